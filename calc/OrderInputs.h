@@ -1,0 +1,22 @@
+#pragma once
+
+#include "calc/OrderParams.h"
+
+#include <cstdint>
+#include <string>
+
+// An order as the input controls hold it: texts not yet converted. Texts are Windows-1251.
+struct TOrderInputs {
+    std::string ProfileText;
+    bool UseShlegel = false;
+    std::string WidthText;
+    std::string HeightText;
+    std::string DoorsText;
+    std::string MiddleFramesText;
+    std::int32_t FillWidth = 0;
+};
+
+// Converts the texts in a fixed order (doors, middle frames, height, width), so a conversion
+// error always names the first bad one of them; an empty width or height counts as 0.
+// Throws EConvertError.
+TOrderParams ReadOrder(const TOrderInputs& inputs);

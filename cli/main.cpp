@@ -1,0 +1,51 @@
+// korvena-report: the window's report for one order, for scripts.
+
+#include "calc/DoorSet.h"
+#include "calc/Report.h"
+#include "cli/ReportCommand.h"
+#include "platform/ConvertError.h"
+#include "platform/Cp1251.h"
+#include "platform/ErrorMessage.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kOutputFailed = 1;
+
+int Fail(const std::string& message, int status) {
+    std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
+    return status;
+}
+
+bool WriteAll(const std::string& bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ReportRequest request;
+    try {
+        request = ParseReportCommand(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        return Fail(error.what(), kBadInput);
+    }
+    if (request.help) return WriteAll(kReportUsage) ? 0 : kOutputFailed;
+
+    TOrderParams order;
+    try {
+        order = ReadOrder(request.inputs);
+    } catch (const EConvertError& error) {
+        std::fprintf(stderr, "%s\n", cp1251::ToUtf8(WithFullStop(error.what())).c_str());
+        return kBadInput;
+    }
+
+    const std::string report = BuildReport(order, CalculateDoorSet(order));
+    if (!WriteAll(request.windows1251 ? report : cp1251::ToUtf8(report)))
+        return Fail("cannot write the report to standard output", kOutputFailed);
+    return 0;
+}
