@@ -2,6 +2,7 @@
 #include "calc/PriceList.h"
 #include "calc/Report.h"
 #include "calc/RoundHalfEven.h"
+#include "Orders.h"
 
 #include <QtTest>
 
@@ -12,22 +13,6 @@ namespace {
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-
-TOrderParams Order(std::string_view profile, bool shlegel, int width, int height, int doors, int middleFrames, int fill) {
-    TOrderParams order;
-    order.ProfileText = std::string(profile);
-    order.UseShlegel = shlegel;
-    order.OpeningWidth = width;
-    order.OpeningHeight = height;
-    order.WidthText = std::to_string(width);
-    order.HeightText = std::to_string(height);
-    order.DoorsAmount = doors;
-    order.MiddleFrames = middleFrames;
-    order.FillWidth = fill;
-    return order;
-}
-
-TOrderParams DefaultOrder() { return Order(kProfileH, false, 1200, 2500, 2, 0, 4); }
 
 }  // namespace
 
@@ -76,23 +61,23 @@ private slots:
         QTest::addColumn<int>("shlegel");
         QTest::addColumn<int>("seal");
         QTest::newRow("default order") << DefaultOrder() << 2460 << 617.5 << 548LL << 560LL << 2400LL << 10824 << 13235;
-        QTest::newRow("frame halfway down") << Order(kProfileH, false, 1202, 2500, 2, 0, 4)
+        QTest::newRow("frame halfway down") << MakeOrder(kProfileH, false, 1202, 2500, 2, 0, 4)
                                             << 2460 << 618.5 << 548LL << 562LL << 2400LL << 10824 << 13235;
-        QTest::newRow("thirds") << Order(kProfileS, true, 1600, 2400, 3, 2, 10)
+        QTest::newRow("thirds") << MakeOrder(kProfileS, true, 1600, 2400, 3, 2, 10)
                                 << 2360 << 1640.0 / 3 << 495LL << 511LL << 762LL << 15576 << 25377;
-        QTest::newRow("four doors") << Order(kProfileH, true, 2400, 2600, 4, 3, 8)
+        QTest::newRow("four doors") << MakeOrder(kProfileH, true, 2400, 2600, 4, 3, 8)
                                     << 2560 << 612.5 << 542LL << 556LL << 617LL << 22528 << 41606;
-        QTest::newRow("fill height halfway") << Order(kProfileH, false, 1201, 2501, 4, 1, 4)
+        QTest::newRow("fill height halfway") << MakeOrder(kProfileH, false, 1201, 2501, 4, 1, 4)
                                              << 2461 << 317.75 << 248LL << 261LL << 1194LL << 21657 << 26022;
-        QTest::newRow("five doors") << Order(kProfileS, false, 3000, 2700, 5, 1, 8)
+        QTest::newRow("five doors") << MakeOrder(kProfileS, false, 3000, 2700, 5, 1, 8)
                                     << 2660 << 620.0 << 568LL << 582LL << 1295LL << 29260 << 41756;
-        QTest::newRow("empty width") << Order(kProfileH, false, 0, 2500, 2, 0, 4)
+        QTest::newRow("empty width") << MakeOrder(kProfileH, false, 0, 2500, 2, 0, 4)
                                      << 2460 << 17.5 << -52LL << -40LL << 2400LL << 10824 << 10595;
-        QTest::newRow("empty height") << Order(kProfileH, false, 1200, 0, 2, 0, 4)
+        QTest::newRow("empty height") << MakeOrder(kProfileH, false, 1200, 0, 2, 0, 4)
                                       << -40 << 617.5 << 548LL << 560LL << -100LL << -176 << 2235;
-        QTest::newRow("unmatched profile") << Order("Профиль H", false, 1200, 2500, 2, 0, 4)
+        QTest::newRow("unmatched profile") << MakeOrder("Профиль H", false, 1200, 2500, 2, 0, 4)
                                            << 2460 << 0.0 << 0LL << 0LL << 2400LL << 10824 << 10824;
-        QTest::newRow("six doors") << Order(kProfileH, false, 1200, 2500, 6, 0, 4)
+        QTest::newRow("six doors") << MakeOrder(kProfileH, false, 1200, 2500, 6, 0, 4)
                                    << 2460 << 0.0 << -70LL << -57LL << 2400LL << 32472 << 31548;
     }
     void workedExamples() {
@@ -116,7 +101,7 @@ private slots:
     }
 
     void realFieldsStayUnrounded() {
-        const TCalcResults results = CalculateDoorSet(Order(kProfileH, false, 1201, 2501, 4, 1, 4));
+        const TCalcResults results = CalculateDoorSet(MakeOrder(kProfileH, false, 1201, 2501, 4, 1, 4));
         QCOMPARE(results.FrameLength, 247.75);
         QCOMPARE(results.FillLength, 260.75);
         QCOMPARE(results.FillHeight, 1194.5);
@@ -190,7 +175,7 @@ private slots:
         for (int doors = 2; doors <= 5; ++doors) {
             // An opening of 1000 * doors less the overlap gives doors of exactly 1000.
             const int width = 1000 * doors - overlaps[doors - 2];
-            QCOMPARE(CalculateDoorSet(Order(profileText, shlegel, width, 2500, doors, 0, 4)).DoorWidth, 1000.0);
+            QCOMPARE(CalculateDoorSet(MakeOrder(profileText, shlegel, width, 2500, doors, 0, 4)).DoorWidth, 1000.0);
         }
     }
 
@@ -206,20 +191,20 @@ private slots:
                         for (const auto doors : values)
                             for (const auto middle : values)
                                 for (const auto fill : {kMin, 0, 4, 8, 10, kMax}) {
-                                    TOrderParams order = Order(profile, shlegel, width, height, doors, middle, fill);
+                                    TOrderParams order = MakeOrder(profile, shlegel, width, height, doors, middle, fill);
                                     const TCalcResults results = CalculateDoorSet(order);
                                     checksum += BuildReport(order, results).size();
                                 }
         QVERIFY(checksum > 0);
 
-        const TCalcResults lowest = CalculateDoorSet(Order(kProfileH, false, kMin, kMin, kMin, kMin, 4));
+        const TCalcResults lowest = CalculateDoorSet(MakeOrder(kProfileH, false, kMin, kMin, kMin, kMin, 4));
         QCOMPARE(lowest.DoorHeight, kMax - 39);
         QCOMPARE(lowest.VerticalsAmount, 0);
         QCOMPARE(lowest.FrameLength, -70.0);
         // Door height 2^31 - 40 times -2^31 doors fits 64 bits, but not with 10 % added: no result, 0.
         QCOMPARE(lowest.ShlegelLength, 0);
 
-        const TCalcResults widest = CalculateDoorSet(Order(kProfileH, false, kMax, 2500, 2, 0, 4));
+        const TCalcResults widest = CalculateDoorSet(MakeOrder(kProfileH, false, kMax, 2500, 2, 0, 4));
         QCOMPARE(widest.DoorWidth, double(kMin + 34) / 2);  // width + overlap wraps in 32 bits
     }
 };

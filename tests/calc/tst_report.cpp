@@ -2,6 +2,7 @@
 #include "calc/PriceList.h"
 #include "calc/Report.h"
 #include "platform/Cp1251.h"
+#include "Orders.h"
 
 #include <QtTest>
 
@@ -17,18 +18,10 @@ QByteArray Expected(const char* utf8) {
 
 QByteArray Cp1251(const char* utf8) { return QByteArray::fromStdString(cp1251::FromUtf8(utf8).value()); }
 
-TOrderParams Order(std::string_view profile, bool shlegel, const char* width, const char* height, int doors,
-                   int middleFrames, int fill) {
-    TOrderParams order;
-    order.ProfileText = std::string(profile);
-    order.UseShlegel = shlegel;
-    order.WidthText = width;
-    order.HeightText = height;
-    order.OpeningWidth = std::atoi(width);
-    order.OpeningHeight = std::atoi(height);
-    order.DoorsAmount = doors;
-    order.MiddleFrames = middleFrames;
-    order.FillWidth = fill;
+// An order whose width text is shown as typed: "0012", or "" for a field left empty.
+TOrderParams WithWidthText(TOrderParams order, const char* text, int width) {
+    order.WidthText = text;
+    order.OpeningWidth = width;
     return order;
 }
 
@@ -43,7 +36,7 @@ class TestReport : public QObject {
 
 private slots:
     void defaultOrderReport() {
-        QCOMPARE(Report(Order(kProfileH, false, "1200", "2500", 2, 0, 4)), Expected(
+        QCOMPARE(Report(DefaultOrder()), Expected(
             "ИСХОДНЫЕ ДАННЫЕ\n"
             "Тип профиля ................. Профиль Н\n"
             "Использование шлегеля ............. Нет\n"
@@ -68,7 +61,7 @@ private slots:
     }
 
     void schlegelAndTenMillimetreFillReport() {
-        QCOMPARE(Report(Order(kProfileS, true, "1600", "2400", 3, 2, 10)), Expected(
+        QCOMPARE(Report(MakeOrder(kProfileS, true, 1600, 2400, 3, 2, 10)), Expected(
             "ИСХОДНЫЕ ДАННЫЕ\n"
             "Тип профиля ................. Профиль С\n"
             "Использование шлегеля .............. Да\n"
@@ -119,7 +112,7 @@ private slots:
     }
 
     void everyDottedLineIs39Characters() {
-        const QByteArray report = Report(Order(kProfileH, true, "2400", "2600", 4, 3, 8));
+        const QByteArray report = Report(MakeOrder(kProfileH, true, 2400, 2600, 4, 3, 8));
         QList<QByteArray> lines = report.split('\n');
         QCOMPARE(lines.takeLast(), QByteArray());  // the last line ends with its line end too
         QCOMPARE(lines.size(), 23);
@@ -130,7 +123,7 @@ private slots:
     }
 
     void emptyWidthShowsNothingButComputesZero() {
-        const QByteArray report = Report(Order(kProfileH, false, "", "2500", 2, 0, 4));
+        const QByteArray report = Report(WithWidthText(DefaultOrder(), "", 0));
         QVERIFY(report.contains(Cp1251("Ширина проема, мм .................... \r\n")));
         QVERIFY(report.contains(Cp1251("Направляющая верхняя, мм ............ 0\r\n")));
         QVERIFY(report.contains(Cp1251("Длина заполнения, мм .............. -40\r\n")));
@@ -138,13 +131,13 @@ private slots:
     }
 
     void leadingZerosAreEchoed() {
-        const QByteArray report = Report(Order(kProfileH, false, "0012", "2500", 2, 0, 4));
+        const QByteArray report = Report(WithWidthText(DefaultOrder(), "0012", 12));
         QVERIFY(report.contains(Cp1251("Ширина проема, мм ................ 0012\r\n")));
         QVERIFY(report.contains(Cp1251("Направляющая нижняя, мм ............ 12\r\n")));
     }
 
     void noThicknessSelectedStillTakesSeal() {
-        const QByteArray report = Report(Order(kProfileH, false, "1200", "2500", 2, 0, 0));
+        const QByteArray report = Report(MakeOrder(kProfileH, false, 1200, 2500, 2, 0, 0));
         QVERIFY(report.contains(Cp1251("Использование уплотнителя ........ 0 мм\r\n")));
         QVERIFY(report.contains(Cp1251("Толщина заполнения, мм .............. 0\r\n")));
         QVERIFY(report.endsWith(Cp1251("Длина уплотнителя, мм ........... 13235\r\n")));
@@ -163,8 +156,7 @@ private slots:
         QFETCH(bool, shlegel);
         QFETCH(int, fill);
         QFETCH(QByteArray, lastLine);
-        QVERIFY2(Report(Order(kProfileH, shlegel, "1200", "2500", 2, 0, fill)).endsWith(lastLine),
-                 Report(Order(kProfileH, shlegel, "1200", "2500", 2, 0, fill)).right(45).constData());
+        QCOMPARE(Report(MakeOrder(kProfileH, shlegel, 1200, 2500, 2, 0, fill)).right(lastLine.size()), lastLine);
     }
 };
 
