@@ -1,0 +1,42 @@
+#pragma once
+// A connection to the CUPS scheduler, the printing system behind every printer here. It talks to
+// the server the user's CUPS settings name (CUPS_SERVER, client.conf); every wait is bounded.
+
+#include <QPageLayout>
+#include <QString>
+
+#include <optional>
+
+typedef struct _http_s http_t;
+
+enum class QueueState { Ready, Stopped, RefusingJobs, Missing, Unreachable };
+
+struct QueueStatus {
+    QueueState state = QueueState::Unreachable;
+    QPageLayout pageLayout;  // the queue's default paper and its printable area
+};
+
+class CupsScheduler {
+public:
+    CupsScheduler();
+    ~CupsScheduler();
+    CupsScheduler(const CupsScheduler&) = delete;
+    CupsScheduler& operator=(const CupsScheduler&) = delete;
+
+    bool connected() const { return http_ != nullptr; }
+    // Why the connection failed, with CUPS's error code.
+    const QString& connectionError() const { return connectionError_; }
+
+    // The user's default destination as CUPS chooses it; nullopt when there is none.
+    std::optional<QString> defaultPrinter();
+
+    QueueStatus queue(const QString& printer);
+
+    // Hands a PDF document to the printer as one job with the printer's default settings and an
+    // empty title. False when the scheduler did not take the job.
+    bool submitPdf(const QString& printer, const QByteArray& pdf);
+
+private:
+    http_t* http_ = nullptr;
+    QString connectionError_;
+};

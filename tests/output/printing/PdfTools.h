@@ -1,0 +1,20 @@
+#pragma once
+// What poppler's command-line tools read from a PDF file. Each call waits at most ten seconds.
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+// The text as pdftotext -layout gives it: one entry per line, pages split at form feeds.
+QStringList PdfLayoutLines(const QString& pdf);
+
+int PdfPageCount(const QString& pdf);
+
+// Every word with its box in points, from the top-left corner of its page.
+struct PdfWord {
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+QList<PdfWord> PdfWords(const QString& pdf);
