@@ -1,0 +1,27 @@
+#include "platform/qt/AnsiText.h"
+
+#include <QtTest>
+
+class TestAnsiText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void toAnsi_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("digits") << "1200" << QByteArray("1200");
+        QTest::newRow("Cyrillic") << "Профиль Н" << QByteArray("\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD");
+        QTest::newRow("character outside the code page") << "1中2" << QByteArray("1?2");
+        QTest::newRow("character outside the basic plane") << "a😀b" << QByteArray("a?b");
+        QTest::newRow("empty") << "" << QByteArray();
+    }
+
+    void toAnsi() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(QByteArray::fromStdString(ToAnsi(text)), expected);
+    }
+};
+
+QTEST_MAIN(TestAnsiText)
+#include "tst_ansi_text.moc"
