@@ -13,7 +13,9 @@ QStringList SplitLines(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
-    return text.split(u'\n');
+    QStringList lines = text.split(u'\n');
+    if (lines.constLast().isEmpty()) lines.removeLast();
+    return lines;
 }
 
 // The first character of the line that Windows-1251 lacks, a surrogate pair taken whole.
@@ -43,8 +45,8 @@ std::string ResultsFileBytes(const QString& text) {
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const auto line = ToCp1251(lines[n]);
         if (!line) throw EPlatformError(UnwritableMessage(lines[n], n + 1));
-        if (n > 0) bytes += kLineEnd;
         bytes += *line;
+        bytes += kLineEnd;
     }
     return bytes;
 }

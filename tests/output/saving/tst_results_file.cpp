@@ -50,10 +50,17 @@ private slots:
     void init() { QVERIFY(folder_.isValid()); }
     void cleanup() { QVERIFY(QDir(folder_.path()).removeRecursively() && QDir().mkpath(folder_.path())); }
 
+    void reportInTheBoxIsSavedByteForByte_data() {
+        QTest::addColumn<bool>("lastLineEnd");
+        QTest::newRow("box holding the report's last line end") << true;
+        QTest::newRow("box showing just the report's lines") << false;
+    }
+
     void reportInTheBoxIsSavedByteForByte() {
+        QFETCH(bool, lastLineEnd);
         const QByteArray report = DefaultReport();
         QPlainTextEdit box;
-        box.setPlainText(FromCp1251(report.toStdString()));
+        box.setPlainText(FromCp1251(report.toStdString()).chopped(lastLineEnd ? 0 : 2));
         const QString path = folder_.filePath("report.txt");
 
         SaveResultsFile(path, box.toPlainText());
@@ -68,14 +75,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty box") << QString() << QByteArray();
-        QTest::newRow("no line end") << QStringLiteral("a") << QByteArray("a");
-        QTest::newRow("ending in a line end") << QStringLiteral("a\n") << QByteArray("a\r\n");
-        QTest::newRow("blank line") << QStringLiteral("a\n\nb\n") << QByteArray("a\r\n\r\nb\r\n");
-        QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << QByteArray("a\r\nb");
-        QTest::newRow("pasted line separator") << QStringLiteral("a\u2028b") << QByteArray("a\r\nb");
-        QTest::newRow("CR LF not doubled") << QStringLiteral("a\r\nb") << QByteArray("a\r\nb");
+        QTest::newRow("last line without a line end") << QStringLiteral("a") << QByteArray("a\r\n");
+        QTest::newRow("last line with a line end") << QStringLiteral("a\n") << QByteArray("a\r\n");
+        QTest::newRow("one empty line") << QStringLiteral("\n") << QByteArray("\r\n");
+        QTest::newRow("blank lines") << QStringLiteral("a\n\nb\n\n") << QByteArray("a\r\n\r\nb\r\n\r\n");
+        QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("pasted line separator") << QStringLiteral("a\u2028b") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("CR LF not doubled") << QStringLiteral("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
         QTest::newRow("Windows-1251 letters and signs")
-            << QStringLiteral("Ёё №€\u00A0") << QByteArray::fromHex("A8B820B988A0");
+            << QStringLiteral("Ёё №€\u00A0") << QByteArray::fromHex("A8B820B988A00D0A");
     }
 
     void lineEnds() {
@@ -106,7 +114,7 @@ private slots:
 
         const QString path = folder_.filePath("typed.txt");
         SaveResultsFile(path, box.toPlainText());
-        QCOMPARE(Contents(path), QByteArray::fromStdString(*ToCp1251(typed)));
+        QCOMPARE(Contents(path), QByteArray::fromStdString(*ToCp1251(typed)) + "\r\n");
     }
 
     void refusesACharacterWindows1251Lacks_data() {

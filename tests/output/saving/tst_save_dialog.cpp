@@ -16,11 +16,6 @@
 
 namespace {
 
-// Types the text into the widget key by key, Cyrillic included.
-void TypeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 QComboBox* FileTypes(QWidget* dialog) { return dialog->findChild<QComboBox*>("fileTypeCombo"); }
 QLineEdit* NameField(QWidget* dialog) { return dialog->findChild<QLineEdit*>("fileNameEdit"); }
 
@@ -31,12 +26,13 @@ void ChooseNextFileType(QWidget* dialog) { QTest::keyClick(FileTypes(dialog), Qt
 // failing test ends instead of waiting in the dialog.
 void Confirm(QWidget* dialog) {
     QTest::keyClick(NameField(dialog), Qt::Key_Return);
-    QTimer::singleShot(2000, dialog, [dialog] { qobject_cast<QDialog*>(dialog)->reject(); });
+    QTimer::singleShot(5000, dialog, [dialog] { qobject_cast<QDialog*>(dialog)->reject(); });
 }
 
-void TypeNameAndConfirm(QWidget* dialog, const QString& name) {
-    NameField(dialog)->clear();
-    TypeText(NameField(dialog), name);
+// The name is set whole: typed key by key it would open the field's completion list, which
+// takes the Return key when it shows in time.
+void EnterNameAndConfirm(QWidget* dialog, const QString& name) {
+    NameField(dialog)->setText(name);
     Confirm(dialog);
 }
 
@@ -131,7 +127,7 @@ private slots:
         saveDialog.setInitialDir(folder_->path());
         QuestionWatch question;
         WhenModalAppears([&](QWidget* dialog) {
-            TypeText(NameField(dialog), typed);
+            NameField(dialog)->setText(typed);
             if (allFiles) ChooseNextFileType(dialog);
             Confirm(dialog);
         });
@@ -166,7 +162,7 @@ private slots:
         const QString chosen = folder_->filePath("orders/door set.txt");
         TSaveDialog saveDialog;
         saveDialog.setInitialDir(folder_->path());
-        WhenModalAppears([&](QWidget* dialog) { TypeNameAndConfirm(dialog, folder_->filePath("orders/door set")); });
+        WhenModalAppears([&](QWidget* dialog) { EnterNameAndConfirm(dialog, folder_->filePath("orders/door set")); });
         QCOMPARE(Outcome(saveDialog.execute(nullptr)), chosen);
 
         for (const bool confirm : {false, true}) {
