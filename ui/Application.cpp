@@ -1,0 +1,15 @@
+#include "ui/Application.h"
+
+#include "platform/qt/QtTranslations.h"
+#include "resources/KorvenaResources.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void SetUpApplication() {
+    LoadKorvenaResources();
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256}) icon.addFile(QStringLiteral(":/icons/korvena-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+    InstallQtTranslations();
+}

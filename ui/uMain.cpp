@@ -1,0 +1,189 @@
+#include "ui/uMain.h"
+
+#include "calc/DoorSet.h"
+#include "calc/Report.h"
+#include "output/ResultsFile.h"
+#include "platform/qt/AnsiText.h"
+#include "platform/qt/CaptionFit.h"
+#include "platform/qt/ErrorBox.h"
+#include "platform/qt/RadioTabStop.h"
+#include "platform/qt/StandInFonts.h"
+#include "resources/KorvenaResources.h"
+#include "ui/ReportText.h"
+
+#include <QCoreApplication>
+#include <QShowEvent>
+#include <QSignalBlocker>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// A fixed frame with the system menu, minimise and close buttons; no maximise button.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowCloseButtonHint;
+
+constexpr int kSizeFieldLength = 4;
+
+// The popup menu opens this far below "Файл": the height of a title bar and top frame.
+constexpr int kTitleBarHeight = 28;
+
+// A control linked to an action shows the action's caption and runs it when clicked.
+void Link(QAbstractButton* button, QAction* action) {
+    button->setText(action->text());
+    QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+}
+
+void Link(QAction* menuItem, QAction* action) {
+    menuItem->setText(action->text());
+    QObject::connect(menuItem, &QAction::triggered, action, &QAction::trigger);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
+    LoadStandInFonts();
+    LoadKorvenaResources();
+    setupUi(this);
+    WidenToFitCaptions(*this);
+    UseWholePixelAdvances(*MResults);
+    TabStopOnCheckedOnly({RBFillWidth1, RBFillWidth2, RBFillWidth3});
+    move(0, 0);
+    LinkActions();
+    CBUseShlegel->setFocus();
+    BindEvents();
+    FormCreate();
+}
+
+int TForm1::GetFillWidth() const {
+    if (RBFillWidth1->isChecked()) return 4;
+    if (RBFillWidth2->isChecked()) return 8;
+    if (RBFillWidth3->isChecked()) return 10;
+    return 0;
+}
+
+void TForm1::FormCreate() {
+    SaveDialog.setInitialDir(QCoreApplication::applicationDirPath());
+}
+
+void TForm1::ActCalculateExecute() {
+    RunGuarded(this, [this] { Recalculate(); });
+}
+
+void TForm1::SEWidthChange() {
+    RunGuarded(this, [this] { SizeFieldChange(*SEWidth); });
+}
+
+void TForm1::SEHeightChange() {
+    RunGuarded(this, [this] { SizeFieldChange(*SEHeight); });
+}
+
+void TForm1::RBFillWidth1Click() {
+    RunGuarded(this, [this] { FillWidthClick(*RBFillWidth2, *RBFillWidth3); });
+}
+
+void TForm1::RBFillWidth2Click() {
+    RunGuarded(this, [this] { FillWidthClick(*RBFillWidth1, *RBFillWidth3); });
+}
+
+void TForm1::RBFillWidth3Click() {
+    RunGuarded(this, [this] { FillWidthClick(*RBFillWidth1, *RBFillWidth2); });
+}
+
+void TForm1::ActSaveExecute() {
+    RunGuarded(this, [this] {
+        if (const auto path = SaveDialog.execute(this)) SaveResultsFile(*path, MResults->toPlainText());
+    });
+}
+
+void TForm1::ActPrintExecute() {
+    // wired when printing lands
+}
+
+void TForm1::Label6Click() {
+    RunGuarded(this, [this] {
+        PopupMenu1->popup(QPoint(x() + Label6->x(), y() + Label6->y() + Label6->height() + kTitleBarHeight));
+    });
+}
+
+void TForm1::Label6MouseEnter() { SetLabel6Underline(true); }
+
+void TForm1::Label6MouseLeave() { SetLabel6Underline(false); }
+
+void TForm1::Label7Click() {
+    // The About box comes with the File menu.
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) ActCalculateExecute();
+}
+
+void TForm1::LinkActions() {
+    Link(Button1, ActSave);
+    Link(Button2, ActPrint);
+    Link(SaveResults1, ActSave);
+    Link(Print1, ActPrint);
+}
+
+void TForm1::BindEvents() {
+    connect(CBUseShlegel, &QCheckBox::toggled, this, &TForm1::ActCalculateExecute);
+    connect(CBProfileType, &QComboBox::currentIndexChanged, this, &TForm1::ActCalculateExecute);
+    connect(CBDoorsAmount, &QComboBox::currentIndexChanged, this, &TForm1::ActCalculateExecute);
+    connect(CBMiddleFrame, &QComboBox::currentIndexChanged, this, &TForm1::ActCalculateExecute);
+    connect(SEWidth, &TSpinEdit::changed, this, &TForm1::SEWidthChange);
+    connect(SEHeight, &TSpinEdit::changed, this, &TForm1::SEHeightChange);
+    // A radio button's click counts only when it checks the button.
+    connect(RBFillWidth1, &QRadioButton::toggled, this, [this](bool checked) { if (checked) RBFillWidth1Click(); });
+    connect(RBFillWidth2, &QRadioButton::toggled, this, [this](bool checked) { if (checked) RBFillWidth2Click(); });
+    connect(RBFillWidth3, &QRadioButton::toggled, this, [this](bool checked) { if (checked) RBFillWidth3Click(); });
+    connect(ActSave, &QAction::triggered, this, &TForm1::ActSaveExecute);
+    connect(ActPrint, &QAction::triggered, this, &TForm1::ActPrintExecute);
+    connect(Label6, &TClickLabel::clicked, this, &TForm1::Label6Click);
+    connect(Label6, &TClickLabel::mouseEntered, this, &TForm1::Label6MouseEnter);
+    connect(Label6, &TClickLabel::mouseLeft, this, &TForm1::Label6MouseLeave);
+    connect(Label7, &TClickLabel::clicked, this, &TForm1::Label7Click);
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+}
+
+TOrderInputs TForm1::ReadInputs() const {
+    TOrderInputs inputs;
+    inputs.ProfileText = ToAnsi(CBProfileType->currentText());
+    inputs.UseShlegel = CBUseShlegel->isChecked();
+    inputs.WidthText = ToAnsi(SEWidth->text());
+    inputs.HeightText = ToAnsi(SEHeight->text());
+    inputs.DoorsText = ToAnsi(CBDoorsAmount->currentText());
+    inputs.MiddleFramesText = ToAnsi(CBMiddleFrame->currentText());
+    inputs.FillWidth = GetFillWidth();
+    return inputs;
+}
+
+void TForm1::Recalculate() {
+    const TOrderParams order = ReadOrder(ReadInputs());
+    MResults->setPlainText(ReportForResultsBox(BuildReport(order, CalculateDoorSet(order))));
+}
+
+// A size field keeps at most four characters, with the caret after them.
+void TForm1::SizeFieldChange(TSpinEdit& field) {
+    if (field.text().size() > kSizeFieldLength) {
+        const QSignalBlocker noSecondChange(field);
+        field.setText(field.text().left(kSizeFieldLength));
+    }
+    field.setCursorPosition(kSizeFieldLength);
+    Recalculate();
+}
+
+void TForm1::FillWidthClick(QRadioButton& other1, QRadioButton& other2) {
+    other1.setChecked(false);
+    other2.setChecked(false);
+    Recalculate();
+}
+
+void TForm1::SetLabel6Underline(bool on) {
+    QFont font = Label6->font();
+    font.setUnderline(on);
+    Label6->setFont(font);
+}
