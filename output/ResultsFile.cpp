@@ -28,8 +28,8 @@ QString Reason(QString text) {
 [[noreturn]] void ThrowWriteError() { throw EWriteError(QStringLiteral("Stream write error")); }
 
 // QSaveFile puts its finished copy in place by renaming, which would replace an existing file
-// the user may not write (a read-only one) or a special file; opening it for writing, without
-// truncating, asks the system first.
+// the user may not write (a read-only one); opening it for writing, without truncating, asks the
+// system first and gives its reason for a refusal.
 void RefuseUnwritableTarget(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd >= 0) {
