@@ -9,15 +9,17 @@ class CupsScheduler;
 
 class Printer {
 public:
-    // The printer in use, ready to take a job: its queue name and page layout. Looks the default
-    // printer up on first use.
-    // Throws EPrinter when there is no default printer, the printer in use no longer exists or
-    // the printing system fails while the default printer is looked up; EInOutError when the
-    // printer in use cannot take a job now (stopped, refusing jobs, scheduler gone).
+    // The printer in use, ready to take a job.
     struct Ready {
         QString queue;
-        QPageLayout pageLayout;
+        QPageLayout pageLayout;  // its default paper and printable area
     };
+
+    // Looks the default printer up on first use and checks that the printer in use can take a job.
+    // Throws EPrinter when there is no default printer, when the printing system fails while the
+    // default printer is looked up, or when the printer in use no longer exists (the next open
+    // then looks the default printer up again). Throws EInOutError when the printer in use cannot
+    // take a job now: stopped, refusing jobs, or the printing system out of reach.
     Ready open(CupsScheduler& cups);
 
     bool jobOpen() const { return jobOpen_; }
