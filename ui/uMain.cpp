@@ -47,7 +47,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
     LoadKorvenaResources();
     setupUi(this);
     WidenToFitCaptions(*this);
-    UseWholePixelAdvances(*MResults);
+    UseGridTextLayout(*MResults);
     TabStopOnCheckedOnly({RBFillWidth1, RBFillWidth2, RBFillWidth3});
     move(0, 0);
     LinkActions();

@@ -32,8 +32,9 @@ void LoadStandInFonts() {
     (void)loaded;
 }
 
-void UseWholePixelAdvances(QWidget& widget) {
+void UseGridTextLayout(QWidget& widget) {
     QFont font = widget.font();
     font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     widget.setFont(font);
 }

@@ -7,6 +7,8 @@ class QWidget;
 // Registers the stand-ins once; later calls do nothing.
 void LoadStandInFonts();
 
-// Lays the widget's text out in whole pixels per character, as the system the window was
-// designed on does; a fixed-pitch box then holds exactly the columns it was made for.
-void UseWholePixelAdvances(QWidget& widget);
+// Lays the widget's text out on a grid of whole-pixel character cells, as the system the window
+// was designed on does, so a fixed-pitch box holds exactly the columns it was made for; and
+// without the text shaper, which plain Latin and Cyrillic text does not need and which would
+// otherwise take most of the time of every new report.
+void UseGridTextLayout(QWidget& widget);
