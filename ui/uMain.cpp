@@ -2,10 +2,12 @@
 
 #include "calc/DoorSet.h"
 #include "calc/Report.h"
+#include "output/PrintLines.h"
 #include "output/ResultsFile.h"
 #include "platform/qt/AnsiText.h"
 #include "platform/qt/CaptionFit.h"
 #include "platform/qt/ErrorBox.h"
+#include "platform/qt/MemoLines.h"
 #include "platform/qt/RadioTabStop.h"
 #include "platform/qt/StandInFonts.h"
 #include "resources/KorvenaResources.h"
@@ -98,7 +100,7 @@ void TForm1::ActSaveExecute() {
 }
 
 void TForm1::ActPrintExecute() {
-    // wired when printing lands
+    RunGuarded(this, [this] { PrintLines(MemoLines(*MResults)); });
 }
 
 void TForm1::Label6Click() {
