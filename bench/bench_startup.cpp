@@ -1,27 +1,18 @@
 // Start-up time and peak memory of the program against a bare Qt window with one label,
-// measured in the same run. Each round starts both as fresh processes (this executable in
-// child mode) and takes the time from before the process is spawned to the window shown,
-// for the program with its first report in the results box.
+// measured in the same run. Each round starts both as fresh processes (startup/*Window.cpp,
+// each linked as its own executable) and takes the time from just before the spawn to the
+// window shown, for the program with its first report in the results box.
 // Goals: start-up at most 1.15 times the bare window's, peak memory at most 10 MiB more.
 
-#include "ui/Application.h"
-#include "ui/uMain.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QTest>
+#include "startup/ShownAt.h"
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,54 +22,24 @@ namespace {
 
 constexpr int kRounds = 15;
 
-long long MonotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-
-long PeakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// Child mode: show the window, then report when it was shown and the peak memory so far.
-int ShowAndReport(int argc, char* argv[], bool program) {
-    QApplication application(argc, argv);
-    std::unique_ptr<QWidget> window;
-    if (program) {
-        SetUpApplication();
-        auto form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        window = std::move(form);
-    } else {
-        window = std::make_unique<QLabel>(QStringLiteral("Korvena"));
-    }
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) return 1;
-    if (program && Form1->MResults->toPlainText().isEmpty()) return 1;
-    std::printf("%lld %ld\n", MonotonicNanoseconds(), PeakResidentKiB());
-    return 0;
-}
-
 struct Run {
     double milliseconds;
     double peakMiB;
 };
 
-Run SpawnChild(const char* self, const char* mode) {
+// Starts the child program and times it from just before the spawn to its window shown.
+Run SpawnChild(const std::string& path) {
     int output[2];
     if (pipe(output) != 0) std::exit(1);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, output[0]);
-    char* childArgv[] = {const_cast<char*>(self), const_cast<char*>("--child"), const_cast<char*>(mode), nullptr};
+    char* childArgv[] = {const_cast<char*>(path.c_str()), nullptr};
 
     const long long started = MonotonicNanoseconds();
     pid_t child = 0;
-    if (posix_spawn(&child, self, &actions, nullptr, childArgv, environ) != 0) std::exit(1);
+    if (posix_spawn(&child, path.c_str(), &actions, nullptr, childArgv, environ) != 0) std::exit(1);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
 
@@ -90,7 +51,7 @@ Run SpawnChild(const char* self, const char* mode) {
     long long shown = 0;
     long peakKiB = 0;
     if (length <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(line, "%lld %ld", &shown, &peakKiB) != 2) {
-        std::fprintf(stderr, "the %s window did not show\n", mode);
+        std::fprintf(stderr, "%s did not show its window\n", path.c_str());
         std::exit(1);
     }
     return {(shown - started) / 1e6, peakKiB / 1024.0};
@@ -103,20 +64,22 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-    if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return ShowAndReport(argc, argv, std::strcmp(argv[2], "program") == 0);
-
+int main(int, char* argv[]) {
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::string folder = std::string(argv[0]).substr(0, std::string(argv[0]).rfind('/') + 1);
+    const std::string program = folder + "bench_startup_program";
+    const std::string bare = folder + "bench_startup_bare";
+
     std::vector<double> programMs, bareMs, programMiB, bareMiB;
-    SpawnChild(argv[0], "bare");  // warm the file cache for both
-    SpawnChild(argv[0], "program");
+    SpawnChild(bare);  // warm the file cache for both
+    SpawnChild(program);
     for (int round = 0; round < kRounds; ++round) {
-        const Run bare = SpawnChild(argv[0], "bare");
-        const Run program = SpawnChild(argv[0], "program");
-        bareMs.push_back(bare.milliseconds);
-        programMs.push_back(program.milliseconds);
-        bareMiB.push_back(bare.peakMiB);
-        programMiB.push_back(program.peakMiB);
+        const Run bareRun = SpawnChild(bare);
+        const Run programRun = SpawnChild(program);
+        bareMs.push_back(bareRun.milliseconds);
+        programMs.push_back(programRun.milliseconds);
+        bareMiB.push_back(bareRun.peakMiB);
+        programMiB.push_back(programRun.peakMiB);
     }
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("platform: %s, %d rounds, medians\n", platform ? platform : "default", kRounds);
