@@ -109,15 +109,21 @@ void TForm1::Label6Click() {
     });
 }
 
-void TForm1::Label6MouseEnter() { SetLabel6Underline(true); }
+void TForm1::Label6MouseEnter() {
+    RunGuarded(this, [this] { SetLabel6Underline(true); });
+}
 
-void TForm1::Label6MouseLeave() { SetLabel6Underline(false); }
+void TForm1::Label6MouseLeave() {
+    RunGuarded(this, [this] { SetLabel6Underline(false); });
+}
 
 void TForm1::Label7Click() {
     // The About box comes with the File menu.
 }
 
-void TForm1::Exit1Click() { close(); }
+void TForm1::Exit1Click() {
+    RunGuarded(this, [this] { close(); });
+}
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
