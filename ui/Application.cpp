@@ -11,5 +11,6 @@ void SetUpApplication() {
     QIcon icon;
     for (const int size : {16, 32, 48, 256}) icon.addFile(QStringLiteral(":/icons/korvena-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvena.Korvena"));
     InstallQtTranslations();
 }

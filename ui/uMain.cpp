@@ -14,6 +14,7 @@
 #include "ui/ReportText.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QShowEvent>
 #include <QSignalBlocker>
 
@@ -30,6 +31,8 @@ constexpr int kSizeFieldLength = 4;
 
 // The popup menu opens this far below "Файл": the height of a title bar and top frame.
 constexpr int kTitleBarHeight = 28;
+
+const QString kAboutText = QStringLiteral("Расчетный калькулятор Корвена\nПрограмма написана в https://korvena.org");
 
 // A control linked to an action shows the action's caption and runs it when clicked.
 void Link(QAbstractButton* button, QAction* action) {
@@ -118,7 +121,10 @@ void TForm1::Label6MouseLeave() {
 }
 
 void TForm1::Label7Click() {
-    // The About box comes with the File menu.
+    RunGuarded(this, [this] {
+        QMessageBox about(QMessageBox::NoIcon, ApplicationTitle(), kAboutText, QMessageBox::Ok, this);
+        about.exec();
+    });
 }
 
 void TForm1::Exit1Click() {

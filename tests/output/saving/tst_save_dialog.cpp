@@ -147,9 +147,9 @@ private slots:
         const QStringList allFiles{"README", "data.csv", "notes.txt"};
         QStringList listedFirst, listedAfterChoice;
         WhenModalAppears([&](QWidget* dialog) {
-            QTest::qWaitFor([&] { return (listedFirst = ListedNames(dialog)) == textFiles; });
+            (void)QTest::qWaitFor([&] { return (listedFirst = ListedNames(dialog)) == textFiles; });
             ChooseNextFileType(dialog);
-            QTest::qWaitFor([&] { return (listedAfterChoice = ListedNames(dialog)) == allFiles; });
+            (void)QTest::qWaitFor([&] { return (listedAfterChoice = ListedNames(dialog)) == allFiles; });
             qobject_cast<QDialog*>(dialog)->reject();
         });
         saveDialog.execute(nullptr);
