@@ -1,3 +1,4 @@
+#include "SavedFiles.h"
 #include "calc/DoorSet.h"
 #include "calc/OrderInputs.h"
 #include "calc/Report.h"
@@ -19,26 +20,6 @@ namespace {
 // Types the text into the widget key by key, Cyrillic included.
 void TypeText(QWidget* widget, const QString& text) {
     for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-QByteArray DefaultReport() {
-    const TOrderParams order = ReadOrder({*ToCp1251(QStringLiteral("Профиль Н")), false, "1200", "2500", "2", "0", 4});
-    return QByteArray::fromStdString(BuildReport(order, CalculateDoorSet(order)));
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The failures a test process cannot cause in itself: no right to write (root has every right,
 // so as root the helper runs as "nobody") and a full disk (a file-size limit in the helper).
 
+#include "SavedFiles.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,21 +17,6 @@ struct Outcome {
     int exitCode = -1;
     QString output;
 };
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
 
 bool RunningAsRoot() { return geteuid() == 0; }
 

@@ -1,5 +1,6 @@
 // Saving through the real main window: its button, its save dialog, its error box.
 
+#include "SavedFiles.h"
 #include "ModalDialogs.h"
 #include "calc/DoorSet.h"
 #include "calc/OrderInputs.h"
@@ -18,16 +19,6 @@
 #include <cerrno>
 
 namespace {
-
-QByteArray DefaultReport() {
-    const TOrderParams order = ReadOrder({*ToCp1251(QStringLiteral("Профиль Н")), false, "1200", "2500", "2", "0", 4});
-    return QByteArray::fromStdString(BuildReport(order, CalculateDoorSet(order)));
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 struct SeenDialog {
     QString folder;
