@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+// A width or height field keeps at most this many characters.
+inline constexpr int kSizeFieldLength = 4;
+
 // An order as the input controls hold it: texts not yet converted. Texts are Windows-1251.
 struct TOrderInputs {
     std::string ProfileText;

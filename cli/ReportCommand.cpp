@@ -26,8 +26,6 @@ const char* const kReportUsage =
 
 namespace {
 
-constexpr std::size_t kSizeFieldLength = 4;
-
 struct ProfileName {
     std::string_view name;
     std::string_view profile;
@@ -56,7 +54,7 @@ std::string OneOf(std::string_view option, std::string_view value, std::initiali
 
 std::string SizeTextFrom(std::string_view option, std::string_view value) {
     const std::optional<std::string> text = cp1251::FromUtf8(value);
-    if (!text || text->size() > kSizeFieldLength)
+    if (!text || text->size() > std::size_t(kSizeFieldLength))
         Refuse(option, "a text of at most 4 characters, as the window's size field holds", value);
     return *text;
 }

@@ -27,8 +27,6 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | 
                                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                          Qt::WindowCloseButtonHint;
 
-constexpr int kSizeFieldLength = 4;
-
 // The popup menu opens this far below "Файл": the height of a title bar and top frame.
 constexpr int kTitleBarHeight = 28;
 

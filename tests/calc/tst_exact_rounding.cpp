@@ -5,6 +5,7 @@
 #include "calc/DoorSet.h"
 #include "calc/PriceList.h"
 #include "calc/RoundHalfEven.h"
+#include "Orders.h"
 
 #include <QtTest>
 
@@ -36,18 +37,6 @@ int AdditionFor(int fill) {
     return -1;
 }
 
-TOrderParams Order(const ProfileRates& rates, bool shlegel, int width, int height, int doors, int middle, int fill) {
-    TOrderParams order;
-    order.ProfileText = std::string(rates.profile);
-    order.UseShlegel = shlegel;
-    order.OpeningWidth = width;
-    order.OpeningHeight = height;
-    order.DoorsAmount = doors;
-    order.MiddleFrames = middle;
-    order.FillWidth = fill;
-    return order;
-}
-
 int Overlap(const ProfileRates& rates, bool shlegel, int doors) {
     return (shlegel ? rates.overlapWithShlegel : rates.overlapWithoutShlegel)[doors - kFewestDoors];
 }
@@ -68,7 +57,7 @@ private slots:
                         const std::int64_t shared = width + Overlap(rates, shlegel, doors);
                         const std::int64_t frame = RoundExact(shared - rates.frameCut * doors, doors);
                         for (const int fill : kFillOptions) {
-                            const TCalcResults results = CalculateDoorSet(Order(rates, shlegel, width, 2500, doors, 0, fill));
+                            const TCalcResults results = CalculateDoorSet(MakeOrder(rates.profile, shlegel, width, 2500, doors, 0, fill));
                             const std::int64_t fillLength =
                                 RoundExact(shared - (rates.fillCut - AdditionFor(fill)) * doors, doors);
                             if (RoundHalfEven(results.FrameLength) != frame || RoundHalfEven(results.FillLength) != fillLength)
@@ -76,7 +65,7 @@ private slots:
                             ++checked;
                         }
                         for (const int middle : kMiddleFrameOptions) {
-                            const TCalcResults results = CalculateDoorSet(Order(rates, shlegel, width, 2500, doors, middle, 4));
+                            const TCalcResults results = CalculateDoorSet(MakeOrder(rates.profile, shlegel, width, 2500, doors, middle, 4));
                             const std::int64_t perDoor = frame * (2 * middle + 2) + 2 * results.DoorHeight;
                             if (results.SealLength != RoundExact(perDoor * doors * 11, 10))
                                 QFAIL(qPrintable(QString("seal: width %1, %2 doors, %3 middle").arg(width).arg(doors).arg(middle)));
@@ -89,7 +78,7 @@ private slots:
         for (int height = kLowestSize; height <= kHighestSize; ++height)
             for (const int middle : kMiddleFrameOptions)
                 for (const int fill : kFillOptions) {
-                    const TCalcResults results = CalculateDoorSet(Order(kProfileRates[0], false, 1200, height, 2, middle, fill));
+                    const TCalcResults results = CalculateDoorSet(MakeOrder(kProfileH, false, 1200, height, 2, middle, fill));
                     const FillHeightRule& rule = kFillHeightRules[middle];
                     const std::int64_t exact =
                         RoundExact(results.DoorHeight - rule.subtracted + AdditionFor(fill) * rule.panels, rule.panels);
@@ -101,7 +90,7 @@ private slots:
     void schlegelMatchesExactArithmetic() {
         for (int height = kLowestSize; height <= kHighestSize; ++height)
             for (const int doors : kDoorOptions) {
-                const TCalcResults results = CalculateDoorSet(Order(kProfileRates[0], true, 1200, height, doors, 0, 4));
+                const TCalcResults results = CalculateDoorSet(MakeOrder(kProfileH, true, 1200, height, doors, 0, 4));
                 if (results.ShlegelLength != RoundExact(std::int64_t{results.DoorHeight} * 2 * doors * 11, 10))
                     QFAIL(qPrintable(QString("height %1, %2 doors").arg(height).arg(doors)));
             }
