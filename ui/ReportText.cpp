@@ -5,6 +5,5 @@
 QString ReportForResultsBox(std::string_view report) {
     QString text = FromCp1251(report);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (text.endsWith(u'\n')) text.chop(1);
     return text;
 }

@@ -5,9 +5,11 @@
 #include "platform/qt/AnsiText.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -44,9 +46,23 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
     QAbstractSpinBox::keyPressEvent(event);
 }
 
+// The first step of a button press may open a modal box (the error box of a recalculation). The
+// button's release then goes to the box, and the repeat the press started would run on by itself:
+// a press whose button is up again by the time its step is done stops repeating.
+void TSpinEdit::mousePressEvent(QMouseEvent* event) {
+    QAbstractSpinBox::mousePressEvent(event);
+    if (!(QGuiApplication::mouseButtons() & event->button())) stopStepping();
+}
+
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
     if (const auto value = wholeNumber(); value && clamped(*value) != *value) setText(QString::number(clamped(*value)));
     QAbstractSpinBox::focusOutEvent(event);
+}
+
+// Ends a button's repeat as its release does.
+void TSpinEdit::stopStepping() {
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QAbstractSpinBox::mouseReleaseEvent(&release);
 }
 
 // The wheel does not step the value; it goes on to the window.

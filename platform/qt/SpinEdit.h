@@ -39,6 +39,7 @@ signals:
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -46,6 +47,7 @@ private:
     std::optional<int> wholeNumber() const;
     int clamped(long long value) const;
     bool refuses(const QKeyEvent& event) const;
+    void stopStepping();
 
     int increment_ = 1;
     int minValue_ = 0;

@@ -1,10 +1,10 @@
+#include "SpinButtons.h"
 #include "platform/qt/SpinEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QStyleOptionSpinBox>
 #include <QtTest>
 
 #include <memory>
@@ -17,15 +17,6 @@ void Type(QWidget* widget, Qt::Key key, const QString& text, Qt::KeyboardModifie
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(widget, &release);
-}
-
-QPoint ButtonCentre(TSpinEdit& field, QStyle::SubControl button) {
-    QStyleOptionSpinBox option;
-    option.initFrom(&field);
-    option.subControls = QStyle::SC_All;
-    option.buttonSymbols = field.buttonSymbols();
-    option.frame = field.hasFrame();
-    return field.style()->subControlRect(QStyle::CC_SpinBox, &option, button, &field).center();
 }
 
 }  // namespace
@@ -139,11 +130,27 @@ private slots:
 
     void buttonsStepOncePerClick() {
         field_->setText("1200");
-        QTest::mouseClick(field_, Qt::LeftButton, {}, ButtonCentre(*field_, QStyle::SC_SpinBoxUp));
+        QTest::mouseClick(field_, Qt::LeftButton, {}, SpinButtonCentre(*field_, QStyle::SC_SpinBoxUp));
         QCOMPARE(field_->text(), "1210");
-        QTest::mouseClick(field_, Qt::LeftButton, {}, ButtonCentre(*field_, QStyle::SC_SpinBoxDown));
-        QTest::mouseClick(field_, Qt::LeftButton, {}, ButtonCentre(*field_, QStyle::SC_SpinBoxDown));
+        QTest::mouseClick(field_, Qt::LeftButton, {}, SpinButtonCentre(*field_, QStyle::SC_SpinBoxDown));
+        QTest::mouseClick(field_, Qt::LeftButton, {}, SpinButtonCentre(*field_, QStyle::SC_SpinBoxDown));
         QCOMPARE(field_->text(), "1190");
+    }
+
+    // Only a press that has ended stops the repeat (see the window's test of a press whose step
+    // shows the error box).
+    void holdingAButtonRepeatsUntilReleased() {
+        // Pressed and released as the platform delivers it, so that the application knows the
+        // button is down.
+        const QPoint up = field_->mapTo(window_.get(), SpinButtonCentre(*field_, QStyle::SC_SpinBoxUp));
+        field_->setText("1200");
+        QTest::mousePress(window_->windowHandle(), Qt::LeftButton, {}, up);
+        QTest::qWait(1200);
+        QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, {}, up);
+        const int reached = field_->text().toInt();
+        QVERIFY2(reached > 1220, qPrintable(field_->text()));
+        QTest::qWait(400);
+        QCOMPARE(field_->text().toInt(), reached);
     }
 
     void pageKeysAndWheelDoNotStep() {

@@ -1,5 +1,7 @@
 #include "ModalDialogs.h"
+#include "SpinButtons.h"
 #include "platform/qt/ErrorBox.h"
+#include "platform/qt/MemoLines.h"
 #include "tests/calc/DefaultReport.h"
 #include "ui/uMain.h"
 
@@ -11,12 +13,13 @@
 #include <QtTest>
 
 #include <functional>
+#include <utility>
 #include <memory>
 
 namespace {
 
-// As the results box holds it: without the line end after the last line.
-const QString kDefaultReport = QString::fromUtf8(kDefaultReportText).chopped(1);
+// As the results box holds it: the report's lines, the last one's line end included.
+const QString kDefaultReport = QString::fromUtf8(kDefaultReportText);
 
 using FormAction = std::function<void(TForm1&)>;
 
@@ -53,6 +56,31 @@ QStringList MessagesDuring(const std::function<void()>& action) {
     });
     poll.start(10);
     action();
+    QTest::qWait(50);
+    return texts;
+}
+
+// A click on the field's up button as the platform delivers it: the press, then the release,
+// which goes to the error box when the press's step showed one. Returns the boxes' texts.
+QStringList ClickThroughErrorBox(TSpinEdit& field) {
+    QWindow* window = field.window()->windowHandle();
+    const QPoint up = field.mapTo(field.window(), SpinButtonCentre(field, QStyle::SC_SpinBoxUp));
+    bool released = false;
+    const auto release = [&] {
+        if (!std::exchange(released, true)) QTest::mouseRelease(window, Qt::LeftButton, {}, up);
+    };
+    QStringList texts;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            release();
+            texts << box->windowTitle() + " | " + box->text();
+            box->buttons().value(0)->click();
+        }
+    });
+    poll.start(10);
+    QTest::mousePress(window, Qt::LeftButton, {}, up);
+    release();
     QTest::qWait(50);
     return texts;
 }
@@ -104,10 +132,29 @@ private slots:
         form.show();
         QCOMPARE(form.MResults->toPlainText(), kDefaultReport);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        // Each report line fits the box: 21 lines on screen, none wrapped.
-        QCOMPARE(form.MResults->document()->blockCount(), 21);
+        // Each report line fits the box: 21 lines on screen, none wrapped, and the empty line
+        // after the final line end.
+        QCOMPARE(form.MResults->document()->blockCount(), 22);
         for (QTextBlock block = form.MResults->document()->begin(); block.isValid(); block = block.next())
             QVERIFY2(block.lineCount() == 1, qPrintable(block.text()));
+        QVERIFY(form.MResults->document()->lastBlock().text().isEmpty());
+    }
+
+    // Ctrl+End lands on the empty line after the report, so a note starts on a line of its own:
+    // in the box, and so in the saved file and the printout.
+    void aNoteTypedAtTheEndStartsOnItsOwnLine() {
+        form_->MResults->setFocus();
+        QTest::keyClick(form_->MResults, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(form_->MResults, "note");
+        QCOMPARE(form_->MResults->toPlainText(), kDefaultReport + "note");
+        const QStringList lines = MemoLines(*form_->MResults);
+        QCOMPARE(lines.size(), 22);
+        QCOMPARE(lines.at(20), kDefaultReport.split('\n').at(20));
+        QCOMPARE(lines.at(21), "note");
+    }
+
+    void theUneditedReportPrintsItsLinesOnly() {
+        QCOMPARE(MemoLines(*form_->MResults), kDefaultReport.chopped(1).split('\n'));
     }
 
     void windowAsItOpens() {
@@ -349,6 +396,24 @@ private slots:
         QCOMPARE(MessagesDuring([&] { Paste(form_->SEHeight, "abcdef"); }), QStringList{ConversionError("abcd")});
         QCOMPARE(form_->SEHeight->text(), "abcd");
         QCOMPARE(form_->MResults->toPlainText(), kDefaultReport);
+    }
+
+    // A click on a size field's button whose step shows the error box: the release goes to the
+    // box, and the field must not go on stepping by itself afterwards.
+    void aClickThatShowsTheErrorBoxStepsOnce() {
+        watchdog_->expectModal(true);
+        form_->SEWidth->selectAll();
+        QCOMPARE(MessagesDuring([&] { Paste(form_->SEWidth, "abc"); }), QStringList{ConversionError("abc")});
+
+        QCOMPARE(ClickThroughErrorBox(*form_->SEHeight), QStringList{ConversionError("abc")});
+        QCOMPARE(MessagesDuring([] { QTest::qWait(1500); }), QStringList{});
+        QCOMPARE(form_->SEHeight->text(), "2510");
+
+        // A later click elsewhere: the width becomes a number and the height stays where it was.
+        QCOMPARE(ClickThroughErrorBox(*form_->SEWidth), QStringList{});
+        QCOMPARE(MessagesDuring([] { QTest::qWait(1000); }), QStringList{});
+        QCOMPARE(form_->SEHeight->text(), "2510");
+        QCOMPARE(ReportValue(*form_, "Высота проема, мм"), "2510");
     }
 
     void emptyWidthComputesWithZero() {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -104,6 +105,18 @@ private slots:
         QCOMPARE(currentType, QStringLiteral("Текстовый файл (*.txt)"));
         QCOMPARE(saveDialog.fileName(), QString());
         QCOMPARE(QDir(folder_->path()).isEmpty(), true);
+    }
+
+    // The dialog keeps its history in Qt's own settings file; a test's is one of its own.
+    void historyStaysInTheTestsOwnSettings() {
+        TSaveDialog saveDialog;
+        saveDialog.setInitialDir(folder_->path());
+        WhenModalAppears([](QWidget* dialog) { EnterNameAndConfirm(dialog, "report.txt"); });
+        QCOMPARE(Outcome(saveDialog.execute(nullptr)), folder_->filePath("report.txt"));
+
+        const QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
+        QVERIFY2(qtSettings.fileName().startsWith(QStringLiteral(TEST_HOME "/")), qPrintable(qtSettings.fileName()));
+        QVERIFY(qtSettings.value("FileDialog/lastVisited").toString().contains(folder_->path()));
     }
 
     void confirmedName_data() {
