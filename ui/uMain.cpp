@@ -82,16 +82,17 @@ void TForm1::SEHeightChange() {
     RunGuarded(this, [this] { SizeFieldChange(*SEHeight); });
 }
 
+// The group unchecks the other fill buttons itself, before the checked one's click.
 void TForm1::RBFillWidth1Click() {
-    RunGuarded(this, [this] { FillWidthClick(*RBFillWidth2, *RBFillWidth3); });
+    RunGuarded(this, [this] { Recalculate(); });
 }
 
 void TForm1::RBFillWidth2Click() {
-    RunGuarded(this, [this] { FillWidthClick(*RBFillWidth1, *RBFillWidth3); });
+    RunGuarded(this, [this] { Recalculate(); });
 }
 
 void TForm1::RBFillWidth3Click() {
-    RunGuarded(this, [this] { FillWidthClick(*RBFillWidth1, *RBFillWidth2); });
+    RunGuarded(this, [this] { Recalculate(); });
 }
 
 void TForm1::ActSaveExecute() {
@@ -185,12 +186,6 @@ void TForm1::SizeFieldChange(TSpinEdit& field) {
         field.setText(field.text().left(kSizeFieldLength));
     }
     field.setCursorPosition(kSizeFieldLength);
-    Recalculate();
-}
-
-void TForm1::FillWidthClick(QRadioButton& other1, QRadioButton& other2) {
-    other1.setChecked(false);
-    other2.setChecked(false);
     Recalculate();
 }
 

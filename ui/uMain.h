@@ -42,7 +42,6 @@ private:
     TOrderInputs ReadInputs() const;
     void Recalculate();
     void SizeFieldChange(TSpinEdit& field);
-    void FillWidthClick(QRadioButton& other1, QRadioButton& other2);
     void SetLabel6Underline(bool on);
 
     TSaveDialog SaveDialog;

@@ -2,17 +2,26 @@
 #include "calc/PriceList.h"
 #include "calc/Report.h"
 #include "calc/RoundHalfEven.h"
+#include "platform/Cp1251.h"
 #include "Orders.h"
 
 #include <QtTest>
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace {
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+// FNV-1a, 64 bits: a fingerprint of many reports in one number.
+constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ULL;
+std::uint64_t Fnv1a(std::uint64_t hash, std::string_view bytes) {
+    for (const unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3ULL;
+    return hash;
+}
 
 }  // namespace
 
@@ -75,7 +84,8 @@ private slots:
                                      << 2460 << 17.5 << -52LL << -40LL << 2400LL << 10824 << 10595;
         QTest::newRow("empty height") << MakeOrder(kProfileH, false, 1200, 0, 2, 0, 4)
                                       << -40 << 617.5 << 548LL << 560LL << -100LL << -176 << 2235;
-        QTest::newRow("unmatched profile") << MakeOrder("Профиль H", false, 1200, 2500, 2, 0, 4)
+        // The name as shown but with a Latin H: a profile the price list does not know.
+        QTest::newRow("unmatched profile") << MakeOrder("Профиль H"_cp1251, false, 1200, 2500, 2, 0, 4)
                                            << 2460 << 0.0 << 0LL << 0LL << 2400LL << 10824 << 10824;
         QTest::newRow("six doors") << MakeOrder(kProfileH, false, 1200, 2500, 6, 0, 4)
                                    << 2460 << 0.0 << -70LL << -57LL << 2400LL << 32472 << 31548;
@@ -179,11 +189,12 @@ private slots:
         }
     }
 
-    // Every field at the ends of its range: the results are defined and fixed (the sanitizer
-    // build runs this too, so nothing here may overflow a signed type or divide by zero).
+    // Every field at the ends of its range: the results are defined and fixed. The fingerprint of
+    // all their reports pins them; the sanitizer build runs this too, so nothing here may overflow
+    // a signed type or divide by zero.
     void extremeFieldsGiveDefinedResults() {
         const std::int32_t values[] = {kMin, kMin + 1, -1, 0, 1, 5, kMax};
-        std::uint64_t checksum = 0;
+        std::uint64_t fingerprint = kFnvOffset;
         for (const std::string_view profile : {kProfileH, kProfileS, std::string_view("?")})
             for (const bool shlegel : {false, true})
                 for (const auto width : values)
@@ -193,9 +204,9 @@ private slots:
                                 for (const auto fill : {kMin, 0, 4, 8, 10, kMax}) {
                                     TOrderParams order = MakeOrder(profile, shlegel, width, height, doors, middle, fill);
                                     const TCalcResults results = CalculateDoorSet(order);
-                                    checksum += BuildReport(order, results).size();
+                                    fingerprint = Fnv1a(fingerprint, BuildReport(order, results));
                                 }
-        QVERIFY(checksum > 0);
+        QCOMPARE(fingerprint, std::uint64_t(16030499223363921849ULL));
 
         const TCalcResults lowest = CalculateDoorSet(MakeOrder(kProfileH, false, kMin, kMin, kMin, kMin, 4));
         QCOMPARE(lowest.DoorHeight, kMax - 39);

@@ -44,18 +44,21 @@ private slots:
         QCOMPARE(MessageOf(std::runtime_error("plain")), "plain");
     }
 
+    // The box is shown before the guard returns, and what the handler did before its error stays.
     void guardShowsTheBoxAndGoesOn() {
         SeenMessageBox seen;
         CloseNextMessageBox(seen);
-        bool wentOn = false;
-        RunGuarded(nullptr, [] { throw EConvertError("'-' is not a valid integer value"); });
-        wentOn = true;
+        int stepsDone = 0;
+        RunGuarded(nullptr, [&stepsDone] {
+            ++stepsDone;
+            throw EConvertError("'-' is not a valid integer value");
+        });
+        QCOMPARE(stepsDone, 1);
         QVERIFY(seen.seen);
         QCOMPARE(seen.caption, "Korvena_error");
         QCOMPARE(seen.text, "'-' is not a valid integer value.");
         QCOMPARE(seen.icon, int(QMessageBox::Critical));
         QCOMPARE(seen.buttons, QStringList{"OK"});
-        QVERIFY(wentOn);
     }
 
     void guardShowsNothingWithoutAnError() {
