@@ -75,6 +75,7 @@ private:
             if (line_.size() < kLongestRecord) line_ += static_cast<char>(byte);
             else tooLong_ = true;
         }
+        if (line_.ends_with('\r')) line_.pop_back();
         return true;
     }
 

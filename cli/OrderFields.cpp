@@ -162,8 +162,17 @@ std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, std::s
 }
 
 std::string Shortened(std::string_view utf8, std::size_t longest) {
-    if (utf8.size() <= longest) return std::string(utf8);
-    std::size_t end = longest;
-    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;  // not inside a character
-    return std::string(utf8.substr(0, end)) + "…";
+    std::string shown;
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        const bool startsCharacter = (byte & 0xC0) != 0x80;
+        if (startsCharacter && shown.size() >= longest) return shown + "…";
+        if (byte < 0x20 || byte == 0x7F) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};  // control characters made visible
+        } else {
+            shown += static_cast<char>(byte);
+        }
+    }
+    return shown;
 }

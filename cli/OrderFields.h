@@ -28,5 +28,5 @@ using OrderFieldTexts = std::array<std::optional<std::string>, kOrderFieldCount>
 // size fields do. nullopt with `error` set (UTF-8, naming the field and what it accepts) otherwise.
 std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, std::string& error);
 
-// A text shown in a message: cut, with an ellipsis, after at most `longest` bytes.
+// A text shown in a message: control characters as \xNN, cut with an ellipsis after about `longest` bytes.
 std::string Shortened(std::string_view utf8, std::size_t longest = 40);
