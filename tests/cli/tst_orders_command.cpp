@@ -58,7 +58,7 @@ QMap<QString, QString> FiguresOfJson(const QJsonObject& cutList) {
     for (auto it = cutList.begin(); it != cutList.end(); ++it) {
         const QJsonObject pieces = it.value().toObject();
         if (it.key() == "fills") {
-            for (const QString& part : {"count", "length", "height"})
+            for (const QString part : {"count", "length", "height"})
                 figures["fills_" + part] = QString::number(pieces[part].toInteger());
         } else if (it.value().isObject()) {
             figures[it.key()] = QString("%1 x %2").arg(pieces["count"].toInteger()).arg(pieces["length"].toInteger());
@@ -72,10 +72,10 @@ QMap<QString, QString> FiguresOfJson(const QJsonObject& cutList) {
 QMap<QString, QString> FiguresOfCsvRow(const QStringList& header, const QStringList& row) {
     QMap<QString, QString> figures;
     const auto cell = [&](const QString& column) { return row.value(header.indexOf(column)); };
-    for (const QString& name : {"upper_guide", "lower_guide", "wheel_sets", "fills_count", "fills_length",
+    for (const QString name : {"upper_guide", "lower_guide", "wheel_sets", "fills_count", "fills_length",
                                 "fills_height", "schlegel_length", "seal_length"})
         if (!cell(name).isEmpty()) figures[name] = cell(name);
-    for (const QString& name : {"verticals", "upper_frames", "middle_frames", "lower_frames"})
+    for (const QString name : {"verticals", "upper_frames", "middle_frames", "lower_frames"})
         if (!cell(name + "_count").isEmpty()) figures[name] = cell(name + "_count") + " x " + cell(name + "_length");
     return figures;
 }
@@ -185,7 +185,7 @@ private slots:
         QByteArray file = "profile;schlegel;width;height;doors;middle_frames;fill\n";
         for (const QStringList& order : orders) {
             QStringList cells;
-            for (const QString& option : {"--profile=", "--schlegel", "--width=", "--height=", "--doors=", "--middle-frames=",
+            for (const QString option : {"--profile=", "--schlegel", "--width=", "--height=", "--doors=", "--middle-frames=",
                                           "--fill="}) {
                 const QStringList given = order.filter(option);
                 cells << (option == "--schlegel" ? (given.isEmpty() ? "0" : "да") : given.value(0).mid(option.size()));
