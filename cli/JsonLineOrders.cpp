@@ -11,6 +11,9 @@ namespace {
 
 using nlohmann::json;
 
+// An order needs no nesting at all; deeper lines are refused before they take much memory.
+constexpr int kDeepestNesting = 32;
+
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
 // The message of a JSON library error without its "[json.exception...] " tag, kept short.
@@ -81,8 +84,11 @@ private:
 
     // The parsed line; a key given twice (in any case or language) is an error, not the last one winning.
     static json Parse(const std::string& text, std::string& error) {
+        struct TooDeep {};
         std::array<bool, kOrderFieldCount> given{};
         const json::parser_callback_t noteKeys = [&](int depth, json::parse_event_t event, json& parsed) {
+            const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+            if (opens && depth > kDeepestNesting) throw TooDeep{};
             if (event != json::parse_event_t::key || depth != 1 || !error.empty()) return true;
             if (const std::optional<OrderField> field = FieldNamed(parsed.get_ref<const std::string&>())) {
                 if (given[std::size_t(*field)]) error = "the " + FieldTitle(*field) + " is given twice";
@@ -94,8 +100,10 @@ private:
             return json::parse(text, noteKeys);
         } catch (const json::exception& parseError) {
             error = JsonMessage(parseError);
-            return nullptr;
+        } catch (const TooDeep&) {
+            error = "the line nests arrays or objects deeper than " + std::to_string(kDeepestNesting) + " levels";
         }
+        return nullptr;
     }
 
     ByteInput& input_;

@@ -273,6 +273,9 @@ private slots:
                                          << QByteArray("{\"profile\":\"H\",\"width\":[1200],\"height\":2500,\"doors\":2,\"fill\":4}")
                                          << QStringList{}
                                          << QByteArray("width (ширина) must be a text, a number or true/false, not array");
+        QTest::newRow("JSON nested deeply") << "a.jsonl" << "{\"id\":" + QByteArray(100, '[') + QByteArray(100, ']') + "}"
+                                            << QStringList{}
+                                            << QByteArray("the line nests arrays or objects deeper than 32 levels");
         QTest::newRow("JSON key given twice") << "a.jsonl"
                                               << QByteArray("{\"profile\":\"H\",\"fill\":4,\"Заполнение\":8,\"width\":1200,"
                                                             "\"height\":2500,\"doors\":2}")
