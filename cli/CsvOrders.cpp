@@ -36,8 +36,10 @@ public:
             texts_[field].reset();
             const std::size_t column = columns_[field];
             if (column == kNoColumn) continue;
-            const std::string_view cell = column < row_.fields.size() ? std::string_view(row_.fields[column]) : "";
-            texts_[field] = DecodedText(cell, utf8_);
+            if (column >= row_.fields.size())  // a row cut short, not an empty cell
+                return FailRecord(record, "the row ends after " + std::to_string(row_.fields.size()) +
+                                              " fields, before the column for " + FieldTitle(OrderField(field)));
+            texts_[field] = DecodedText(row_.fields[column], utf8_);
             if (!texts_[field]) return FailRecord(record, "the row is not valid UTF-8");
         }
         FinishRecord(record, texts_);

@@ -41,8 +41,11 @@ public:
 private:
     void WriteId(std::string& out, const OrderRecord& record) { WriteLine(out, "Заказ: ", record.id); }
 
+    // One line, whatever the text holds: its control characters (a quoted id's line break) become spaces.
     void WriteLine(std::string& out, std::string_view label, std::string_view utf8) {
-        const std::string line = std::string(label) + std::string(utf8);
+        std::string line = std::string(label) + std::string(utf8);
+        for (char& c : line)
+            if (static_cast<unsigned char>(c) < 0x20) c = ' ';
         out += windows1251_ ? Windows1251(line) : line;
         out += kLineEnd;
     }

@@ -21,4 +21,5 @@ private:
     unsigned char highest_ = 0xBF;
 };
 
+// Whether all of the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
 bool IsUtf8(std::string_view bytes);

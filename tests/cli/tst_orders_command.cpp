@@ -119,7 +119,7 @@ private slots:
         QTest::newRow("separator, quote and line break inside quotes")
             << "a.csv" << kHeader + "\"A;1,\"\"7\"\"\r\nx\",H,1200,2500,2,4\n" << QStringList{}
             << DefaultOrderJson(2, R"(A;1,\"7\"\r\nx)");
-        QTest::newRow("empty rows, unknown columns, short row")
+        QTest::newRow("empty rows, unknown columns")
             << "a.csv"
             << QByteArray("note,id,profile,width,height,doors,fill\n\n,,,,,,\r\n\"\",,\nx,A-17,H,1200,2500,2,4\n"
                           "last,A-17,H,$4B0,2500,2,4")
@@ -291,6 +291,8 @@ private slots:
         QTest::newRow("binary") << "a.csv" << QByteArray("\x01\x02,\x03\x00\xFF,\x7F\x08,,,", 13) << QStringList{}
                                 << QByteArray("profile (профиль) accepts Н, С, H, C, \"Профиль Н\" or \"Профиль С\", not "
                                               "'\\x03\\x00я'");
+        QTest::newRow("row cut short") << "a.csv" << QByteArray("x,H,1200") << QStringList{}
+                                       << QByteArray("the row ends after 3 fields, before the column for height (высота)");
         QTest::newRow("size field text too long") << "a.csv" << QByteArray("x,H,12000,2500,2,4") << QStringList{}
                                                   << QByteArray("width (ширина) accepts a text of at most 4 characters, "
                                                                 "as the window's size field holds, not '12000'");
