@@ -51,9 +51,10 @@ private:
         throw OrderFileError("line " + std::to_string(row_.line) + ": " + message);
     }
 
+    // A file without even a header row holds no orders, like one with the header alone.
     void ReadHeader() {
         do {
-            if (!reader_.Next(row_)) throw OrderFileError("the file has no header row");
+            if (!reader_.Next(row_)) return;
         } while (IsEmptyRow(row_));
         if (row_.tooLong) Refuse("the header row is longer than 1 MiB");
         if (row_.unterminatedQuote) Refuse("a quoted column name is not closed before the file ends");

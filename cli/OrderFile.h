@@ -28,7 +28,7 @@ struct OrderRecord {
     std::string error;                  // UTF-8, when the order is absent
 };
 
-// The whole file is unusable: no header, a required column missing, nothing readable.
+// The whole file is unusable: a required column missing, a header row that cannot be read.
 class OrderFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

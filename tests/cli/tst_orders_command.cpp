@@ -347,6 +347,7 @@ private slots:
                                                                 "middle_frames_count,middle_frames_length,lower_frames_count,"
                                                                 "lower_frames_length,wheel_sets,fills_count,fills_length,"
                                                                 "fills_height,schlegel_length,seal_length,warnings,error\n");
+        QTest::newRow("empty CSV") << "a.csv" << QByteArray("\r\n\n") << "json" << QByteArray();
         QTest::newRow("empty JSON Lines") << "a.jsonl" << QByteArray() << "json" << QByteArray();
     }
     void noOrdersIsNoFailure() {
@@ -371,8 +372,6 @@ private slots:
                                                        "(заполнение)");
         QTest::newRow("column twice") << "a.csv" << Windows1251("\n\nwidth,profile,height,doors,fill,Ширина\n") << QStringList{}
                                       << QByteArray("FILE: line 3: two columns give the width (ширина)");
-        QTest::newRow("empty CSV") << "a.csv" << QByteArray("\r\n\n") << QStringList{}
-                                   << QByteArray("FILE: the file has no header row");
         QTest::newRow("binary") << "a.csv" << QByteArray("\x7F" "ELF\x02\x01\x01\x00\x00\x00", 10) << QStringList{}
                                 << QByteArray("FILE: line 1: the header row has no column for profile (профиль), width "
                                               "(ширина), height (высота), doors (двери), fill (заполнение)");
