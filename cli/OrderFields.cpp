@@ -44,10 +44,11 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// The text lowered and trimmed, in Windows-1251; empty when it has characters the code page lacks.
-std::string Folded(std::string_view utf8) {
+// The text lowered and trimmed, in Windows-1251; nullopt when it has characters the code page lacks.
+std::optional<std::string> Folded(std::string_view utf8) {
     const std::optional<std::string> text = cp1251::FromUtf8(Trimmed(utf8));
-    return text ? Lowered(*text) : std::string();
+    if (!text) return std::nullopt;
+    return Lowered(*text);
 }
 
 std::size_t Index(OrderField field) { return static_cast<std::size_t>(field); }
@@ -59,7 +60,7 @@ struct Choice {
 
 // The value of the choice the text names, in any case; nullopt when it names none.
 std::optional<std::string_view> Chosen(std::string_view utf8, std::initializer_list<Choice> choices) {
-    const std::string folded = Folded(utf8);
+    const std::optional<std::string> folded = Folded(utf8);
     for (const Choice& choice : choices)
         if (choice.name == folded) return choice.value;
     return std::nullopt;
@@ -125,7 +126,7 @@ private:
 }  // namespace
 
 std::optional<OrderField> FieldNamed(std::string_view utf8Name) {
-    const std::string folded = Folded(utf8Name);
+    const std::optional<std::string> folded = Folded(utf8Name);
     for (const FieldNames& names : kFieldNames)
         if (folded == names.english || folded == names.russian) return names.field;
     return std::nullopt;

@@ -301,6 +301,11 @@ private slots:
                                                                  "as the window's size field holds, not '✓'");
         QTest::newRow("height named before width") << "a.csv" << QByteArray("x,H,1-2,x,2,4") << QStringList{}
                                                    << QByteArray("'x' is not a valid integer value.");
+        QTest::newRow("schlegel outside Windows-1251")
+            << "a.jsonl" << QByteArray("{\"profile\":\"H\",\"schlegel\":\"✓\",\"width\":1,\"height\":1,\"doors\":2,\"fill\":4}")
+            << QStringList{}
+                                                       << QByteArray("schlegel (шлегель) accepts 1, 0, yes, no, да, нет, "
+                                                                     "true or false, not '✓'");
         QTest::newRow("schlegel") << "a.jsonl"
                                   << QByteArray("{\"profile\":\"H\",\"schlegel\":2,\"width\":1,\"height\":1,\"doors\":2,\"fill\":4}")
                                   << QStringList{}
