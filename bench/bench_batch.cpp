@@ -1,6 +1,6 @@
-// korvena-report --orders --format json over many orders: time per order next to the time the
-// calculation and report of one order take in this process, and the program's peak memory for
-// a small and a large file, which should be the same.
+// korvena-report --orders --format json over many orders: processor time per order next to the
+// time the calculation and report of one order take in this process, and the program's peak
+// memory for a small and a large file, which should be the same.
 //
 //   bench_batch [ORDERS]   (default 1000000)
 
@@ -15,7 +15,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,8 +26,6 @@
 extern char** environ;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A spread of orders, as a workshop's file would have them: every profile, door count, fill.
 std::vector<TOrderInputs> SampleOrders() {
@@ -58,6 +56,9 @@ std::filesystem::path WriteOrderFile(const std::vector<TOrderInputs>& sample, lo
     return path;
 }
 
+double Seconds(const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; }
+
+// Times are processor time, user and system, so that other work on the machine does not count.
 struct ChildRun {
     double seconds = 0;
     double peakMiB = 0;
@@ -71,7 +72,6 @@ ChildRun RunBatch(const std::filesystem::path& file) {
     std::string program = REPORT_COMMAND, orders = "--orders", path = file.string(), format = "--format=json";
     char* argv[] = {program.data(), orders.data(), path.data(), format.data(), nullptr};
 
-    const auto start = Clock::now();
     pid_t child = 0;
     if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) != 0) {
         std::perror("posix_spawn");
@@ -80,26 +80,31 @@ ChildRun RunBatch(const std::filesystem::path& file) {
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "korvena-report failed on %s\n", path.c_str());
         std::exit(1);
     }
-    return {seconds, usage.ru_maxrss / 1024.0};
+    return {Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss / 1024.0};
 }
 
-// CalculateDoorSet + BuildReport for as many orders, in this process; seconds.
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// CalculateDoorSet + BuildReport for as many orders, in this process; processor seconds.
 double CalculateAndReport(const std::vector<TOrderInputs>& sample, long count) {
     std::vector<TOrderParams> orders;
     for (const TOrderInputs& inputs : sample) orders.push_back(ReadOrder(inputs));
     std::size_t sink = 0;
-    const auto start = Clock::now();
+    const double start = ProcessorSeconds();
     for (long i = 0; i < count; ++i) {
         const TOrderParams& order = orders[std::size_t(i) % orders.size()];
         sink += BuildReport(order, CalculateDoorSet(order)).size();
     }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double seconds = ProcessorSeconds() - start;
     if (sink == 0) std::puts("");  // keeps the loop from being optimised away
     return seconds;
 }
@@ -122,7 +127,7 @@ int main(int argc, char** argv) {
 
     const double batchPerOrder = large.seconds / double(many) * 1e9;
     const double calcPerOrder = calc / double(many) * 1e9;
-    std::printf("%ld orders, korvena-report --orders --format json: %.0f ns per order\n", many, batchPerOrder);
+    std::printf("%ld orders, korvena-report --orders --format json: %.0f ns per order (processor time)\n", many, batchPerOrder);
     std::printf("%ld orders, CalculateDoorSet + BuildReport:      %.0f ns per order\n", many, calcPerOrder);
     std::printf("ratio %.2f (goal: at most 3)\n", batchPerOrder / calcPerOrder);
     std::printf("peak memory: %.1f MiB for %ld orders, %.1f MiB for %ld orders, difference %.1f MiB (goal: within 2)\n",

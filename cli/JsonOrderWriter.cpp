@@ -26,9 +26,21 @@ void Number(std::string& out, std::string_view key, std::int64_t value) {
     out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
+bool NeedsEscaping(std::string_view utf8) {
+    for (const char c : utf8)
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return true;
+    return false;
+}
+
 void Text(std::string& out, std::string_view key, std::string_view utf8) {
     Key(out, key);
-    out += json(std::string(utf8)).dump(-1, ' ', false, json::error_handler_t::replace);
+    if (NeedsEscaping(utf8)) {
+        out += json(std::string(utf8)).dump(-1, ' ', false, json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += utf8;
+    out += '"';
 }
 
 void Boolean(std::string& out, std::string_view key, bool value) {
@@ -47,7 +59,8 @@ void PiecesMember(std::string& out, std::string_view key, const Pieces& pieces) 
 void OrderMember(std::string& out, const TOrderParams& order) {
     Key(out, "order");
     out += '{';
-    Text(out, "profile", order.ProfileText == kProfileH ? "Н" : "С");
+    Key(out, "profile");
+    out += order.ProfileText == kProfileH ? "\"Н\"" : "\"С\"";
     Boolean(out, "schlegel", order.UseShlegel);
     Number(out, "width", order.OpeningWidth);
     Number(out, "height", order.OpeningHeight);

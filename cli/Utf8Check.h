@@ -6,7 +6,8 @@
 class Utf8Check {
 public:
     void Add(std::string_view bytes) {
-        for (const char byte : bytes) Add(static_cast<unsigned char>(byte));
+        for (const char byte : bytes)
+            if (static_cast<unsigned char>(byte) >= 0x80 || pending_ > 0) Add(static_cast<unsigned char>(byte));
     }
 
     void Add(unsigned char byte);
