@@ -57,12 +57,12 @@ private:
     bool failed_ = false;
 };
 
-// Reads every order and answers it; false when some order failed.
+// Reads every order and answers it, until the answers cannot be written; false when some order failed.
 bool AnswerOrders(OrderFileReader& reader, OrderWriter& writer, Output& output, const std::string& fileName) {
     bool allAnswered = true;
     OrderRecord record;
     writer.WriteStart(output.Buffer());
-    while (reader.Next(record)) {
+    while (!output.Failed() && reader.Next(record)) {
         if (record.order) {
             const TCalcResults results = CalculateDoorSet(*record.order);
             const CutListFigures figures = FiguresOf(*record.order, results);

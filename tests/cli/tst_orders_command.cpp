@@ -405,6 +405,15 @@ private slots:
         QCOMPARE(run.exitCode, 2);
     }
 
+    void failedOutputIsReported() {
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        process.start(REPORT_COMMAND, {"--orders", WriteFile("full.csv", kHeader + kDefaultOrderRow)});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.readAllStandardError(), QByteArray("korvena-report: cannot write the answers to standard output\n"));
+        QCOMPARE(process.exitCode(), 1);
+    }
+
     void fileOptionsNeedOrders() {
         const Run run = RunReport({"--input-encoding", "utf-8"});
         QCOMPARE(run.err, QByteArray("korvena-report: --input-encoding needs --orders FILE\n"));
