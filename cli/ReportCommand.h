@@ -1,7 +1,10 @@
 #pragma once
 
 #include "calc/OrderInputs.h"
+#include "cli/OrderFile.h"
+#include "cli/OrderWriter.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +14,12 @@ struct ReportRequest {
     bool help = false;
     bool windows1251 = false;  // print the bytes a saved report file holds instead of UTF-8
     TOrderInputs inputs;       // starts as the window's default order
+
+    // Many orders from a file ("-" for standard input) instead of the one order above.
+    std::optional<std::string> ordersFile;
+    std::optional<OrderFileFormat> inputFormat;  // from the file name when not given
+    InputEncoding inputEncoding = InputEncoding::Detect;
+    OutputFormat format = OutputFormat::Text;
 };
 
 // A command line that cannot be followed; the message names the option and what it accepts.
