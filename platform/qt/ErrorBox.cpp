@@ -1,6 +1,7 @@
 #include "platform/qt/ErrorBox.h"
 
 #include "platform/ConvertError.h"
+#include "platform/ErrorMessage.h"
 #include "platform/qt/Cp1251Text.h"
 #include "platform/qt/PlatformErrors.h"
 
@@ -15,7 +16,7 @@ QString ApplicationTitle() {
 }
 
 QString WithFullStop(const QString& message) {
-    if (!message.isEmpty() && message.back().unicode() > '.') return message + '.';
+    if (!message.isEmpty() && NeedsFullStop(message.back().unicode())) return message + '.';
     return message;
 }
 
