@@ -1,11 +1,11 @@
 #include "cli/ReportCommand.h"
 
 #include "calc/PriceList.h"
+#include "cli/QuotedArgument.h"
 #include "platform/Cp1251.h"
 
 #include <algorithm>
 #include <optional>
-#include <string>
 #include <string_view>
 
 const char* const kReportUsage =
@@ -37,39 +37,8 @@ const ProfileName kProfileNames[] = {
     {"С", kProfileS}, {"C", kProfileS}, {"Профиль С", kProfileS},
 };
 
-// An argument as a message quotes it: cut after kQuotedCharacters characters, saying how long it
-// was, and with every byte that is not well-formed UTF-8 or belongs to a control character written
-// as \xNN, so that nothing given on the command line reaches the terminal raw.
-constexpr std::size_t kQuotedCharacters = 40;
-
-bool IsPrintable(char32_t codePoint) { return codePoint >= 0x20 && !(codePoint >= 0x7F && codePoint < 0xA0); }
-
-void AppendEscaped(std::string& text, std::string_view bytes) {
-    constexpr char kHex[] = "0123456789ABCDEF";
-    for (const char byte : bytes) {
-        const auto value = static_cast<unsigned char>(byte);
-        text += {'\\', 'x', kHex[value >> 4], kHex[value & 0xF]};
-    }
-}
-
-std::string Quoted(std::string_view given) {
-    std::string shown;
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < given.size(); ++characters) {
-        const std::optional<cp1251::Utf8Step> step = cp1251::DecodeUtf8(given.substr(at));
-        const std::string_view character = given.substr(at, step ? step->length : 1);
-        if (characters < kQuotedCharacters) {
-            if (step && IsPrintable(step->codePoint)) shown += character;
-            else AppendEscaped(shown, character);
-        }
-        at += character.size();
-    }
-    if (characters <= kQuotedCharacters) return "'" + shown + "'";
-    return "'" + shown + "...' (" + std::to_string(characters) + " characters)";
-}
-
 [[noreturn]] void Refuse(std::string_view option, std::string_view accepts, std::string_view given) {
-    throw UsageError(std::string(option) + " accepts " + std::string(accepts) + ", not " + Quoted(given));
+    throw UsageError(std::string(option) + " accepts " + std::string(accepts) + ", not " + QuotedArgument(given));
 }
 
 std::string ProfileFrom(std::string_view value) {
@@ -160,7 +129,7 @@ ReportRequest ParseReportCommand(const std::vector<std::string>& arguments) {
             const std::string value = OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251");
             request.windows1251 = value == "windows-1251";
         } else {
-            throw UsageError("unknown option " + Quoted(option) + "; see --help");
+            throw UsageError("unknown option " + QuotedArgument(option) + "; see --help");
         }
     }
     return request;
