@@ -32,11 +32,15 @@ std::vector<std::string> Utf8Arguments(int, char**) {
     return arguments;
 }
 
-void WriteStandardOutputAsBytes() { _setmode(_fileno(stdout), _O_BINARY); }
+void WriteStandardOutputAsBytes() {
+    _setmode(_fileno(stdout), _O_BINARY);
+}
 
 #else
 
-std::vector<std::string> Utf8Arguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
+std::vector<std::string> Utf8Arguments(int argc, char** argv) {
+    return {argv + 1, argv + argc};
+}
 
 void WriteStandardOutputAsBytes() {}
 

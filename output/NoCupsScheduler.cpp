@@ -6,8 +6,14 @@ CupsScheduler::CupsScheduler() : connectionError_("Printing needs a CUPS print s
 
 CupsScheduler::~CupsScheduler() = default;
 
-std::optional<QString> CupsScheduler::defaultPrinter() { return std::nullopt; }
+std::optional<QString> CupsScheduler::defaultPrinter() {
+    return std::nullopt;
+}
 
-QueueStatus CupsScheduler::queue(const QString&) { return {}; }
+QueueStatus CupsScheduler::queue(const QString&) {
+    return {};
+}
 
-bool CupsScheduler::submitPdf(const QString&, const QByteArray&) { return false; }
+bool CupsScheduler::submitPdf(const QString&, const QByteArray&) {
+    return false;
+}
