@@ -32,7 +32,8 @@ std::vector<std::string> Utf8Arguments(int, char**) {
     return arguments;
 }
 
-void WriteStandardOutputAsBytes() {
+void UseStandardStreamsAsBytes() {
+    _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
 }
 
@@ -42,6 +43,6 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     return {argv + 1, argv + argc};
 }
 
-void WriteStandardOutputAsBytes() {}
+void UseStandardStreamsAsBytes() {}
 
 #endif

@@ -8,6 +8,7 @@
 // from the wide-character command line instead.
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
-// Makes standard output take bytes as they are. On Windows it would otherwise turn the LF of
-// every CR LF line end into a second CR LF.
-void WriteStandardOutputAsBytes();
+// Makes standard input and output carry bytes as they are. On Windows they would otherwise
+// write every LF as CR LF (doubling the CR of a CR LF line end), and on reading drop the CR of
+// CR LF and stop at the first Ctrl-Z byte.
+void UseStandardStreamsAsBytes();

@@ -29,7 +29,7 @@ bool WriteAll(const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    WriteStandardOutputAsBytes();
+    UseStandardStreamsAsBytes();
     ReportRequest request;
     try {
         request = ParseReportCommand(Utf8Arguments(argc, argv));
