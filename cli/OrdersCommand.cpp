@@ -1,6 +1,7 @@
 #include "cli/OrdersCommand.h"
 
 #include "calc/DoorSet.h"
+#include "cli/CommandLine.h"
 #include "cli/CutListFigures.h"
 #include "cli/OrderWarnings.h"
 #include "cli/OrderWriter.h"
@@ -90,8 +91,9 @@ int RunOrders(const ReportRequest& request) {
     std::ifstream file;
     if (!fromStandardInput) {
         std::error_code error;
-        if (std::filesystem::is_directory(fileName, error)) return Refuse("'" + fileName + "' is a folder, not a file");
-        file.open(fileName, std::ios::binary);
+        const std::filesystem::path path = PathFromUtf8(fileName);
+        if (std::filesystem::is_directory(path, error)) return Refuse("'" + fileName + "' is a folder, not a file");
+        file.open(path, std::ios::binary);
         if (!file) return Refuse("cannot open '" + fileName + "': " + std::strerror(errno));
     } else {
         std::ios::sync_with_stdio(false);  // read standard input in blocks, not a byte at a time

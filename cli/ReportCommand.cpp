@@ -1,6 +1,7 @@
 #include "cli/ReportCommand.h"
 
 #include "calc/PriceList.h"
+#include "cli/QuotedArgument.h"
 #include "platform/Cp1251.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ const ProfileName kProfileNames[] = {
 };
 
 [[noreturn]] void Refuse(std::string_view option, std::string_view accepts, std::string_view given) {
-    throw UsageError(std::string(option) + " accepts " + std::string(accepts) + ", not '" + std::string(given) + "'");
+    throw UsageError(std::string(option) + " accepts " + std::string(accepts) + ", not " + QuotedArgument(given));
 }
 
 std::string ProfileFrom(std::string_view value) {
@@ -189,7 +190,7 @@ ReportRequest ParseReportCommand(const std::vector<std::string>& arguments) {
             const std::string value = OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251");
             request.inputEncoding = value == "utf-8" ? InputEncoding::Utf8 : InputEncoding::Windows1251;
         } else {
-            throw UsageError("unknown option '" + std::string(option) + "'; see --help");
+            throw UsageError("unknown option " + QuotedArgument(option) + "; see --help");
         }
     }
     mix.Check(request);

@@ -2,6 +2,7 @@
 
 #include "calc/DoorSet.h"
 #include "calc/Report.h"
+#include "cli/CommandLine.h"
 #include "cli/OrdersCommand.h"
 #include "cli/ReportCommand.h"
 #include "platform/ConvertError.h"
@@ -29,9 +30,10 @@ bool WriteAll(const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    UseStandardStreamsAsBytes();
     ReportRequest request;
     try {
-        request = ParseReportCommand(std::vector<std::string>(argv + 1, argv + argc));
+        request = ParseReportCommand(Utf8Arguments(argc, argv));
     } catch (const UsageError& error) {
         return Fail(error.what(), kBadInput);
     }

@@ -7,9 +7,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cerrno>
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#endif
 
 namespace {
 
@@ -31,12 +34,16 @@ QString Reason(QString text) {
 // the user may not write (a read-only one); opening it for writing, without truncating, asks the
 // system first and gives its reason for a refusal.
 void RefuseUnwritableTarget(const QString& path) {
+#ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd >= 0) {
         ::close(fd);
         return;
     }
     if (errno != ENOENT) ThrowCannotCreate(path, qt_error_string(errno));
+#else
+    Q_UNUSED(path);  // elsewhere the save's final rename is what refuses such a file
+#endif
 }
 
 void WriteAll(QSaveFile& file, const std::string& bytes) {

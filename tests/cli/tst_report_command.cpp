@@ -2,6 +2,7 @@
 #include "calc/OrderInputs.h"
 #include "calc/PriceList.h"
 #include "calc/Report.h"
+#include "cli/ReportCommand.h"
 #include "platform/Cp1251.h"
 
 #include <QtTest>
@@ -102,6 +103,10 @@ private slots:
                                         << QByteArray("korvena-report: unknown option '--colour'; see --help\n");
         QTest::newRow("stray argument") << QStringList{"1200"}
                                         << QByteArray("korvena-report: unknown option '1200'; see --help\n");
+        QTest::newRow("100,000 characters") << QStringList{"--width", QString(100000, u'7')}
+                                            << "korvena-report: --width accepts a text of at most 4 characters, as the "
+                                               "window's size field holds, not '" +
+                                                   QByteArray(40, '7') + "...' (100000 characters)\n";
     }
     void refusesBadInput() {
         QFETCH(QStringList, arguments);
@@ -110,6 +115,43 @@ private slots:
         QCOMPARE(run.err, message);
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(run.exitCode, 2);
+    }
+
+    // Bytes a QProcess argument cannot carry: the parser is given them directly.
+    void usageErrorsQuoteArgumentsSafely_data() {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("invalid UTF-8") << QByteArrayList{"--doors", "\xFF\x35"}
+                                       << QByteArray("--doors accepts 2, 3, 4 or 5, not '\\xFF5'");
+        QTest::newRow("sequence cut short")
+            << QByteArrayList{"--fill", "1\xD0"} << QByteArray("--fill accepts 4, 8 or 10, not '1\\xD0'");
+        QTest::newRow("terminal control") << QByteArrayList{"--middle-frames", "\x1B[2J\t\u0085"}
+                                          << QByteArray(
+                                                 "--middle-frames accepts 0, 1, 2, 3 or 4, not "
+                                                 "'\\x1B[2J\\x09\\xC2\\x85'");
+        QTest::newRow("Windows-1251 option") << QByteArrayList{"--\xEF\xF0\xEE\xF4\xE8\xEB\xFC"}
+                                             << QByteArray(
+                                                    "unknown option '--\\xEF\\xF0\\xEE\\xF4\\xE8\\xEB\\xFC'; "
+                                                    "see --help");
+        QTest::newRow("40 characters kept whole")
+            << QByteArrayList{"--encoding", QByteArray(40, 'x')}
+            << "--encoding accepts utf-8 or windows-1251, not '" + QByteArray(40, 'x') + "'";
+        QTest::newRow("cut between Cyrillic characters") << QByteArrayList{"--profile", QString(41, u'Ж').toUtf8()}
+                                                         << "--profile accepts Н, С, H, C, \"Профиль Н\" or "
+                                                            "\"Профиль С\", not '" +
+                                                                QString(40, u'Ж').toUtf8() + "...' (41 characters)";
+    }
+    void usageErrorsQuoteArgumentsSafely() {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QByteArray, message);
+        std::vector<std::string> given;
+        for (const QByteArray& argument : arguments) given.push_back(argument.toStdString());
+        try {
+            ParseReportCommand(given);
+            QFAIL("no usage error");
+        } catch (const UsageError& error) {
+            QCOMPARE(QByteArray(error.what()), message);
+        }
     }
 
     void helpGoesToStandardOutput() {

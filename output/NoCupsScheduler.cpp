@@ -1,0 +1,19 @@
+// Where there is no CUPS (a Windows build): a scheduler that never connects, so that Print
+// shows why it cannot print instead of the program failing to build.
+#include "output/CupsScheduler.h"
+
+CupsScheduler::CupsScheduler() : connectionError_("Printing needs a CUPS print server, which this system lacks") {}
+
+CupsScheduler::~CupsScheduler() = default;
+
+std::optional<QString> CupsScheduler::defaultPrinter() {
+    return std::nullopt;
+}
+
+QueueStatus CupsScheduler::queue(const QString&) {
+    return {};
+}
+
+bool CupsScheduler::submitPdf(const QString&, const QByteArray&) {
+    return false;
+}
