@@ -1,8 +1,7 @@
 #pragma once
 
-#include "calc/OrderInputs.h"
+#include "cli/OrderOptions.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,13 +12,7 @@ struct ReportRequest {
     TOrderInputs inputs;       // starts as the window's default order
 };
 
-// A command line that cannot be followed; the message names the option and what it accepts.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Reads the arguments after the program name (UTF-8). Throws UsageError.
 ReportRequest ParseReportCommand(const std::vector<std::string>& arguments);
 
-extern const char* const kReportUsage;
+extern const std::string kReportUsage;

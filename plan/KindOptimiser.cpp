@@ -1,0 +1,61 @@
+#include "plan/KindOptimiser.h"
+
+#include "plan/ExactPlan.h"
+#include "plan/FirstFitDecreasing.h"
+#include "plan/PatternLp.h"
+#include "plan/RoundAndRepair.h"
+
+#include <algorithm>
+
+namespace {
+
+// Branch and bound over the generated patterns stays quick below these sizes.
+constexpr std::size_t kExactMaxPatterns = 3000;
+constexpr std::size_t kExactMaxLengths = 150;
+constexpr double kExactMaxSeconds = 2.0;
+
+constexpr double kTolerance = 1e-6;
+
+// Patterns to start the LP with: those of the first plan, and for each length a bar of that length only.
+std::vector<Pattern> StartingPatterns(const CutProblem& problem, const PatternPlan& first) {
+    std::vector<Pattern> patterns;
+    for (const PatternUse& use : first) patterns.push_back(use.pattern);
+    int longest = 0;
+    for (std::size_t t = 0; t < problem.stock.size(); ++t)
+        if (problem.stock[t].available < 0 && problem.stock[t].capacity > problem.stock[longest].capacity) longest = int(t);
+    for (std::size_t i = 0; i < problem.weights.size(); ++i) {
+        Pattern single{longest, std::vector<std::int64_t>(problem.weights.size(), 0)};
+        single.counts[i] = std::min(problem.demand[i], problem.stock[longest].capacity / problem.weights[i]);
+        if (single.counts[i] > 0) patterns.push_back(single);
+    }
+    return patterns;
+}
+
+}  // namespace
+
+KindSolution OptimiseKind(const CutProblem& problem, double unit, const Deadline& deadline) {
+    KindSolution solution;
+    solution.plan = FirstFitDecreasing(problem);
+    double best = PlanCost(problem, solution.plan);
+    const auto proven = [&] { return best <= solution.lowerBound + kTolerance; };
+
+    PatternLp lp(problem, StartingPatterns(problem, solution.plan));
+    solution.lowerBound = RoundUpTo(lp.Grow(deadline, unit, best).lower, unit);
+    if (!proven()) {
+        PatternPlan rounded = RoundAndRepair(problem, lp, unit, deadline);
+        if (PlanCost(problem, rounded) < best - kTolerance) {
+            solution.plan = std::move(rounded);
+            best = PlanCost(problem, solution.plan);
+        }
+    }
+    if (!proven() && !deadline.Passed() && lp.Patterns().size() <= kExactMaxPatterns &&
+        problem.weights.size() <= kExactMaxLengths) {
+        const double seconds = std::min(kExactMaxSeconds, deadline.SecondsLeft());
+        if (auto exact = SolveOverPatterns(problem, lp.Patterns(), solution.plan, unit, seconds)) {
+            solution.plan = ShortenAndMerge(problem, *exact);
+            best = PlanCost(problem, solution.plan);
+        }
+    }
+    solution.timeLimitReached = deadline.Passed() && !proven();
+    return solution;
+}
