@@ -12,7 +12,7 @@ namespace {
 // Branch and bound over the generated patterns stays quick below these sizes.
 constexpr std::size_t kExactMaxPatterns = 3000;
 constexpr std::size_t kExactMaxLengths = 150;
-constexpr double kExactMaxSeconds = 2.0;
+constexpr double kExactMaxSeconds = 1.0;
 
 constexpr double kTolerance = 1e-6;
 
@@ -40,12 +40,16 @@ KindSolution OptimiseKind(const CutProblem& problem, double unit, const Deadline
     const auto proven = [&] { return best <= solution.lowerBound + kTolerance; };
 
     PatternLp lp(problem, StartingPatterns(problem, solution.plan));
-    solution.lowerBound = RoundUpTo(lp.Grow(deadline, unit, best).lower, unit);
+    solution.lowerBound = RoundUpTo(lp.Grow(deadline, unit, best, false).lower, unit);
     if (!proven()) {
-        PatternPlan rounded = RoundAndRepair(problem, lp, unit, deadline);
-        if (PlanCost(problem, rounded) < best - kTolerance) {
-            solution.plan = std::move(rounded);
-            best = PlanCost(problem, solution.plan);
+        solution.lowerBound = std::max(solution.lowerBound, RoundUpTo(lp.Grow(deadline, unit, best, true).lower, unit));
+        for (const RoundingRule rule : {RoundingRule::WholeBarsFirst, RoundingRule::OneAtATime}) {
+            if (proven() || deadline.Passed()) break;
+            PatternPlan rounded = RoundAndRepair(problem, lp, unit, rule, deadline);
+            if (PlanCost(problem, rounded) < best - kTolerance) {
+                solution.plan = std::move(rounded);
+                best = PlanCost(problem, solution.plan);
+            }
         }
     }
     if (!proven() && !deadline.Passed() && lp.Patterns().size() <= kExactMaxPatterns &&

@@ -61,7 +61,7 @@ bool PatternLp::HasRemnants() const {
     return std::any_of(available_.begin(), available_.end(), [](std::int64_t count) { return count > 0; });
 }
 
-LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent) {
+LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent, bool untilOptimal) {
     LpBound bound;
     std::int64_t maxCapacity = 0;
     for (const StockType& stock : problem_.stock) maxCapacity = std::max(maxCapacity, stock.capacity);
@@ -108,7 +108,8 @@ LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent)
             return bound;
         }
         const double proven = RoundUpTo(bound.lower, unit);
-        if (proven >= RoundUpTo(bound.value, unit) - kTolerance || proven >= incumbent - kTolerance || deadline.Passed())
+        if (deadline.Passed()) return bound;
+        if (!untilOptimal && (proven >= RoundUpTo(bound.value, unit) - kTolerance || proven >= incumbent - kTolerance))
             return bound;
         for (const Pattern& pattern : priced) AddPattern(pattern);
     }

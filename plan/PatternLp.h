@@ -26,9 +26,9 @@ public:
     // The pieces and remnants still to cover; the rounding step shrinks them as it fixes bars.
     void SetResidual(const std::vector<std::int64_t>& demand, const std::vector<std::int64_t>& available);
 
-    // Adds patterns until the LP value rounded up to `unit` is proven, a plan costing `incumbent` is
-    // proven best, no pattern prices out, or the deadline passes.
-    LpBound Grow(const Deadline& deadline, double unit, double incumbent);
+    // Adds patterns until no pattern prices out or the deadline passes; with `untilOptimal` false it also stops
+    // once the LP value rounded up to `unit` is proven or a plan costing `incumbent` is proven best.
+    LpBound Grow(const Deadline& deadline, double unit, double incumbent, bool untilOptimal);
 
     const std::vector<Pattern>& Patterns() const { return patterns_; }
     std::vector<double> Values() const;

@@ -47,7 +47,8 @@ void FinishWithFirstFit(const CutProblem& problem, const Residual& residual, Pat
 
 }  // namespace
 
-PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit, const Deadline& deadline) {
+PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit, RoundingRule rule,
+                           const Deadline& deadline) {
     Residual residual{problem.demand, {}};
     for (const StockType& stock : problem.stock) residual.available.push_back(stock.available);
     PatternPlan plan;
@@ -59,11 +60,21 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
         }
         if (!first) {
             lp.SetResidual(residual.demand, residual.available);
-            lp.Grow(deadline, unit, HUGE_VAL);
+            lp.Grow(deadline, unit, HUGE_VAL, true);
         }
         first = false;
         const std::vector<double> values = lp.Values();
         const std::vector<Pattern>& patterns = lp.Patterns();
+        if (rule == RoundingRule::OneAtATime) {
+            const auto largest = std::max_element(values.begin(), values.end());
+            const double x = largest == values.end() ? 0.0 : *largest;
+            const auto bars = std::max<std::int64_t>(1, std::int64_t(std::floor(x + 0.5)));
+            if (x <= kWhole || residual.Cut(problem, patterns[std::size_t(largest - values.begin())], bars, plan) == 0) {
+                FinishWithFirstFit(problem, residual, plan);
+                break;
+            }
+            continue;
+        }
         bool fixed = false;
         for (std::size_t p = 0; p < patterns.size(); ++p) {
             const auto whole = std::int64_t(std::floor(values[p] + kWhole));
