@@ -10,7 +10,7 @@
 namespace {
 
 // A node limit rather than the clock bounds the search, so the same input gives the same plan.
-constexpr int kNodeLimit = 20000;
+constexpr int kNodeLimit = 500;
 
 CoinPackedMatrix PatternColumns(const CutProblem& problem, const std::vector<Pattern>& patterns, int& rows,
                                 std::vector<double>& rowLower, std::vector<double>& rowUpper) {

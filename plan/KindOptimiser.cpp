@@ -12,7 +12,6 @@ namespace {
 // Branch and bound over the generated patterns stays quick below these sizes.
 constexpr std::size_t kExactMaxPatterns = 3000;
 constexpr std::size_t kExactMaxLengths = 150;
-constexpr double kExactMaxSeconds = 1.0;
 
 constexpr double kTolerance = 1e-6;
 
@@ -54,8 +53,7 @@ KindSolution OptimiseKind(const CutProblem& problem, double unit, const Deadline
     }
     if (!proven() && !deadline.Passed() && lp.Patterns().size() <= kExactMaxPatterns &&
         problem.weights.size() <= kExactMaxLengths) {
-        const double seconds = std::min(kExactMaxSeconds, deadline.SecondsLeft());
-        if (auto exact = SolveOverPatterns(problem, lp.Patterns(), solution.plan, unit, seconds)) {
+        if (auto exact = SolveOverPatterns(problem, lp.Patterns(), solution.plan, unit, deadline.SecondsLeft())) {
             solution.plan = ShortenAndMerge(problem, *exact);
             best = PlanCost(problem, solution.plan);
         }
