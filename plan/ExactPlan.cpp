@@ -5,6 +5,7 @@
 #include <OsiClpSolverInterface.hpp>
 
 #include <cmath>
+#include <string>
 #include <map>
 
 namespace {
@@ -68,16 +69,16 @@ std::optional<PatternPlan> SolveOverPatterns(const CutProblem& problem, const st
     solver.loadProblem(matrix, columnLower.data(), columnUpper.data(), cost.data(), rowLower.data(), rowUpper.data());
     for (int j = 0; j < int(patterns.size()); ++j) solver.setInteger(j);
 
+    // CBC's own driver, with its cuts and heuristics; only plans at least one step cheaper than the start count.
     CbcModel model(solver);
-    model.setLogLevel(0);
-    model.messageHandler()->setLogLevel(0);
-    model.setMaximumNodes(kNodeLimit);
-    model.setMaximumSeconds(std::max(seconds, 0.01));
-    model.setCutoffIncrement(unit * (1.0 - 1e-4));
-    std::vector<double> startValues(patterns.size(), 0.0);
-    for (const PatternUse& use : start) startValues[column[use.pattern]] += double(use.bars);
-    model.setBestSolution(startValues.data(), int(patterns.size()), PlanCost(problem, start), true);
-    model.branchAndBound();
+    CbcMain0(model);
+    const std::string nodes = std::to_string(kNodeLimit);
+    const std::string time = std::to_string(std::max(seconds, 0.01));
+    const std::string cutoff = std::to_string(PlanCost(problem, start) - unit * (1.0 - 1e-4));
+    const std::string increment = std::to_string(unit * (1.0 - 1e-4));
+    const char* argv[] = {"korvena-plan", "-log", "0", "-slog", "0", "-maxNodes", nodes.c_str(), "-seconds", time.c_str(),
+                          "-cutoff", cutoff.c_str(), "-increment", increment.c_str(), "-solve", "-quit"};
+    CbcMain1(int(std::size(argv)), argv, model);
 
     const double* best = model.bestSolution();
     if (!best || model.getObjValue() > PlanCost(problem, start) - unit / 2) return std::nullopt;

@@ -15,7 +15,8 @@ constexpr std::size_t kExactMaxLengths = 150;
 
 constexpr double kTolerance = 1e-6;
 
-// Patterns to start the LP with: those of the first plan, and for each length a bar of that length only.
+// Patterns to start the LP with: those of the first plan, and for each length a bar of that length only and a
+// bar of one piece, so the LP of whatever is left to cut always has a solution.
 std::vector<Pattern> StartingPatterns(const CutProblem& problem, const PatternPlan& first) {
     std::vector<Pattern> patterns;
     for (const PatternUse& use : first) patterns.push_back(use.pattern);
@@ -25,7 +26,10 @@ std::vector<Pattern> StartingPatterns(const CutProblem& problem, const PatternPl
     for (std::size_t i = 0; i < problem.weights.size(); ++i) {
         Pattern single{longest, std::vector<std::int64_t>(problem.weights.size(), 0)};
         single.counts[i] = std::min(problem.demand[i], problem.stock[longest].capacity / problem.weights[i]);
-        if (single.counts[i] > 0) patterns.push_back(single);
+        if (single.counts[i] == 0) continue;
+        patterns.push_back(single);
+        single.counts[i] = 1;
+        patterns.push_back(single);
     }
     return patterns;
 }

@@ -38,6 +38,14 @@ void PatternLp::SetResidual(const std::vector<std::int64_t>& demand, const std::
     for (std::size_t i = 0; i < demand.size(); ++i) lp_->setRowBounds(int(i), double(demand[i]), COIN_DBL_MAX);
     for (std::size_t t = 0; t < available.size(); ++t)
         if (remnantRow_[t] >= 0) lp_->setRowBounds(remnantRow_[t], -COIN_DBL_MAX, double(std::max<std::int64_t>(available[t], 0)));
+    for (std::size_t j = 0; j < patterns_.size(); ++j) lp_->setColumnUpper(int(j), Fits(patterns_[j]) ? COIN_DBL_MAX : 0.0);
+}
+
+// A pattern that would cut more of some length than is still needed is left out: the surplus would be waste.
+bool PatternLp::Fits(const Pattern& pattern) const {
+    for (std::size_t i = 0; i < pattern.counts.size(); ++i)
+        if (pattern.counts[i] > demand_[i]) return false;
+    return true;
 }
 
 void PatternLp::AddPattern(const Pattern& pattern) {
@@ -53,7 +61,8 @@ void PatternLp::AddPattern(const Pattern& pattern) {
         rows.push_back(remnantRow_[pattern.stock]);
         elements.push_back(1.0);
     }
-    lp_->addColumn(int(rows.size()), rows.data(), elements.data(), 0.0, COIN_DBL_MAX, problem_.stock[pattern.stock].cost);
+    lp_->addColumn(int(rows.size()), rows.data(), elements.data(), 0.0, Fits(pattern) ? COIN_DBL_MAX : 0.0,
+                   problem_.stock[pattern.stock].cost);
     patterns_.push_back(pattern);
 }
 

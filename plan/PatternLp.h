@@ -35,6 +35,7 @@ public:
 
 private:
     void AddPattern(const Pattern& pattern);
+    bool Fits(const Pattern& pattern) const;
     bool HasRemnants() const;
 
     const CutProblem& problem_;

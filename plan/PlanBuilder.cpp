@@ -52,11 +52,10 @@ std::vector<KindInput> KindsOf(const PlanInput& input) {
     return kinds;
 }
 
-// A piece fits somewhere when it fits alone on the longest new bar or on a remnant.
+// A piece is placed when it fits alone on the longest new bar, so there is always a plan however few remnants
+// there are.
 bool Placeable(const KindInput& kind, std::int64_t length, const SawSettings& saw) {
-    if (!kind.stock.empty() && FitsOnBar({length}, kind.stock.back(), saw)) return true;
-    return std::any_of(kind.remnants.begin(), kind.remnants.end(),
-                       [&](const auto& remnant) { return FitsOnBar({length}, remnant.first, saw); });
+    return !kind.stock.empty() && FitsOnBar({length}, kind.stock.back(), saw);
 }
 
 CutProblem ProblemOf(const KindInput& kind, const std::map<std::int64_t, std::int64_t, std::greater<>>& demand,
