@@ -1,6 +1,7 @@
 #pragma once
-// The exact bounded knapsack behind the pricing step: the most valuable set of pieces for every bar
-// capacity up to the largest, solved once by dynamic programming over whole millimetres.
+// The exact bounded knapsack behind the pricing step: the most valuable set of pieces one bar can hold.
+// A depth-first search over the pieces by value per millimetre answers quickly when a bar holds few pieces;
+// when that search grows too long, dynamic programming over whole millimetres answers instead.
 
 #include <cstdint>
 #include <vector>
@@ -11,22 +12,12 @@ struct KnapsackItem {
     std::int64_t bound = 0;  // at most this many copies
 };
 
-class Knapsack {
-public:
-    Knapsack(const std::vector<KnapsackItem>& items, std::int64_t maxCapacity);
-
-    double BestValue(std::int64_t capacity) const { return best_[capacity]; }
-    std::vector<std::int64_t> BestCounts(std::int64_t capacity) const;
-
-private:
-    // Each item is split into copies of 1, 2, 4, … pieces, so a 0/1 knapsack over the copies is exact.
-    struct Copy {
-        std::size_t item;
-        std::int64_t pieces;
-        std::int64_t weight;
-    };
-    std::size_t itemCount_;
-    std::vector<Copy> copies_;
-    std::vector<double> best_;
-    std::vector<std::uint8_t> taken_;  // copies_.size() rows of best_.size() flags
+struct KnapsackBest {
+    double value = 0.0;
+    std::vector<std::int64_t> counts;  // per item
 };
+
+KnapsackBest SolveKnapsack(const std::vector<KnapsackItem>& items, std::int64_t capacity);
+
+// The dynamic programme alone; exposed so tests can hold the search against it.
+KnapsackBest SolveKnapsackByTable(const std::vector<KnapsackItem>& items, std::int64_t capacity);

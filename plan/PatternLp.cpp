@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kPricesOut = 1e-7;
 constexpr double kTolerance = 1e-6;
+constexpr std::size_t kManyLengths = 40;
+constexpr int kExtraRounds = 6;
 
 }  // namespace
 
@@ -72,10 +74,8 @@ bool PatternLp::HasRemnants() const {
 
 LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent, bool untilOptimal) {
     LpBound bound;
-    std::int64_t maxCapacity = 0;
-    for (const StockType& stock : problem_.stock) maxCapacity = std::max(maxCapacity, stock.capacity);
     for (;;) {
-        lp_->primal(1);
+        lp_->primal();
         if (!lp_->isProvenOptimal()) lp_->dual();
         bound.value = lp_->objectiveValue();
         const double* duals = lp_->getRowPrice();
@@ -83,16 +83,16 @@ LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent,
         std::vector<KnapsackItem> items;
         for (std::size_t i = 0; i < problem_.weights.size(); ++i)
             items.push_back({problem_.weights[i], duals[i], demand_[i]});
-        const Knapsack knapsack(items, maxCapacity);
+        std::vector<Pattern> priced;
 
         // A lower bound from these duals: Farley's ratio without remnants, the Lagrangian one with them.
         double worstRatio = 1.0;
         double lagrangian = bound.value;
-        std::vector<Pattern> priced;
         for (std::size_t t = 0; t < problem_.stock.size(); ++t) {
             const StockType& stock = problem_.stock[t];
             if (stock.available == 0 || (stock.available > 0 && available_[t] <= 0)) continue;
-            const double gain = knapsack.BestValue(stock.capacity);
+            const KnapsackBest fill = SolveKnapsack(items, stock.capacity);
+            const double gain = fill.value;
             const double remnantDual = remnantRow_[t] >= 0 ? duals[remnantRow_[t]] : 0.0;
             const double reducedCost = stock.cost - gain - remnantDual;
             if (stock.available < 0) {
@@ -104,7 +104,7 @@ LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent,
                 lagrangian += double(available_[t]) * std::min(0.0, reducedCost);
             }
             if (reducedCost < -kPricesOut) {
-                Pattern pattern{int(t), knapsack.BestCounts(stock.capacity)};
+                Pattern pattern{int(t), fill.counts};
                 if (!known_.contains(pattern)) priced.push_back(std::move(pattern));
             }
         }
@@ -120,7 +120,34 @@ LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent,
         if (deadline.Passed()) return bound;
         if (!untilOptimal && (proven >= RoundUpTo(bound.value, unit) - kTolerance || proven >= incumbent - kTolerance))
             return bound;
+        AddDisjointPatterns(items, duals, priced);
         for (const Pattern& pattern : priced) AddPattern(pattern);
+    }
+}
+
+// Large problems need many patterns; one LP solve yields several when the pricing runs again with the pieces of
+// the patterns already found made worthless, keeping each new pattern whose reduced cost is still negative.
+void PatternLp::AddDisjointPatterns(std::vector<KnapsackItem> items, const double* duals,
+                                    std::vector<Pattern>& priced) const {
+    if (items.size() < kManyLengths) return;
+    for (int round = 0; round < kExtraRounds; ++round) {
+        for (const Pattern& pattern : priced)
+            for (std::size_t i = 0; i < items.size(); ++i)
+                if (pattern.counts[i] > 0) items[i].value = 0.0;
+        bool found = false;
+        for (std::size_t t = 0; t < problem_.stock.size(); ++t) {
+            const StockType& stock = problem_.stock[t];
+            if (stock.available >= 0) continue;
+            Pattern pattern{int(t), SolveKnapsack(items, stock.capacity).counts};
+            double reducedCost = stock.cost;
+            for (std::size_t i = 0; i < items.size(); ++i) reducedCost -= duals[i] * double(pattern.counts[i]);
+            if (reducedCost >= -kPricesOut || known_.contains(pattern) ||
+                std::find(priced.begin(), priced.end(), pattern) != priced.end())
+                continue;
+            priced.push_back(std::move(pattern));
+            found = true;
+        }
+        if (!found) return;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "plan/CutProblem.h"
 #include "plan/Deadline.h"
+#include "plan/Knapsack.h"
 
 #include <memory>
 #include <set>
@@ -36,6 +37,7 @@ public:
 private:
     void AddPattern(const Pattern& pattern);
     bool Fits(const Pattern& pattern) const;
+    void AddDisjointPatterns(std::vector<KnapsackItem> items, const double* duals, std::vector<Pattern>& priced) const;
     bool HasRemnants() const;
 
     const CutProblem& problem_;

@@ -1,6 +1,7 @@
 #include "PlanCheck.h"
 
 #include "calc/OrderInputs.h"
+#include "plan/Knapsack.h"
 #include "plan/PlanBuilder.h"
 
 #include <QtTest>
@@ -65,6 +66,32 @@ private slots:
         QCOMPARE(plan.kinds.size(), std::size_t(1));
         QCOMPARE(BarsUsed(plan.kinds[0]), bars);
         QVERIFY(plan.kinds[0].optimal);
+    }
+
+    // The pricing's search must find the same best value as the table, also on values near proportional to
+    // weight, where the search is hardest.
+    void knapsackSearchMatchesTheTable() {
+        std::uint32_t seed = 12345;
+        const auto next = [&](std::int64_t below) { seed = seed * 1103515245u + 12345u; return std::int64_t(seed >> 8) % below; };
+        for (int round = 0; round < 40; ++round) {
+            std::vector<KnapsackItem> items;
+            for (int i = 0; i < 30; ++i) {
+                const std::int64_t weight = 300 + next(3000);
+                const double value = round % 2 ? double(weight) * (1.0 + double(next(100)) / 1e4) : double(next(1000));
+                items.push_back({weight, value, 1 + next(3)});
+            }
+            const KnapsackBest search = SolveKnapsack(items, 5394);
+            QCOMPARE(search.value, SolveKnapsackByTable(items, 5394).value);
+            std::int64_t weight = 0;
+            double value = 0.0;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                QVERIFY(search.counts[i] <= items[i].bound);
+                weight += search.counts[i] * items[i].weight;
+                value += double(search.counts[i]) * items[i].value;
+            }
+            QVERIFY(weight <= 5394);
+            QCOMPARE(value, search.value);
+        }
     }
 
     void oneOrderGivesEveryKind() {
