@@ -1,7 +1,10 @@
 #pragma once
 
+#include "cli/OrderFile.h"
 #include "cli/OrderOptions.h"
+#include "cli/OrderWriter.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,12 @@ struct ReportRequest {
     bool help = false;
     bool windows1251 = false;  // print the bytes a saved report file holds instead of UTF-8
     TOrderInputs inputs;       // starts as the window's default order
+
+    // Many orders from a file ("-" for standard input) instead of the one order above.
+    std::optional<std::string> ordersFile;
+    std::optional<OrderFileFormat> inputFormat;  // from the file name when not given
+    InputEncoding inputEncoding = InputEncoding::Detect;
+    OutputFormat format = OutputFormat::Text;
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.
