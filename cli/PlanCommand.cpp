@@ -9,7 +9,10 @@ const std::string kPlanUsage =
                 "\n"
                 "What to cut (one order by default, the window's default order without options):\n") +
     kOrderOptionsHelp +
-    "  --orders FILE        every order of an order file (CSV or JSON Lines, as korvena-report reads)\n"
+    "  --orders FILE        every order of an order file (- for standard input), CSV or JSON Lines\n"
+    "                       as korvena-report --orders reads it\n"
+    "  --input-format F     csv or jsonl; default from FILE's extension, .csv or .jsonl\n"
+    "  --input-encoding E   utf-8 or windows-1251; default utf-8 when all of FILE is valid UTF-8\n"
     "  --pieces FILE        CSV with the header kind,length,count and an optional label column\n"
     "\n"
     "Stock and saw:\n"
@@ -88,6 +91,16 @@ PlanRequest ParsePlanCommand(const std::vector<std::string>& arguments) {
             request.help = true;
         } else if (option == "--orders") {
             request.ordersFile = reader.Value();
+            if (request.ordersFile.empty()) throw UsageError("--orders needs a file name, or - for standard input");
+        } else if (option == "--input-format") {
+            request.inputFormat = OneOf(option, reader.Value(), {"csv", "jsonl"}, "csv or jsonl") == "csv"
+                                      ? OrderFileFormat::Csv
+                                      : OrderFileFormat::JsonLines;
+        } else if (option == "--input-encoding") {
+            request.inputEncoding = OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251") ==
+                                            "utf-8"
+                                        ? InputEncoding::Utf8
+                                        : InputEncoding::Windows1251;
         } else if (option == "--pieces") {
             request.piecesFile = reader.Value();
         } else if (option == "--offcuts") {
@@ -119,5 +132,7 @@ PlanRequest ParsePlanCommand(const std::vector<std::string>& arguments) {
     }
     const int sources = int(orderOptions) + int(!request.piecesFile.empty()) + int(!request.ordersFile.empty());
     if (sources > 1) throw UsageError("give one order by its options, --orders FILE or --pieces FILE, not several");
+    if (request.ordersFile.empty() && (request.inputFormat || request.inputEncoding != InputEncoding::Detect))
+        throw UsageError("--input-format and --input-encoding need --orders FILE");
     return request;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "cli/OrderFile.h"
 #include "cli/OrderOptions.h"
 #include "plan/CuttingPlan.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,9 @@ struct PlanRequest {
     std::string outputFile;                  // empty: standard output
     TOrderInputs order;                      // one order from the order options, the window's default at first
     std::string piecesFile;                  // --pieces: plan these pieces instead of an order
-    std::string ordersFile;                  // --orders: plan every order of the file
+    std::string ordersFile;                  // --orders: plan every order of the file ("-" for standard input)
+    std::optional<OrderFileFormat> inputFormat;  // from the file name when not given
+    InputEncoding inputEncoding = InputEncoding::Detect;
     std::string offcutsFile;                 // remnants in the workshop
     PlanSettings settings;                   // kerf, trim, min-offcut, and the lengths of --stock
     std::vector<std::int64_t> stockForAll;   // --stock-length; empty for the defaults

@@ -3,6 +3,7 @@
 #include "calc/OrderInputs.h"
 #include "cli/PlanCommand.h"
 #include "cli/PlanFiles.h"
+#include "cli/PlanOrders.h"
 #include "cli/PlanOutput.h"
 #include "plan/PlanBuilder.h"
 #include "platform/ConvertError.h"
@@ -81,7 +82,6 @@ int main(int argc, char** argv) {
         return Fail(error.what());
     }
     if (request.help) return Write(kPlanUsage, "") ? 0 : kBadInput;
-    if (!request.ordersFile.empty()) return Fail("--orders is not available in this build");
 
     PlanInput input;
     input.settings = request.settings;
@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
                 failed.push_back({"", line});
             }
             input.pieces = std::move(pieces.pieces);
+        } else if (!request.ordersFile.empty()) {
+            AddOrdersOfFile(request.ordersFile, request.inputFormat, request.inputEncoding, input, failed);
         } else if (!AddOrderPieces(request.order, input, failed)) {
             return kBadInput;
         }

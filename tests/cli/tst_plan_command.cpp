@@ -148,6 +148,32 @@ private slots:
         QCOMPARE(json["not_placed"][0]["order"].toString(), QString("P-2"));
     }
 
+    // An order file: the good orders are planned together, with their ids on the cuts; a bad one is reported.
+    void ordersFile() {
+        QTemporaryDir dir;
+        const QString orders = WriteFile(dir, "orders.csv", "id,profile,schlegel,width,height,doors,middle_frames,fill\n"
+                                                            "A-1,Н,да,2400,2600,3,1,8\nA-2,C,0,1600,2500,2,0,4\n"
+                                                            "A-3,Н,0,12a,2500,2,0,4\n");
+        const Run run = RunPlan({"--orders", orders, "--format", "json"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.endsWith("orders.csv:4: '12a' is not a valid integer value.\n"), run.err.constData());
+        std::vector<PlanPiece> expected;
+        std::int64_t schlegel = 0, seal = 0;
+        for (const auto& [id, order] : {std::pair{"A-1", TOrderInputs{"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", true, "2400", "2600", "3", "1", 8}},
+                                        std::pair{"A-2", TOrderInputs{"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xD1", false, "1600", "2500", "2", "0", 4}}}) {
+            const OrderPieces pieces = PiecesOfOrder(id, ReadOrder(order));
+            expected.insert(expected.end(), pieces.pieces.begin(), pieces.pieces.end());
+            schlegel += pieces.schlegelLength;
+            seal += pieces.sealLength;
+        }
+        const QJsonObject json = CheckedJson(run.out, expected);
+        QCOMPARE(json["schlegel_length"].toInteger(), schlegel);
+        QCOMPARE(json["seal_length"].toInteger(), seal);
+        QCOMPARE(json["failed_orders"].toArray(),
+                 QJsonArray({QJsonObject{{"order", "A-3"}, {"error", "'12a' is not a valid integer value."}}}));
+        QVERIFY(schlegel > 0);
+    }
+
     void samePlanEveryRunAndIntoAFile() {
         QTemporaryDir dir;
         QByteArray csv = "kind,length,count\n";
