@@ -33,7 +33,8 @@ private:
 
 TOrderParams RandomOrder(Random& random) {
     TOrderParams order;
-    order.ProfileText = random.Between(0, 1) ? "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD" : "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xD1";
+    order.ProfileText =
+        random.Between(0, 1) ? "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD" : "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xD1";
     order.OpeningWidth = std::int32_t(random.Between(900, 4000));
     order.OpeningHeight = std::int32_t(random.Between(2000, 2800));
     order.WidthText = std::to_string(order.OpeningWidth);
@@ -79,9 +80,9 @@ void Run(const std::string& name, const PlanInput& input, Tally& tally) {
         for (const PlanPieces& piece : kind.pieces) pieces += piece.count;
         const std::int64_t stock = plan.settings.stock.at(kind.kind).back();
         const std::int64_t firstFit = FirstFitBars(input.pieces, kind.kind, stock, saw);
-        std::printf("%-22s %-13s %6lld pieces %6lld bars  bound %6lld  %s  FFD %6lld\n", name.c_str(), kind.kind.c_str(),
-                    (long long)pieces, (long long)bars, (long long)kind.lowerBound, kind.optimal ? "opt" : "gap",
-                    (long long)firstFit);
+        std::printf("%-22s %-13s %6lld pieces %6lld bars  bound %6lld  %s  FFD %6lld\n", name.c_str(),
+                    kind.kind.c_str(), (long long)pieces, (long long)bars, (long long)kind.lowerBound,
+                    kind.optimal ? "opt" : "gap", (long long)firstFit);
         ++tally.kinds;
         tally.kindsAtBound += kind.optimal;
         allAtBound = allAtBound && kind.optimal;
@@ -97,13 +98,13 @@ void Run(const std::string& name, const PlanInput& input, Tally& tally) {
 }
 
 void Summary(const char* what, const Tally& tally) {
-    std::printf("SUMMARY %-28s instances at bound %d/%d, kinds at bound %d/%d, most above bound %lld, "
-                "worse than FFD %d, bars %lld vs FFD %lld (%.2f %% fewer), slowest %.3f s\n",
-                what, tally.instancesAtBound, tally.instances, tally.kindsAtBound, tally.kinds,
-                (long long)tally.maxAboveBound, tally.worseThanFirstFit, (long long)tally.bars,
-                (long long)tally.firstFitBars,
-                tally.firstFitBars ? 100.0 * double(tally.firstFitBars - tally.bars) / double(tally.firstFitBars) : 0.0,
-                tally.slowest);
+    std::printf(
+        "SUMMARY %-28s instances at bound %d/%d, kinds at bound %d/%d, most above bound %lld, "
+        "worse than FFD %d, bars %lld vs FFD %lld (%.2f %% fewer), slowest %.3f s\n",
+        what, tally.instancesAtBound, tally.instances, tally.kindsAtBound, tally.kinds, (long long)tally.maxAboveBound,
+        tally.worseThanFirstFit, (long long)tally.bars, (long long)tally.firstFitBars,
+        tally.firstFitBars ? 100.0 * double(tally.firstFitBars - tally.bars) / double(tally.firstFitBars) : 0.0,
+        tally.slowest);
 }
 
 PlanInput DoorBatch(int orders, std::uint64_t seed) {
@@ -146,7 +147,8 @@ int main(int argc, char** argv) {
         if (quick && orders == 1000) continue;
         Tally tally;
         for (int b = 0; b < (orders == 1000 ? 3 : batches); ++b)
-            Run("doors " + std::to_string(orders) + " #" + std::to_string(b + 1), DoorBatch(orders, 1000 * orders + b), tally);
+            Run("doors " + std::to_string(orders) + " #" + std::to_string(b + 1), DoorBatch(orders, 1000 * orders + b),
+                tally);
         Summary(("door batches of " + std::to_string(orders)).c_str(), tally);
     }
     for (const auto& [low, high] : {std::pair{20, 100}, std::pair{50, 100}}) {
@@ -157,8 +159,9 @@ int main(int argc, char** argv) {
                 Run("u" + std::to_string(low) + "-" + std::to_string(high) + " " + std::to_string(items) + " #" +
                         std::to_string(b + 1),
                     Uniform(items, low, high, 7 * items + b), tally);
-            Summary(("uniform " + std::to_string(low) + ".." + std::to_string(high) + " x" + std::to_string(items)).c_str(),
-                    tally);
+            Summary(
+                ("uniform " + std::to_string(low) + ".." + std::to_string(high) + " x" + std::to_string(items)).c_str(),
+                tally);
         }
     }
     return 0;

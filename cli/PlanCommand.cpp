@@ -3,11 +3,12 @@
 #include <charconv>
 
 const std::string kPlanUsage =
-    std::string("Usage: korvena-plan [OPTION]...\n"
-                "Plan how many stock bars to buy and how to cut them for one order, a file of orders or a list\n"
-                "of pieces, with the least new stock; says how far the plan can be from the best one.\n"
-                "\n"
-                "What to cut (one order by default, the window's default order without options):\n") +
+    std::string(
+        "Usage: korvena-plan [OPTION]...\n"
+        "Plan how many stock bars to buy and how to cut them for one order, a file of orders or a list\n"
+        "of pieces, with the least new stock; says how far the plan can be from the best one.\n"
+        "\n"
+        "What to cut (one order by default, the window's default order without options):\n") +
     kOrderOptionsHelp +
     "  --orders FILE        every order of an order file (- for standard input), CSV or JSON Lines\n"
     "                       as korvena-report --orders reads it\n"
@@ -44,7 +45,8 @@ constexpr std::int64_t kLongestLength = 1'000'000;  // mm; no bar, piece or sett
 std::int64_t WholeNumber(std::string_view option, std::string_view text, std::int64_t least, std::string_view accepts) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < least || value > kLongestLength)
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < least ||
+        value > kLongestLength)
         RefuseValue(option, accepts, text);
     return value;
 }
@@ -97,10 +99,10 @@ PlanRequest ParsePlanCommand(const std::vector<std::string>& arguments) {
                                       ? OrderFileFormat::Csv
                                       : OrderFileFormat::JsonLines;
         } else if (option == "--input-encoding") {
-            request.inputEncoding = OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251") ==
-                                            "utf-8"
-                                        ? InputEncoding::Utf8
-                                        : InputEncoding::Windows1251;
+            request.inputEncoding =
+                OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251") == "utf-8"
+                    ? InputEncoding::Utf8
+                    : InputEncoding::Windows1251;
         } else if (option == "--pieces") {
             request.piecesFile = reader.Value();
         } else if (option == "--offcuts") {
@@ -118,8 +120,9 @@ PlanRequest ParsePlanCommand(const std::vector<std::string>& arguments) {
         } else if (option == "--time-limit") {
             request.timeLimitSeconds = Seconds(option, reader.Value());
         } else if (option == "--format") {
-            request.format = OneOf(option, reader.Value(), {"text", "json"}, "text or json") == "json" ? PlanFormat::Json
-                                                                                                  : PlanFormat::Text;
+            request.format = OneOf(option, reader.Value(), {"text", "json"}, "text or json") == "json"
+                                 ? PlanFormat::Json
+                                 : PlanFormat::Text;
         } else if (option == "--output") {
             request.outputFile = reader.Value();
             if (request.outputFile.empty()) RefuseValue(option, "a file name", "");

@@ -35,7 +35,8 @@ public:
         if (!in_) throw PlanFileError(path + ": cannot be read");
         std::vector<std::string> header;
         if (!NextLine(header)) throw PlanFileError(path + ": empty file; the header row is missing");
-        if (!header.empty() && header[0].starts_with("\xEF\xBB\xBF")) header[0] = std::string(Trimmed(header[0].substr(3)));
+        if (!header.empty() && header[0].starts_with("\xEF\xBB\xBF"))
+            header[0] = std::string(Trimmed(header[0].substr(3)));
         for (std::size_t i = 0; i < header.size(); ++i) column_.emplace(header[i], i);
         for (const std::string& name : required)
             if (!column_.contains(name)) throw PlanFileError(path + ":1: the header has no column '" + name + "'");

@@ -50,16 +50,19 @@ std::string PlanJson(const CuttingPlan& plan, const std::vector<FailedOrder>& fa
     for (const KindPlan& kind : plan.kinds) kinds.push_back(KindJson(kind));
     ordered_json notPlaced = ordered_json::array();
     for (const NotPlacedPiece& piece : plan.notPlaced)
-        notPlaced.push_back({{"kind", piece.kind}, {"length", piece.length}, {"order", piece.order}, {"reason", piece.reason}});
+        notPlaced.push_back(
+            {{"kind", piece.kind}, {"length", piece.length}, {"order", piece.order}, {"reason", piece.reason}});
     ordered_json failedOrders = ordered_json::array();
     for (const FailedOrder& order : failed) failedOrders.push_back({{"order", order.order}, {"error", order.message}});
-    const ordered_json json = {
-        {"settings",
-         {{"kerf", plan.settings.kerf}, {"trim", plan.settings.trim}, {"min_offcut", plan.settings.minOffcut}, {"stock", stock}}},
-        {"kinds", kinds},
-        {"schlegel_length", plan.schlegelLength},
-        {"seal_length", plan.sealLength},
-        {"not_placed", notPlaced},
-        {"failed_orders", failedOrders}};
+    const ordered_json json = {{"settings",
+                                {{"kerf", plan.settings.kerf},
+                                 {"trim", plan.settings.trim},
+                                 {"min_offcut", plan.settings.minOffcut},
+                                 {"stock", stock}}},
+                               {"kinds", kinds},
+                               {"schlegel_length", plan.schlegelLength},
+                               {"seal_length", plan.sealLength},
+                               {"not_placed", notPlaced},
+                               {"failed_orders", failedOrders}};
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

@@ -29,7 +29,8 @@ void AddOrdersOfFile(const std::string& fileName, std::optional<OrderFileFormat>
     std::ifstream file;
     if (!fromStandardInput) {
         std::error_code error;
-        if (std::filesystem::is_directory(fileName, error)) throw PlanFileError("'" + fileName + "' is a folder, not a file");
+        if (std::filesystem::is_directory(fileName, error))
+            throw PlanFileError("'" + fileName + "' is a folder, not a file");
         file.open(fileName, std::ios::binary);
         if (!file) throw PlanFileError("cannot open '" + fileName + "': " + std::strerror(errno));
     }

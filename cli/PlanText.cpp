@@ -31,8 +31,10 @@ void AppendPatterns(std::string& out, const KindPlan& kind) {
         while (end < kind.bars.size() && kind.bars[end].pattern == kind.bars[first].pattern) ++end;
         const PlanBar& bar = kind.bars[first];
         std::string line = "  " + Number(std::int64_t(end - first)) + " × ";
-        if (bar.fromOffcut) line += "остаток " + Number(bar.stockLength) + ": ";
-        else line += Number(bar.stockLength) + ": ";
+        if (bar.fromOffcut)
+            line += "остаток " + Number(bar.stockLength) + ": ";
+        else
+            line += Number(bar.stockLength) + ": ";
         line += "[";
         for (std::size_t c = 0; c < bar.cuts.size(); ++c) line += (c ? " | " : "") + Number(bar.cuts[c].length);
         line += "] остаток " + Number(bar.leftover);
@@ -45,10 +47,12 @@ void AppendPatterns(std::string& out, const KindPlan& kind) {
 void AppendKind(std::string& out, const KindPlan& kind) {
     Line(out, std::string(KindName(kind.kind)));
     std::string pieces = "Детали:";
-    for (const PlanPieces& piece : kind.pieces) pieces += " " + Number(piece.count) + " × " + Number(piece.length) + ";";
+    for (const PlanPieces& piece : kind.pieces)
+        pieces += " " + Number(piece.count) + " × " + Number(piece.length) + ";";
     pieces.pop_back();
     Line(out, pieces);
-    for (const auto& [length, count] : kind.barsUsed) Line(out, "Купить: " + Number(count) + " × " + Number(length) + " мм");
+    for (const auto& [length, count] : kind.barsUsed)
+        Line(out, "Купить: " + Number(count) + " × " + Number(length) + " мм");
     for (const auto& [length, count] : kind.offcutsUsed)
         Line(out, "Взять из остатков: " + Number(count) + " × " + Number(length) + " мм");
     Line(out, "Раскрой:");
@@ -85,7 +89,8 @@ std::string PlanText(const CuttingPlan& plan, const std::vector<FailedOrder>& fa
     if (!failed.empty()) {
         out += kLineEnd;
         Line(out, "ЗАКАЗЫ С ОШИБКАМИ");
-        for (const FailedOrder& order : failed) Line(out, (order.order.empty() ? "" : order.order + ": ") + order.message);
+        for (const FailedOrder& order : failed)
+            Line(out, (order.order.empty() ? "" : order.order + ": ") + order.message);
     }
     return out;
 }

@@ -45,7 +45,8 @@ std::string ToWindows1251(std::string_view utf8) {
 }
 
 bool Write(const std::string& bytes, const std::string& file) {
-    if (file.empty()) return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+    if (file.empty())
+        return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
     out.close();
@@ -108,11 +109,12 @@ int main(int argc, char** argv) {
 
     const CuttingPlan plan = MakeCuttingPlan(input);
     for (const NotPlacedPiece& piece : plan.notPlaced)
-        Warn(piece.kind + " " + std::to_string(piece.length) + " mm" + (piece.order.empty() ? "" : " of " + piece.order) +
-             " is longer than any bar and is not placed");
+        Warn(piece.kind + " " + std::to_string(piece.length) + " mm" +
+             (piece.order.empty() ? "" : " of " + piece.order) + " is longer than any bar and is not placed");
     std::string bytes = request.format == PlanFormat::Json ? PlanJson(plan, failed) : PlanText(plan, failed);
     if (request.format == PlanFormat::Text && request.windows1251) bytes = ToWindows1251(bytes);
     if (!Write(bytes, request.outputFile))
-        return Fail("cannot write the plan to " + (request.outputFile.empty() ? "standard output" : request.outputFile));
+        return Fail("cannot write the plan to " +
+                    (request.outputFile.empty() ? "standard output" : request.outputFile));
     return failed.empty() && plan.notPlaced.empty() ? 0 : kSomethingLeftOut;
 }

@@ -6,10 +6,10 @@
 #include <vector>
 
 struct StockType {
-    std::int64_t length = 0;     // as bought or as found in the workshop
-    std::int64_t capacity = 0;   // BarCapacity(length)
-    double cost = 0.0;           // new bars: length over the longest new length; remnants cost nothing
-    std::int64_t available = -1; // how many there are; -1 for new bars, which can always be bought
+    std::int64_t length = 0;      // as bought or as found in the workshop
+    std::int64_t capacity = 0;    // BarCapacity(length)
+    double cost = 0.0;            // new bars: length over the longest new length; remnants cost nothing
+    std::int64_t available = -1;  // how many there are; -1 for new bars, which can always be bought
 };
 
 struct CutProblem {

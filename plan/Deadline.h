@@ -6,8 +6,8 @@
 class Deadline {
 public:
     explicit Deadline(double seconds)
-        : end_(std::chrono::steady_clock::now() +
-               std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds))) {}
+        : end_(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      std::chrono::duration<double>(seconds))) {}
 
     bool Passed() const { return std::chrono::steady_clock::now() >= end_; }
     double SecondsLeft() const {

@@ -76,8 +76,10 @@ std::optional<PatternPlan> SolveOverPatterns(const CutProblem& problem, const st
     const std::string time = std::to_string(std::max(seconds, 0.01));
     const std::string cutoff = std::to_string(PlanCost(problem, start) - unit * (1.0 - 1e-4));
     const std::string increment = std::to_string(unit * (1.0 - 1e-4));
-    const char* argv[] = {"korvena-plan", "-log", "0", "-slog", "0", "-maxNodes", nodes.c_str(), "-timeMode", "elapsed", "-seconds", time.c_str(),
-                          "-cutoff", cutoff.c_str(), "-increment", increment.c_str(), "-solve", "-quit"};
+    const char* argv[] = {
+        "korvena-plan",    "-log",    "0",        "-slog",      "0",       "-maxNodes",    nodes.c_str(),
+        "-timeMode",       "elapsed", "-seconds", time.c_str(), "-cutoff", cutoff.c_str(), "-increment",
+        increment.c_str(), "-solve",  "-quit"};
     CbcMain1(int(std::size(argv)), argv, model);
 
     const double* best = model.bestSolution();

@@ -14,7 +14,8 @@ struct OpenBar {
 int LongestNewStock(const CutProblem& problem) {
     int longest = -1;
     for (std::size_t t = 0; t < problem.stock.size(); ++t)
-        if (problem.stock[t].available < 0 && (longest < 0 || problem.stock[t].capacity > problem.stock[longest].capacity))
+        if (problem.stock[t].available < 0 &&
+            (longest < 0 || problem.stock[t].capacity > problem.stock[longest].capacity))
             longest = int(t);
     return longest;
 }
@@ -32,14 +33,21 @@ PatternPlan FirstFitDecreasing(const CutProblem& problem) {
         for (std::int64_t piece = 0; piece < problem.demand[i]; ++piece) {
             OpenBar* bar = nullptr;
             for (OpenBar& open : bars)
-                if (open.room >= weight) { bar = &open; break; }
+                if (open.room >= weight) {
+                    bar = &open;
+                    break;
+                }
             if (!bar) {
                 int stock = longestNew;
                 for (std::size_t t = 0; t < problem.stock.size(); ++t)
-                    if (remnantsLeft[t] > 0 && problem.stock[t].capacity >= weight) { stock = int(t); break; }
+                    if (remnantsLeft[t] > 0 && problem.stock[t].capacity >= weight) {
+                        stock = int(t);
+                        break;
+                    }
                 if (stock < 0) continue;  // the caller leaves out pieces no bar holds
                 if (problem.stock[stock].available >= 0) --remnantsLeft[stock];
-                bars.push_back({stock, problem.stock[stock].capacity, std::vector<std::int64_t>(problem.weights.size(), 0)});
+                bars.push_back(
+                    {stock, problem.stock[stock].capacity, std::vector<std::int64_t>(problem.weights.size(), 0)});
                 bar = &bars.back();
             }
             bar->room -= weight;
@@ -59,7 +67,10 @@ PatternPlan ShortenAndMerge(const CutProblem& problem, const PatternPlan& plan) 
         if (problem.stock[pattern.stock].available < 0) {
             for (std::size_t t = 0; t < problem.stock.size(); ++t) {  // new lengths come shortest first
                 Pattern shorter{int(t), pattern.counts};
-                if (problem.stock[t].available < 0 && PatternFits(problem, shorter)) { pattern = shorter; break; }
+                if (problem.stock[t].available < 0 && PatternFits(problem, shorter)) {
+                    pattern = shorter;
+                    break;
+                }
             }
         }
         merged[pattern] += use.bars;

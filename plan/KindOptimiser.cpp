@@ -22,7 +22,8 @@ std::vector<Pattern> StartingPatterns(const CutProblem& problem, const PatternPl
     for (const PatternUse& use : first) patterns.push_back(use.pattern);
     int longest = 0;
     for (std::size_t t = 0; t < problem.stock.size(); ++t)
-        if (problem.stock[t].available < 0 && problem.stock[t].capacity > problem.stock[longest].capacity) longest = int(t);
+        if (problem.stock[t].available < 0 && problem.stock[t].capacity > problem.stock[longest].capacity)
+            longest = int(t);
     for (std::size_t i = 0; i < problem.weights.size(); ++i) {
         Pattern single{longest, std::vector<std::int64_t>(problem.weights.size(), 0)};
         single.counts[i] = std::min(problem.demand[i], problem.stock[longest].capacity / problem.weights[i]);

@@ -13,7 +13,8 @@ constexpr std::int64_t kSearchNodeLimit = 10'000;
 // cut in part cannot beat the best set found.
 class KnapsackSearch {
 public:
-    KnapsackSearch(const std::vector<KnapsackItem>& items, std::int64_t capacity) : items_(items), counts_(items.size(), 0) {
+    KnapsackSearch(const std::vector<KnapsackItem>& items, std::int64_t capacity)
+        : items_(items), counts_(items.size(), 0) {
         for (std::size_t i = 0; i < items.size(); ++i)
             if (items[i].value > 0.0 && items[i].weight > 0 && items[i].weight <= capacity && items[i].bound > 0)
                 order_.push_back(i);

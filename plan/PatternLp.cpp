@@ -39,8 +39,10 @@ void PatternLp::SetResidual(const std::vector<std::int64_t>& demand, const std::
     available_ = available;
     for (std::size_t i = 0; i < demand.size(); ++i) lp_->setRowBounds(int(i), double(demand[i]), COIN_DBL_MAX);
     for (std::size_t t = 0; t < available.size(); ++t)
-        if (remnantRow_[t] >= 0) lp_->setRowBounds(remnantRow_[t], -COIN_DBL_MAX, double(std::max<std::int64_t>(available[t], 0)));
-    for (std::size_t j = 0; j < patterns_.size(); ++j) lp_->setColumnUpper(int(j), Fits(patterns_[j]) ? COIN_DBL_MAX : 0.0);
+        if (remnantRow_[t] >= 0)
+            lp_->setRowBounds(remnantRow_[t], -COIN_DBL_MAX, double(std::max<std::int64_t>(available[t], 0)));
+    for (std::size_t j = 0; j < patterns_.size(); ++j)
+        lp_->setColumnUpper(int(j), Fits(patterns_[j]) ? COIN_DBL_MAX : 0.0);
 }
 
 // A pattern that would cut more of some length than is still needed is left out: the surplus would be waste.

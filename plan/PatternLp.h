@@ -14,8 +14,8 @@
 class ClpSimplex;
 
 struct LpBound {
-    double value = 0.0;  // the LP over the patterns generated so far
-    double lower = 0.0;  // proven: no plan of the (residual) problem costs less
+    double value = 0.0;     // the LP over the patterns generated so far
+    double lower = 0.0;     // proven: no plan of the (residual) problem costs less
     bool complete = false;  // no pattern prices out: value is the LP optimum
 };
 

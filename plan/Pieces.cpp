@@ -59,7 +59,8 @@ OrderPieces PiecesOfOrder(const std::string& orderId, const TOrderParams& order)
                            " mm long; no piece can be cut for this order";
             return result;
         }
-        for (std::int64_t i = 0; i < line.count; ++i) result.pieces.push_back({std::string(line.kind), line.length, orderId});
+        for (std::int64_t i = 0; i < line.count; ++i)
+            result.pieces.push_back({std::string(line.kind), line.length, orderId});
     }
     if (order.UseShlegel) result.schlegelLength = results.ShlegelLength;
     if (results.UseSeal) result.sealLength = results.SealLength;

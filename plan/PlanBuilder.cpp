@@ -13,20 +13,24 @@
 
 namespace {
 
-constexpr std::string_view kTooLong = "длиннее самого длинного хлыста: нужна составная направляющая или более длинный хлыст";
+constexpr std::string_view kTooLong =
+    "длиннее самого длинного хлыста: нужна составная направляющая или более длинный хлыст";
 
 struct KindInput {
     std::string kind;
-    std::vector<PlanPiece> pieces;           // in the order given
-    std::vector<std::int64_t> stock;         // new lengths, ascending
+    std::vector<PlanPiece> pieces;    // in the order given
+    std::vector<std::int64_t> stock;  // new lengths, ascending
     std::map<std::int64_t, std::int64_t> remnants;
 };
 
 std::vector<std::int64_t> StockOf(const PlanInput& input, const std::string& kind) {
     std::vector<std::int64_t> stock;
-    if (const auto given = input.settings.stock.find(kind); given != input.settings.stock.end()) stock = given->second;
-    else if (!input.stockForAll.empty()) stock = input.stockForAll;
-    else stock = DefaultStock(kind);
+    if (const auto given = input.settings.stock.find(kind); given != input.settings.stock.end())
+        stock = given->second;
+    else if (!input.stockForAll.empty())
+        stock = input.stockForAll;
+    else
+        stock = DefaultStock(kind);
     std::sort(stock.begin(), stock.end());
     stock.erase(std::unique(stock.begin(), stock.end()), stock.end());
     return stock;
@@ -68,7 +72,8 @@ CutProblem ProblemOf(const KindInput& kind, const std::map<std::int64_t, std::in
     const double longest = kind.stock.empty() ? 1.0 : double(kind.stock.back());
     for (const std::int64_t length : kind.stock)
         problem.stock.push_back({length, BarCapacity(length, saw), double(length) / longest, -1});
-    for (const auto& [length, count] : kind.remnants) problem.stock.push_back({length, BarCapacity(length, saw), 0.0, count});
+    for (const auto& [length, count] : kind.remnants)
+        problem.stock.push_back({length, BarCapacity(length, saw), 0.0, count});
     return problem;
 }
 
@@ -128,7 +133,8 @@ void LayOutBars(KindPlan& kindPlan, const KindInput& kind, const CutProblem& pro
             kindPlan.wasteLength += stock.length - pieces - (bar.usable ? bar.leftover : 0);
             kindPlan.usableLength += bar.usable ? bar.leftover : 0;
             kindPlan.cutStockLength += stock.length;
-            if (bar.fromOffcut) ++kindPlan.offcutsUsed[stock.length];
+            if (bar.fromOffcut)
+                ++kindPlan.offcutsUsed[stock.length];
             else {
                 ++kindPlan.barsUsed[stock.length];
                 kindPlan.newStockLength += stock.length;
@@ -161,14 +167,17 @@ void SetBounds(KindPlan& kindPlan, const KindInput& kind, const CutProblem& prob
     kindPlan.gapBars = kindPlan.optimal ? 0 : std::max<std::int64_t>(newBars - kindPlan.lowerBound, 0);
 }
 
-KindPlan PlanKind(KindInput kind, const PlanSettings& settings, double seconds, std::vector<NotPlacedPiece>& notPlaced) {
+KindPlan PlanKind(KindInput kind, const PlanSettings& settings, double seconds,
+                  std::vector<NotPlacedPiece>& notPlaced) {
     const SawSettings saw{settings.kerf, settings.trim};
     KindPlan kindPlan;
     kindPlan.kind = kind.kind;
     std::vector<PlanPiece> placed;
     for (PlanPiece& piece : kind.pieces) {
-        if (Placeable(kind, piece.length, saw)) placed.push_back(std::move(piece));
-        else notPlaced.push_back({kind.kind, piece.length, piece.order, std::string(kTooLong)});
+        if (Placeable(kind, piece.length, saw))
+            placed.push_back(std::move(piece));
+        else
+            notPlaced.push_back({kind.kind, piece.length, piece.order, std::string(kTooLong)});
     }
     kind.pieces = std::move(placed);
     if (kind.pieces.empty()) return kindPlan;

@@ -17,9 +17,9 @@ struct RemnantStock {
 };
 
 struct PlanInput {
-    PlanSettings settings;                    // stock holds the lengths given for single kinds
-    std::vector<std::int64_t> stockForAll;    // lengths for every other kind; empty for the defaults
-    std::vector<PlanPiece> pieces;            // every length positive
+    PlanSettings settings;                  // stock holds the lengths given for single kinds
+    std::vector<std::int64_t> stockForAll;  // lengths for every other kind; empty for the defaults
+    std::vector<PlanPiece> pieces;          // every length positive
     std::vector<RemnantStock> remnants;
     double timeLimitSeconds = 10.0;
     std::int64_t schlegelLength = 0;

@@ -69,7 +69,8 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
             const auto largest = std::max_element(values.begin(), values.end());
             const double x = largest == values.end() ? 0.0 : *largest;
             const auto bars = std::max<std::int64_t>(1, std::int64_t(std::floor(x + 0.5)));
-            if (x <= kWhole || residual.Cut(problem, patterns[std::size_t(largest - values.begin())], bars, plan) == 0) {
+            if (x <= kWhole ||
+                residual.Cut(problem, patterns[std::size_t(largest - values.begin())], bars, plan) == 0) {
                 FinishWithFirstFit(problem, residual, plan);
                 break;
             }

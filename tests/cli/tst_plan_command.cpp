@@ -24,7 +24,8 @@ Run RunPlan(const QStringList& arguments) {
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(name));
     return file.fileName();
 }
 
@@ -43,7 +44,8 @@ CuttingPlan PlanFromJson(const QJsonObject& json) {
     plan.settings.minOffcut = settings["min_offcut"].toInteger();
     const QJsonObject stock = settings["stock"].toObject();
     for (auto it = stock.begin(); it != stock.end(); ++it)
-        for (const QJsonValue length : it.value().toArray()) plan.settings.stock[it.key().toStdString()].push_back(length.toInteger());
+        for (const QJsonValue length : it.value().toArray())
+            plan.settings.stock[it.key().toStdString()].push_back(length.toInteger());
     for (const QJsonValue kindValue : json["kinds"].toArray()) {
         const QJsonObject kindJson = kindValue.toObject();
         KindPlan kind;
@@ -82,7 +84,8 @@ QJsonObject CheckedJson(const QByteArray& out, const std::vector<PlanPiece>& pie
 }
 
 std::vector<PlanPiece> DefaultOrderPieces() {
-    return PiecesOfOrder("", ReadOrder({"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "1200", "2500", "2", "0", 4})).pieces;
+    return PiecesOfOrder("", ReadOrder({"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "1200", "2500", "2", "0", 4}))
+        .pieces;
 }
 
 }  // namespace
@@ -119,20 +122,23 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QString text = QString::fromUtf8(run.out);
         QVERIFY(text.startsWith("ПЛАН РАСКРОЯ\r\n"));
-        QVERIFY(text.contains("Профиль Н\r\nДетали: 4 × 2460\r\nКупить: 2 × 5400 мм\r\nРаскрой:\r\n"
-                              "  2 × 5400: [2460 | 2460] остаток 462\r\n"));
+        QVERIFY(
+            text.contains("Профиль Н\r\nДетали: 4 × 2460\r\nКупить: 2 × 5400 мм\r\nРаскрой:\r\n"
+                          "  2 × 5400: [2460 | 2460] остаток 462\r\n"));
         QVERIFY(text.contains("Оптимально: нижняя граница 2 шт."));
         QVERIFY(text.endsWith("Уплотнитель: 13235 мм\r\n"));
 
         const Run windows1251 = RunPlan({"--encoding=windows-1251"});
-        QCOMPARE(windows1251.out, QByteArray::fromStdString(cp1251::FromUtf8(text.replace("×", "x").toStdString()).value()));
+        QCOMPARE(windows1251.out,
+                 QByteArray::fromStdString(cp1251::FromUtf8(text.replace("×", "x").toStdString()).value()));
     }
 
     // A pieces file with a remnant, a piece no bar holds and a piece of no length: the rest is planned, status 1.
     void piecesFileWithRemnants() {
         QTemporaryDir dir;
-        const QString pieces = WriteFile(dir, "pieces.csv", "\xEF\xBB\xBFlabel,kind,length,count\r\n"
-                                                            "P-1,shelf,1400,3\r\n\r\nP-2,shelf,7000,1\r\nP-3,shelf,0,2\r\n");
+        const QString pieces = WriteFile(dir, "pieces.csv",
+                                         "\xEF\xBB\xBFlabel,kind,length,count\r\n"
+                                         "P-1,shelf,1400,3\r\n\r\nP-2,shelf,7000,1\r\nP-3,shelf,0,2\r\n");
         const QString offcuts = WriteFile(dir, "offcuts.csv", "kind,length,count\nshelf,3000,1\n");
         const Run run = RunPlan({"--pieces", pieces, "--offcuts", offcuts, "--stock", "shelf=6000", "--format=json"});
         QCOMPARE(run.exitCode, 1);
@@ -151,16 +157,19 @@ private slots:
     // An order file: the good orders are planned together, with their ids on the cuts; a bad one is reported.
     void ordersFile() {
         QTemporaryDir dir;
-        const QString orders = WriteFile(dir, "orders.csv", "id,profile,schlegel,width,height,doors,middle_frames,fill\n"
-                                                            "A-1,Н,да,2400,2600,3,1,8\nA-2,C,0,1600,2500,2,0,4\n"
-                                                            "A-3,Н,0,12a,2500,2,0,4\n");
+        const QString orders = WriteFile(dir, "orders.csv",
+                                         "id,profile,schlegel,width,height,doors,middle_frames,fill\n"
+                                         "A-1,Н,да,2400,2600,3,1,8\nA-2,C,0,1600,2500,2,0,4\n"
+                                         "A-3,Н,0,12a,2500,2,0,4\n");
         const Run run = RunPlan({"--orders", orders, "--format", "json"});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.endsWith("orders.csv:4: '12a' is not a valid integer value.\n"), run.err.constData());
         std::vector<PlanPiece> expected;
         std::int64_t schlegel = 0, seal = 0;
-        for (const auto& [id, order] : {std::pair{"A-1", TOrderInputs{"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", true, "2400", "2600", "3", "1", 8}},
-                                        std::pair{"A-2", TOrderInputs{"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xD1", false, "1600", "2500", "2", "0", 4}}}) {
+        for (const auto& [id, order] :
+             {std::pair{"A-1", TOrderInputs{"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", true, "2400", "2600", "3", "1", 8}},
+              std::pair{"A-2",
+                        TOrderInputs{"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xD1", false, "1600", "2500", "2", "0", 4}}}) {
             const OrderPieces pieces = PiecesOfOrder(id, ReadOrder(order));
             expected.insert(expected.end(), pieces.pieces.begin(), pieces.pieces.end());
             schlegel += pieces.schlegelLength;
@@ -193,24 +202,30 @@ private slots:
     void refusesBadInput_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("message");
-        QTest::newRow("negative kerf") << QStringList{"--kerf=-1"}
-                                       << QByteArray("korvena-plan: --kerf accepts a whole number of mm, 0 or more, not '-1'\n");
-        QTest::newRow("stock without kind") << QStringList{"--stock", "6000"}
-                                            << QByteArray("korvena-plan: --stock accepts KIND=LEN[,LEN...], not '6000'\n");
+        QTest::newRow("negative kerf")
+            << QStringList{"--kerf=-1"}
+            << QByteArray("korvena-plan: --kerf accepts a whole number of mm, 0 or more, not '-1'\n");
+        QTest::newRow("stock without kind")
+            << QStringList{"--stock", "6000"}
+            << QByteArray("korvena-plan: --stock accepts KIND=LEN[,LEN...], not '6000'\n");
         QTest::newRow("zero stock length") << QStringList{"--stock-length=6000,0"}
-                                           << QByteArray("korvena-plan: --stock-length accepts lengths in whole mm, as LEN "
-                                                         "or LEN,LEN,..., not '0'\n");
+                                           << QByteArray(
+                                                  "korvena-plan: --stock-length accepts lengths in whole mm, as LEN "
+                                                  "or LEN,LEN,..., not '0'\n");
         QTest::newRow("time limit") << QStringList{"--time-limit", "0"}
-                                    << QByteArray("korvena-plan: --time-limit accepts a number of seconds above 0, at most "
-                                                  "86400, not '0'\n");
+                                    << QByteArray(
+                                           "korvena-plan: --time-limit accepts a number of seconds above 0, at most "
+                                           "86400, not '0'\n");
         QTest::newRow("two sources") << QStringList{"--width=1600", "--pieces", "p.csv"}
-                                     << QByteArray("korvena-plan: give one order by its options, --orders FILE or --pieces "
-                                                   "FILE, not several\n");
+                                     << QByteArray(
+                                            "korvena-plan: give one order by its options, --orders FILE or --pieces "
+                                            "FILE, not several\n");
         QTest::newRow("missing pieces file") << QStringList{"--pieces", "/nonexistent/p.csv"}
                                              << QByteArray("korvena-plan: /nonexistent/p.csv: cannot be read\n");
-        QTest::newRow("order option shared with korvena-report") << QStringList{"--doors=6"}
-                                            << QByteArray("korvena-plan: --doors accepts 2, 3, 4 or 5, not '6'\n");
-        QTest::newRow("bad size text") << QStringList{"--width", "12a"} << QByteArray("'12a' is not a valid integer value.\n");
+        QTest::newRow("order option shared with korvena-report")
+            << QStringList{"--doors=6"} << QByteArray("korvena-plan: --doors accepts 2, 3, 4 or 5, not '6'\n");
+        QTest::newRow("bad size text") << QStringList{"--width", "12a"}
+                                       << QByteArray("'12a' is not a valid integer value.\n");
     }
     void refusesBadInput() {
         QFETCH(QStringList, arguments);
@@ -224,10 +239,12 @@ private slots:
     void refusesBadPiecesFiles_data() {
         QTest::addColumn<QByteArray>("csv");
         QTest::addColumn<QByteArray>("message");
-        QTest::newRow("no count column") << QByteArray("kind,length\nx,100\n") << QByteArray(":1: the header has no column 'count'");
-        QTest::newRow("length not a number") << QByteArray("kind,length,count\nx,1e3,1\n")
-                                             << QByteArray(":2: length must be a whole number, not '1e3'");
-        QTest::newRow("short row") << QByteArray("kind,length,count\nx,100\n") << QByteArray(":2: 3 fields expected, 2 found");
+        QTest::newRow("no count column") << QByteArray("kind,length\nx,100\n")
+                                         << QByteArray(":1: the header has no column 'count'");
+        QTest::newRow("length not a number")
+            << QByteArray("kind,length,count\nx,1e3,1\n") << QByteArray(":2: length must be a whole number, not '1e3'");
+        QTest::newRow("short row") << QByteArray("kind,length,count\nx,100\n")
+                                   << QByteArray(":2: 3 fields expected, 2 found");
     }
     void refusesBadPiecesFiles() {
         QFETCH(QByteArray, csv);
@@ -243,7 +260,8 @@ private slots:
         const Run run = RunPlan({"--help"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.startsWith("Usage: korvena-plan"));
-        for (const char* option : {"--pieces", "--stock ", "--kerf", "--trim", "--min-offcut", "--offcuts", "--time-limit", "--format"})
+        for (const char* option :
+             {"--pieces", "--stock ", "--kerf", "--trim", "--min-offcut", "--offcuts", "--time-limit", "--format"})
             QVERIFY2(run.out.contains(option), option);
     }
 };

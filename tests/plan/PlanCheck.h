@@ -32,17 +32,22 @@ inline QString PlanFault(const CuttingPlan& plan, const std::vector<PlanPiece>& 
             if (lengths.empty()) return where + ": no cuts";
             if (!FitsOnBar(lengths, bar.stockLength, saw)) return where + ": pieces do not fit";
             if (bar.leftover != BarLeftover(lengths, bar.stockLength, saw)) return where + ": wrong leftover";
-            if (bar.usable != (bar.leftover > 0 && bar.leftover >= plan.settings.minOffcut)) return where + ": wrong usable";
+            if (bar.usable != (bar.leftover > 0 && bar.leftover >= plan.settings.minOffcut))
+                return where + ": wrong usable";
             if (bar.fromOffcut) continue;
             const std::vector<std::int64_t>& stock = plan.settings.stock.at(kind.kind);
-            if (std::find(stock.begin(), stock.end(), bar.stockLength) == stock.end()) return where + ": not a stock length";
+            if (std::find(stock.begin(), stock.end(), bar.stockLength) == stock.end())
+                return where + ": not a stock length";
             ++bought[bar.stockLength];
             newStock += bar.stockLength;
             ++newBars;
         }
-        if (bought != kind.barsUsed || newStock != kind.newStockLength) return QString(kind.kind.c_str()) + ": wrong totals";
-        if (kind.lowerBound > newBars || kind.lowerBoundLength > newStock) return QString(kind.kind.c_str()) + ": bound above plan";
-        if (kind.optimal != (newStock == kind.lowerBoundLength)) return QString(kind.kind.c_str()) + ": wrong optimal flag";
+        if (bought != kind.barsUsed || newStock != kind.newStockLength)
+            return QString(kind.kind.c_str()) + ": wrong totals";
+        if (kind.lowerBound > newBars || kind.lowerBoundLength > newStock)
+            return QString(kind.kind.c_str()) + ": bound above plan";
+        if (kind.optimal != (newStock == kind.lowerBoundLength))
+            return QString(kind.kind.c_str()) + ": wrong optimal flag";
     }
     for (const NotPlacedPiece& piece : plan.notPlaced)
         if (--left[{piece.kind, piece.length, piece.order}] < 0) return "a not placed piece was never asked for";

@@ -51,8 +51,10 @@ private slots:
         QTest::newRow("two to a bar without kerf") << Input(Pieces("x", {500, 500}), 0, 0, {1000}) << "1x1000";
         QTest::newRow("the kerf parts them") << Input(Pieces("x", {500, 500}), 4, 0, {1000}) << "2x1000";
         QTest::newRow("trim fits exactly") << Input(Pieces("x", {495, 495}), 0, 10, {1000}) << "1x1000";
-        QTest::newRow("trim pushes a piece onto a new bar") << Input(Pieces("x", {495, 495}), 0, 11, {1000}) << "2x1000";
-        QTest::newRow("better than first-fit decreasing") << Input(Pieces("x", {5, 4, 4, 3, 2, 2}), 0, 0, {10}) << "2x10";
+        QTest::newRow("trim pushes a piece onto a new bar")
+            << Input(Pieces("x", {495, 495}), 0, 11, {1000}) << "2x1000";
+        QTest::newRow("better than first-fit decreasing")
+            << Input(Pieces("x", {5, 4, 4, 3, 2, 2}), 0, 0, {10}) << "2x10";
         QTest::newRow("the longer bar wins") << Input(Pieces("x", {1900, 1900, 1900}), 0, 0, {3000, 6000}) << "1x6000";
         QTest::newRow("the shorter bar suffices") << Input(Pieces("x", {1400, 1400}), 4, 10, {3000, 6000}) << "1x3000";
         PlanInput remnants = Input(Pieces("x", {1400, 1400, 1400}), 4, 10, {6000});
@@ -72,7 +74,10 @@ private slots:
     // weight, where the search is hardest.
     void knapsackSearchMatchesTheTable() {
         std::uint32_t seed = 12345;
-        const auto next = [&](std::int64_t below) { seed = seed * 1103515245u + 12345u; return std::int64_t(seed >> 8) % below; };
+        const auto next = [&](std::int64_t below) {
+            seed = seed * 1103515245u + 12345u;
+            return std::int64_t(seed >> 8) % below;
+        };
         for (int round = 0; round < 40; ++round) {
             std::vector<KnapsackItem> items;
             for (int i = 0; i < 30; ++i) {
@@ -102,7 +107,8 @@ private slots:
         input.pieces = pieces.pieces;
         const CuttingPlan plan = Checked(input);
         QStringList kinds;
-        for (const KindPlan& kind : plan.kinds) kinds << QString::fromStdString(kind.kind + ":" + BarsUsed(kind).toStdString());
+        for (const KindPlan& kind : plan.kinds)
+            kinds << QString::fromStdString(kind.kind + ":" + BarsUsed(kind).toStdString());
         QCOMPARE(kinds.join(" "), QString("upper_guide:1x6000 lower_guide:1x6000 vertical_s:3x5400 upper_frame:1x5400 "
                                           "middle_frame:1x5400 lower_frame:1x5400"));
         QCOMPARE(plan.kinds[2].pieces.size(), std::size_t(1));
@@ -120,7 +126,8 @@ private slots:
     }
 
     void aPieceOfNoLengthRefusesItsOrder() {
-        const OrderPieces pieces = PiecesOfOrder("B-2", ReadOrder({"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "100", "2500", "2", "0", 4}));
+        const OrderPieces pieces =
+            PiecesOfOrder("B-2", ReadOrder({"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "100", "2500", "2", "0", 4}));
         QVERIFY(pieces.pieces.empty());
         QVERIFY(QString::fromStdString(pieces.error).contains("frame"));
     }
@@ -128,11 +135,12 @@ private slots:
     // Door batches large enough to need rounding and repair: sound, within one bar of the bound, same every run.
     void batchesAreSoundNearTheBoundAndRepeatable() {
         PlanInput input;
-        const char* sizes[][2] = {{"1200", "2500"}, {"3100", "2650"}, {"2750", "2400"}, {"1840", "2710"}, {"3600", "2580"}};
+        const char* sizes[][2] = {
+            {"1200", "2500"}, {"3100", "2650"}, {"2750", "2400"}, {"1840", "2710"}, {"3600", "2580"}};
         for (int n = 0; n < 15; ++n) {
-            const TOrderParams order = ReadOrder({n % 2 ? "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD" : "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xD1",
-                                                  false, sizes[n % 5][0], sizes[(n * 3) % 5][1], std::to_string(2 + n % 4),
-                                                  std::to_string(n % 3), 4});
+            const TOrderParams order = ReadOrder(
+                {n % 2 ? "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD" : "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xD1", false,
+                 sizes[n % 5][0], sizes[(n * 3) % 5][1], std::to_string(2 + n % 4), std::to_string(n % 3), 4});
             const OrderPieces pieces = PiecesOfOrder("N" + std::to_string(n), order);
             input.pieces.insert(input.pieces.end(), pieces.pieces.begin(), pieces.pieces.end());
         }
