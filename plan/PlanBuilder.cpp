@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <numeric>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -199,6 +200,21 @@ KindPlan PlanKind(KindInput kind, const PlanSettings& settings, double seconds,
     return kindPlan;
 }
 
+// Kinds with fewer distinct lengths are planned first: they finish quickly and leave their share of the time
+// to the harder ones.
+std::vector<std::size_t> PlanningOrder(const std::vector<KindInput>& kinds) {
+    std::vector<std::size_t> order(kinds.size());
+    std::vector<std::size_t> lengths;
+    for (const KindInput& kind : kinds) {
+        std::set<std::int64_t> distinct;
+        for (const PlanPiece& piece : kind.pieces) distinct.insert(piece.length);
+        lengths.push_back(distinct.size());
+    }
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return lengths[a] < lengths[b]; });
+    return order;
+}
+
 }  // namespace
 
 CuttingPlan MakeCuttingPlan(const PlanInput& input) {
@@ -209,12 +225,19 @@ CuttingPlan MakeCuttingPlan(const PlanInput& input) {
     plan.schlegelLength = input.schlegelLength;
     plan.sealLength = input.sealLength;
     std::vector<KindInput> kinds = KindsOf(input);
+    std::vector<KindPlan> kindPlans(kinds.size());
+    std::vector<std::vector<NotPlacedPiece>> notPlaced(kinds.size());
+    const std::vector<std::size_t> order = PlanningOrder(kinds);
     const Deadline deadline(input.timeLimitSeconds);
-    for (std::size_t k = 0; k < kinds.size(); ++k) {
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const std::size_t k = order[n];
         plan.settings.stock[kinds[k].kind] = kinds[k].stock;
-        const double share = std::max(deadline.SecondsLeft(), 0.0) / double(kinds.size() - k);
-        KindPlan kindPlan = PlanKind(std::move(kinds[k]), plan.settings, share, plan.notPlaced);
-        if (!kindPlan.pieces.empty()) plan.kinds.push_back(std::move(kindPlan));
+        const double share = std::max(deadline.SecondsLeft(), 0.0) / double(kinds.size() - n);
+        kindPlans[k] = PlanKind(std::move(kinds[k]), plan.settings, share, notPlaced[k]);
+    }
+    for (std::size_t k = 0; k < kindPlans.size(); ++k) {
+        if (!kindPlans[k].pieces.empty()) plan.kinds.push_back(std::move(kindPlans[k]));
+        plan.notPlaced.insert(plan.notPlaced.end(), notPlaced[k].begin(), notPlaced[k].end());
     }
     return plan;
 }
