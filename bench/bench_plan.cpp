@@ -2,6 +2,8 @@
 // kind, for generated door batches and for the uniform academic classes (20..100 and 50..100 on bars of 150).
 // Prints one line per instance and kind, then a summary; `bench_plan quick` leaves out the largest instances.
 // `bench_plan pieces ORDERS SEED` prints one door batch as a pieces file for korvena-plan --pieces.
+// Every plan gets 60 s rather than korvena-plan's default 10 s, so that a busy machine changes the times the
+// benchmark prints but not the plans it judges.
 
 #include "calc/OrderParams.h"
 #include "plan/BarFeasibility.h"
@@ -68,7 +70,10 @@ struct Tally {
     double slowest = 0.0;
 };
 
-void Run(const std::string& name, const PlanInput& input, Tally& tally) {
+constexpr double kTimeLimitSeconds = 60.0;
+
+void Run(const std::string& name, PlanInput input, Tally& tally) {
+    input.timeLimitSeconds = kTimeLimitSeconds;
     const auto start = std::chrono::steady_clock::now();
     const CuttingPlan plan = MakeCuttingPlan(input);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
