@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::int64_t kMostPieces = 1'000'000;
 constexpr std::int64_t kLongestLength = 1'000'000;
 
 std::string_view Trimmed(std::string_view text) {
@@ -104,8 +103,8 @@ PiecesFile ReadPiecesFile(const std::string& path) {
                                         " mm cannot be cut; the line is left out");
             continue;
         }
-        if (std::int64_t(file.pieces.size()) + count > kMostPieces)
-            throw PlanFileError(rows.Where() + ": more than " + std::to_string(kMostPieces) + " pieces in all");
+        if (std::int64_t(file.pieces.size()) + count > kMostPlanPieces)
+            throw PlanFileError(rows.Where() + ": more than " + std::to_string(kMostPlanPieces) + " pieces in all");
         const std::string label = rows.Field("label").value_or("");
         for (std::int64_t i = 0; i < count; ++i) file.pieces.push_back({kind, length, label});
     }

@@ -47,6 +47,9 @@ void AddOrdersOfFile(const std::string& fileName, std::optional<OrderFileFormat>
                 Fail(fileName, record, pieces.error, failed);
                 continue;
             }
+            if (std::int64_t(input.pieces.size() + pieces.pieces.size()) > kMostPlanPieces)
+                throw PlanFileError(fileName + ":" + std::to_string(record.line) + ": more than " +
+                                    std::to_string(kMostPlanPieces) + " pieces in all; plan the file in parts");
             input.pieces.insert(input.pieces.end(), pieces.pieces.begin(), pieces.pieces.end());
             input.schlegelLength += pieces.schlegelLength;
             input.sealLength += pieces.sealLength;

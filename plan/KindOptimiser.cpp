@@ -13,6 +13,9 @@ namespace {
 constexpr std::size_t kExactMaxPatterns = 3000;
 constexpr std::size_t kExactMaxLengths = 150;
 
+// Beyond this many distinct lengths one LP solve alone could outlast any time limit: first-fit decreasing it is.
+constexpr std::size_t kMostLengthsForLp = 2000;
+
 constexpr double kTolerance = 1e-6;
 
 // Patterns to start the LP with: those of the first plan, and for each length a bar of that length only and a
@@ -42,6 +45,10 @@ KindSolution OptimiseKind(const CutProblem& problem, double unit, const Deadline
     solution.plan = FirstFitDecreasing(problem);
     double best = PlanCost(problem, solution.plan);
     const auto proven = [&] { return best <= solution.lowerBound + kTolerance; };
+    if (problem.weights.size() > kMostLengthsForLp) {
+        solution.timeLimitReached = true;
+        return solution;
+    }
 
     PatternLp lp(problem, StartingPatterns(problem, solution.plan));
     solution.lowerBound = RoundUpTo(lp.Grow(deadline, unit, best, false).lower, unit);
