@@ -67,6 +67,7 @@ std::int64_t FirstFitBars(const std::vector<PlanPiece>& pieces, const std::strin
 struct Tally {
     int kinds = 0, kindsAtBound = 0, instances = 0, instancesAtBound = 0, worseThanFirstFit = 0;
     std::int64_t maxAboveBound = 0, bars = 0, firstFitBars = 0;
+    std::int64_t railsAndFrames = 0, railsAndFramesFirstFit = 0;  // all kinds but the verticals
     double slowest = 0.0;
 };
 
@@ -95,6 +96,10 @@ void Run(const std::string& name, PlanInput input, Tally& tally) {
         tally.worseThanFirstFit += bars > firstFit;
         tally.bars += bars;
         tally.firstFitBars += firstFit;
+        if (!kind.kind.starts_with("vertical")) {
+            tally.railsAndFrames += bars;
+            tally.railsAndFramesFirstFit += firstFit;
+        }
     }
     std::printf("%-22s %.3f s\n", name.c_str(), seconds);
     ++tally.instances;
@@ -110,6 +115,11 @@ void Summary(const char* what, const Tally& tally) {
         tally.worseThanFirstFit, (long long)tally.bars, (long long)tally.firstFitBars,
         tally.firstFitBars ? 100.0 * double(tally.firstFitBars - tally.bars) / double(tally.firstFitBars) : 0.0,
         tally.slowest);
+    if (tally.railsAndFrames != tally.bars)
+        std::printf("SUMMARY %-28s rails and frames: %lld bars vs FFD %lld (%.2f %% fewer)\n", what,
+                    (long long)tally.railsAndFrames, (long long)tally.railsAndFramesFirstFit,
+                    100.0 * double(tally.railsAndFramesFirstFit - tally.railsAndFrames) /
+                        double(std::max<std::int64_t>(tally.railsAndFramesFirstFit, 1)));
 }
 
 PlanInput DoorBatch(int orders, std::uint64_t seed) {
@@ -157,7 +167,7 @@ int main(int argc, char** argv) {
         Summary(("door batches of " + std::to_string(orders)).c_str(), tally);
     }
     for (const auto& [low, high] : {std::pair{20, 100}, std::pair{50, 100}}) {
-        for (const int items : {120, 250, 500, 1000}) {
+        for (const int items : {120, 200, 250, 500, 1000}) {
             if (quick && items == 1000) continue;
             Tally tally;
             for (int b = 0; b < batches; ++b)
