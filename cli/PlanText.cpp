@@ -63,8 +63,9 @@ void AppendKind(std::string& out, const KindPlan& kind) {
     if (kind.optimal)
         Line(out, "Оптимально: нижняя граница " + Number(kind.lowerBound) + " шт.");
     else
-        Line(out, "До нижней границы (" + Number(kind.lowerBound) + " шт.): " + Number(kind.gapBars) + " шт." +
-                      (kind.timeLimitReached ? " (поиск остановлен по времени)" : ""));
+        Line(out, "До нижней границы (" + Number(kind.lowerBound) + " шт., " + Number(kind.lowerBoundLength) +
+                      " мм): " + Number(kind.gapBars) + " шт., " + Number(kind.newStockLength - kind.lowerBoundLength) +
+                      " мм" + (kind.timeLimitReached ? " (поиск остановлен по времени)" : ""));
     out += kLineEnd;
 }
 
