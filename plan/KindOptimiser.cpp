@@ -54,14 +54,15 @@ KindSolution OptimiseKind(const CutProblem& problem, double unit, const Deadline
     solution.lowerBound = RoundUpTo(lp.Grow(deadline, unit, best, false).lower, unit);
     if (!proven()) {
         solution.lowerBound = std::max(solution.lowerBound, RoundUpTo(lp.Grow(deadline, unit, best, true).lower, unit));
-        for (const RoundingRule rule : {RoundingRule::WholeBarsFirst, RoundingRule::OneAtATime}) {
-            if (proven() || deadline.Passed()) break;
-            PatternPlan rounded = RoundAndRepair(problem, lp, unit, rule, deadline);
-            if (PlanCost(problem, rounded) < best - kTolerance) {
-                solution.plan = std::move(rounded);
-                best = PlanCost(problem, solution.plan);
-            }
-        }
+        const auto keepIfBetter = [&](PatternPlan candidate) {
+            if (PlanCost(problem, candidate) >= best - kTolerance) return;
+            solution.plan = std::move(candidate);
+            best = PlanCost(problem, solution.plan);
+        };
+        if (!deadline.Passed()) keepIfBetter(RoundAndRepair(problem, lp, unit, RoundingRule::WholeBarsFirst, deadline));
+        if (!proven() && !deadline.Passed()) keepIfBetter(RoundAndSolveRest(problem, lp, unit, deadline));
+        if (!proven() && !deadline.Passed())
+            keepIfBetter(RoundAndRepair(problem, lp, unit, RoundingRule::OneAtATime, deadline));
     }
     if (!proven() && !deadline.Passed() && lp.Patterns().size() <= kExactMaxPatterns &&
         problem.weights.size() <= kExactMaxLengths) {

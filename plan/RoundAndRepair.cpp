@@ -1,5 +1,6 @@
 #include "plan/RoundAndRepair.h"
 
+#include "plan/ExactPlan.h"
 #include "plan/FirstFitDecreasing.h"
 
 #include <algorithm>
@@ -37,12 +38,29 @@ struct Residual {
     }
 };
 
-void FinishWithFirstFit(const CutProblem& problem, const Residual& residual, PatternPlan& plan) {
+CutProblem RestOf(const CutProblem& problem, const Residual& residual) {
     CutProblem rest = problem;
     rest.demand = residual.demand;
     for (std::size_t t = 0; t < rest.stock.size(); ++t)
         if (rest.stock[t].available >= 0) rest.stock[t].available = residual.available[t];
-    for (const PatternUse& use : FirstFitDecreasing(rest)) plan.push_back(use);
+    return rest;
+}
+
+void FinishWithFirstFit(const CutProblem& problem, const Residual& residual, PatternPlan& plan) {
+    for (const PatternUse& use : FirstFitDecreasing(RestOf(problem, residual))) plan.push_back(use);
+}
+
+std::vector<std::int64_t> AllAvailable(const CutProblem& problem) {
+    std::vector<std::int64_t> all;
+    for (const StockType& stock : problem.stock) all.push_back(stock.available);
+    return all;
+}
+
+bool FitsRest(const CutProblem& rest, const Pattern& pattern) {
+    if (rest.stock[pattern.stock].available == 0) return false;
+    for (std::size_t i = 0; i < pattern.counts.size(); ++i)
+        if (pattern.counts[i] > rest.demand[i]) return false;
+    return true;
 }
 
 }  // namespace
@@ -90,10 +108,30 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
             break;
         }
     }
-    lp.SetResidual(problem.demand, [&] {
-        std::vector<std::int64_t> all;
-        for (const StockType& stock : problem.stock) all.push_back(stock.available);
-        return all;
-    }());
+    lp.SetResidual(problem.demand, AllAvailable(problem));
+    return ShortenAndMerge(problem, plan);
+}
+
+PatternPlan RoundAndSolveRest(const CutProblem& problem, PatternLp& lp, double unit, const Deadline& deadline) {
+    Residual residual{problem.demand, AllAvailable(problem)};
+    PatternPlan plan;
+    lp.SetResidual(residual.demand, residual.available);
+    lp.Grow(deadline, unit, HUGE_VAL, true);
+    const std::vector<double> values = lp.Values();
+    for (std::size_t p = 0; p < values.size(); ++p)
+        residual.Cut(problem, lp.Patterns()[p], std::int64_t(std::floor(values[p] + kWhole)), plan);
+    if (!residual.Done()) {
+        lp.SetResidual(residual.demand, residual.available);
+        lp.Grow(deadline, unit, HUGE_VAL, true);
+        const CutProblem rest = RestOf(problem, residual);
+        std::vector<Pattern> patterns;
+        for (const Pattern& pattern : lp.Patterns())
+            if (FitsRest(rest, pattern)) patterns.push_back(pattern);
+        const PatternPlan start = FirstFitDecreasing(rest);
+        const auto exact = deadline.Passed() ? std::nullopt
+                                             : SolveOverPatterns(rest, patterns, start, unit, deadline.SecondsLeft());
+        for (const PatternUse& use : exact ? *exact : start) plan.push_back(use);
+    }
+    lp.SetResidual(problem.demand, AllAvailable(problem));
     return ShortenAndMerge(problem, plan);
 }

@@ -14,3 +14,7 @@ enum class RoundingRule {
 
 PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit, RoundingRule rule,
                            const Deadline& deadline);
+
+// Fixes the whole bars of the LP solution and cuts the rest, a few bars' worth, by branch and bound over the
+// patterns that fit it.
+PatternPlan RoundAndSolveRest(const CutProblem& problem, PatternLp& lp, double unit, const Deadline& deadline);
