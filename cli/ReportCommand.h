@@ -1,11 +1,10 @@
 #pragma once
 
-#include "calc/OrderInputs.h"
 #include "cli/OrderFile.h"
+#include "cli/OrderOptions.h"
 #include "cli/OrderWriter.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,13 +21,7 @@ struct ReportRequest {
     OutputFormat format = OutputFormat::Text;
 };
 
-// A command line that cannot be followed; the message names the option and what it accepts.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Reads the arguments after the program name (UTF-8). Throws UsageError.
 ReportRequest ParseReportCommand(const std::vector<std::string>& arguments);
 
-extern const char* const kReportUsage;
+extern const std::string kReportUsage;
