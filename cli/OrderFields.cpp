@@ -1,5 +1,6 @@
 #include "cli/OrderFields.h"
 
+#include "calc/OrderChoices.h"
 #include "calc/OrderInputs.h"
 #include "calc/PriceList.h"
 #include "platform/ConvertError.h"
@@ -8,6 +9,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -59,24 +63,42 @@ struct Choice {
 };
 
 // The value of the choice the text names, in any case; nullopt when it names none.
-std::optional<std::string_view> Chosen(std::string_view utf8, std::initializer_list<Choice> choices) {
+std::optional<std::string_view> Chosen(std::string_view utf8, std::span<const Choice> choices) {
     const std::optional<std::string> folded = Folded(utf8);
     for (const Choice& choice : choices)
         if (choice.name == folded) return choice.value;
     return std::nullopt;
 }
 
-const std::initializer_list<Choice> kProfiles = {
+const Choice kProfiles[] = {
     {"н"_cp1251, kProfileH}, {"h", kProfileH}, {"профиль н"_cp1251, kProfileH},
     {"с"_cp1251, kProfileS}, {"c", kProfileS}, {"профиль с"_cp1251, kProfileS},
 };
-const std::initializer_list<Choice> kYesNo = {
+const Choice kYesNo[] = {
     {"", "0"}, {"0", "0"}, {"no", "0"}, {"нет"_cp1251, "0"}, {"false", "0"},
     {"1", "1"}, {"yes", "1"}, {"да"_cp1251, "1"}, {"true", "1"},
 };
-const std::initializer_list<Choice> kDoors = {{"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}};
-const std::initializer_list<Choice> kMiddleFrames = {{"", "0"}, {"0", "0"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}};
-const std::initializer_list<Choice> kFills = {{"4", "4"}, {"8", "8"}, {"10", "10"}};
+// A selector's items, each naming itself; `empty`, when given, is what an empty cell means.
+template <std::size_t N>
+std::vector<Choice> ItemsOf(const std::string_view (&items)[N], std::optional<std::string_view> empty = std::nullopt) {
+    std::vector<Choice> choices;
+    if (empty) choices.push_back({"", *empty});
+    for (const std::string_view item : items) choices.push_back({item, item});
+    return choices;
+}
+
+const std::vector<Choice> kDoors = ItemsOf(kDoorChoices);
+const std::vector<Choice> kMiddleFrames = ItemsOf(kMiddleFrameChoices, kMiddleFrameChoices[0]);
+const std::vector<std::string> kFillTexts = [] {
+    std::vector<std::string> texts;
+    for (const std::int32_t fill : kFillChoices) texts.push_back(std::to_string(fill));
+    return texts;
+}();
+const std::vector<Choice> kFills = [] {
+    std::vector<Choice> choices;
+    for (const std::string& text : kFillTexts) choices.push_back({text, text});
+    return choices;
+}();
 
 class FieldReader {
 public:
@@ -85,7 +107,7 @@ public:
     bool Failed() const { return !error_.empty(); }
 
     // The choice the field's text names, its default when the order gives none.
-    std::string Choose(OrderField field, std::initializer_list<Choice> choices, std::string_view accepts) {
+    std::string Choose(OrderField field, std::span<const Choice> choices, std::string_view accepts) {
         const std::optional<std::string>& text = texts_[Index(field)];
         if (!text && !IsRequired(field)) return std::string(choices.begin()->value);
         if (Failed()) return {};
@@ -149,11 +171,11 @@ std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, std::s
     inputs.UseShlegel = reader.Choose(OrderField::Schlegel, kYesNo, "1, 0, yes, no, да, нет, true or false") == "1";
     inputs.WidthText = reader.SizeText(OrderField::Width);
     inputs.HeightText = reader.SizeText(OrderField::Height);
-    inputs.DoorsText = reader.Choose(OrderField::Doors, kDoors, "2, 3, 4 or 5");
-    inputs.MiddleFramesText = reader.Choose(OrderField::MiddleFrames, kMiddleFrames, "0, 1, 2, 3 or 4");
-    const std::string fill = reader.Choose(OrderField::Fill, kFills, "4, 8 or 10");
+    inputs.DoorsText = reader.Choose(OrderField::Doors, kDoors, ChoicesText(kDoorChoices));
+    inputs.MiddleFramesText = reader.Choose(OrderField::MiddleFrames, kMiddleFrames, ChoicesText(kMiddleFrameChoices));
+    const std::string fill = reader.Choose(OrderField::Fill, kFills, ChoicesText(kFillChoices));
     if (reader.Failed()) return std::nullopt;
-    inputs.FillWidth = fill == "10" ? 10 : fill == "8" ? 8 : 4;
+    inputs.FillWidth = std::stoi(fill);
     try {
         return ReadOrder(inputs);
     } catch (const EConvertError& convertError) {

@@ -1,5 +1,6 @@
 #include "cli/OrderOptions.h"
 
+#include "calc/OrderChoices.h"
 #include "calc/PriceList.h"
 #include "cli/QuotedArgument.h"
 #include "platform/Cp1251.h"
@@ -69,13 +70,21 @@ void RefuseValue(std::string_view option, std::string_view accepts, std::string_
     throw UsageError(std::string(option) + " accepts " + std::string(accepts) + ", not " + QuotedArgument(given));
 }
 
-std::string OneOf(std::string_view option, std::string_view value, std::initializer_list<std::string_view> allowed,
+std::string OneOf(std::string_view option, std::string_view value, std::span<const std::string_view> allowed,
                   std::string_view accepts) {
     if (std::find(allowed.begin(), allowed.end(), value) == allowed.end()) RefuseValue(option, accepts, value);
     return std::string(value);
 }
 
-TOrderInputs DefaultOrderInputs() { return {std::string(kProfileH), false, "1200", "2500", "2", "0", 4}; }
+namespace {
+
+std::int32_t FillFrom(std::string_view option, std::string_view value) {
+    for (const std::int32_t fill : kFillChoices)
+        if (value == std::to_string(fill)) return fill;
+    RefuseValue(option, ChoicesText(kFillChoices), value);
+}
+
+}  // namespace
 
 bool ReadOrderOption(std::string_view option, ArgumentReader& reader, TOrderInputs& inputs) {
     if (option == "--schlegel") {
@@ -88,11 +97,11 @@ bool ReadOrderOption(std::string_view option, ArgumentReader& reader, TOrderInpu
     } else if (option == "--height") {
         inputs.HeightText = SizeTextFrom(option, reader.Value());
     } else if (option == "--doors") {
-        inputs.DoorsText = OneOf(option, reader.Value(), {"2", "3", "4", "5"}, "2, 3, 4 or 5");
+        inputs.DoorsText = OneOf(option, reader.Value(), kDoorChoices, ChoicesText(kDoorChoices));
     } else if (option == "--middle-frames") {
-        inputs.MiddleFramesText = OneOf(option, reader.Value(), {"0", "1", "2", "3", "4"}, "0, 1, 2, 3 or 4");
+        inputs.MiddleFramesText = OneOf(option, reader.Value(), kMiddleFrameChoices, ChoicesText(kMiddleFrameChoices));
     } else if (option == "--fill") {
-        inputs.FillWidth = std::stoi(OneOf(option, reader.Value(), {"4", "8", "10"}, "4, 8 or 10"));
+        inputs.FillWidth = FillFrom(option, reader.Value());
     } else {
         return false;
     }

@@ -1,9 +1,11 @@
 #pragma once
 // The command-line options that describe one order, shared by korvena-report and korvena-plan.
 
+#include "calc/OrderChoices.h"
 #include "calc/OrderInputs.h"
 
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,11 +38,12 @@ private:
 [[noreturn]] void RefuseValue(std::string_view option, std::string_view accepts, std::string_view given);
 
 // The value when it is one of `allowed`; otherwise throws UsageError saying what the option accepts.
-std::string OneOf(std::string_view option, std::string_view value, std::initializer_list<std::string_view> allowed,
+std::string OneOf(std::string_view option, std::string_view value, std::span<const std::string_view> allowed,
                   std::string_view accepts);
-
-// The window's default order.
-TOrderInputs DefaultOrderInputs();
+inline std::string OneOf(std::string_view option, std::string_view value,
+                         std::initializer_list<std::string_view> allowed, std::string_view accepts) {
+    return OneOf(option, value, std::span(allowed.begin(), allowed.size()), accepts);
+}
 
 // Takes the option's value into `inputs` when it is an order option; false for any other option.
 bool ReadOrderOption(std::string_view option, ArgumentReader& reader, TOrderInputs& inputs);

@@ -1,11 +1,13 @@
 #include "ui/uMain.h"
 
 #include "calc/DoorSet.h"
+#include "calc/OrderChoices.h"
 #include "calc/Report.h"
 #include "output/PrintLines.h"
 #include "output/ResultsFile.h"
 #include "platform/qt/AnsiText.h"
 #include "platform/qt/CaptionFit.h"
+#include "platform/qt/Cp1251Text.h"
 #include "platform/qt/ErrorBox.h"
 #include "platform/qt/MemoLines.h"
 #include "platform/qt/RadioTabStop.h"
@@ -49,6 +51,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
     LoadStandInFonts();
     LoadKorvenaResources();
     setupUi(this);
+    ShowOrderChoices();
     WidenToFitCaptions(*this);
     UseGridTextLayout(*MResults);
     TabStopOnCheckedOnly({RBFillWidth1, RBFillWidth2, RBFillWidth3});
@@ -60,9 +63,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
 }
 
 int TForm1::GetFillWidth() const {
-    if (RBFillWidth1->isChecked()) return 4;
-    if (RBFillWidth2->isChecked()) return 8;
-    if (RBFillWidth3->isChecked()) return 10;
+    const QRadioButton* const buttons[] = {RBFillWidth1, RBFillWidth2, RBFillWidth3};
+    for (std::size_t i = 0; i < std::size(buttons); ++i)
+        if (buttons[i]->isChecked()) return kFillChoices[i];
     return 0;
 }
 
@@ -187,6 +190,27 @@ void TForm1::SizeFieldChange(TSpinEdit& field) {
     }
     field.setCursorPosition(kSizeFieldLength);
     Recalculate();
+}
+
+// The selectors' items, the fill buttons' captions and the order the window opens with.
+void TForm1::ShowOrderChoices() {
+    for (const std::string_view profile : kProfileChoices) CBProfileType->addItem(FromCp1251(profile));
+    for (const std::string_view doors : kDoorChoices) CBDoorsAmount->addItem(FromCp1251(doors));
+    for (const std::string_view frames : kMiddleFrameChoices) CBMiddleFrame->addItem(FromCp1251(frames));
+    QRadioButton* const fillButtons[] = {RBFillWidth1, RBFillWidth2, RBFillWidth3};
+    static_assert(std::size(fillButtons) == std::size(kFillChoices));
+
+    const TOrderInputs start = DefaultOrderInputs();
+    CBProfileType->setCurrentText(FromCp1251(start.ProfileText));
+    CBUseShlegel->setChecked(start.UseShlegel);
+    SEWidth->setText(FromCp1251(start.WidthText));
+    SEHeight->setText(FromCp1251(start.HeightText));
+    CBDoorsAmount->setCurrentText(FromCp1251(start.DoorsText));
+    CBMiddleFrame->setCurrentText(FromCp1251(start.MiddleFramesText));
+    for (std::size_t i = 0; i < std::size(fillButtons); ++i) {
+        fillButtons[i]->setText(QStringLiteral("%1 мм").arg(kFillChoices[i]));
+        fillButtons[i]->setChecked(kFillChoices[i] == start.FillWidth);
+    }
 }
 
 void TForm1::SetLabel6Underline(bool on) {

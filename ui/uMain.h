@@ -37,6 +37,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ShowOrderChoices();
     void LinkActions();
     void BindEvents();
     TOrderInputs ReadInputs() const;

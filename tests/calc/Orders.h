@@ -1,6 +1,7 @@
 #pragma once
 // Orders for the calculation tests, written the way a reader of the cut list thinks of them.
 
+#include "calc/OrderChoices.h"
 #include "calc/OrderParams.h"
 #include "calc/PriceList.h"
 
@@ -23,4 +24,4 @@ inline TOrderParams MakeOrder(std::string_view profile, bool shlegel, int width,
 }
 
 // The order the window starts with.
-inline TOrderParams DefaultOrder() { return MakeOrder(kProfileH, false, 1200, 2500, 2, 0, 4); }
+inline TOrderParams DefaultOrder() { return ReadOrder(DefaultOrderInputs()); }
