@@ -4,6 +4,7 @@
 #include "platform/Cp1251.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string_view>
 
@@ -57,6 +58,13 @@ std::string SizeTextFrom(std::string_view option, std::string_view value) {
     if (!text || text->size() > std::size_t(kSizeFieldLength))
         Refuse(option, "a text of at most 4 characters, as the window's size field holds", value);
     return *text;
+}
+
+std::string SketchPathFrom(std::string_view value) {
+    std::string lower(value);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (!lower.ends_with(".svg") && !lower.ends_with(".pdf")) Refuse("--sketch", "a file name ending in .svg or .pdf", value);
+    return std::string(value);
 }
 
 // Splits "--opt=value" and "--opt value"; the value is taken as it is, even when it starts with "-".
@@ -124,6 +132,8 @@ ReportRequest ParseReportCommand(const std::vector<std::string>& arguments) {
             inputs.MiddleFramesText = OneOf(option, reader.Value(), {"0", "1", "2", "3", "4"}, "0, 1, 2, 3 or 4");
         } else if (option == "--fill") {
             inputs.FillWidth = std::stoi(OneOf(option, reader.Value(), {"4", "8", "10"}, "4, 8 or 10"));
+        } else if (option == "--sketch") {
+            request.sketchPath = SketchPathFrom(reader.Value());
         } else if (option == "--encoding") {
             const std::string value = OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251");
             request.windows1251 = value == "windows-1251";

@@ -11,6 +11,7 @@ struct ReportRequest {
     bool help = false;
     bool windows1251 = false;  // print the bytes a saved report file holds instead of UTF-8
     TOrderInputs inputs;       // starts as the window's default order
+    std::string sketchPath;    // write the door-set sketch there (.svg or .pdf) instead of the report
 };
 
 // A command line that cannot be followed; the message names the option and what it accepts.

@@ -3,6 +3,7 @@
 #include "calc/DoorSet.h"
 #include "calc/Report.h"
 #include "cli/ReportCommand.h"
+#include "cli/SketchOutput.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
 #include "platform/ErrorMessage.h"
@@ -44,7 +45,10 @@ int main(int argc, char** argv) {
         return kBadInput;
     }
 
-    const std::string report = BuildReport(order, CalculateDoorSet(order));
+    const TCalcResults results = CalculateDoorSet(order);
+    if (!request.sketchPath.empty()) return WriteSketchFile(argc, argv, request.sketchPath, {order, results, {}});
+
+    const std::string report = BuildReport(order, results);
     if (!WriteAll(request.windows1251 ? report : cp1251::ToUtf8(report)))
         return Fail("cannot write the report to standard output", kOutputFailed);
     return 0;

@@ -1,0 +1,48 @@
+#include "cli/SketchOutput.h"
+
+#include "drawing/PictureFileError.h"
+#include "drawing/SvgFile.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kOutputFailed = 1;
+
+PagePainter SketchPage(const SketchOrder& sketch) {
+    return [sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); };
+}
+
+// Scripts run without a display; Qt then draws off screen.
+void UseOffscreenWithoutDisplay() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY") &&
+        !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+}  // namespace
+
+void WriteSketchPages(const std::string& path, const std::vector<SketchOrder>& sketches) {
+    std::vector<PagePainter> pages;
+    for (const SketchOrder& sketch : sketches) pages.push_back(SketchPage(sketch));
+    WritePdfFile(QFile::decodeName(path.c_str()), pages);
+}
+
+int WriteSketchFile(int argc, char** argv, const std::string& path, const SketchOrder& sketch) {
+    UseOffscreenWithoutDisplay();
+    QGuiApplication application(argc, argv);
+    try {
+        if (QString::fromStdString(path).endsWith(".svg", Qt::CaseInsensitive))
+            WriteSvgFile(QFile::decodeName(path.c_str()), SketchPage(sketch));
+        else
+            WriteSketchPages(path, {sketch});
+    } catch (const PictureFileError& error) {
+        std::fprintf(stderr, "korvena-report: %s\n", error.what());
+        return kOutputFailed;
+    }
+    return 0;
+}
