@@ -1,0 +1,78 @@
+#include "ui/PicturesWindow.h"
+
+#include "output/PrintPages.h"
+#include "platform/qt/ErrorBox.h"
+#include "ui/SketchView.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// A file name the user typed without an extension gets ".pdf".
+QString WithPdfSuffix(const QString& path) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".pdf") : path;
+}
+
+}  // namespace
+
+PicturesWindow::PicturesWindow(QWidget& mainWindow) : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow) {
+    setWindowTitle(QStringLiteral("Эскиз и раскрой — Korvena"));
+    resize(820, 600);
+
+    Tabs = new QTabWidget;
+    Sketch = new SketchView;
+    Tabs->addTab(Sketch, QStringLiteral("Эскиз"));
+
+    SavePdfButton = new QPushButton(QStringLiteral("Сохранить PDF…"));
+    PrintButton = new QPushButton(QStringLiteral("Печать"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SavePdfButton);
+    buttons->addWidget(PrintButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Tabs, 1);
+    layout->addLayout(buttons);
+
+    connect(SavePdfButton, &QPushButton::clicked, this, &PicturesWindow::SavePdfClick);
+    connect(PrintButton, &QPushButton::clicked, this, &PicturesWindow::PrintClick);
+    mainWindow_.installEventFilter(this);
+    lastPdfPath_ = QDir::home().filePath(QStringLiteral("Эскиз.pdf"));
+}
+
+void PicturesWindow::showOrder(const SketchOrder& sketch) { Sketch->setSketch(sketch); }
+
+void PicturesWindow::savePdf(const QString& path) const { WritePdfFile(path, ShownPages()); }
+
+bool PicturesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &mainWindow_ && event->type() == QEvent::Close) close();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PicturesWindow::SavePdfClick() {
+    RunGuarded(this, [this] {
+        const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить PDF"), lastPdfPath_,
+                                                            QStringLiteral("PDF (*.pdf)"), nullptr,
+                                                            QFileDialog::DontUseNativeDialog);
+        if (chosen.isEmpty()) return;
+        lastPdfPath_ = WithPdfSuffix(chosen);
+        savePdf(lastPdfPath_);
+    });
+}
+
+void PicturesWindow::PrintClick() {
+    RunGuarded(this, [this] { PrintPages(ShownPages()); });
+}
+
+std::vector<PagePainter> PicturesWindow::ShownPages() const {
+    if (!Sketch->sketch()) return {};
+    const SketchOrder sketch = *Sketch->sketch();
+    return {[sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); }};
+}
