@@ -22,12 +22,21 @@ const FillHeightRule* FindFillHeightRule(std::int32_t middleFrames) {
     return nullptr;
 }
 
+bool KnownFill(std::int32_t fillWidth) {
+    for (const FillAddition& fill : kFillAdditions)
+        if (fill.fillWidth == fillWidth) return true;
+    return false;
+}
+
 QString WhyNoDoor(const TOrderParams& order, const TCalcResults& results) {
     if (order.OpeningWidth <= 0 || order.OpeningHeight <= 0) return QStringLiteral("Размеры проёма должны быть больше нуля.");
-    if (!FindProfile(order.ProfileText) || !FindFillHeightRule(order.MiddleFrames) || order.DoorsAmount < kFewestDoors ||
+    const FillHeightRule* rule = FindFillHeightRule(order.MiddleFrames);
+    if (!FindProfile(order.ProfileText) || !rule || !KnownFill(order.FillWidth) || order.DoorsAmount < kFewestDoors ||
         results.DoorWidth <= 0)
         return QStringLiteral("Для этих параметров двери не рассчитываются.");
-    if (results.DoorHeight <= 0 || results.FillHeight <= 0) return QStringLiteral("Проём слишком низкий для дверей.");
+    // The frames of a door take their heights first; the panels need some of the rest.
+    if (results.DoorHeight <= rule->subtracted || results.FillHeight <= 0)
+        return QStringLiteral("Проём слишком низкий для дверей.");
     if (results.FrameLength <= 0 || results.FillLength <= 0 || results.DoorWidth > order.OpeningWidth)
         return QStringLiteral("Проём слишком узкий для %1 дверей.").arg(order.DoorsAmount);
     return {};
