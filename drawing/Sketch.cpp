@@ -20,6 +20,9 @@ constexpr double kWall = 8;            // the wall band drawn around the opening
 const QColor kWallColour(0xdc, 0xdc, 0xdc);
 const QColor kRailColour(0x70, 0x78, 0x82);
 const QColor kOutline(0x30, 0x30, 0x30);
+// Opaque, as every colour here: printing systems turn a page with transparency into an image.
+const QColor kShadowColour(0x80, 0x80, 0x80);
+const QColor kGlintColour(0xf4, 0xf9, 0xfc);
 const QString kTimes = QStringLiteral(" × ");
 
 QString FromCp1251(const std::string& text) { return QString::fromStdString(cp1251::ToUtf8(text)); }
@@ -95,7 +98,7 @@ QColor PanelColour(const TOrderParams& order, bool front) {
 void DrawGlint(QPainter& painter, const QRectF& panel) {
     painter.save();
     painter.setClipRect(panel);
-    painter.setPen(QPen(QColor(255, 255, 255, 200), 1.5));
+    painter.setPen(QPen(kGlintColour, 1.5));
     const double d = std::min(panel.width(), panel.height()) * 0.35;
     const QPointF start = panel.topLeft() + QPointF(panel.width() * 0.55, panel.height() * 0.15);
     painter.drawLine(start, start + QPointF(-d, d));
@@ -107,7 +110,7 @@ void DrawDoor(QPainter& painter, const DoorLayout& door, const TOrderParams& ord
     const QRectF outline = toCanvas(door.outline);
     if (door.front) {  // a shadow on the door behind shows which one is in front
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0, 0, 0, 70));
+        painter.setBrush(kShadowColour);
         painter.drawRect(outline.translated(2.5, 2.5));
     }
     painter.setPen(QPen(kOutline, door.front ? 1.0 : 0.7));
