@@ -1,145 +1,117 @@
 #include "cli/ReportCommand.h"
 
-#include "calc/PriceList.h"
-#include "platform/Cp1251.h"
-
 #include <algorithm>
 #include <cctype>
-#include <optional>
-#include <string_view>
 
-const char* const kReportUsage =
-    "Usage: korvena-report [OPTION]...\n"
-    "Print the cut list of one sliding door set, as the Korvena window shows it.\n"
+const std::string kReportUsage =
+    std::string("Usage: korvena-report [OPTION]...\n"
+                "  or:  korvena-report --orders FILE [--format F] [--input-format F] [--input-encoding E]\n"
+                "Print the cut list of one sliding door set, as the Korvena window shows it, or of every\n"
+                "order in an order file.\n"
+                "\n"
+                "One order:\n") +
+    kOrderOptionsHelp +
+    "  --encoding E         utf-8 (default) or windows-1251, the bytes of a saved report file;\n"
+    "                       with --orders, for --format text only\n"
+    "  --sketch FILE        write the door-set sketch to FILE instead of the report: SVG or PDF,\n"
+    "                       by FILE's extension (.svg or .pdf)\n"
     "\n"
-    "  --profile P          Н or С (Latin H or C, or \"Профиль Н\"/\"Профиль С\"); default Н\n"
-    "  --schlegel           a schlegel is fitted; default none\n"
-    "  --width TEXT         opening width as typed in the window, at most 4 characters; default 1200\n"
-    "  --height TEXT        opening height, likewise; default 2500\n"
-    "  --doors N            2, 3, 4 or 5; default 2\n"
-    "  --middle-frames N    middle frames per door, 0 to 4; default 0\n"
-    "  --fill MM            fill thickness, 4, 8 or 10; default 4\n"
-    "  --encoding E         utf-8 (default) or windows-1251, the bytes of a saved report file\n"
+    "Many orders:\n"
+    "  --orders FILE        read the orders of FILE (- for standard input): a CSV file with a\n"
+    "                       header row, or JSON Lines; columns or keys id, profile, schlegel,\n"
+    "                       width, height, doors, middle_frames, fill (or their Russian names)\n"
+    "  --format F           text (default: each order's report), json (JSON Lines) or csv\n"
+    "  --input-format F     csv or jsonl; default from FILE's extension, .csv or .jsonl\n"
+    "  --input-encoding E   utf-8 or windows-1251; default utf-8 when all of FILE is valid\n"
+    "                       UTF-8, else windows-1251\n"
+    "\n"
     "  --help               show this help\n"
     "\n"
     "Options take their value as --opt VALUE or --opt=VALUE. The report goes to standard output\n"
-    "with CR LF line ends. Exit status: 0 on success, 2 for a bad command line or input.\n";
+    "with CR LF line ends. Exit status: 0 on success, 1 when some order of FILE failed (each\n"
+    "failure is also reported on standard error as FILE:LINE: message), 2 for a bad command line,\n"
+    "a bad single order or a file that cannot be read.\n";
 
 namespace {
 
-struct ProfileName {
-    std::string_view name;
-    std::string_view profile;
+// The options that go with one order and those that go with an order file must not be mixed.
+class OptionMix {
+public:
+    void Note(std::string_view option) {
+        const bool forOneOrder =
+            option != "--help" && option != "--encoding" && option != "--sketch" && !IsForOrderFile(option);
+        if (forOneOrder && oneOrder_.empty()) oneOrder_ = option;
+        if (IsForOrderFile(option) && option != "--orders" && orderFile_.empty()) orderFile_ = option;
+    }
+
+    void Check(const ReportRequest& request) const {
+        if (request.ordersFile && !oneOrder_.empty())
+            throw UsageError(oneOrder_ + " gives one order; the orders of --orders come from its file");
+        if (!request.ordersFile && !orderFile_.empty()) throw UsageError(orderFile_ + " needs --orders FILE");
+        if (request.ordersFile && !request.sketchPath.empty())
+            throw UsageError("--sketch gives the sketch of one order; it does not go with --orders yet");
+        if (request.windows1251 && request.format != OutputFormat::Text)
+            throw UsageError("--encoding windows-1251 is for --format text; json and csv are always UTF-8");
+    }
+
+private:
+    static bool IsForOrderFile(std::string_view option) {
+        return option == "--orders" || option == "--format" || option == "--input-format" ||
+               option == "--input-encoding";
+    }
+
+    std::string oneOrder_;
+    std::string orderFile_;
 };
-
-const ProfileName kProfileNames[] = {
-    {"Н", kProfileH}, {"H", kProfileH}, {"Профиль Н", kProfileH},
-    {"С", kProfileS}, {"C", kProfileS}, {"Профиль С", kProfileS},
-};
-
-[[noreturn]] void Refuse(std::string_view option, std::string_view accepts, std::string_view given) {
-    throw UsageError(std::string(option) + " accepts " + std::string(accepts) + ", not '" + std::string(given) + "'");
-}
-
-std::string ProfileFrom(std::string_view value) {
-    for (const ProfileName& entry : kProfileNames)
-        if (entry.name == value) return std::string(entry.profile);
-    Refuse("--profile", "Н, С, H, C, \"Профиль Н\" or \"Профиль С\"", value);
-}
-
-std::string OneOf(std::string_view option, std::string_view value, std::initializer_list<std::string_view> allowed,
-                  std::string_view accepts) {
-    if (std::find(allowed.begin(), allowed.end(), value) == allowed.end()) Refuse(option, accepts, value);
-    return std::string(value);
-}
-
-std::string SizeTextFrom(std::string_view option, std::string_view value) {
-    const std::optional<std::string> text = cp1251::FromUtf8(value);
-    if (!text || text->size() > std::size_t(kSizeFieldLength))
-        Refuse(option, "a text of at most 4 characters, as the window's size field holds", value);
-    return *text;
-}
 
 std::string SketchPathFrom(std::string_view value) {
     std::string lower(value);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (!lower.ends_with(".svg") && !lower.ends_with(".pdf")) Refuse("--sketch", "a file name ending in .svg or .pdf", value);
+    if (!lower.ends_with(".svg") && !lower.ends_with(".pdf"))
+        RefuseValue("--sketch", "a file name ending in .svg or .pdf", value);
     return std::string(value);
 }
 
-// Splits "--opt=value" and "--opt value"; the value is taken as it is, even when it starts with "-".
-class ArgumentReader {
-public:
-    explicit ArgumentReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
-
-    bool AtEnd() const { return next_ == arguments_.size(); }
-
-    std::string_view NextOption() {
-        std::string_view argument = arguments_[next_++];
-        hasInlineValue_ = false;
-        if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
-            hasInlineValue_ = true;
-            inlineValue_ = argument.substr(equals + 1);
-            argument = argument.substr(0, equals);
-        }
-        option_ = argument;
-        return argument;
-    }
-
-    std::string_view Value() {
-        if (hasInlineValue_) return inlineValue_;
-        if (AtEnd()) throw UsageError(std::string(option_) + " needs a value");
-        return arguments_[next_++];
-    }
-
-    void NoValue() const {
-        if (hasInlineValue_) throw UsageError(std::string(option_) + " takes no value");
-    }
-
-private:
-    const std::vector<std::string>& arguments_;
-    std::size_t next_ = 0;
-    std::string_view option_;
-    bool hasInlineValue_ = false;
-    std::string_view inlineValue_;
-};
+OutputFormat OutputFormatFrom(std::string_view value) {
+    const std::string format = OneOf("--format", value, {"text", "json", "csv"}, "text, json or csv");
+    return format == "json" ? OutputFormat::Json : format == "csv" ? OutputFormat::Csv : OutputFormat::Text;
+}
 
 }  // namespace
 
 ReportRequest ParseReportCommand(const std::vector<std::string>& arguments) {
     ReportRequest request;
-    TOrderInputs& inputs = request.inputs;
-    inputs = {std::string(kProfileH), false, "1200", "2500", "2", "0", 4};
+    request.inputs = DefaultOrderInputs();
 
+    OptionMix mix;
     ArgumentReader reader(arguments);
     while (!reader.AtEnd()) {
         const std::string_view option = reader.NextOption();
+        mix.Note(option);
+        if (ReadOrderOption(option, reader, request.inputs)) continue;
         if (option == "--help") {
             reader.NoValue();
             request.help = true;
-        } else if (option == "--schlegel") {
-            reader.NoValue();
-            inputs.UseShlegel = true;
-        } else if (option == "--profile") {
-            inputs.ProfileText = ProfileFrom(reader.Value());
-        } else if (option == "--width") {
-            inputs.WidthText = SizeTextFrom(option, reader.Value());
-        } else if (option == "--height") {
-            inputs.HeightText = SizeTextFrom(option, reader.Value());
-        } else if (option == "--doors") {
-            inputs.DoorsText = OneOf(option, reader.Value(), {"2", "3", "4", "5"}, "2, 3, 4 or 5");
-        } else if (option == "--middle-frames") {
-            inputs.MiddleFramesText = OneOf(option, reader.Value(), {"0", "1", "2", "3", "4"}, "0, 1, 2, 3 or 4");
-        } else if (option == "--fill") {
-            inputs.FillWidth = std::stoi(OneOf(option, reader.Value(), {"4", "8", "10"}, "4, 8 or 10"));
-        } else if (option == "--sketch") {
-            request.sketchPath = SketchPathFrom(reader.Value());
         } else if (option == "--encoding") {
             const std::string value = OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251");
             request.windows1251 = value == "windows-1251";
+        } else if (option == "--sketch") {
+            request.sketchPath = SketchPathFrom(reader.Value());
+        } else if (option == "--orders") {
+            request.ordersFile = std::string(reader.Value());
+            if (request.ordersFile->empty()) throw UsageError("--orders needs a file name, or - for standard input");
+        } else if (option == "--format") {
+            request.format = OutputFormatFrom(reader.Value());
+        } else if (option == "--input-format") {
+            const std::string value = OneOf(option, reader.Value(), {"csv", "jsonl"}, "csv or jsonl");
+            request.inputFormat = value == "csv" ? OrderFileFormat::Csv : OrderFileFormat::JsonLines;
+        } else if (option == "--input-encoding") {
+            const std::string value = OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251");
+            request.inputEncoding = value == "utf-8" ? InputEncoding::Utf8 : InputEncoding::Windows1251;
         } else {
             throw UsageError("unknown option '" + std::string(option) + "'; see --help");
         }
     }
+    mix.Check(request);
     return request;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "calc/OrderInputs.h"
+#include "cli/OrderFile.h"
+#include "cli/OrderOptions.h"
+#include "cli/OrderWriter.h"
 
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,15 +14,15 @@ struct ReportRequest {
     bool windows1251 = false;  // print the bytes a saved report file holds instead of UTF-8
     TOrderInputs inputs;       // starts as the window's default order
     std::string sketchPath;    // write the door-set sketch there (.svg or .pdf) instead of the report
-};
 
-// A command line that cannot be followed; the message names the option and what it accepts.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+    // Many orders from a file ("-" for standard input) instead of the one order above.
+    std::optional<std::string> ordersFile;
+    std::optional<OrderFileFormat> inputFormat;  // from the file name when not given
+    InputEncoding inputEncoding = InputEncoding::Detect;
+    OutputFormat format = OutputFormat::Text;
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.
 ReportRequest ParseReportCommand(const std::vector<std::string>& arguments);
 
-extern const char* const kReportUsage;
+extern const std::string kReportUsage;

@@ -1,7 +1,8 @@
-// korvena-report: the window's report for one order, for scripts.
+// korvena-report: the window's report for one order, or for every order of a file, for scripts.
 
 #include "calc/DoorSet.h"
 #include "calc/Report.h"
+#include "cli/OrdersCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/SketchOutput.h"
 #include "platform/ConvertError.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         return Fail(error.what(), kBadInput);
     }
     if (request.help) return WriteAll(kReportUsage) ? 0 : kOutputFailed;
+    if (request.ordersFile) return RunOrders(request);
 
     TOrderParams order;
     try {

@@ -1,0 +1,165 @@
+// Cutting plans against first-fit decreasing: bars used, the LP bound rounded up and the time, per instance and
+// kind, for generated door batches and for the uniform academic classes (20..100 and 50..100 on bars of 150).
+// Prints one line per instance and kind, then a summary; `bench_plan quick` leaves out the largest instances.
+// `bench_plan pieces ORDERS SEED` prints one door batch as a pieces file for korvena-plan --pieces.
+
+#include "calc/OrderParams.h"
+#include "plan/BarFeasibility.h"
+#include "plan/FirstFitDecreasing.h"
+#include "plan/PlanBuilder.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+// A small generator of our own, so every platform makes the same instances.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed * 2862933555777941757ULL + 3037000493ULL) {}
+    std::int64_t Between(std::int64_t low, std::int64_t high) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return low + std::int64_t((state_ >> 33) % std::uint64_t(high - low + 1));
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+TOrderParams RandomOrder(Random& random) {
+    TOrderParams order;
+    order.ProfileText = random.Between(0, 1) ? "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD" : "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xD1";
+    order.OpeningWidth = std::int32_t(random.Between(900, 4000));
+    order.OpeningHeight = std::int32_t(random.Between(2000, 2800));
+    order.WidthText = std::to_string(order.OpeningWidth);
+    order.HeightText = std::to_string(order.OpeningHeight);
+    order.DoorsAmount = std::int32_t(random.Between(2, order.OpeningWidth > 2400 ? 5 : 3));
+    order.MiddleFrames = std::int32_t(random.Between(0, 2));
+    order.FillWidth = std::int32_t(std::array{4, 8, 10}[std::size_t(random.Between(0, 2))]);
+    order.UseShlegel = random.Between(0, 1) == 1;
+    return order;
+}
+
+std::int64_t FirstFitBars(const std::vector<PlanPiece>& pieces, const std::string& kind, std::int64_t stock,
+                          const SawSettings& saw) {
+    std::map<std::int64_t, std::int64_t, std::greater<>> demand;
+    for (const PlanPiece& piece : pieces)
+        if (piece.kind == kind && FitsOnBar({piece.length}, stock, saw)) ++demand[piece.length];
+    CutProblem problem;
+    for (const auto& [length, count] : demand) {
+        problem.weights.push_back(PieceWeight(length, saw));
+        problem.demand.push_back(count);
+    }
+    problem.stock.push_back({stock, BarCapacity(stock, saw), 1.0, -1});
+    std::int64_t bars = 0;
+    for (const PatternUse& use : FirstFitDecreasing(problem)) bars += use.bars;
+    return bars;
+}
+
+struct Tally {
+    int kinds = 0, kindsAtBound = 0, instances = 0, instancesAtBound = 0, worseThanFirstFit = 0;
+    std::int64_t maxAboveBound = 0, bars = 0, firstFitBars = 0;
+    double slowest = 0.0;
+};
+
+void Run(const std::string& name, const PlanInput& input, Tally& tally) {
+    const auto start = std::chrono::steady_clock::now();
+    const CuttingPlan plan = MakeCuttingPlan(input);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const SawSettings saw{input.settings.kerf, input.settings.trim};
+    bool allAtBound = true;
+    for (const KindPlan& kind : plan.kinds) {
+        std::int64_t bars = 0, pieces = 0;
+        for (const auto& [length, count] : kind.barsUsed) bars += count;
+        for (const PlanPieces& piece : kind.pieces) pieces += piece.count;
+        const std::int64_t stock = plan.settings.stock.at(kind.kind).back();
+        const std::int64_t firstFit = FirstFitBars(input.pieces, kind.kind, stock, saw);
+        std::printf("%-22s %-13s %6lld pieces %6lld bars  bound %6lld  %s  FFD %6lld\n", name.c_str(), kind.kind.c_str(),
+                    (long long)pieces, (long long)bars, (long long)kind.lowerBound, kind.optimal ? "opt" : "gap",
+                    (long long)firstFit);
+        ++tally.kinds;
+        tally.kindsAtBound += kind.optimal;
+        allAtBound = allAtBound && kind.optimal;
+        tally.maxAboveBound = std::max(tally.maxAboveBound, bars - kind.lowerBound);
+        tally.worseThanFirstFit += bars > firstFit;
+        tally.bars += bars;
+        tally.firstFitBars += firstFit;
+    }
+    std::printf("%-22s %.3f s\n", name.c_str(), seconds);
+    ++tally.instances;
+    tally.instancesAtBound += allAtBound;
+    tally.slowest = std::max(tally.slowest, seconds);
+}
+
+void Summary(const char* what, const Tally& tally) {
+    std::printf("SUMMARY %-28s instances at bound %d/%d, kinds at bound %d/%d, most above bound %lld, "
+                "worse than FFD %d, bars %lld vs FFD %lld (%.2f %% fewer), slowest %.3f s\n",
+                what, tally.instancesAtBound, tally.instances, tally.kindsAtBound, tally.kinds,
+                (long long)tally.maxAboveBound, tally.worseThanFirstFit, (long long)tally.bars,
+                (long long)tally.firstFitBars,
+                tally.firstFitBars ? 100.0 * double(tally.firstFitBars - tally.bars) / double(tally.firstFitBars) : 0.0,
+                tally.slowest);
+}
+
+PlanInput DoorBatch(int orders, std::uint64_t seed) {
+    PlanInput input;
+    Random random(seed);
+    for (int n = 0; n < orders; ++n) {
+        const OrderPieces pieces = PiecesOfOrder("B" + std::to_string(n + 1), RandomOrder(random));
+        input.pieces.insert(input.pieces.end(), pieces.pieces.begin(), pieces.pieces.end());
+    }
+    return input;
+}
+
+PlanInput Uniform(int items, std::int64_t low, std::int64_t high, std::uint64_t seed) {
+    PlanInput input;
+    input.settings.kerf = 0;
+    input.settings.trim = 0;
+    input.stockForAll = {150};
+    Random random(seed);
+    for (int n = 0; n < items; ++n) input.pieces.push_back({"item", random.Between(low, high), ""});
+    return input;
+}
+
+}  // namespace
+
+void PrintPieces(const PlanInput& input) {
+    std::printf("kind,length,count,label\n");
+    for (const PlanPiece& piece : input.pieces)
+        std::printf("%s,%lld,1,%s\n", piece.kind.c_str(), (long long)piece.length, piece.order.c_str());
+}
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "pieces") == 0) {
+        PrintPieces(DoorBatch(std::atoi(argv[2]), std::strtoull(argv[3], nullptr, 10)));
+        return 0;
+    }
+    const bool quick = argc > 1 && std::strcmp(argv[1], "quick") == 0;
+    const int batches = quick ? 3 : 20;
+
+    for (const int orders : {1, 5, 20, 100, 1000}) {
+        if (quick && orders == 1000) continue;
+        Tally tally;
+        for (int b = 0; b < (orders == 1000 ? 3 : batches); ++b)
+            Run("doors " + std::to_string(orders) + " #" + std::to_string(b + 1), DoorBatch(orders, 1000 * orders + b), tally);
+        Summary(("door batches of " + std::to_string(orders)).c_str(), tally);
+    }
+    for (const auto& [low, high] : {std::pair{20, 100}, std::pair{50, 100}}) {
+        for (const int items : {120, 250, 500, 1000}) {
+            if (quick && items == 1000) continue;
+            Tally tally;
+            for (int b = 0; b < batches; ++b)
+                Run("u" + std::to_string(low) + "-" + std::to_string(high) + " " + std::to_string(items) + " #" +
+                        std::to_string(b + 1),
+                    Uniform(items, low, high, 7 * items + b), tally);
+            Summary(("uniform " + std::to_string(low) + ".." + std::to_string(high) + " x" + std::to_string(items)).c_str(),
+                    tally);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,179 @@
+#include "cli/OrderFields.h"
+
+#include "calc/OrderInputs.h"
+#include "calc/PriceList.h"
+#include "platform/ConvertError.h"
+#include "platform/Cp1251.h"
+#include "platform/ErrorMessage.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+struct FieldNames {
+    OrderField field;
+    std::string_view english;
+    std::string_view russian;  // Windows-1251, lower case
+};
+
+constexpr FieldNames kFieldNames[kOrderFieldCount] = {
+    {OrderField::Id, "id", "заказ"_cp1251},
+    {OrderField::Profile, "profile", "профиль"_cp1251},
+    {OrderField::Schlegel, "schlegel", "шлегель"_cp1251},
+    {OrderField::Width, "width", "ширина"_cp1251},
+    {OrderField::Height, "height", "высота"_cp1251},
+    {OrderField::Doors, "doors", "двери"_cp1251},
+    {OrderField::MiddleFrames, "middle_frames", "средние рамки"_cp1251},
+    {OrderField::Fill, "fill", "заполнение"_cp1251},
+};
+
+// Lower case of Windows-1251 text: Latin, Cyrillic А..Я and Ё.
+std::string Lowered(std::string text) {
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDF)) c = static_cast<char>(byte + 0x20);
+        if (byte == 0xA8) c = static_cast<char>(0xB8);
+    }
+    return text;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// The text lowered and trimmed, in Windows-1251; nullopt when it has characters the code page lacks.
+std::optional<std::string> Folded(std::string_view utf8) {
+    const std::optional<std::string> text = cp1251::FromUtf8(Trimmed(utf8));
+    if (!text) return std::nullopt;
+    return Lowered(*text);
+}
+
+std::size_t Index(OrderField field) { return static_cast<std::size_t>(field); }
+
+struct Choice {
+    std::string_view name;  // Windows-1251, lower case
+    std::string_view value;
+};
+
+// The value of the choice the text names, in any case; nullopt when it names none.
+std::optional<std::string_view> Chosen(std::string_view utf8, std::initializer_list<Choice> choices) {
+    const std::optional<std::string> folded = Folded(utf8);
+    for (const Choice& choice : choices)
+        if (choice.name == folded) return choice.value;
+    return std::nullopt;
+}
+
+const std::initializer_list<Choice> kProfiles = {
+    {"н"_cp1251, kProfileH}, {"h", kProfileH}, {"профиль н"_cp1251, kProfileH},
+    {"с"_cp1251, kProfileS}, {"c", kProfileS}, {"профиль с"_cp1251, kProfileS},
+};
+const std::initializer_list<Choice> kYesNo = {
+    {"", "0"}, {"0", "0"}, {"no", "0"}, {"нет"_cp1251, "0"}, {"false", "0"},
+    {"1", "1"}, {"yes", "1"}, {"да"_cp1251, "1"}, {"true", "1"},
+};
+const std::initializer_list<Choice> kDoors = {{"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}};
+const std::initializer_list<Choice> kMiddleFrames = {{"", "0"}, {"0", "0"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}};
+const std::initializer_list<Choice> kFills = {{"4", "4"}, {"8", "8"}, {"10", "10"}};
+
+class FieldReader {
+public:
+    FieldReader(const OrderFieldTexts& texts, std::string& error) : texts_(texts), error_(error) {}
+
+    bool Failed() const { return !error_.empty(); }
+
+    // The choice the field's text names, its default when the order gives none.
+    std::string Choose(OrderField field, std::initializer_list<Choice> choices, std::string_view accepts) {
+        const std::optional<std::string>& text = texts_[Index(field)];
+        if (!text && !IsRequired(field)) return std::string(choices.begin()->value);
+        if (Failed()) return {};
+        if (!text) {
+            error_ = "no " + FieldTitle(field) + " given";
+            return {};
+        }
+        if (const auto value = Chosen(*text, choices)) return std::string(*value);
+        Refuse(field, accepts, *text);
+        return {};
+    }
+
+    // The size text in Windows-1251, as the window's size field would hold it.
+    std::string SizeText(OrderField field) {
+        const std::optional<std::string>& text = texts_[Index(field)];
+        if (Failed()) return {};
+        if (!text) {
+            error_ = "no " + FieldTitle(field) + " given";
+            return {};
+        }
+        const std::optional<std::string> windowText = cp1251::FromUtf8(*text);
+        if (!windowText || windowText->size() > std::size_t(kSizeFieldLength)) {
+            Refuse(field, "a text of at most 4 characters, as the window's size field holds", *text);
+            return {};
+        }
+        return *windowText;
+    }
+
+private:
+    void Refuse(OrderField field, std::string_view accepts, std::string_view given) {
+        error_ = FieldTitle(field) + " accepts " + std::string(accepts) + ", not '" + Shortened(given) + "'";
+    }
+
+    const OrderFieldTexts& texts_;
+    std::string& error_;
+};
+
+}  // namespace
+
+std::optional<OrderField> FieldNamed(std::string_view utf8Name) {
+    const std::optional<std::string> folded = Folded(utf8Name);
+    for (const FieldNames& names : kFieldNames)
+        if (folded == names.english || folded == names.russian) return names.field;
+    return std::nullopt;
+}
+
+std::string FieldTitle(OrderField field) {
+    const FieldNames& names = kFieldNames[Index(field)];
+    return std::string(names.english) + " (" + cp1251::ToUtf8(names.russian) + ")";
+}
+
+bool IsRequired(OrderField field) {
+    return field != OrderField::Id && field != OrderField::Schlegel && field != OrderField::MiddleFrames;
+}
+
+std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, std::string& error) {
+    error.clear();
+    FieldReader reader(texts, error);
+    TOrderInputs inputs;
+    inputs.ProfileText = reader.Choose(OrderField::Profile, kProfiles, "Н, С, H, C, \"Профиль Н\" or \"Профиль С\"");
+    inputs.UseShlegel = reader.Choose(OrderField::Schlegel, kYesNo, "1, 0, yes, no, да, нет, true or false") == "1";
+    inputs.WidthText = reader.SizeText(OrderField::Width);
+    inputs.HeightText = reader.SizeText(OrderField::Height);
+    inputs.DoorsText = reader.Choose(OrderField::Doors, kDoors, "2, 3, 4 or 5");
+    inputs.MiddleFramesText = reader.Choose(OrderField::MiddleFrames, kMiddleFrames, "0, 1, 2, 3 or 4");
+    const std::string fill = reader.Choose(OrderField::Fill, kFills, "4, 8 or 10");
+    if (reader.Failed()) return std::nullopt;
+    inputs.FillWidth = fill == "10" ? 10 : fill == "8" ? 8 : 4;
+    try {
+        return ReadOrder(inputs);
+    } catch (const EConvertError& convertError) {
+        error = cp1251::ToUtf8(WithFullStop(convertError.what()));
+        return std::nullopt;
+    }
+}
+
+std::string Shortened(std::string_view utf8, std::size_t longest) {
+    std::string shown;
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        const bool startsCharacter = (byte & 0xC0) != 0x80;
+        if (startsCharacter && shown.size() >= longest) return shown + "…";
+        if (byte < 0x20 || byte == 0x7F) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};  // control characters made visible
+        } else {
+            shown += static_cast<char>(byte);
+        }
+    }
+    return shown;
+}

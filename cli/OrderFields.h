@@ -1,0 +1,32 @@
+#pragma once
+
+#include "calc/OrderParams.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The fields of an order in an order file, whether CSV columns or JSON Lines keys.
+enum class OrderField { Id, Profile, Schlegel, Width, Height, Doors, MiddleFrames, Fill };
+inline constexpr std::size_t kOrderFieldCount = 8;
+
+// The field a column or key names: its English or Russian name in any case, spaces around it
+// ignored. nullopt for any other name: order files may carry columns of their own.
+std::optional<OrderField> FieldNamed(std::string_view utf8Name);
+
+// "width (ширина)", for messages.
+std::string FieldTitle(OrderField field);
+
+bool IsRequired(OrderField field);
+
+// An order's fields as UTF-8 texts, indexed by OrderField; nullopt where the order gives none.
+using OrderFieldTexts = std::array<std::optional<std::string>, kOrderFieldCount>;
+
+// The order the window computes from these texts; size texts convert exactly as the window's
+// size fields do. nullopt with `error` set (UTF-8, naming the field and what it accepts) otherwise.
+std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, std::string& error);
+
+// A text shown in a message: control characters as \xNN, cut with an ellipsis after about `longest` bytes.
+std::string Shortened(std::string_view utf8, std::size_t longest = 40);

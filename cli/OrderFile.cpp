@@ -1,0 +1,72 @@
+#include "cli/OrderFile.h"
+
+#include "cli/ByteInput.h"
+#include "cli/EncodingDetection.h"
+#include "cli/OrderFileFormats.h"
+#include "cli/Utf8Check.h"
+
+#include "platform/Cp1251.h"
+
+#include <algorithm>
+#include <cctype>
+
+struct OrderFileReader::Input {
+    std::unique_ptr<std::streambuf> copy;  // standard input copied, when it had to be read twice
+    std::unique_ptr<ByteInput> bytes;
+    bool utf8 = true;
+};
+
+OrderFileReader::OrderFileReader(std::istream& in, OrderFileFormat format, InputEncoding encoding)
+    : input_(std::make_unique<Input>()) {
+    std::streambuf* bytes = in.rdbuf();
+    if (bytes == nullptr) throw OrderFileError("nothing to read");
+    input_->utf8 = encoding != InputEncoding::Windows1251;
+    if (encoding == InputEncoding::Detect) {
+        input_->utf8 = RestIsUtf8(*bytes, input_->copy);
+        if (input_->copy) bytes = input_->copy.get();
+    }
+    input_->bytes = std::make_unique<ByteInput>(*bytes);
+    orders_ = format == OrderFileFormat::Csv ? ReadCsvOrders(*input_->bytes, input_->utf8)
+                                             : ReadJsonLineOrders(*input_->bytes, input_->utf8);
+}
+
+OrderFileReader::~OrderFileReader() = default;
+
+bool OrderFileReader::Next(OrderRecord& record) { return orders_->Next(record); }
+
+std::optional<OrderFileFormat> FormatFromFileName(std::string_view fileName) {
+    std::string lowered(fileName);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lowered.ends_with(".csv")) return OrderFileFormat::Csv;
+    if (lowered.ends_with(".jsonl")) return OrderFileFormat::JsonLines;
+    return std::nullopt;
+}
+
+std::optional<std::string> DecodedText(std::string_view bytes, bool utf8) {
+    if (!utf8) return cp1251::ToUtf8(bytes);
+    if (!IsUtf8(bytes)) return std::nullopt;
+    return std::string(bytes);
+}
+
+void StartRecord(OrderRecord& record, std::int64_t line) {
+    record.line = line;
+    record.id = std::to_string(line);
+    record.order.reset();
+    record.error.clear();
+}
+
+void FinishRecord(OrderRecord& record, OrderFieldTexts& texts) {
+    std::optional<std::string>& id = texts[std::size_t(OrderField::Id)];
+    if (id && !id->empty()) record.id = std::move(*id);
+    record.order = OrderFromFields(texts, record.error);
+}
+
+bool FailRecord(OrderRecord& record, std::string error) {
+    record.order.reset();
+    record.error = std::move(error);
+    return true;
+}
+
+std::string TooLongMessage() {
+    return "the order is longer than " + std::to_string(kLongestRecord >> 20) + " MiB; it was skipped";
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Reading order files: many orders, one a line, as CSV or JSON Lines.
+
+#include "calc/OrderParams.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+enum class OrderFileFormat { Csv, JsonLines };
+
+// Detect: UTF-8 when the whole file is well-formed UTF-8, Windows-1251 otherwise.
+enum class InputEncoding { Detect, Utf8, Windows1251 };
+
+// A record longer than this is refused and skipped, so a runaway line cannot use up memory.
+inline constexpr std::size_t kLongestRecord = std::size_t{1} << 20;
+
+// One order of the file, or why it could not be read.
+struct OrderRecord {
+    std::int64_t line = 0;              // the line the order starts on; a CSV header is line 1
+    std::string id;                     // UTF-8; the line number as text when the file gives none
+    std::optional<TOrderParams> order;  // absent when the order could not be read
+    std::string error;                  // UTF-8, when the order is absent
+};
+
+// The whole file is unusable: a required column missing, a header row that cannot be read.
+class OrderFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads orders one at a time; memory stays the same however long the file is. With
+// InputEncoding::Detect a stream that cannot seek back (a pipe) is first copied to a
+// temporary file, to check its encoding before the first order is read.
+class OrderFileReader {
+public:
+    // Reads the CSV header; throws OrderFileError.
+    OrderFileReader(std::istream& in, OrderFileFormat format, InputEncoding encoding);
+    ~OrderFileReader();
+    OrderFileReader(const OrderFileReader&) = delete;
+    OrderFileReader& operator=(const OrderFileReader&) = delete;
+
+    // The next order, skipping empty lines; false at the end of the file.
+    bool Next(OrderRecord& record);
+
+    class Orders;  // the format's own reading
+
+private:
+    struct Input;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Orders> orders_;
+};
+
+// The format a file name's extension gives: .csv or .jsonl (any case); nullopt for others.
+std::optional<OrderFileFormat> FormatFromFileName(std::string_view fileName);

@@ -1,0 +1,35 @@
+#pragma once
+// Inside the order file reader: what the CSV and the JSON Lines reading share.
+
+#include "cli/ByteInput.h"
+#include "cli/OrderFields.h"
+#include "cli/OrderFile.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class OrderFileReader::Orders {
+public:
+    virtual ~Orders() = default;
+    virtual bool Next(OrderRecord& record) = 0;
+};
+
+// Read the header row; throw OrderFileError.
+std::unique_ptr<OrderFileReader::Orders> ReadCsvOrders(ByteInput& input, bool utf8);
+std::unique_ptr<OrderFileReader::Orders> ReadJsonLineOrders(ByteInput& input, bool utf8);
+
+// The file's bytes as UTF-8 text; nullopt when the file is taken as UTF-8 and they are not.
+std::optional<std::string> DecodedText(std::string_view bytes, bool utf8);
+
+// Starts a record for the order on `line`: no order yet, the line number as its id.
+void StartRecord(OrderRecord& record, std::int64_t line);
+
+// Ends the record with the order its fields give, or with the reason there is none.
+void FinishRecord(OrderRecord& record, OrderFieldTexts& texts);
+
+// Ends the record with no order and this reason; true, so that Next can answer with it.
+bool FailRecord(OrderRecord& record, std::string error);
+
+std::string TooLongMessage();

@@ -1,0 +1,49 @@
+#pragma once
+// The command-line options that describe one order, shared by korvena-report and korvena-plan.
+
+#include "calc/OrderInputs.h"
+
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A command line that cannot be followed; the message names the option and what it accepts.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Splits "--opt=value" and "--opt value"; the value is taken as it is, even when it starts with "-".
+class ArgumentReader {
+public:
+    explicit ArgumentReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+    bool AtEnd() const { return next_ == arguments_.size(); }
+    std::string_view NextOption();
+    std::string_view Value();
+    void NoValue() const;
+
+private:
+    const std::vector<std::string>& arguments_;
+    std::size_t next_ = 0;
+    std::string_view option_;
+    bool hasInlineValue_ = false;
+    std::string_view inlineValue_;
+};
+
+[[noreturn]] void RefuseValue(std::string_view option, std::string_view accepts, std::string_view given);
+
+// The value when it is one of `allowed`; otherwise throws UsageError saying what the option accepts.
+std::string OneOf(std::string_view option, std::string_view value, std::initializer_list<std::string_view> allowed,
+                  std::string_view accepts);
+
+// The window's default order.
+TOrderInputs DefaultOrderInputs();
+
+// Takes the option's value into `inputs` when it is an order option; false for any other option.
+bool ReadOrderOption(std::string_view option, ArgumentReader& reader, TOrderInputs& inputs);
+
+// The help lines of the order options.
+extern const char* const kOrderOptionsHelp;

@@ -1,0 +1,16 @@
+#pragma once
+// A cutting plan written out: the Russian text a workshop reads, or JSON for other programs. Both UTF-8.
+
+#include "plan/CuttingPlan.h"
+
+#include <string>
+#include <vector>
+
+// An order that could not be planned, and why.
+struct FailedOrder {
+    std::string order;
+    std::string message;
+};
+
+std::string PlanText(const CuttingPlan& plan, const std::vector<FailedOrder>& failed);
+std::string PlanJson(const CuttingPlan& plan, const std::vector<FailedOrder>& failed);

@@ -1,0 +1,39 @@
+#pragma once
+// One kind's cutting problem as the optimiser sees it: distinct piece weights with their demand, and the
+// stock they may be cut from. Weights and capacities already include the kerf and the trim (BarFeasibility.h).
+
+#include <cstdint>
+#include <vector>
+
+struct StockType {
+    std::int64_t length = 0;     // as bought or as found in the workshop
+    std::int64_t capacity = 0;   // BarCapacity(length)
+    double cost = 0.0;           // new bars: length over the longest new length; remnants cost nothing
+    std::int64_t available = -1; // how many there are; -1 for new bars, which can always be bought
+};
+
+struct CutProblem {
+    std::vector<std::int64_t> weights;  // one per distinct piece length, longest first
+    std::vector<std::int64_t> demand;   // pieces needed of each
+    std::vector<StockType> stock;       // new lengths first (ascending), then remnants
+};
+
+// A way to cut one bar: the stock type and how many pieces of each weight.
+struct Pattern {
+    int stock = 0;
+    std::vector<std::int64_t> counts;
+
+    auto operator<=>(const Pattern&) const = default;
+};
+
+// An integer plan: patterns with the number of bars cut to each.
+struct PatternUse {
+    Pattern pattern;
+    std::int64_t bars = 0;
+};
+using PatternPlan = std::vector<PatternUse>;
+
+double PlanCost(const CutProblem& problem, const PatternPlan& plan);
+
+// A pattern fits its stock type's capacity.
+bool PatternFits(const CutProblem& problem, const Pattern& pattern);

@@ -1,0 +1,67 @@
+#include "plan/KindOptimiser.h"
+
+#include "plan/ExactPlan.h"
+#include "plan/FirstFitDecreasing.h"
+#include "plan/PatternLp.h"
+#include "plan/RoundAndRepair.h"
+
+#include <algorithm>
+
+namespace {
+
+// Branch and bound over the generated patterns stays quick below these sizes.
+constexpr std::size_t kExactMaxPatterns = 3000;
+constexpr std::size_t kExactMaxLengths = 150;
+
+constexpr double kTolerance = 1e-6;
+
+// Patterns to start the LP with: those of the first plan, and for each length a bar of that length only and a
+// bar of one piece, so the LP of whatever is left to cut always has a solution.
+std::vector<Pattern> StartingPatterns(const CutProblem& problem, const PatternPlan& first) {
+    std::vector<Pattern> patterns;
+    for (const PatternUse& use : first) patterns.push_back(use.pattern);
+    int longest = 0;
+    for (std::size_t t = 0; t < problem.stock.size(); ++t)
+        if (problem.stock[t].available < 0 && problem.stock[t].capacity > problem.stock[longest].capacity) longest = int(t);
+    for (std::size_t i = 0; i < problem.weights.size(); ++i) {
+        Pattern single{longest, std::vector<std::int64_t>(problem.weights.size(), 0)};
+        single.counts[i] = std::min(problem.demand[i], problem.stock[longest].capacity / problem.weights[i]);
+        if (single.counts[i] == 0) continue;
+        patterns.push_back(single);
+        single.counts[i] = 1;
+        patterns.push_back(single);
+    }
+    return patterns;
+}
+
+}  // namespace
+
+KindSolution OptimiseKind(const CutProblem& problem, double unit, const Deadline& deadline) {
+    KindSolution solution;
+    solution.plan = FirstFitDecreasing(problem);
+    double best = PlanCost(problem, solution.plan);
+    const auto proven = [&] { return best <= solution.lowerBound + kTolerance; };
+
+    PatternLp lp(problem, StartingPatterns(problem, solution.plan));
+    solution.lowerBound = RoundUpTo(lp.Grow(deadline, unit, best, false).lower, unit);
+    if (!proven()) {
+        solution.lowerBound = std::max(solution.lowerBound, RoundUpTo(lp.Grow(deadline, unit, best, true).lower, unit));
+        for (const RoundingRule rule : {RoundingRule::WholeBarsFirst, RoundingRule::OneAtATime}) {
+            if (proven() || deadline.Passed()) break;
+            PatternPlan rounded = RoundAndRepair(problem, lp, unit, rule, deadline);
+            if (PlanCost(problem, rounded) < best - kTolerance) {
+                solution.plan = std::move(rounded);
+                best = PlanCost(problem, solution.plan);
+            }
+        }
+    }
+    if (!proven() && !deadline.Passed() && lp.Patterns().size() <= kExactMaxPatterns &&
+        problem.weights.size() <= kExactMaxLengths) {
+        if (auto exact = SolveOverPatterns(problem, lp.Patterns(), solution.plan, unit, deadline.SecondsLeft())) {
+            solution.plan = ShortenAndMerge(problem, *exact);
+            best = PlanCost(problem, solution.plan);
+        }
+    }
+    solution.timeLimitReached = deadline.Passed() && !proven();
+    return solution;
+}

@@ -1,0 +1,211 @@
+#include "plan/PlanBuilder.h"
+
+#include "plan/BarFeasibility.h"
+#include "plan/FirstFitDecreasing.h"
+#include "plan/KindOptimiser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <numeric>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::string_view kTooLong = "длиннее самого длинного хлыста: нужна составная направляющая или более длинный хлыст";
+
+struct KindInput {
+    std::string kind;
+    std::vector<PlanPiece> pieces;           // in the order given
+    std::vector<std::int64_t> stock;         // new lengths, ascending
+    std::map<std::int64_t, std::int64_t> remnants;
+};
+
+std::vector<std::int64_t> StockOf(const PlanInput& input, const std::string& kind) {
+    std::vector<std::int64_t> stock;
+    if (const auto given = input.settings.stock.find(kind); given != input.settings.stock.end()) stock = given->second;
+    else if (!input.stockForAll.empty()) stock = input.stockForAll;
+    else stock = DefaultStock(kind);
+    std::sort(stock.begin(), stock.end());
+    stock.erase(std::unique(stock.begin(), stock.end()), stock.end());
+    return stock;
+}
+
+std::vector<KindInput> KindsOf(const PlanInput& input) {
+    std::map<std::string, KindInput> byKind;
+    for (const PlanPiece& piece : input.pieces) {
+        KindInput& kind = byKind[piece.kind];
+        kind.kind = piece.kind;
+        kind.pieces.push_back(piece);
+    }
+    for (const RemnantStock& remnant : input.remnants)
+        if (const auto kind = byKind.find(remnant.kind); kind != byKind.end() && remnant.count > 0)
+            kind->second.remnants[remnant.length] += remnant.count;
+    std::vector<KindInput> kinds;
+    for (auto& [name, kind] : byKind) {
+        kind.stock = StockOf(input, name);
+        kinds.push_back(std::move(kind));
+    }
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [](const KindInput& a, const KindInput& b) { return KindRank(a.kind) < KindRank(b.kind); });
+    return kinds;
+}
+
+// A piece is placed when it fits alone on the longest new bar, so there is always a plan however few remnants
+// there are.
+bool Placeable(const KindInput& kind, std::int64_t length, const SawSettings& saw) {
+    return !kind.stock.empty() && FitsOnBar({length}, kind.stock.back(), saw);
+}
+
+CutProblem ProblemOf(const KindInput& kind, const std::map<std::int64_t, std::int64_t, std::greater<>>& demand,
+                     const SawSettings& saw) {
+    CutProblem problem;
+    for (const auto& [length, count] : demand) {
+        problem.weights.push_back(PieceWeight(length, saw));
+        problem.demand.push_back(count);
+    }
+    const double longest = kind.stock.empty() ? 1.0 : double(kind.stock.back());
+    for (const std::int64_t length : kind.stock)
+        problem.stock.push_back({length, BarCapacity(length, saw), double(length) / longest, -1});
+    for (const auto& [length, count] : kind.remnants) problem.stock.push_back({length, BarCapacity(length, saw), 0.0, count});
+    return problem;
+}
+
+// One bar per entry, each with no more pieces than are still needed, bought as short as it can be.
+PatternPlan TrimToDemand(const CutProblem& problem, const PatternPlan& plan) {
+    std::vector<std::int64_t> left = problem.demand;
+    PatternPlan bars;
+    for (const PatternUse& use : plan)
+        for (std::int64_t bar = 0; bar < use.bars; ++bar) {
+            Pattern trimmed = use.pattern;
+            for (std::size_t i = 0; i < left.size(); ++i) {
+                trimmed.counts[i] = std::min(trimmed.counts[i], left[i]);
+                left[i] -= trimmed.counts[i];
+            }
+            bars.push_back({trimmed, 1});
+        }
+    if (std::any_of(left.begin(), left.end(), [](std::int64_t count) { return count > 0; }))
+        throw std::logic_error("cutting plan leaves pieces out");
+    PatternPlan merged = ShortenAndMerge(problem, bars);
+    // Remnants first, then longer bars, then patterns with longer pieces.
+    std::sort(merged.begin(), merged.end(), [&](const PatternUse& a, const PatternUse& b) {
+        const StockType& sa = problem.stock[a.pattern.stock];
+        const StockType& sb = problem.stock[b.pattern.stock];
+        const bool ra = sa.available >= 0, rb = sb.available >= 0;
+        if (ra != rb) return ra;
+        if (sa.length != sb.length) return sa.length > sb.length;
+        return a.pattern.counts > b.pattern.counts;
+    });
+    return merged;
+}
+
+void LayOutBars(KindPlan& kindPlan, const KindInput& kind, const CutProblem& problem, const PatternPlan& plan,
+                const std::vector<std::int64_t>& lengths, const PlanSettings& settings) {
+    std::map<std::int64_t, std::deque<std::string>> labels;
+    for (const PlanPiece& piece : kind.pieces) labels[piece.length].push_back(piece.order);
+    const SawSettings saw{settings.kerf, settings.trim};
+    int pattern = 0;
+    for (const PatternUse& use : plan) {
+        ++pattern;
+        const StockType& stock = problem.stock[use.pattern.stock];
+        for (std::int64_t n = 0; n < use.bars; ++n) {
+            PlanBar bar;
+            bar.stockLength = stock.length;
+            bar.fromOffcut = stock.available >= 0;
+            bar.pattern = pattern;
+            std::vector<std::int64_t> cutLengths;
+            for (std::size_t i = 0; i < lengths.size(); ++i)
+                for (std::int64_t c = 0; c < use.pattern.counts[i]; ++c) {
+                    std::deque<std::string>& queue = labels[lengths[i]];
+                    bar.cuts.push_back({lengths[i], queue.front()});
+                    queue.pop_front();
+                    cutLengths.push_back(lengths[i]);
+                }
+            bar.leftover = BarLeftover(cutLengths, stock.length, saw);
+            bar.usable = bar.leftover > 0 && bar.leftover >= settings.minOffcut;
+            const std::int64_t pieces = std::accumulate(cutLengths.begin(), cutLengths.end(), std::int64_t(0));
+            kindPlan.wasteLength += stock.length - pieces - (bar.usable ? bar.leftover : 0);
+            kindPlan.usableLength += bar.usable ? bar.leftover : 0;
+            kindPlan.cutStockLength += stock.length;
+            if (bar.fromOffcut) ++kindPlan.offcutsUsed[stock.length];
+            else {
+                ++kindPlan.barsUsed[stock.length];
+                kindPlan.newStockLength += stock.length;
+            }
+            kindPlan.bars.push_back(std::move(bar));
+        }
+    }
+}
+
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return a <= 0 ? 0 : (a + b - 1) / b; }
+
+void SetBounds(KindPlan& kindPlan, const KindInput& kind, const CutProblem& problem, double lpBound) {
+    const std::int64_t longest = kind.stock.back();
+    const std::int64_t capacity = problem.stock[kind.stock.size() - 1].capacity;
+    std::int64_t needed = 0;
+    for (std::size_t i = 0; i < problem.weights.size(); ++i) needed += problem.weights[i] * problem.demand[i];
+    for (const StockType& stock : problem.stock)
+        if (stock.available > 0) needed -= std::max<std::int64_t>(stock.capacity, 0) * stock.available;
+    kindPlan.lengthBound = CeilDiv(needed, capacity);
+    kindPlan.lowerBoundLength = std::max<std::int64_t>(std::llround(lpBound * double(longest)), 0);
+    if (kind.stock.size() == 1) {
+        kindPlan.lowerBoundLength = std::max(kindPlan.lowerBoundLength, kindPlan.lengthBound * longest);
+        kindPlan.lowerBound = kindPlan.lowerBoundLength / longest;
+    } else {
+        kindPlan.lowerBound = std::max(CeilDiv(kindPlan.lowerBoundLength, longest), kindPlan.lengthBound);
+    }
+    kindPlan.optimal = kindPlan.newStockLength <= kindPlan.lowerBoundLength;
+    std::int64_t newBars = 0;
+    for (const auto& [length, count] : kindPlan.barsUsed) newBars += count;
+    kindPlan.gapBars = kindPlan.optimal ? 0 : std::max<std::int64_t>(newBars - kindPlan.lowerBound, 0);
+}
+
+KindPlan PlanKind(KindInput kind, const PlanSettings& settings, double seconds, std::vector<NotPlacedPiece>& notPlaced) {
+    const SawSettings saw{settings.kerf, settings.trim};
+    KindPlan kindPlan;
+    kindPlan.kind = kind.kind;
+    std::vector<PlanPiece> placed;
+    for (PlanPiece& piece : kind.pieces) {
+        if (Placeable(kind, piece.length, saw)) placed.push_back(std::move(piece));
+        else notPlaced.push_back({kind.kind, piece.length, piece.order, std::string(kTooLong)});
+    }
+    kind.pieces = std::move(placed);
+    if (kind.pieces.empty()) return kindPlan;
+
+    std::map<std::int64_t, std::int64_t, std::greater<>> demand;
+    for (const PlanPiece& piece : kind.pieces) ++demand[piece.length];
+    std::vector<std::int64_t> lengths;
+    for (const auto& [length, count] : demand) {
+        lengths.push_back(length);
+        kindPlan.pieces.push_back({length, count});
+    }
+    const CutProblem problem = ProblemOf(kind, demand, saw);
+    const std::int64_t step = std::reduce(kind.stock.begin(), kind.stock.end(), std::int64_t(0),
+                                          [](std::int64_t a, std::int64_t b) { return std::gcd(a, b); });
+    const KindSolution solution = OptimiseKind(problem, double(step) / double(kind.stock.back()), Deadline(seconds));
+    LayOutBars(kindPlan, kind, problem, TrimToDemand(problem, solution.plan), lengths, settings);
+    SetBounds(kindPlan, kind, problem, solution.lowerBound);
+    kindPlan.timeLimitReached = solution.timeLimitReached;
+    return kindPlan;
+}
+
+}  // namespace
+
+CuttingPlan MakeCuttingPlan(const PlanInput& input) {
+    CuttingPlan plan;
+    plan.settings.kerf = input.settings.kerf;
+    plan.settings.trim = input.settings.trim;
+    plan.settings.minOffcut = input.settings.minOffcut;
+    plan.schlegelLength = input.schlegelLength;
+    plan.sealLength = input.sealLength;
+    std::vector<KindInput> kinds = KindsOf(input);
+    const Deadline deadline(input.timeLimitSeconds);
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        plan.settings.stock[kinds[k].kind] = kinds[k].stock;
+        const double share = std::max(deadline.SecondsLeft(), 0.0) / double(kinds.size() - k);
+        KindPlan kindPlan = PlanKind(std::move(kinds[k]), plan.settings, share, plan.notPlaced);
+        if (!kindPlan.pieces.empty()) plan.kinds.push_back(std::move(kindPlan));
+    }
+    return plan;
+}

@@ -1,0 +1,98 @@
+#include "plan/RoundAndRepair.h"
+
+#include "plan/FirstFitDecreasing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kWhole = 1e-6;
+
+struct Residual {
+    std::vector<std::int64_t> demand;
+    std::vector<std::int64_t> available;
+
+    bool Done() const {
+        return std::all_of(demand.begin(), demand.end(), [](std::int64_t count) { return count == 0; });
+    }
+
+    // Cuts up to `bars` bars of the pattern, each only with the pieces still needed; returns how many it cut.
+    std::int64_t Cut(const CutProblem& problem, const Pattern& pattern, std::int64_t bars, PatternPlan& plan) {
+        std::int64_t cut = 0;
+        for (; cut < bars && !Done(); ++cut) {
+            if (problem.stock[pattern.stock].available >= 0 && available[pattern.stock] <= 0) break;
+            Pattern trimmed{pattern.stock, pattern.counts};
+            bool any = false;
+            for (std::size_t i = 0; i < demand.size(); ++i) {
+                trimmed.counts[i] = std::min(trimmed.counts[i], demand[i]);
+                demand[i] -= trimmed.counts[i];
+                any = any || trimmed.counts[i] > 0;
+            }
+            if (!any) break;
+            if (problem.stock[pattern.stock].available >= 0) --available[pattern.stock];
+            plan.push_back({trimmed, 1});
+        }
+        return cut;
+    }
+};
+
+void FinishWithFirstFit(const CutProblem& problem, const Residual& residual, PatternPlan& plan) {
+    CutProblem rest = problem;
+    rest.demand = residual.demand;
+    for (std::size_t t = 0; t < rest.stock.size(); ++t)
+        if (rest.stock[t].available >= 0) rest.stock[t].available = residual.available[t];
+    for (const PatternUse& use : FirstFitDecreasing(rest)) plan.push_back(use);
+}
+
+}  // namespace
+
+PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit, RoundingRule rule,
+                           const Deadline& deadline) {
+    Residual residual{problem.demand, {}};
+    for (const StockType& stock : problem.stock) residual.available.push_back(stock.available);
+    PatternPlan plan;
+    bool first = true;
+    while (!residual.Done()) {
+        if (deadline.Passed()) {
+            FinishWithFirstFit(problem, residual, plan);
+            break;
+        }
+        if (!first) {
+            lp.SetResidual(residual.demand, residual.available);
+            lp.Grow(deadline, unit, HUGE_VAL, true);
+        }
+        first = false;
+        const std::vector<double> values = lp.Values();
+        const std::vector<Pattern>& patterns = lp.Patterns();
+        if (rule == RoundingRule::OneAtATime) {
+            const auto largest = std::max_element(values.begin(), values.end());
+            const double x = largest == values.end() ? 0.0 : *largest;
+            const auto bars = std::max<std::int64_t>(1, std::int64_t(std::floor(x + 0.5)));
+            if (x <= kWhole || residual.Cut(problem, patterns[std::size_t(largest - values.begin())], bars, plan) == 0) {
+                FinishWithFirstFit(problem, residual, plan);
+                break;
+            }
+            continue;
+        }
+        bool fixed = false;
+        for (std::size_t p = 0; p < patterns.size(); ++p) {
+            const auto whole = std::int64_t(std::floor(values[p] + kWhole));
+            if (whole <= 0) continue;
+            if (residual.Cut(problem, patterns[p], whole, plan) > 0) fixed = true;
+        }
+        if (fixed) continue;
+        const auto largest = std::max_element(values.begin(), values.end());
+        if (largest == values.end() || *largest <= kWhole ||
+            residual.Cut(problem, patterns[std::size_t(largest - values.begin())], 1, plan) == 0) {
+            FinishWithFirstFit(problem, residual, plan);
+            break;
+        }
+    }
+    lp.SetResidual(problem.demand, [&] {
+        std::vector<std::int64_t> all;
+        for (const StockType& stock : problem.stock) all.push_back(stock.available);
+        return all;
+    }());
+    return ShortenAndMerge(problem, plan);
+}

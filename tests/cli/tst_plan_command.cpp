@@ -1,0 +1,252 @@
+#include "../plan/PlanCheck.h"
+
+#include "calc/OrderInputs.h"
+#include "plan/Pieces.h"
+#include "platform/Cp1251.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run RunPlan(const QStringList& arguments) {
+    QProcess process;
+    process.start(PLAN_COMMAND, arguments);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000)) qFatal("korvena-plan did not finish");
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(name));
+    return file.fileName();
+}
+
+std::map<std::int64_t, std::int64_t> CountsByLength(const QJsonObject& object) {
+    std::map<std::int64_t, std::int64_t> counts;
+    for (auto it = object.begin(); it != object.end(); ++it) counts[it.key().toLongLong()] = it.value().toInteger();
+    return counts;
+}
+
+// The JSON plan read back into the plan's model, for the same checker the library's plans go through.
+CuttingPlan PlanFromJson(const QJsonObject& json) {
+    CuttingPlan plan;
+    const QJsonObject settings = json["settings"].toObject();
+    plan.settings.kerf = settings["kerf"].toInteger();
+    plan.settings.trim = settings["trim"].toInteger();
+    plan.settings.minOffcut = settings["min_offcut"].toInteger();
+    const QJsonObject stock = settings["stock"].toObject();
+    for (auto it = stock.begin(); it != stock.end(); ++it)
+        for (const QJsonValue length : it.value().toArray()) plan.settings.stock[it.key().toStdString()].push_back(length.toInteger());
+    for (const QJsonValue kindValue : json["kinds"].toArray()) {
+        const QJsonObject kindJson = kindValue.toObject();
+        KindPlan kind;
+        kind.kind = kindJson["kind"].toString().toStdString();
+        for (const QJsonValue barValue : kindJson["bars"].toArray()) {
+            const QJsonObject barJson = barValue.toObject();
+            PlanBar bar;
+            bar.stockLength = barJson["stock_length"].toInteger();
+            bar.fromOffcut = barJson["from_offcut"].toBool();
+            bar.leftover = barJson["leftover"].toInteger();
+            bar.usable = barJson["usable"].toBool();
+            for (const QJsonValue cut : barJson["cuts"].toArray())
+                bar.cuts.push_back({cut["length"].toInteger(), cut["order"].toString().toStdString()});
+            kind.bars.push_back(bar);
+        }
+        kind.barsUsed = CountsByLength(kindJson["bars_used"].toObject());
+        kind.newStockLength = kindJson["new_stock_length"].toInteger();
+        kind.lowerBound = kindJson["lower_bound"].toInteger();
+        kind.lowerBoundLength = kindJson["lower_bound_length"].toInteger();
+        kind.optimal = kindJson["optimal"].toBool();
+        plan.kinds.push_back(kind);
+    }
+    for (const QJsonValue piece : json["not_placed"].toArray())
+        plan.notPlaced.push_back({piece["kind"].toString().toStdString(), piece["length"].toInteger(),
+                                  piece["order"].toString().toStdString(), piece["reason"].toString().toStdString()});
+    return plan;
+}
+
+QJsonObject CheckedJson(const QByteArray& out, const std::vector<PlanPiece>& pieces) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(out, &error);
+    if (error.error != QJsonParseError::NoError) qFatal("not JSON: %s", qPrintable(error.errorString()));
+    const QString fault = PlanFault(PlanFromJson(document.object()), pieces);
+    if (!fault.isEmpty()) qFatal("unsound plan: %s", qPrintable(fault));
+    return document.object();
+}
+
+std::vector<PlanPiece> DefaultOrderPieces() {
+    return PiecesOfOrder("", ReadOrder({"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "1200", "2500", "2", "0", 4})).pieces;
+}
+
+}  // namespace
+
+class TestPlanCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void jsonPlanOfOneOrder() {
+        const Run run = RunPlan({"--format", "json"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        const QJsonObject json = CheckedJson(run.out, DefaultOrderPieces());
+        QCOMPARE(json["settings"]["kerf"].toInt(), 4);
+        QCOMPARE(json["settings"]["trim"].toInt(), 10);
+        QCOMPARE(json["settings"]["min_offcut"].toInt(), 500);
+        QCOMPARE(json["settings"]["stock"]["vertical_h"].toArray(), QJsonArray({5400}));
+        QCOMPARE(json["settings"]["stock"]["upper_guide"].toArray(), QJsonArray({6000}));
+        const QJsonObject vertical = json["kinds"].toArray()[2].toObject();
+        QCOMPARE(vertical["kind"].toString(), QString("vertical_h"));
+        QCOMPARE(vertical["pieces"].toArray(), QJsonArray({QJsonObject{{"length", 2460}, {"count", 4}}}));
+        QCOMPARE(vertical["bars_used"].toObject(), QJsonObject({{"5400", 2}}));
+        QCOMPARE(vertical["lower_bound"].toInt(), 2);
+        QCOMPARE(vertical["optimal"].toBool(), true);
+        QCOMPARE(vertical["bars"][0]["leftover"].toInt(), 462);
+        QCOMPARE(vertical["waste_mm"].toInt(), 2 * (5400 - 2 * 2460));
+        QCOMPARE(json["seal_length"].toInt(), 13235);
+        QCOMPARE(json["schlegel_length"].toInt(), 0);
+        QCOMPARE(json["not_placed"].toArray(), QJsonArray());
+    }
+
+    void textPlanOfOneOrder() {
+        const Run run = RunPlan({});
+        QCOMPARE(run.exitCode, 0);
+        QString text = QString::fromUtf8(run.out);
+        QVERIFY(text.startsWith("ПЛАН РАСКРОЯ\r\n"));
+        QVERIFY(text.contains("Профиль Н\r\nДетали: 4 × 2460\r\nКупить: 2 × 5400 мм\r\nРаскрой:\r\n"
+                              "  2 × 5400: [2460 | 2460] остаток 462\r\n"));
+        QVERIFY(text.contains("Оптимально: нижняя граница 2 шт."));
+        QVERIFY(text.endsWith("Уплотнитель: 13235 мм\r\n"));
+
+        const Run windows1251 = RunPlan({"--encoding=windows-1251"});
+        QCOMPARE(windows1251.out, QByteArray::fromStdString(cp1251::FromUtf8(text.replace("×", "x").toStdString()).value()));
+    }
+
+    // A pieces file with a remnant, a piece no bar holds and a piece of no length: the rest is planned, status 1.
+    void piecesFileWithRemnants() {
+        QTemporaryDir dir;
+        const QString pieces = WriteFile(dir, "pieces.csv", "\xEF\xBB\xBFlabel,kind,length,count\r\n"
+                                                            "P-1,shelf,1400,3\r\n\r\nP-2,shelf,7000,1\r\nP-3,shelf,0,2\r\n");
+        const QString offcuts = WriteFile(dir, "offcuts.csv", "kind,length,count\nshelf,3000,1\n");
+        const Run run = RunPlan({"--pieces", pieces, "--offcuts", offcuts, "--stock", "shelf=6000", "--format=json"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.err.contains("pieces.csv:5: a piece of 0 mm cannot be cut"));
+        QVERIFY(run.err.contains("shelf 7000 mm of P-2"));
+        std::vector<PlanPiece> expected(3, {"shelf", 1400, "P-1"});
+        expected.push_back({"shelf", 7000, "P-2"});
+        const QJsonObject json = CheckedJson(run.out, expected);
+        const QJsonObject shelf = json["kinds"][0].toObject();
+        QCOMPARE(shelf["bars_used"].toObject(), QJsonObject({{"6000", 1}}));
+        QCOMPARE(shelf["offcuts_used"].toObject(), QJsonObject({{"3000", 1}}));
+        QCOMPARE(shelf["bars"][0]["from_offcut"].toBool(), true);
+        QCOMPARE(json["not_placed"][0]["order"].toString(), QString("P-2"));
+    }
+
+    // An order file: the good orders are planned together, with their ids on the cuts; a bad one is reported.
+    void ordersFile() {
+        QTemporaryDir dir;
+        const QString orders = WriteFile(dir, "orders.csv", "id,profile,schlegel,width,height,doors,middle_frames,fill\n"
+                                                            "A-1,Н,да,2400,2600,3,1,8\nA-2,C,0,1600,2500,2,0,4\n"
+                                                            "A-3,Н,0,12a,2500,2,0,4\n");
+        const Run run = RunPlan({"--orders", orders, "--format", "json"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.endsWith("orders.csv:4: '12a' is not a valid integer value.\n"), run.err.constData());
+        std::vector<PlanPiece> expected;
+        std::int64_t schlegel = 0, seal = 0;
+        for (const auto& [id, order] : {std::pair{"A-1", TOrderInputs{"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", true, "2400", "2600", "3", "1", 8}},
+                                        std::pair{"A-2", TOrderInputs{"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xD1", false, "1600", "2500", "2", "0", 4}}}) {
+            const OrderPieces pieces = PiecesOfOrder(id, ReadOrder(order));
+            expected.insert(expected.end(), pieces.pieces.begin(), pieces.pieces.end());
+            schlegel += pieces.schlegelLength;
+            seal += pieces.sealLength;
+        }
+        const QJsonObject json = CheckedJson(run.out, expected);
+        QCOMPARE(json["schlegel_length"].toInteger(), schlegel);
+        QCOMPARE(json["seal_length"].toInteger(), seal);
+        QCOMPARE(json["failed_orders"].toArray(),
+                 QJsonArray({QJsonObject{{"order", "A-3"}, {"error", "'12a' is not a valid integer value."}}}));
+        QVERIFY(schlegel > 0);
+    }
+
+    void samePlanEveryRunAndIntoAFile() {
+        QTemporaryDir dir;
+        QByteArray csv = "kind,length,count\n";
+        for (int n = 0; n < 40; ++n) csv += "rail," + QByteArray::number(700 + (n * 397) % 2100) + ",2\n";
+        const QString pieces = WriteFile(dir, "pieces.csv", csv);
+        const QString output = dir.filePath("plan.json");
+        const Run first = RunPlan({"--pieces", pieces, "--format", "json", "--output", output});
+        QCOMPARE(first.exitCode, 0);
+        QCOMPARE(first.out, QByteArray());
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        const Run second = RunPlan({"--pieces", pieces, "--format", "json"});
+        QCOMPARE(second.out, written);
+    }
+
+    void refusesBadInput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("negative kerf") << QStringList{"--kerf=-1"}
+                                       << QByteArray("korvena-plan: --kerf accepts a whole number of mm, 0 or more, not '-1'\n");
+        QTest::newRow("stock without kind") << QStringList{"--stock", "6000"}
+                                            << QByteArray("korvena-plan: --stock accepts KIND=LEN[,LEN...], not '6000'\n");
+        QTest::newRow("zero stock length") << QStringList{"--stock-length=6000,0"}
+                                           << QByteArray("korvena-plan: --stock-length accepts lengths in whole mm, as LEN "
+                                                         "or LEN,LEN,..., not '0'\n");
+        QTest::newRow("time limit") << QStringList{"--time-limit", "0"}
+                                    << QByteArray("korvena-plan: --time-limit accepts a number of seconds above 0, at most "
+                                                  "86400, not '0'\n");
+        QTest::newRow("two sources") << QStringList{"--width=1600", "--pieces", "p.csv"}
+                                     << QByteArray("korvena-plan: give one order by its options, --orders FILE or --pieces "
+                                                   "FILE, not several\n");
+        QTest::newRow("missing pieces file") << QStringList{"--pieces", "/nonexistent/p.csv"}
+                                             << QByteArray("korvena-plan: /nonexistent/p.csv: cannot be read\n");
+        QTest::newRow("order option shared with korvena-report") << QStringList{"--doors=6"}
+                                            << QByteArray("korvena-plan: --doors accepts 2, 3, 4 or 5, not '6'\n");
+        QTest::newRow("bad size text") << QStringList{"--width", "12a"} << QByteArray("'12a' is not a valid integer value.\n");
+    }
+    void refusesBadInput() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, message);
+        const Run run = RunPlan(arguments);
+        QCOMPARE(run.err, message);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.exitCode, 2);
+    }
+
+    void refusesBadPiecesFiles_data() {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("no count column") << QByteArray("kind,length\nx,100\n") << QByteArray(":1: the header has no column 'count'");
+        QTest::newRow("length not a number") << QByteArray("kind,length,count\nx,1e3,1\n")
+                                             << QByteArray(":2: length must be a whole number, not '1e3'");
+        QTest::newRow("short row") << QByteArray("kind,length,count\nx,100\n") << QByteArray(":2: 3 fields expected, 2 found");
+    }
+    void refusesBadPiecesFiles() {
+        QFETCH(QByteArray, csv);
+        QFETCH(QByteArray, message);
+        QTemporaryDir dir;
+        const Run run = RunPlan({"--pieces", WriteFile(dir, "p.csv", csv)});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(message), run.err.constData());
+        QCOMPARE(run.out, QByteArray());
+    }
+
+    void helpNamesTheOptions() {
+        const Run run = RunPlan({"--help"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith("Usage: korvena-plan"));
+        for (const char* option : {"--pieces", "--stock ", "--kerf", "--trim", "--min-offcut", "--offcuts", "--time-limit", "--format"})
+            QVERIFY2(run.out.contains(option), option);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlanCommand)
+#include "tst_plan_command.moc"

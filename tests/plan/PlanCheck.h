@@ -1,0 +1,52 @@
+#pragma once
+// Checks a finished cutting plan against the pieces it was made for: every bar can be cut as listed, its
+// leftover is as stated, every piece is cut exactly once or listed as not placed, and the totals agree.
+
+#include "plan/BarFeasibility.h"
+#include "plan/CuttingPlan.h"
+#include "plan/Pieces.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+// An empty text when the plan is sound, else the first fault found.
+inline QString PlanFault(const CuttingPlan& plan, const std::vector<PlanPiece>& pieces) {
+    using Piece = std::tuple<std::string, std::int64_t, std::string>;
+    std::map<Piece, int> left;
+    for (const PlanPiece& piece : pieces) ++left[{piece.kind, piece.length, piece.order}];
+    const SawSettings saw{plan.settings.kerf, plan.settings.trim};
+    for (const KindPlan& kind : plan.kinds) {
+        std::map<std::int64_t, std::int64_t> bought;
+        std::int64_t newStock = 0, newBars = 0;
+        for (const PlanBar& bar : kind.bars) {
+            std::vector<std::int64_t> lengths;
+            for (const PlanCut& cut : bar.cuts) {
+                lengths.push_back(cut.length);
+                if (--left[{kind.kind, cut.length, cut.order}] < 0)
+                    return QString("%1: a piece of %2 cut once too often").arg(kind.kind.c_str()).arg(cut.length);
+            }
+            const QString where = QString("%1 bar %2").arg(kind.kind.c_str()).arg(bar.stockLength);
+            if (lengths.empty()) return where + ": no cuts";
+            if (!FitsOnBar(lengths, bar.stockLength, saw)) return where + ": pieces do not fit";
+            if (bar.leftover != BarLeftover(lengths, bar.stockLength, saw)) return where + ": wrong leftover";
+            if (bar.usable != (bar.leftover > 0 && bar.leftover >= plan.settings.minOffcut)) return where + ": wrong usable";
+            if (bar.fromOffcut) continue;
+            const std::vector<std::int64_t>& stock = plan.settings.stock.at(kind.kind);
+            if (std::find(stock.begin(), stock.end(), bar.stockLength) == stock.end()) return where + ": not a stock length";
+            ++bought[bar.stockLength];
+            newStock += bar.stockLength;
+            ++newBars;
+        }
+        if (bought != kind.barsUsed || newStock != kind.newStockLength) return QString(kind.kind.c_str()) + ": wrong totals";
+        if (kind.lowerBound > newBars || kind.lowerBoundLength > newStock) return QString(kind.kind.c_str()) + ": bound above plan";
+        if (kind.optimal != (newStock == kind.lowerBoundLength)) return QString(kind.kind.c_str()) + ": wrong optimal flag";
+    }
+    for (const NotPlacedPiece& piece : plan.notPlaced)
+        if (--left[{piece.kind, piece.length, piece.order}] < 0) return "a not placed piece was never asked for";
+    for (const auto& [piece, count] : left)
+        if (count != 0) return QString("%1 %2 never cut").arg(std::get<0>(piece).c_str()).arg(std::get<1>(piece));
+    return {};
+}
