@@ -1,5 +1,7 @@
 #include "cli/SketchOutput.h"
 
+#include "cli/GuiStart.h"
+
 #include "drawing/PictureFileError.h"
 #include "drawing/SvgFile.h"
 
@@ -15,13 +17,6 @@ constexpr int kOutputFailed = 1;
 
 PagePainter SketchPage(const SketchOrder& sketch) {
     return [sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); };
-}
-
-// Scripts run without a display; Qt then draws off screen.
-void UseOffscreenWithoutDisplay() {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY") &&
-        !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 }  // namespace
