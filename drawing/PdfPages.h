@@ -14,6 +14,10 @@ class QPdfWriter;
 // Draws one page's picture into the area given (the page's printable area).
 using PagePainter = std::function<void(QPainter& painter, const QRectF& area)>;
 
+// The pages of a picture for a printable area of the given size: a long picture takes more
+// pages on smaller paper.
+using PagesForArea = std::function<std::vector<PagePainter>(QSizeF area)>;
+
 // A4 landscape with 10 mm margins: the pages of picture files.
 QPageLayout PicturePageLayout();
 

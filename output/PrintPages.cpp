@@ -12,13 +12,13 @@
 namespace {
 
 // The pages as a PDF document on the printer's paper, in memory.
-QByteArray PrintDocument(const std::vector<PagePainter>& pages, const QPageLayout& layout) {
+QByteArray PrintDocument(const PagesForArea& pages, const QPageLayout& layout) {
     QBuffer document;
     document.open(QIODevice::WriteOnly);
     QPdfWriter writer(&document);
     writer.setPageLayout(layout);
     try {
-        PaintPdfPages(writer, pages);
+        PaintPdfPages(writer, pages(QSizeF(writer.width(), writer.height())));
     } catch (const PictureFileError&) {
         throw EInOutError("The printout cannot be drawn");
     }
@@ -27,9 +27,9 @@ QByteArray PrintDocument(const std::vector<PagePainter>& pages, const QPageLayou
 
 }  // namespace
 
-void PrintPages(const std::vector<PagePainter>& pages) { PrintPages(pages, ThePrinter()); }
+void PrintPages(const PagesForArea& pages) { PrintPages(pages, ThePrinter()); }
 
-void PrintPages(const std::vector<PagePainter>& pages, Printer& printer) {
+void PrintPages(const PagesForArea& pages, Printer& printer) {
     try {
         const PrinterClaim claim(printer);
         CupsScheduler cups;

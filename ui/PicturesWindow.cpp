@@ -1,6 +1,7 @@
 #include "ui/PicturesWindow.h"
 
 #include "output/PrintPages.h"
+#include "ui/CuttingTab.h"
 #include "platform/qt/ErrorBox.h"
 #include "ui/SketchView.h"
 
@@ -28,7 +29,9 @@ PicturesWindow::PicturesWindow(QWidget& mainWindow) : QWidget(nullptr, Qt::Windo
 
     Tabs = new QTabWidget;
     Sketch = new SketchView;
+    Cutting = new CuttingTab;
     Tabs->addTab(Sketch, QStringLiteral("Эскиз"));
+    Tabs->addTab(Cutting, QStringLiteral("Раскрой"));
 
     SavePdfButton = new QPushButton(QStringLiteral("Сохранить PDF…"));
     PrintButton = new QPushButton(QStringLiteral("Печать"));
@@ -47,9 +50,14 @@ PicturesWindow::PicturesWindow(QWidget& mainWindow) : QWidget(nullptr, Qt::Windo
     lastPdfPath_ = QDir::home().filePath(QStringLiteral("Эскиз.pdf"));
 }
 
-void PicturesWindow::showOrder(const SketchOrder& sketch) { Sketch->setSketch(sketch); }
+void PicturesWindow::showOrder(const SketchOrder& sketch) {
+    Sketch->setSketch(sketch);
+    Cutting->setOrder(sketch);
+}
 
-void PicturesWindow::savePdf(const QString& path) const { WritePdfFile(path, ShownPages()); }
+void PicturesWindow::savePdf(const QString& path) const {
+    WritePdfFile(path, ShownPages()(PicturePageLayout().paintRect(QPageLayout::Point).size()));
+}
 
 bool PicturesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &mainWindow_ && event->type() == QEvent::Close) close();
@@ -71,8 +79,12 @@ void PicturesWindow::PrintClick() {
     RunGuarded(this, [this] { PrintPages(ShownPages()); });
 }
 
-std::vector<PagePainter> PicturesWindow::ShownPages() const {
-    if (!Sketch->sketch()) return {};
+PagesForArea PicturesWindow::ShownPages() const {
+    if (Tabs->currentWidget() == Cutting) return [this](QSizeF area) { return Cutting->pages(area); };
+    if (!Sketch->sketch()) return [](QSizeF) { return std::vector<PagePainter>(); };
     const SketchOrder sketch = *Sketch->sketch();
-    return {[sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); }};
+    return [sketch](QSizeF) {
+        return std::vector<PagePainter>{
+            [sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); }};
+    };
 }

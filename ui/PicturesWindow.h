@@ -10,6 +10,7 @@
 
 class QPushButton;
 class QTabWidget;
+class CuttingTab;
 class SketchView;
 
 class PicturesWindow : public QWidget {
@@ -26,6 +27,7 @@ public:
 
     QTabWidget* Tabs = nullptr;
     SketchView* Sketch = nullptr;
+    CuttingTab* Cutting = nullptr;
     QPushButton* SavePdfButton = nullptr;
     QPushButton* PrintButton = nullptr;
 
@@ -35,7 +37,7 @@ protected:
 private:
     void SavePdfClick();
     void PrintClick();
-    std::vector<PagePainter> ShownPages() const;
+    PagesForArea ShownPages() const;
 
     QWidget& mainWindow_;
     QString lastPdfPath_;
