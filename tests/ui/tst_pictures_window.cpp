@@ -1,5 +1,8 @@
 // The companion window of pictures, through the real main window (run under with-cups, so that
 // its printing reaches a real printer).
+#include "ui/CuttingSettings.h"
+#include "ui/CuttingTab.h"
+#include "ui/DiagramView.h"
 #include "ui/PicturesWindow.h"
 #include "ui/SketchView.h"
 #include "ui/uMain.h"
@@ -13,6 +16,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -54,7 +60,21 @@ class TestPicturesWindow : public QObject {
 
     const TOrderParams& sketched(PicturesWindow* pictures) { return pictures->Sketch->sketch()->order; }
 
+    // The vertical profiles the plan shown cuts.
+    static std::int64_t PlannedVerticals(PicturesWindow* pictures) {
+        std::int64_t count = 0;
+        for (const KindPlan& kind : pictures->Cutting->Diagram->plan()->kinds)
+            if (kind.kind == "vertical_h")
+                for (const PlanPieces& pieces : kind.pieces) count += pieces.count;
+        return count;
+    }
+
 private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);  // the user's own settings stay untouched
+        QSettings(QStringLiteral("Korvena"), QStringLiteral("Korvena")).clear();
+    }
+
     void init() {
         form_ = std::make_unique<TForm1>();
         Form1 = form_.get();
@@ -116,6 +136,32 @@ private slots:
 
         form_->SEWidth->setText("1500");
         QCOMPARE(sketched(pictures).OpeningWidth, 1500);
+    }
+
+    void cuttingTabPlansTheOrderWithTheRememberedSettings() {
+        PicturesWindow* pictures = openCompanion();
+        QVERIFY(pictures);
+        QVERIFY(!pictures->Cutting->Diagram->plan());  // no plan is made while the sketch is in front
+        pictures->Tabs->setCurrentWidget(pictures->Cutting);
+        QCOMPARE(pictures->Tabs->tabText(1), "Раскрой");
+        QVERIFY(pictures->Cutting->Diagram->plan());
+        QCOMPARE(PlannedVerticals(pictures), 4);
+        QCOMPARE(pictures->Cutting->Kerf->value(), 4);
+
+        form_->CBDoorsAmount->setCurrentText("3");
+        QCOMPARE(PlannedVerticals(pictures), 6);
+        pictures->Cutting->Kerf->setValue(3);
+        pictures->Cutting->StockLength->setValue(6000);
+        QCOMPARE(pictures->Cutting->Diagram->plan()->settings.kerf, 3);
+        QVERIFY(QSettings(QStringLiteral("Korvena"), QStringLiteral("Korvena")).fileName().contains(".qttest"));
+        const CuttingSettings stored = LoadCuttingSettings();
+        QCOMPARE(stored.kerf, 3);
+        QCOMPARE(stored.stockLength, 6000);
+        QCOMPARE(CuttingTab().Kerf->value(), 3);
+
+        const QString path = dir_.filePath("cutting.pdf");
+        pictures->savePdf(path);
+        QVERIFY(PdfLayoutLines(path).join('\n').contains("раскрой профиля"));
     }
 
     void closesWithTheMainWindow() {
