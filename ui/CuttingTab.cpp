@@ -2,9 +2,9 @@
 
 #include "drawing/Canvas.h"
 #include "drawing/CuttingDiagram.h"
-#include "plan/PlanBuilder.h"
 #include "ui/CuttingSettings.h"
 #include "ui/DiagramView.h"
+#include "ui/Planner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -102,5 +102,9 @@ void CuttingTab::Replan() {
     input.schlegelLength = pieces.schlegelLength;
     input.sealLength = pieces.sealLength;
     input.timeLimitSeconds = kPlanSeconds;
-    Diagram->setPlan(MakeCuttingPlan(input));
+    try {
+        Diagram->setPlan(MakePlanInModule(input));
+    } catch (const PlannerMissing& error) {
+        Diagram->setMessage(QString::fromStdString(error.what()));
+    }
 }
