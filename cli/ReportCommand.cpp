@@ -14,7 +14,7 @@ const std::string kReportUsage =
     "  --encoding E         utf-8 (default) or windows-1251, the bytes of a saved report file;\n"
     "                       with --orders, for --format text only\n"
     "  --sketch FILE        write the door-set sketch to FILE instead of the report: SVG or PDF,\n"
-    "                       by FILE's extension (.svg or .pdf)\n"
+    "                       by FILE's extension (.svg or .pdf); with --orders a PDF, a page per order\n"
     "\n"
     "Many orders:\n"
     "  --orders FILE        read the orders of FILE (- for standard input): a CSV file with a\n"
@@ -34,6 +34,12 @@ const std::string kReportUsage =
 
 namespace {
 
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
 // The options that go with one order and those that go with an order file must not be mixed.
 class OptionMix {
 public:
@@ -48,8 +54,8 @@ public:
         if (request.ordersFile && !oneOrder_.empty())
             throw UsageError(oneOrder_ + " gives one order; the orders of --orders come from its file");
         if (!request.ordersFile && !orderFile_.empty()) throw UsageError(orderFile_ + " needs --orders FILE");
-        if (request.ordersFile && !request.sketchPath.empty())
-            throw UsageError("--sketch gives the sketch of one order; it does not go with --orders yet");
+        if (request.ordersFile && !request.sketchPath.empty() && !LowerCase(request.sketchPath).ends_with(".pdf"))
+            throw UsageError("--sketch with --orders writes a PDF, a page per order: give a file name ending in .pdf");
         if (request.windows1251 && request.format != OutputFormat::Text)
             throw UsageError("--encoding windows-1251 is for --format text; json and csv are always UTF-8");
     }
@@ -65,8 +71,7 @@ private:
 };
 
 std::string SketchPathFrom(std::string_view value) {
-    std::string lower(value);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = LowerCase(value);
     if (!lower.ends_with(".svg") && !lower.ends_with(".pdf"))
         RefuseValue("--sketch", "a file name ending in .svg or .pdf", value);
     return std::string(value);

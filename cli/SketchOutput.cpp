@@ -15,11 +15,23 @@ namespace {
 
 constexpr int kOutputFailed = 1;
 
+}  // namespace
+
 PagePainter SketchPage(const SketchOrder& sketch) {
     return [sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); };
 }
 
-}  // namespace
+int WritePdfPages(int argc, char** argv, const std::string& path, const std::vector<PagePainter>& pages) {
+    UseOffscreenWithoutDisplay();
+    QGuiApplication application(argc, argv);
+    try {
+        WritePdfFile(QFile::decodeName(path.c_str()), pages);
+    } catch (const PictureFileError& error) {
+        std::fprintf(stderr, "korvena-report: %s\n", error.what());
+        return kOutputFailed;
+    }
+    return 0;
+}
 
 void WriteSketchPages(const std::string& path, const std::vector<SketchOrder>& sketches) {
     std::vector<PagePainter> pages;

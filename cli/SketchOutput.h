@@ -2,6 +2,7 @@
 // korvena-report's pictures: the door-set sketch as an SVG or PDF file. Only these need Qt, and
 // they start it themselves, so the report alone runs without it.
 
+#include "drawing/PdfPages.h"
 #include "drawing/Sketch.h"
 
 #include <string>
@@ -12,5 +13,11 @@
 // on standard error.
 int WriteSketchFile(int argc, char** argv, const std::string& path, const SketchOrder& sketch);
 
-// One PDF page per order, for a file of orders. Needs a QGuiApplication. Throws PictureFileError.
+// The sketch of one order as a page.
+PagePainter SketchPage(const SketchOrder& sketch);
+
+// Starts Qt's graphics as above and writes the pages as a PDF file; returns the exit status.
+int WritePdfPages(int argc, char** argv, const std::string& path, const std::vector<PagePainter>& pages);
+
+// One PDF page per order. Needs a QGuiApplication. Throws PictureFileError.
 void WriteSketchPages(const std::string& path, const std::vector<SketchOrder>& sketches);

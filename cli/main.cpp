@@ -2,6 +2,7 @@
 
 #include "calc/DoorSet.h"
 #include "calc/Report.h"
+#include "cli/OrderSketches.h"
 #include "cli/OrdersCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/SketchOutput.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
         return Fail(error.what(), kBadInput);
     }
     if (request.help) return WriteAll(kReportUsage) ? 0 : kOutputFailed;
-    if (request.ordersFile) return RunOrders(request);
+    if (request.ordersFile) return request.sketchPath.empty() ? RunOrders(request) : RunOrderSketches(argc, argv, request);
 
     TOrderParams order;
     try {

@@ -51,6 +51,27 @@ private slots:
         QVERIFY(PdfLayoutLines(pdf).join('\n').contains("Эскиз не построен"));
     }
 
+    // A page per order, a message page for an order that cannot be read, which also fails the run.
+    void ordersFileGivesAPagePerOrder() {
+        const QString orders = dir_.filePath("orders.csv");
+        QFile file(orders);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("id,profile,schlegel,width,height,doors,middle_frames,fill\n"
+                   "A-1,Н,0,1200,2500,2,0,4\nA-2,С,1,3000,2600,4,2,8\nA-3,Н,0,abc,2500,2,0,4\n");
+        file.close();
+        const QString pdf = dir_.filePath("orders.pdf");
+        const Run run = RunReport({"--orders", orders, "--sketch", pdf});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("orders.csv:4: 'abc' is not a valid integer value."), run.err);
+        QCOMPARE(PdfPageCount(pdf), 3);
+        const QString text = PdfLayoutLines(pdf).join('\n');
+        QVERIFY(text.contains("A-1") && text.contains("A-2") && text.contains("Заказ A-3 не прочитан"));
+
+        const Run svg = RunReport({"--orders", orders, "--sketch", dir_.filePath("orders.svg")});
+        QCOMPARE(svg.exitCode, 2);
+        QVERIFY2(svg.err.contains("--sketch with --orders writes a PDF"), svg.err);
+    }
+
     void refusesWhatItCannotWrite() {
         const Run png = RunReport({"--sketch", dir_.filePath("sketch.png")});
         QCOMPARE(png.exitCode, 2);
