@@ -11,6 +11,8 @@ namespace {
 constexpr int kTextSize = 11;
 constexpr double kRowHeight = 18;
 constexpr double kPadding = 6;
+// Text measured here, without the device, may come out a little wider on paper.
+constexpr double kTextSlack = 1.1;
 
 }  // namespace
 
@@ -22,7 +24,8 @@ QSizeF TitleBlockSize(const QString& heading, const std::vector<TitleRow>& rows)
         labels = std::max(labels, metrics.horizontalAdvance(row.label));
         values = std::max(values, metrics.horizontalAdvance(row.value));
     }
-    const double width = std::max(labels + values + 4 * kPadding, headingMetrics.horizontalAdvance(heading) + 2 * kPadding);
+    const double width = std::max((labels + values) * kTextSlack + 4 * kPadding,
+                                  headingMetrics.horizontalAdvance(heading) * kTextSlack + 2 * kPadding);
     return QSizeF(width, kRowHeight * double(rows.size() + 1));
 }
 
@@ -37,7 +40,7 @@ void DrawTitleBlock(QPainter& painter, const QRectF& box, const QString& heading
     double labelsWidth = 0;
     const QFontMetricsF metrics(PictureFont(kTextSize));
     for (const TitleRow& row : rows) labelsWidth = std::max(labelsWidth, metrics.horizontalAdvance(row.label));
-    const double valuesLeft = box.left() + labelsWidth + 3 * kPadding;
+    const double valuesLeft = box.left() + labelsWidth * kTextSlack + 3 * kPadding;
 
     painter.setFont(PictureFont(kTextSize));
     painter.setPen(QPen(Qt::black, 0.5));
