@@ -18,6 +18,7 @@ constexpr double kRowHeight = 50;
 constexpr double kBarLeft = kMargin;
 constexpr double kBarWidth = 680;  // the longest bar of a kind
 constexpr double kBarHeight = 30;
+constexpr double kNarrowestCut = 1.6;  // a saw cut or trim to scale would be too thin to see
 const QColor kOutline(0x30, 0x30, 0x30);
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
@@ -92,39 +93,42 @@ Row KindHeaderRow(const KindPlan& kind) {
             true};
 }
 
-// One bar of a pattern: trim, then each piece followed by its kerf, then the leftover.
+// One bar of a pattern: trim, then each piece followed by its kerf, then the leftover. The trim
+// and the kerfs go on last, so that a cut too thin to see to scale still shows over its neighbours.
 void DrawBar(QPainter& painter, const PlanBar& bar, const PlanSettings& settings, double scale, double top) {
     using namespace DiagramColours;
     const double barEnd = kBarLeft + bar.stockLength * scale;
-    const auto part = [&](double from, std::int64_t length) {
-        return QRectF(from, top, std::min(std::max(length * scale, 0.6), barEnd - from), kBarHeight);
+    const auto part = [&](double from, std::int64_t length, double narrowest = 0) {
+        return QRectF(from, top, std::min(std::max(length * scale, narrowest), barEnd - from), kBarHeight);
     };
-    painter.setPen(QPen(kOutline, 0.5));
-    double x = kBarLeft;
-    painter.setBrush(kTrim);
-    if (settings.trim > 0) painter.drawRect(part(x, settings.trim));
-    x += settings.trim * scale;
+    std::vector<QRectF> kerfs;
+    double x = kBarLeft + settings.trim * scale;
     for (const PlanCut& cut : bar.cuts) {
         const QRectF piece = part(x, cut.length);
+        painter.setPen(QPen(kOutline, 0.5));
         painter.setBrush(kPiece);
         painter.drawRect(piece);
         painter.setPen(Qt::black);
         TextIfFits(painter, piece.adjusted(0, 1, 0, -kBarHeight / 2), 10, Mm(cut.length));
         if (!cut.order.empty()) TextIfFits(painter, piece.adjusted(0, kBarHeight / 2, 0, -1), 8, Utf8(cut.order));
-        painter.setPen(QPen(kOutline, 0.5));
         x += cut.length * scale;
-        if (settings.kerf > 0 && x < barEnd) {
-            painter.setBrush(kKerf);
-            painter.drawRect(part(x, settings.kerf));
-            x += settings.kerf * scale;
-        }
+        if (settings.kerf > 0 && x < barEnd) kerfs.push_back(part(x, settings.kerf, kNarrowestCut));
+        x += settings.kerf * scale;
     }
-    if (bar.leftover > 0) {
+    if (bar.leftover > 0 && x < barEnd) {
         const QRectF leftover(x, top, barEnd - x, kBarHeight);
+        painter.setPen(QPen(kOutline, 0.5));
         painter.setBrush(bar.usable ? kUsable : kWaste);
         painter.drawRect(leftover);
         painter.setPen(Qt::black);
         TextIfFits(painter, leftover, 9, (bar.usable ? QStringLiteral("остаток ") : QStringLiteral("отход ")) + Mm(bar.leftover));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kKerf);
+    for (const QRectF& kerf : kerfs) painter.drawRect(kerf);
+    if (settings.trim > 0) {
+        painter.setBrush(kTrim);
+        painter.drawRect(part(kBarLeft, settings.trim, kNarrowestCut));
     }
 }
 
