@@ -66,7 +66,9 @@ bool PicturesWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void PicturesWindow::SavePdfClick() {
     RunGuarded(this, [this] {
-        const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить PDF"), lastPdfPath_,
+        const QString name = Tabs->currentWidget() == Cutting ? QStringLiteral("Раскрой.pdf") : QStringLiteral("Эскиз.pdf");
+        const QString suggested = QFileInfo(lastPdfPath_).dir().filePath(name);
+        const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить PDF"), suggested,
                                                             QStringLiteral("PDF (*.pdf)"), nullptr,
                                                             QFileDialog::DontUseNativeDialog);
         if (chosen.isEmpty()) return;

@@ -40,5 +40,5 @@ private:
     PagesForArea ShownPages() const;
 
     QWidget& mainWindow_;
-    QString lastPdfPath_;
+    QString lastPdfPath_;  // the last PDF saved; its folder is offered next time
 };
