@@ -171,7 +171,7 @@ private slots:
         QVERIFY(!pictures->isVisible());
     }
 
-    void printButtonPrintsTheSketch() {
+    void printButtonPrintsTheTabShown() {
         PicturesWindow* pictures = openCompanion();
         QVERIFY(pictures);
         const int lastJob = LastJobId();
@@ -179,6 +179,17 @@ private slots:
         const QList<Job> jobs = JobsAfter(lastJob);
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(jobs[0].state, int(IPP_JSTATE_COMPLETED));
+        QCOMPARE(PrintedPdfs().size(), 1);
+        QCOMPARE(PdfPageCount(PrintedPdfs().first()), 1);
+
+        // The cutting tab prints too (what it prints is checked through its PDF file).
+        pictures->Tabs->setCurrentWidget(pictures->Cutting);
+        RemovePrintedPdfs();
+        const int sketchJob = LastJobId();
+        QTest::mouseClick(pictures->PrintButton, Qt::LeftButton);
+        const QList<Job> cuttingJobs = JobsAfter(sketchJob);
+        QCOMPARE(cuttingJobs.size(), 1);
+        QCOMPARE(cuttingJobs[0].state, int(IPP_JSTATE_COMPLETED));
         QCOMPARE(PrintedPdfs().size(), 1);
         QCOMPARE(PdfPageCount(PrintedPdfs().first()), 1);
     }
