@@ -3,6 +3,8 @@
 // each linked as its own executable) and takes the time from just before the spawn to the
 // window shown, for the program with its first report in the results box.
 // Goals: start-up at most 1.15 times the bare window's, peak memory at most 10 MiB more.
+// A third child opens the companion window of pictures at once: what the program would pay if
+// it were created with the main window instead of when first opened.
 
 #include "startup/ShownAt.h"
 
@@ -69,13 +71,15 @@ int main(int, char* argv[]) {
     const std::string folder = std::string(argv[0]).substr(0, std::string(argv[0]).rfind('/') + 1);
     const std::string program = folder + "bench_startup_program";
     const std::string bare = folder + "bench_startup_bare";
+    const std::string withPictures = folder + "bench_startup_pictures";
 
-    std::vector<double> programMs, bareMs, programMiB, bareMiB;
+    std::vector<double> programMs, bareMs, programMiB, bareMiB, picturesMs;
     SpawnChild(bare);  // warm the file cache for both
     SpawnChild(program);
     for (int round = 0; round < kRounds; ++round) {
         const Run bareRun = SpawnChild(bare);
         const Run programRun = SpawnChild(program);
+        picturesMs.push_back(SpawnChild(withPictures).milliseconds);
         bareMs.push_back(bareRun.milliseconds);
         programMs.push_back(programRun.milliseconds);
         bareMiB.push_back(bareRun.peakMiB);
@@ -87,5 +91,7 @@ int main(int, char* argv[]) {
                 Median(programMs), Median(bareMs), Median(programMs) / Median(bareMs));
     std::printf("peak memory: program %.1f MiB, bare window %.1f MiB, difference %.1f MiB (goal <= 10)\n",
                 Median(programMiB), Median(bareMiB), Median(programMiB) - Median(bareMiB));
+    std::printf("with the companion window opened at start-up: %.1f ms, %.1f ms more than closed\n", Median(picturesMs),
+                Median(picturesMs) - Median(programMs));
     return 0;
 }

@@ -31,7 +31,8 @@ const std::string kPlanUsage =
     "  --time-limit S       seconds for the search; the best plan found by then is given; default 10\n"
     "\n"
     "Output:\n"
-    "  --format F           text (default, Russian) or json (UTF-8)\n"
+    "  --format F           text (default, Russian), json (UTF-8), or the cutting diagram as\n"
+    "                       svg or pdf (these need --output)\n"
     "  --output FILE        write the plan to FILE instead of standard output\n"
     "  --encoding E         text plan in utf-8 (default) or windows-1251\n"
     "  --help               show this help\n"
@@ -80,6 +81,18 @@ void ReadStock(std::string_view value, PlanSettings& settings) {
 
 }  // namespace
 
+namespace {
+
+PlanFormat PlanFormatFrom(std::string_view value) {
+    const std::string format = OneOf("--format", value, {"text", "json", "svg", "pdf"}, "text, json, svg or pdf");
+    if (format == "json") return PlanFormat::Json;
+    if (format == "svg") return PlanFormat::Svg;
+    if (format == "pdf") return PlanFormat::Pdf;
+    return PlanFormat::Text;
+}
+
+}  // namespace
+
 PlanRequest ParsePlanCommand(const std::vector<std::string>& arguments) {
     PlanRequest request;
     request.order = DefaultOrderInputs();
@@ -122,9 +135,7 @@ PlanRequest ParsePlanCommand(const std::vector<std::string>& arguments) {
         } else if (option == "--time-limit") {
             request.timeLimitSeconds = Seconds(option, reader.Value());
         } else if (option == "--format") {
-            request.format = OneOf(option, reader.Value(), {"text", "json"}, "text or json") == "json"
-                                 ? PlanFormat::Json
-                                 : PlanFormat::Text;
+            request.format = PlanFormatFrom(reader.Value());
         } else if (option == "--output") {
             request.outputFile = reader.Value();
             if (request.outputFile.empty()) RefuseValue(option, "a file name", "");
@@ -139,5 +150,7 @@ PlanRequest ParsePlanCommand(const std::vector<std::string>& arguments) {
     if (sources > 1) throw UsageError("give one order by its options, --orders FILE or --pieces FILE, not several");
     if (request.ordersFile.empty() && (request.inputFormat || request.inputEncoding != InputEncoding::Detect))
         throw UsageError("--input-format and --input-encoding need --orders FILE");
+    if ((request.format == PlanFormat::Svg || request.format == PlanFormat::Pdf) && request.outputFile.empty())
+        throw UsageError("--format svg and pdf draw the cutting diagram into a file: give --output FILE");
     return request;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-enum class PlanFormat { Text, Json };
+enum class PlanFormat { Text, Json, Svg, Pdf };  // svg and pdf: the cutting diagram
 
 // What one run of korvena-plan was asked to do.
 struct PlanRequest {

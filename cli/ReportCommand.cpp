@@ -2,6 +2,9 @@
 
 #include "cli/QuotedArgument.h"
 
+#include <algorithm>
+#include <cctype>
+
 const std::string kReportUsage =
     std::string("Usage: korvena-report [OPTION]...\n"
                 "  or:  korvena-report --orders FILE [--format F] [--input-format F] [--input-encoding E]\n"
@@ -12,6 +15,8 @@ const std::string kReportUsage =
     kOrderOptionsHelp +
     "  --encoding E         utf-8 (default) or windows-1251, the bytes of a saved report file;\n"
     "                       with --orders, for --format text only\n"
+    "  --sketch FILE        write the door-set sketch to FILE instead of the report: SVG or PDF,\n"
+    "                       by FILE's extension (.svg or .pdf); with --orders a PDF, a page per order\n"
     "\n"
     "Many orders:\n"
     "  --orders FILE        read the orders of FILE (- for standard input): a CSV file with a\n"
@@ -31,11 +36,18 @@ const std::string kReportUsage =
 
 namespace {
 
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
 // The options that go with one order and those that go with an order file must not be mixed.
 class OptionMix {
 public:
     void Note(std::string_view option) {
-        const bool forOneOrder = option != "--help" && option != "--encoding" && !IsForOrderFile(option);
+        const bool forOneOrder =
+            option != "--help" && option != "--encoding" && option != "--sketch" && !IsForOrderFile(option);
         if (forOneOrder && oneOrder_.empty()) oneOrder_ = option;
         if (IsForOrderFile(option) && option != "--orders" && orderFile_.empty()) orderFile_ = option;
     }
@@ -44,6 +56,8 @@ public:
         if (request.ordersFile && !oneOrder_.empty())
             throw UsageError(oneOrder_ + " gives one order; the orders of --orders come from its file");
         if (!request.ordersFile && !orderFile_.empty()) throw UsageError(orderFile_ + " needs --orders FILE");
+        if (request.ordersFile && !request.sketchPath.empty() && !LowerCase(request.sketchPath).ends_with(".pdf"))
+            throw UsageError("--sketch with --orders writes a PDF, a page per order: give a file name ending in .pdf");
         if (request.windows1251 && request.format != OutputFormat::Text)
             throw UsageError("--encoding windows-1251 is for --format text; json and csv are always UTF-8");
     }
@@ -57,6 +71,13 @@ private:
     std::string oneOrder_;
     std::string orderFile_;
 };
+
+std::string SketchPathFrom(std::string_view value) {
+    const std::string lower = LowerCase(value);
+    if (!lower.ends_with(".svg") && !lower.ends_with(".pdf"))
+        RefuseValue("--sketch", "a file name ending in .svg or .pdf", value);
+    return std::string(value);
+}
 
 OutputFormat OutputFormatFrom(std::string_view value) {
     const std::string format = OneOf("--format", value, {"text", "json", "csv"}, "text, json or csv");
@@ -81,6 +102,8 @@ ReportRequest ParseReportCommand(const std::vector<std::string>& arguments) {
         } else if (option == "--encoding") {
             const std::string value = OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251");
             request.windows1251 = value == "windows-1251";
+        } else if (option == "--sketch") {
+            request.sketchPath = SketchPathFrom(reader.Value());
         } else if (option == "--orders") {
             request.ordersFile = std::string(reader.Value());
             if (request.ordersFile->empty()) throw UsageError("--orders needs a file name, or - for standard input");

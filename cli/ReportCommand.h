@@ -13,6 +13,7 @@ struct ReportRequest {
     bool help = false;
     bool windows1251 = false;  // print the bytes a saved report file holds instead of UTF-8
     TOrderInputs inputs;       // starts as the window's default order
+    std::string sketchPath;    // write the door-set sketch there (.svg or .pdf) instead of the report
 
     // Many orders from a file ("-" for standard input) instead of the one order above.
     std::optional<std::string> ordersFile;

@@ -3,6 +3,7 @@
 #include "calc/DoorSet.h"
 #include "calc/Report.h"
 #include "cli/CommandLine.h"
+#include "cli/OrderSketches.h"
 #include "cli/OrdersCommand.h"
 #include "cli/ReportCommand.h"
 #include "platform/ConvertError.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
         return Fail(error.what(), kBadInput);
     }
     if (request.help) return WriteAll(kReportUsage) ? 0 : kOutputFailed;
-    if (request.ordersFile) return RunOrders(request);
+    if (request.ordersFile) return request.sketchPath.empty() ? RunOrders(request) : RunOrderSketches(argc, argv, request);
 
     TOrderParams order;
     try {
@@ -48,7 +49,10 @@ int main(int argc, char** argv) {
         return kBadInput;
     }
 
-    const std::string report = BuildReport(order, CalculateDoorSet(order));
+    const TCalcResults results = CalculateDoorSet(order);
+    if (!request.sketchPath.empty()) return RunOrderSketch(argc, argv, request.sketchPath, order, results);
+
+    const std::string report = BuildReport(order, results);
     if (!WriteAll(request.windows1251 ? report : cp1251::ToUtf8(report)))
         return Fail("cannot write the report to standard output", kOutputFailed);
     return 0;

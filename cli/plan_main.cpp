@@ -1,6 +1,7 @@
 // korvena-plan: how many stock bars to buy and how to cut them, for one order, an order file or a list of pieces.
 
 #include "calc/OrderInputs.h"
+#include "cli/DiagramOutput.h"
 #include "cli/PlanCommand.h"
 #include "cli/PlanFiles.h"
 #include "cli/PlanOrders.h"
@@ -109,8 +110,13 @@ int main(int argc, char** argv) {
 
     const CuttingPlan plan = MakeCuttingPlan(input);
     for (const NotPlacedPiece& piece : plan.notPlaced)
-        Warn(piece.kind + " " + std::to_string(piece.length) + " mm" +
-             (piece.order.empty() ? "" : " of " + piece.order) + " is longer than any bar and is not placed");
+        Warn(piece.kind + " " + std::to_string(piece.length) + " mm" + (piece.order.empty() ? "" : " of " + piece.order) +
+             " is longer than any bar and is not placed");
+    const bool allPlaced = failed.empty() && plan.notPlaced.empty();
+    if (request.format == PlanFormat::Svg || request.format == PlanFormat::Pdf) {
+        if (!WriteDiagramFile(argc, argv, request.outputFile, request.format == PlanFormat::Svg, plan)) return kBadInput;
+        return allPlaced ? 0 : kSomethingLeftOut;
+    }
     std::string bytes = request.format == PlanFormat::Json ? PlanJson(plan, failed) : PlanText(plan, failed);
     if (request.format == PlanFormat::Text && request.windows1251) bytes = ToWindows1251(bytes);
     if (!Write(bytes, request.outputFile))

@@ -1,25 +1,9 @@
 #include "output/PrintLines.h"
 
+#include "output/PrintFailure.h"
 #include "output/PrintJob.h"
 #include "output/Printer.h"
 #include "platform/qt/PlatformErrors.h"
-
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-
-namespace {
-
-void ShowPrintFailure() {
-    QMessageBox box(QMessageBox::Critical, "Error", QStringLiteral("Ошибка печати."), QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    QPushButton* ok = box.addButton("OK", QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
-}
-
-}  // namespace
 
 void PrintLines(const QStringList& lines) { PrintLines(lines, ThePrinter()); }
 

@@ -133,6 +133,10 @@ void TForm1::Exit1Click() {
     RunGuarded(this, [this] { close(); });
 }
 
+void TForm1::SketchAndCutting1Click() {
+    RunGuarded(this, [this] { Pictures.open(*this); });
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) ActCalculateExecute();
@@ -163,6 +167,7 @@ void TForm1::BindEvents() {
     connect(Label6, &TClickLabel::mouseLeft, this, &TForm1::Label6MouseLeave);
     connect(Label7, &TClickLabel::clicked, this, &TForm1::Label7Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(SketchAndCutting1, &QAction::triggered, this, &TForm1::SketchAndCutting1Click);
 }
 
 TOrderInputs TForm1::ReadInputs() const {
@@ -179,7 +184,9 @@ TOrderInputs TForm1::ReadInputs() const {
 
 void TForm1::Recalculate() {
     const TOrderParams order = ReadOrder(ReadInputs());
-    MResults->setPlainText(ReportForResultsBox(BuildReport(order, CalculateDoorSet(order))));
+    const TCalcResults results = CalculateDoorSet(order);
+    MResults->setPlainText(ReportForResultsBox(BuildReport(order, results)));
+    Pictures.follow(order, results);
 }
 
 // A size field keeps at most four characters, with the caret after them.

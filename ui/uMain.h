@@ -3,6 +3,7 @@
 
 #include "calc/OrderInputs.h"
 #include "output/SaveDialog.h"
+#include "ui/PicturesCompanion.h"
 #include "ui_TForm1.h"
 
 #include <QWidget>
@@ -32,6 +33,8 @@ public slots:
     void Label6MouseLeave();
     void Label7Click();
     void Exit1Click();
+    // Opens the companion window of pictures, or brings it to the front.
+    void SketchAndCutting1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,6 +49,7 @@ private:
     void SetLabel6Underline(bool on);
 
     TSaveDialog SaveDialog;
+    PicturesCompanion Pictures;  // follows every recalculation
 };
 
 // The one main window of the program, set at start-up.

@@ -173,7 +173,11 @@ private slots:
         QCOMPARE(form_->Button1->text(), "Сохранить результаты");
         QCOMPARE(form_->Button2->text(), "Печать");
         QCOMPARE(form_->SaveResults1->text(), "Сохранить результаты");
-        QCOMPARE(form_->PopupMenu1->actions(), (QList<QAction*>{form_->SaveResults1, form_->Print1, form_->Exit1}));
+        const QList<QAction*> items = form_->PopupMenu1->actions();
+        QCOMPARE(items.size(), 5);
+        QCOMPARE((QList<QAction*>{items[0], items[1], items[2], items[4]}),
+                 (QList<QAction*>{form_->SaveResults1, form_->Print1, form_->SketchAndCutting1, form_->Exit1}));
+        QVERIFY(items[3]->isSeparator());
     }
 
     void layout_data() {

@@ -1,0 +1,88 @@
+// The companion window's sketch: the time from one change of the main window's inputs to the
+// sketch redrawn on screen, on the real windows; and the drawing alone into an image.
+// Goal: under 5 ms from the change to the redrawn sketch.
+
+#include "calc/DoorSet.h"
+#include "calc/PriceList.h"
+#include "drawing/Sketch.h"
+#include "ui/PicturesWindow.h"
+#include "ui/SketchView.h"
+#include "ui/uMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+TForm1* form = nullptr;
+PicturesWindow* pictures = nullptr;
+
+// Handles events until the sketch has been painted once more.
+void WaitForPaint() {
+    bool painted = false;
+    const auto connection = QObject::connect(pictures->Sketch, &SketchView::painted, [&painted] { painted = true; });
+    QElapsedTimer waited;
+    waited.start();
+    while (!painted && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (!painted) qFatal("the sketch was not redrawn");
+    QObject::disconnect(connection);
+}
+
+void ChangeToRedrawnSketch(benchmark::State& state) {
+    for (auto _ : state) {
+        form->CBUseShlegel->setChecked(!form->CBUseShlegel->isChecked());
+        WaitForPaint();
+    }
+}
+BENCHMARK(ChangeToRedrawnSketch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void WidthToRedrawnSketch(benchmark::State& state) {
+    for (auto _ : state) {
+        const bool wide = form->SEWidth->text() == QStringLiteral("2410");
+        form->SEWidth->setText(wide ? QStringLiteral("2400") : QStringLiteral("2410"));
+        WaitForPaint();
+    }
+}
+BENCHMARK(WidthToRedrawnSketch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The drawing alone, 5 doors with 4 middle frames each, into an image the size of the view.
+void PaintSketchIntoImage(benchmark::State& state) {
+    TOrderParams order{std::string(kProfileH), true, "4000", "2600", 4000, 2600, 5, 4, 4};
+    const SketchOrder sketch{order, CalculateDoorSet(order), {}};
+    QImage image(pictures->Sketch->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        PaintSketch(painter, image.rect(), sketch);
+    }
+}
+BENCHMARK(PaintSketchIntoImage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    benchmark::Initialize(&argc, argv);
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    auto window = std::make_unique<TForm1>();
+    form = window.get();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form)) return 1;
+    form->SEWidth->setText(QStringLiteral("2400"));
+    form->CBDoorsAmount->setCurrentIndex(1);
+    form->CBMiddleFrame->setCurrentIndex(2);
+    form->SketchAndCutting1->trigger();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<PicturesWindow*>(top)) pictures = found;
+    if (!pictures || !QTest::qWaitForWindowExposed(pictures)) return 1;
+    QTest::qWait(100);  // the first paint
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

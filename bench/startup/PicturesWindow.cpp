@@ -1,0 +1,23 @@
+// The program's start-up with the companion window of pictures opened at once, up to both shown.
+
+#include "ShownAt.h"
+#include "ui/Application.h"
+#include "ui/PicturesWindow.h"
+#include "ui/uMain.h"
+
+#include <QApplication>
+#include <QTest>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    SetUpApplication();
+    TForm1 form;
+    Form1 = &form;
+    form.show();
+    form.SketchAndCutting1->trigger();
+    if (!QTest::qWaitForWindowExposed(&form) || form.MResults->toPlainText().isEmpty()) return 1;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<PicturesWindow*>(window) && !QTest::qWaitForWindowExposed(window)) return 1;
+    ReportShown();
+    return 0;
+}

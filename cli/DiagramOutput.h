@@ -1,0 +1,11 @@
+#pragma once
+// korvena-plan's picture: the cutting diagram as an SVG or PDF file.
+
+#include "plan/CuttingPlan.h"
+
+#include <string>
+
+// Starts Qt's graphics (off screen when there is no display) and writes the diagram to `path`:
+// SVG as one tall picture, PDF on A4 pages. Returns false, with the reason on standard error,
+// when the file cannot be written.
+bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, const CuttingPlan& plan);

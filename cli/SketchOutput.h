@@ -1,0 +1,23 @@
+#pragma once
+// korvena-report's pictures: the door-set sketch as an SVG or PDF file. Only these need Qt, and
+// they start it themselves, so the report alone runs without it.
+
+#include "drawing/PdfPages.h"
+#include "drawing/Sketch.h"
+
+#include <string>
+#include <vector>
+
+// Starts Qt's graphics (off screen when there is no display), writes the sketch to `path`, SVG or
+// PDF by its extension, and returns the exit status; a file that cannot be written is reported
+// on standard error.
+int WriteSketchFile(int argc, char** argv, const std::string& path, const SketchOrder& sketch);
+
+// The sketch of one order as a page.
+PagePainter SketchPage(const SketchOrder& sketch);
+
+// Starts Qt's graphics as above and writes the pages as a PDF file; returns the exit status.
+int WritePdfPages(int argc, char** argv, const std::string& path, const std::vector<PagePainter>& pages);
+
+// One PDF page per order. Needs a QGuiApplication. Throws PictureFileError.
+void WriteSketchPages(const std::string& path, const std::vector<SketchOrder>& sketches);

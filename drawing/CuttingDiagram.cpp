@@ -1,0 +1,230 @@
+#include "drawing/CuttingDiagram.h"
+
+#include "drawing/Canvas.h"
+#include "plan/Pieces.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr double kWidth = 800;  // the diagram's canvas is this wide on every device
+constexpr double kMargin = 16;
+constexpr double kTitleHeight = 44;
+constexpr double kHeaderHeight = 42;
+constexpr double kRowHeight = 50;
+constexpr double kBarLeft = kMargin;
+constexpr double kBarWidth = 680;  // the longest bar of a kind
+constexpr double kBarHeight = 30;
+constexpr double kNarrowestCut = 1.6;  // a saw cut or trim to scale would be too thin to see
+const QColor kOutline(0x30, 0x30, 0x30);
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+QString Mm(std::int64_t length) { return QString::number(length); }
+
+QString Percent(std::int64_t part, std::int64_t whole) {
+    const double percent = whole > 0 ? 100.0 * double(part) / double(whole) : 0.0;
+    return QString::number(percent, 'f', 1).replace('.', ',') + QStringLiteral(" %");
+}
+
+// One horizontal band of the diagram, drawn at its top.
+struct Row {
+    double height = 0;
+    std::function<void(QPainter&, double top)> paint;
+    bool keepWithNext = false;
+};
+
+void DrawText(QPainter& painter, const QRectF& box, int size, bool bold, const QString& text,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    painter.setFont(PictureFont(size, bold));
+    painter.drawText(box, align | Qt::TextDontClip, text);
+}
+
+// A text written inside a part of the bar only when it fits there.
+void TextIfFits(QPainter& painter, const QRectF& box, int size, const QString& text) {
+    painter.setFont(PictureFont(size));
+    if (QFontMetricsF(painter.font()).horizontalAdvance(text) + 2 > box.width()) return;
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+Row TitleRow(const CuttingPlan& plan) {
+    const PlanSettings& settings = plan.settings;
+    const QString line = QStringLiteral("Пропил %1 мм, торец %2 мм, деловой остаток от %3 мм")
+                             .arg(settings.kerf).arg(settings.trim).arg(settings.minOffcut);
+    return {kTitleHeight, [line](QPainter& painter, double top) {
+                painter.setPen(Qt::black);
+                DrawText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 22), 16, true,
+                         QStringLiteral("Korvena — раскрой профиля"));
+                DrawText(painter, QRectF(kMargin, top + 22, kWidth - 2 * kMargin, 16), 11, false, line);
+            }};
+}
+
+QString BuyText(const KindPlan& kind) {
+    QStringList parts;
+    for (const auto& [length, count] : kind.barsUsed) parts << QStringLiteral("%1 × %2 мм").arg(count).arg(length);
+    QString text = QStringLiteral("Купить: ") + (parts.isEmpty() ? QStringLiteral("ничего") : parts.join(", "));
+    QStringList remnants;
+    for (const auto& [length, count] : kind.offcutsUsed) remnants << QStringLiteral("%1 × %2 мм").arg(count).arg(length);
+    if (!remnants.isEmpty()) text += QStringLiteral("; со склада: ") + remnants.join(", ");
+    return text;
+}
+
+QString QualityText(const KindPlan& kind) {
+    QString text = QStringLiteral("отход %1").arg(Percent(kind.wasteLength, kind.cutStockLength));
+    if (kind.optimal) return text + QStringLiteral(" · оптимально");
+    text += QStringLiteral(" · до нижней границы %1 шт.").arg(kind.gapBars);
+    if (kind.timeLimitReached) text += QStringLiteral(" (поиск остановлен по времени)");
+    return text;
+}
+
+Row KindHeaderRow(const KindPlan& kind) {
+    const QString name = Utf8(std::string(KindName(kind.kind)));
+    const QString buy = BuyText(kind), quality = QualityText(kind);
+    return {kHeaderHeight,
+            [name, buy, quality](QPainter& painter, double top) {
+                painter.setPen(QPen(kOutline, 0.8));
+                painter.drawLine(QPointF(kMargin, top + 4), QPointF(kWidth - kMargin, top + 4));
+                painter.setPen(Qt::black);
+                DrawText(painter, QRectF(kMargin, top + 8, kWidth - 2 * kMargin, 18), 13, true, name);
+                DrawText(painter, QRectF(kMargin, top + 24, kWidth - 2 * kMargin, 16), 11, false, buy + "; " + quality);
+            },
+            true};
+}
+
+// One bar of a pattern: trim, then each piece followed by its kerf, then the leftover. The trim
+// and the kerfs go on last, so that a cut too thin to see to scale still shows over its neighbours.
+void DrawBar(QPainter& painter, const PlanBar& bar, const PlanSettings& settings, double scale, double top) {
+    using namespace DiagramColours;
+    const double barEnd = kBarLeft + bar.stockLength * scale;
+    const auto part = [&](double from, std::int64_t length, double narrowest = 0) {
+        return QRectF(from, top, std::min(std::max(length * scale, narrowest), barEnd - from), kBarHeight);
+    };
+    std::vector<QRectF> kerfs;
+    double x = kBarLeft + settings.trim * scale;
+    for (const PlanCut& cut : bar.cuts) {
+        const QRectF piece = part(x, cut.length);
+        painter.setPen(QPen(kOutline, 0.5));
+        painter.setBrush(kPiece);
+        painter.drawRect(piece);
+        painter.setPen(Qt::black);
+        TextIfFits(painter, piece.adjusted(0, 1, 0, -kBarHeight / 2), 10, Mm(cut.length));
+        if (!cut.order.empty()) TextIfFits(painter, piece.adjusted(0, kBarHeight / 2, 0, -1), 8, Utf8(cut.order));
+        x += cut.length * scale;
+        if (settings.kerf > 0 && x < barEnd) kerfs.push_back(part(x, settings.kerf, kNarrowestCut));
+        x += settings.kerf * scale;
+    }
+    if (bar.leftover > 0 && x < barEnd) {
+        const QRectF leftover(x, top, barEnd - x, kBarHeight);
+        painter.setPen(QPen(kOutline, 0.5));
+        painter.setBrush(bar.usable ? kUsable : kWaste);
+        painter.drawRect(leftover);
+        painter.setPen(Qt::black);
+        TextIfFits(painter, leftover, 9, (bar.usable ? QStringLiteral("остаток ") : QStringLiteral("отход ")) + Mm(bar.leftover));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kKerf);
+    for (const QRectF& kerf : kerfs) painter.drawRect(kerf);
+    if (settings.trim > 0) {
+        painter.setBrush(kTrim);
+        painter.drawRect(part(kBarLeft, settings.trim, kNarrowestCut));
+    }
+}
+
+Row PatternRow(const PlanBar& bar, std::int64_t count, const PlanSettings& settings, double scale) {
+    const QString caption = (bar.fromOffcut ? QStringLiteral("остаток со склада %1 мм") : QStringLiteral("хлыст %1 мм"))
+                                .arg(bar.stockLength);
+    return {kRowHeight, [bar, count, settings, scale, caption](QPainter& painter, double top) {
+                painter.setPen(QColor(0x50, 0x50, 0x50));
+                DrawText(painter, QRectF(kBarLeft, top + 2, kBarWidth, 12), 9, false, caption);
+                DrawBar(painter, bar, settings, scale, top + 15);
+                painter.setPen(Qt::black);
+                DrawText(painter, QRectF(kBarLeft + kBarWidth + 10, top + 15, kWidth - kBarLeft - kBarWidth - 10 - kMargin, kBarHeight),
+                         14, true, QStringLiteral("× %1").arg(count));
+            }};
+}
+
+void AddKindRows(std::vector<Row>& rows, const KindPlan& kind, const PlanSettings& settings) {
+    rows.push_back(KindHeaderRow(kind));
+    std::int64_t longest = 1;
+    for (const PlanBar& bar : kind.bars) longest = std::max(longest, bar.stockLength);
+    const double scale = kBarWidth / double(longest);
+    for (std::size_t first = 0; first < kind.bars.size();) {
+        std::size_t end = first;
+        while (end < kind.bars.size() && kind.bars[end].pattern == kind.bars[first].pattern) ++end;
+        rows.push_back(PatternRow(kind.bars[first], std::int64_t(end - first), settings, scale));
+        first = end;
+    }
+}
+
+Row NoteRow(const QString& text) {
+    return {20, [text](QPainter& painter, double top) {
+                painter.setPen(QColor(0xa0, 0x20, 0x20));
+                DrawText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 18), 11, false, text);
+            }};
+}
+
+std::vector<Row> DiagramRows(const CuttingPlan& plan) {
+    std::vector<Row> rows{TitleRow(plan)};
+    for (const KindPlan& kind : plan.kinds) AddKindRows(rows, kind, plan.settings);
+    for (const NotPlacedPiece& piece : plan.notPlaced)
+        rows.push_back(NoteRow(QStringLiteral("Не размещено: %1 %2 мм%3 — %4")
+                                   .arg(Utf8(std::string(KindName(piece.kind))), Mm(piece.length),
+                                        piece.order.empty() ? QString() : " (" + Utf8(piece.order) + ")", Utf8(piece.reason))));
+    if (plan.kinds.empty() && plan.notPlaced.empty()) rows.push_back(NoteRow(QStringLiteral("Нет деталей для раскроя.")));
+    return rows;
+}
+
+// Sets the painter up so that the canvas is kWidth wide across the area; returns the canvas height.
+double BeginDiagram(QPainter& painter, const QRectF& area) {
+    const double scale = area.width() / kWidth;
+    painter.translate(area.topLeft());
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(0, 0, kWidth, area.height() / scale), Qt::white);
+    return area.height() / scale;
+}
+
+void PaintRows(QPainter& painter, const QRectF& area, const std::vector<Row>& rows) {
+    painter.save();
+    BeginDiagram(painter, area);
+    double top = kMargin;
+    for (const Row& row : rows) {
+        row.paint(painter, top);
+        top += row.height;
+    }
+    painter.restore();
+}
+
+}  // namespace
+
+std::vector<PagePainter> CuttingDiagramPages(const CuttingPlan& plan, QSizeF pageArea) {
+    const std::vector<Row> rows = DiagramRows(plan);
+    const double pageHeight = kWidth * pageArea.height() / pageArea.width() - 2 * kMargin;
+    std::vector<std::vector<Row>> pages(1);
+    double used = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double needed = rows[i].height + (rows[i].keepWithNext && i + 1 < rows.size() ? rows[i + 1].height : 0);
+        if (used > 0 && used + needed > pageHeight) {
+            pages.emplace_back();
+            used = 0;
+        }
+        pages.back().push_back(rows[i]);
+        used += rows[i].height;
+    }
+    std::vector<PagePainter> painters;
+    for (const std::vector<Row>& page : pages)
+        painters.push_back([page](QPainter& painter, const QRectF& area) { PaintRows(painter, area, page); });
+    return painters;
+}
+
+double CuttingDiagramHeight(const CuttingPlan& plan, double width) {
+    double height = 2 * kMargin;
+    for (const Row& row : DiagramRows(plan)) height += row.height;
+    return height * width / kWidth;
+}
+
+void PaintCuttingDiagram(QPainter& painter, const QRectF& area, const CuttingPlan& plan) {
+    PaintRows(painter, area, DiagramRows(plan));
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The cutting diagram of a plan: per kind of profile a header with the bars to buy, the waste and
+// how close the plan is to the best possible, then each distinct pattern once, its bar drawn to
+// scale with the pieces, kerfs, trim and leftover, and "× N" for the bars cut that way.
+// Drawn with QPainter: the window, SVG and PDF files and the printer share it.
+
+#include "drawing/PdfPages.h"
+#include "plan/CuttingPlan.h"
+
+#include <QColor>
+#include <QSizeF>
+
+#include <vector>
+
+// Pages for areas of the given shape (any unit): rows are never split across pages, and a kind's
+// header stays with its first pattern.
+std::vector<PagePainter> CuttingDiagramPages(const CuttingPlan& plan, QSizeF pageArea);
+
+// The whole diagram on one page as tall as it needs: its height for the given width.
+double CuttingDiagramHeight(const CuttingPlan& plan, double width);
+void PaintCuttingDiagram(QPainter& painter, const QRectF& area, const CuttingPlan& plan);
+
+// The fills of the diagram's parts, so a reader of the drawing can count them.
+namespace DiagramColours {
+inline const QColor kPiece(0xcf, 0xdd, 0xee);
+inline const QColor kTrim(0x70, 0x70, 0x70);
+inline const QColor kKerf(0xc0, 0x30, 0x30);
+inline const QColor kUsable(0xbf, 0xe3, 0xb4);  // a leftover kept as a remnant
+inline const QColor kWaste(0xe6, 0xe0, 0xd8);   // a leftover too short to keep
+}  // namespace DiagramColours

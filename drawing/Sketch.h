@@ -1,0 +1,33 @@
+#pragma once
+// The door-set sketch of one order: the doors in their opening to scale, seen from the front,
+// with dimension lines and a title block. Drawn with QPainter, so one drawing serves the window,
+// SVG and PDF files and the printer.
+
+#include "calc/CalcResults.h"
+#include "calc/OrderParams.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+struct SketchOrder {
+    TOrderParams order;
+    TCalcResults results;
+    QString orderId;  // the order's id when it came from an order file; empty otherwise
+};
+
+// Draws the sketch to fill `area`; orders that make no physical door get a plain message instead.
+void PaintSketch(QPainter& painter, const QRectF& area, const SketchOrder& sketch);
+
+// The fills of the sketch's parts. Every door is one shape in its track's profile colour, every
+// visible fill panel one shape in its kind's colour, so a reader of the drawing can count them.
+namespace SketchColours {
+inline const QColor kFrontProfile(0xa0, 0xa8, 0xb2);
+inline const QColor kBackProfile(0xc8, 0xcd, 0xd3);
+inline const QColor kFrontMirror(0xb8, 0xd8, 0xea);  // 4 mm: glass or mirror
+inline const QColor kBackMirror(0xd9, 0xe9, 0xf2);
+inline const QColor kFrontBoard(0xd4, 0xb0, 0x78);   // 8 and 10 mm: board
+inline const QColor kBackBoard(0xe6, 0xd2, 0xae);
+inline const QColor kSchlegel(0x3a, 0x2e, 0x24);     // the pile brush along the vertical profiles
+}  // namespace SketchColours

@@ -1,0 +1,93 @@
+// korvena-report --sketch: the sketch as a file, SVG or PDF by the name's extension.
+#include "../output/printing/PdfTools.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs without a display and without a Qt platform chosen, as a script on a server does.
+Run RunReport(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.start(REPORT_COMMAND, arguments);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(20000)) qFatal("korvena-report did not finish");
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestSketchCommand : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+private slots:
+    void writesSvgOrPdfByExtension() {
+        const QString svg = dir_.filePath("door set.svg");
+        const Run svgRun = RunReport({"--doors", "3", "--middle-frames=1", "--sketch", svg});
+        QCOMPARE(svgRun.exitCode, 0);
+        QVERIFY(svgRun.out.isEmpty());
+        const QByteArray picture = Contents(svg);
+        QVERIFY(picture.contains("<svg"));
+        QVERIFY(picture.contains(">Профиль Н</text>"));
+
+        const QString pdf = dir_.filePath("sketch.PDF");
+        QCOMPARE(RunReport({"--sketch=" + pdf, "--width", "0"}).exitCode, 0);
+        QCOMPARE(PdfPageCount(pdf), 1);
+        QVERIFY(PdfLayoutLines(pdf).join('\n').contains("Эскиз не построен"));
+    }
+
+    // A page per order, a message page for an order that cannot be read, which also fails the run.
+    void ordersFileGivesAPagePerOrder() {
+        const QString orders = dir_.filePath("orders.csv");
+        QFile file(orders);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("id,profile,schlegel,width,height,doors,middle_frames,fill\n"
+                   "A-1,Н,0,1200,2500,2,0,4\nA-2,С,1,3000,2600,4,2,8\nA-3,Н,0,abc,2500,2,0,4\n");
+        file.close();
+        const QString pdf = dir_.filePath("orders.pdf");
+        const Run run = RunReport({"--orders", orders, "--sketch", pdf});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("orders.csv:4: 'abc' is not a valid integer value."), run.err);
+        QCOMPARE(PdfPageCount(pdf), 3);
+        const QString text = PdfLayoutLines(pdf).join('\n');
+        QVERIFY(text.contains("A-1") && text.contains("A-2") && text.contains("Заказ A-3 не прочитан"));
+
+        const Run svg = RunReport({"--orders", orders, "--sketch", dir_.filePath("orders.svg")});
+        QCOMPARE(svg.exitCode, 2);
+        QVERIFY2(svg.err.contains("--sketch with --orders writes a PDF"), svg.err);
+    }
+
+    void refusesWhatItCannotWrite() {
+        const Run png = RunReport({"--sketch", dir_.filePath("sketch.png")});
+        QCOMPARE(png.exitCode, 2);
+        QVERIFY2(png.err.contains("--sketch accepts a file name ending in .svg or .pdf"), png.err);
+        QVERIFY(!QFile::exists(dir_.filePath("sketch.png")));
+
+        const QString missingFolder = dir_.filePath("no such folder/sketch.pdf");
+        const Run unwritable = RunReport({"--sketch", missingFolder});
+        QCOMPARE(unwritable.exitCode, 1);
+        QVERIFY2(unwritable.err.contains("korvena-report: Cannot write file \"" + missingFolder.toUtf8()), unwritable.err);
+
+        const Run badInput = RunReport({"--width", "12x", "--sketch", dir_.filePath("bad.svg")});
+        QCOMPARE(badInput.exitCode, 2);
+        QVERIFY(!QFile::exists(dir_.filePath("bad.svg")));
+    }
+};
+
+QTEST_MAIN(TestSketchCommand)
+#include "tst_sketch_command.moc"

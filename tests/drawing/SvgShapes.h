@@ -1,0 +1,46 @@
+#pragma once
+// What an SVG file written by QSvgGenerator holds, read back as a reader of the drawing would:
+// the rectangles by fill colour, the stroke colours used and the texts.
+
+#include <QFile>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+struct SvgShapes {
+    QMap<QString, int> rectsByFill;  // "#rrggbb" -> count
+    QSet<QString> strokes;           // every stroke colour a shape is drawn with
+    QStringList texts;
+
+    int rects(const QColor& fill) const { return rectsByFill.value(fill.name()); }
+};
+
+inline SvgShapes ReadSvgShapes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
+    SvgShapes shapes;
+    QXmlStreamReader xml(&file);
+    QStringList fills{"none"}, strokes{"none"};  // of the enclosing groups
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto attributes = xml.attributes();
+            const QString name = xml.name().toString();
+            if (name == "g") {
+                fills << (attributes.hasAttribute("fill") ? attributes.value("fill").toString() : fills.last());
+                strokes << (attributes.hasAttribute("stroke") ? attributes.value("stroke").toString() : strokes.last());
+            } else if (name == "text") {
+                shapes.texts << xml.readElementText();
+            } else if (name != "svg") {
+                if (name == "rect") ++shapes.rectsByFill[fills.last()];
+                shapes.strokes << strokes.last();
+            }
+        } else if (xml.isEndElement() && xml.name() == QStringLiteral("g")) {
+            fills.removeLast();
+            strokes.removeLast();
+        }
+    }
+    if (xml.hasError()) qFatal("%s is no well-formed SVG: %s", qPrintable(path), qPrintable(xml.errorString()));
+    return shapes;
+}

@@ -1,0 +1,215 @@
+// The companion window of pictures, through the real main window (run under with-cups, so that
+// its printing reaches a real printer).
+#include "ui/CuttingSettings.h"
+#include "ui/CuttingTab.h"
+#include "ui/DiagramView.h"
+#include "ui/PicturesWindow.h"
+#include "ui/SketchView.h"
+#include "ui/uMain.h"
+
+#include "ModalDialogs.h"
+#include "PdfTools.h"
+#include "TestScheduler.h"
+
+#include <cups/cups.h>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace TestScheduler;
+
+namespace {
+
+PicturesWindow* OpenCompanion() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* pictures = qobject_cast<PicturesWindow*>(window)) return pictures;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestPicturesWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<UnexpectedModalWatchdog> watchdog_;
+    QTemporaryDir dir_;
+
+    void chooseSketchItem() {
+        QTest::mouseClick(form_->Label6, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(form_->PopupMenu1));
+        QMenu* menu = form_->PopupMenu1;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(form_->SketchAndCutting1).center());
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
+    PicturesWindow* openCompanion() {
+        form_->SketchAndCutting1->trigger();
+        PicturesWindow* pictures = OpenCompanion();
+        if (pictures && !QTest::qWaitForWindowExposed(pictures)) return nullptr;
+        return pictures;
+    }
+
+    const TOrderParams& sketched(PicturesWindow* pictures) { return pictures->Sketch->sketch()->order; }
+
+    // The vertical profiles the plan shown cuts.
+    static std::int64_t PlannedVerticals(PicturesWindow* pictures) {
+        std::int64_t count = 0;
+        for (const KindPlan& kind : pictures->Cutting->Diagram->plan()->kinds)
+            if (kind.kind == "vertical_h")
+                for (const PlanPieces& pieces : kind.pieces) count += pieces.count;
+        return count;
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);  // the user's own settings stay untouched
+        QSettings(QStringLiteral("Korvena"), QStringLiteral("Korvena")).clear();
+    }
+
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        Form1 = form_.get();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        watchdog_ = std::make_unique<UnexpectedModalWatchdog>();
+        RemovePrintedPdfs();
+    }
+
+    void cleanup() {
+        const bool unexpectedModal = watchdog_->sawUnexpectedModal();
+        const QString text = watchdog_->unexpectedText();
+        watchdog_.reset();
+        Form1 = nullptr;
+        form_.reset();
+        QVERIFY2(!unexpectedModal, qPrintable("unexpected modal box: " + text));
+    }
+
+    void nothingOfTheCompanionExistsUntilItIsOpened() {
+        QCOMPARE(form_->SketchAndCutting1->text(), "Эскиз и раскрой…");
+        QVERIFY(!OpenCompanion());
+    }
+
+    void menuItemOpensTheCompanionAndASecondTimeRaisesIt() {
+        chooseSketchItem();
+        PicturesWindow* pictures = OpenCompanion();
+        QVERIFY(pictures);
+        QVERIFY(QTest::qWaitForWindowActive(pictures));
+        QCOMPARE(pictures->windowTitle(), "Эскиз и раскрой — Korvena");
+        QVERIFY(!pictures->isModal() && !QApplication::activeModalWidget());
+        QVERIFY(pictures->minimumSize() != pictures->maximumSize());
+        QCOMPARE(pictures->Tabs->tabText(0), "Эскиз");
+        QCOMPARE(pictures->SavePdfButton->text(), "Сохранить PDF…");
+        QCOMPARE(pictures->PrintButton->text(), "Печать");
+        QCOMPARE(sketched(pictures).DoorsAmount, 2);
+
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        chooseSketchItem();
+        QCOMPARE(OpenCompanion(), pictures);
+        QVERIFY(QTest::qWaitForWindowActive(pictures));
+    }
+
+    void followsTheInputsAndKeepsItsPictureOnAConversionError() {
+        PicturesWindow* pictures = openCompanion();
+        QVERIFY(pictures);
+        QSignalSpy painted(pictures->Sketch, &SketchView::painted);
+        form_->CBDoorsAmount->setCurrentText("4");
+        QCOMPARE(sketched(pictures).DoorsAmount, 4);
+        QVERIFY(painted.wait(2000));
+
+        SeenMessageBox error;
+        watchdog_->expectModal(true);
+        CloseNextMessageBox(error);
+        form_->SEWidth->setText("1-2");
+        QVERIFY(error.seen);
+        QCOMPARE(sketched(pictures).DoorsAmount, 4);
+        QCOMPARE(sketched(pictures).OpeningWidth, 1200);
+
+        form_->SEWidth->setText("1500");
+        QCOMPARE(sketched(pictures).OpeningWidth, 1500);
+    }
+
+    void cuttingTabPlansTheOrderWithTheRememberedSettings() {
+        PicturesWindow* pictures = openCompanion();
+        QVERIFY(pictures);
+        QVERIFY(!pictures->Cutting->Diagram->plan());  // no plan is made while the sketch is in front
+        pictures->Tabs->setCurrentWidget(pictures->Cutting);
+        QCOMPARE(pictures->Tabs->tabText(1), "Раскрой");
+        QVERIFY(pictures->Cutting->Diagram->plan());
+        QCOMPARE(PlannedVerticals(pictures), 4);
+        QCOMPARE(pictures->Cutting->Kerf->value(), 4);
+
+        form_->CBDoorsAmount->setCurrentText("3");
+        QCOMPARE(PlannedVerticals(pictures), 6);
+        pictures->Cutting->Kerf->setValue(3);
+        pictures->Cutting->StockLength->setValue(6000);
+        QCOMPARE(pictures->Cutting->Diagram->plan()->settings.kerf, 3);
+        QVERIFY(QSettings(QStringLiteral("Korvena"), QStringLiteral("Korvena")).fileName().contains(".qttest"));
+        const CuttingSettings stored = LoadCuttingSettings();
+        QCOMPARE(stored.kerf, 3);
+        QCOMPARE(stored.stockLength, 6000);
+        QCOMPARE(CuttingTab().Kerf->value(), 3);
+
+        const QString path = dir_.filePath("cutting.pdf");
+        pictures->savePdf(path);
+        QVERIFY(PdfLayoutLines(path).join('\n').contains("раскрой профиля"));
+    }
+
+    void closesWithTheMainWindow() {
+        PicturesWindow* pictures = openCompanion();
+        QVERIFY(pictures && pictures->isVisible());
+        form_->close();
+        QVERIFY(!pictures->isVisible());
+    }
+
+    void printButtonPrintsTheTabShown() {
+        PicturesWindow* pictures = openCompanion();
+        QVERIFY(pictures);
+        const int lastJob = LastJobId();
+        QTest::mouseClick(pictures->PrintButton, Qt::LeftButton);
+        const QList<Job> jobs = JobsAfter(lastJob);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0].state, int(IPP_JSTATE_COMPLETED));
+        QCOMPARE(PrintedPdfs().size(), 1);
+        QCOMPARE(PdfPageCount(PrintedPdfs().first()), 1);
+
+        // The cutting tab prints too (what it prints is checked through its PDF file).
+        pictures->Tabs->setCurrentWidget(pictures->Cutting);
+        RemovePrintedPdfs();
+        const int sketchJob = LastJobId();
+        QTest::mouseClick(pictures->PrintButton, Qt::LeftButton);
+        const QList<Job> cuttingJobs = JobsAfter(sketchJob);
+        QCOMPARE(cuttingJobs.size(), 1);
+        QCOMPARE(cuttingJobs[0].state, int(IPP_JSTATE_COMPLETED));
+        QCOMPARE(PrintedPdfs().size(), 1);
+        QCOMPARE(PdfPageCount(PrintedPdfs().first()), 1);
+    }
+
+    void savePdfButtonWritesTheShownTab() {
+        PicturesWindow* pictures = openCompanion();
+        QVERIFY(pictures);
+        const QString path = dir_.filePath("sketch");  // ".pdf" is added
+        watchdog_->expectModal(true);
+        WhenModalAppears([path](QWidget* modal) {
+            auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
+            if (!name) return modal->close(), void();
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::mouseClick(pictures->SavePdfButton, Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(path + ".pdf"));
+        QCOMPARE(PdfPageCount(path + ".pdf"), 1);
+    }
+};
+
+QTEST_MAIN(TestPicturesWindow)
+#include "tst_pictures_window.moc"

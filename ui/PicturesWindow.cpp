@@ -1,0 +1,92 @@
+#include "ui/PicturesWindow.h"
+
+#include "output/PrintPages.h"
+#include "ui/CuttingTab.h"
+#include "platform/qt/ErrorBox.h"
+#include "ui/SketchView.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// A file name the user typed without an extension gets ".pdf".
+QString WithPdfSuffix(const QString& path) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".pdf") : path;
+}
+
+}  // namespace
+
+PicturesWindow::PicturesWindow(QWidget& mainWindow) : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow) {
+    setWindowTitle(QStringLiteral("Эскиз и раскрой — Korvena"));
+    resize(820, 600);
+
+    Tabs = new QTabWidget;
+    Sketch = new SketchView;
+    Cutting = new CuttingTab;
+    Tabs->addTab(Sketch, QStringLiteral("Эскиз"));
+    Tabs->addTab(Cutting, QStringLiteral("Раскрой"));
+
+    SavePdfButton = new QPushButton(QStringLiteral("Сохранить PDF…"));
+    PrintButton = new QPushButton(QStringLiteral("Печать"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(SavePdfButton);
+    buttons->addWidget(PrintButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Tabs, 1);
+    layout->addLayout(buttons);
+
+    connect(SavePdfButton, &QPushButton::clicked, this, &PicturesWindow::SavePdfClick);
+    connect(PrintButton, &QPushButton::clicked, this, &PicturesWindow::PrintClick);
+    mainWindow_.installEventFilter(this);
+    lastPdfPath_ = QDir::home().filePath(QStringLiteral("Эскиз.pdf"));
+}
+
+void PicturesWindow::showOrder(const SketchOrder& sketch) {
+    Sketch->setSketch(sketch);
+    Cutting->setOrder(sketch);
+}
+
+void PicturesWindow::savePdf(const QString& path) const {
+    WritePdfFile(path, ShownPages()(PicturePageLayout().paintRect(QPageLayout::Point).size()));
+}
+
+bool PicturesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &mainWindow_ && event->type() == QEvent::Close) close();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PicturesWindow::SavePdfClick() {
+    RunGuarded(this, [this] {
+        const QString name = Tabs->currentWidget() == Cutting ? QStringLiteral("Раскрой.pdf") : QStringLiteral("Эскиз.pdf");
+        const QString suggested = QFileInfo(lastPdfPath_).dir().filePath(name);
+        const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить PDF"), suggested,
+                                                            QStringLiteral("PDF (*.pdf)"), nullptr,
+                                                            QFileDialog::DontUseNativeDialog);
+        if (chosen.isEmpty()) return;
+        lastPdfPath_ = WithPdfSuffix(chosen);
+        savePdf(lastPdfPath_);
+    });
+}
+
+void PicturesWindow::PrintClick() {
+    RunGuarded(this, [this] { PrintPages(ShownPages()); });
+}
+
+PagesForArea PicturesWindow::ShownPages() const {
+    if (Tabs->currentWidget() == Cutting) return [this](QSizeF area) { return Cutting->pages(area); };
+    if (!Sketch->sketch()) return [](QSizeF) { return std::vector<PagePainter>(); };
+    const SketchOrder sketch = *Sketch->sketch();
+    return [sketch](QSizeF) {
+        return std::vector<PagePainter>{
+            [sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); }};
+    };
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The companion window "Эскиз и раскрой — Korvena": the pictures of the main window's current
+// order, with saving as PDF and printing of the tab shown. Non-modal and resizable; it closes
+// when the main window closes.
+
+#include "drawing/PdfPages.h"
+#include "drawing/Sketch.h"
+
+#include <QWidget>
+
+class QPushButton;
+class QTabWidget;
+class CuttingTab;
+class SketchView;
+
+class PicturesWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PicturesWindow(QWidget& mainWindow);
+
+    // The order the main window calculated last.
+    void showOrder(const SketchOrder& sketch);
+
+    // The tab shown, as a PDF file. Throws PictureFileError.
+    void savePdf(const QString& path) const;
+
+    QTabWidget* Tabs = nullptr;
+    SketchView* Sketch = nullptr;
+    CuttingTab* Cutting = nullptr;
+    QPushButton* SavePdfButton = nullptr;
+    QPushButton* PrintButton = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SavePdfClick();
+    void PrintClick();
+    PagesForArea ShownPages() const;
+
+    QWidget& mainWindow_;
+    QString lastPdfPath_;  // the last PDF saved; its folder is offered next time
+};

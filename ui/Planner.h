@@ -1,0 +1,16 @@
+#pragma once
+// Cutting plans for the window. The optimiser and its solver libraries live in a module of their
+// own, loaded at the first plan, so that a window that never shows a plan starts without them.
+
+#include "plan/CuttingPlan.h"
+#include "plan/PlanBuilder.h"
+
+#include <stdexcept>
+
+class PlannerMissing : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws PlannerMissing when the module cannot be loaded.
+CuttingPlan MakePlanInModule(const PlanInput& input);

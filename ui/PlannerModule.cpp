@@ -1,0 +1,10 @@
+// The planner module: the cutting-plan optimiser with its solver libraries, which the window loads
+// only when it first shows a cutting plan (see Planner.h).
+
+#include "plan/PlanBuilder.h"
+
+#include <QtGlobal>
+
+extern "C" Q_DECL_EXPORT void KorvenaMakeCuttingPlan(const PlanInput* input, CuttingPlan* plan) {
+    *plan = MakeCuttingPlan(*input);
+}
