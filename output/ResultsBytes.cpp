@@ -21,7 +21,7 @@ QStringList SplitLines(QString text) {
 // The first character of the line that Windows-1251 lacks, a surrogate pair taken whole.
 QString FirstUnwritable(const QString& line) {
     for (qsizetype i = 0; i < line.size(); ++i) {
-        if (ToCp1251(line.mid(i, 1))) continue;
+        if (ToCp1251IfWritable(line.mid(i, 1))) continue;
         const bool pair = line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate();
         return line.mid(i, pair ? 2 : 1);
     }
@@ -43,7 +43,7 @@ std::string ResultsFileBytes(const QString& text) {
     std::string bytes;
     bytes.reserve(std::size_t(text.size() + lines.size()));
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        const auto line = ToCp1251(lines[n]);
+        const auto line = ToCp1251IfWritable(lines[n]);
         if (!line) throw EPlatformError(UnwritableMessage(lines[n], n + 1));
         bytes += *line;
         bytes += kLineEnd;

@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtTranslations.h"
 #include "resources/KorvenaResources.h"
+#include "ui/uMain.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,4 +14,12 @@ void SetUpApplication() {
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvena.Korvena"));
     InstallQtTranslations();
+}
+
+std::unique_ptr<TForm1> StartProgram() {
+    SetUpApplication();
+    auto form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    form->show();
+    return form;
 }

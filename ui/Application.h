@@ -1,5 +1,14 @@
 #pragma once
+// The program's start-up, the same for the program, its benchmarks and its screenshot tools.
+
+#include <memory>
+
+class TForm1;
 
 // What the program sets up once its QApplication exists and before the main window is
 // created: the application icon and Qt's own translations for the user's language.
 void SetUpApplication();
+
+// The whole start-up once the QApplication exists: SetUpApplication, then the main window
+// created (with its fonts and resources), made the program's Form1 and shown with its first report.
+std::unique_ptr<TForm1> StartProgram();

@@ -5,9 +5,6 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    SetUpApplication();
-    TForm1 form;
-    Form1 = &form;
-    form.show();
+    const std::unique_ptr<TForm1> form = StartProgram();
     return QApplication::exec();
 }

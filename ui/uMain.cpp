@@ -5,7 +5,6 @@
 #include "calc/Report.h"
 #include "output/PrintLines.h"
 #include "output/ResultsFile.h"
-#include "platform/qt/AnsiText.h"
 #include "platform/qt/CaptionFit.h"
 #include "platform/qt/Cp1251Text.h"
 #include "platform/qt/ErrorBox.h"
@@ -172,12 +171,12 @@ void TForm1::BindEvents() {
 
 TOrderInputs TForm1::ReadInputs() const {
     TOrderInputs inputs;
-    inputs.ProfileText = ToAnsi(CBProfileType->currentText());
+    inputs.ProfileText = ToCp1251WithQuestionMarks(CBProfileType->currentText());
     inputs.UseShlegel = CBUseShlegel->isChecked();
-    inputs.WidthText = ToAnsi(SEWidth->text());
-    inputs.HeightText = ToAnsi(SEHeight->text());
-    inputs.DoorsText = ToAnsi(CBDoorsAmount->currentText());
-    inputs.MiddleFramesText = ToAnsi(CBMiddleFrame->currentText());
+    inputs.WidthText = ToCp1251WithQuestionMarks(SEWidth->text());
+    inputs.HeightText = ToCp1251WithQuestionMarks(SEHeight->text());
+    inputs.DoorsText = ToCp1251WithQuestionMarks(CBDoorsAmount->currentText());
+    inputs.MiddleFramesText = ToCp1251WithQuestionMarks(CBMiddleFrame->currentText());
     inputs.FillWidth = GetFillWidth();
     return inputs;
 }

@@ -9,10 +9,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    SetUpApplication();
-    TForm1 form;
-    Form1 = &form;
-    form.show();
+    const std::unique_ptr<TForm1> program = StartProgram();
+    TForm1& form = *program;
     if (!QTest::qWaitForWindowExposed(&form) || form.MResults->toPlainText().isEmpty()) return 1;
     ReportShown();
     return 0;

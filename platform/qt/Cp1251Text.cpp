@@ -2,6 +2,9 @@
 
 #include "platform/Cp1251.h"
 
+#include <QList>
+#include <QStringView>
+
 QString FromCp1251(std::string_view text) {
     QString result;
     result.reserve(qsizetype(text.size()));
@@ -10,7 +13,7 @@ QString FromCp1251(std::string_view text) {
     return result;
 }
 
-std::optional<std::string> ToCp1251(const QString& text) {
+std::optional<std::string> ToCp1251IfWritable(const QString& text) {
     std::string result;
     result.reserve(std::size_t(text.size()));
     for (const QChar c : text) {
@@ -18,5 +21,12 @@ std::optional<std::string> ToCp1251(const QString& text) {
         if (!byte || c.isSurrogate()) return std::nullopt;
         result += *byte;
     }
+    return result;
+}
+
+std::string ToCp1251WithQuestionMarks(const QString& text) {
+    std::string result;
+    result.reserve(std::size_t(text.size()));
+    for (const char32_t codePoint : QStringView(text).toUcs4()) result += cp1251::FromUnicode(codePoint).value_or('?');
     return result;
 }

@@ -2,7 +2,7 @@
 
 #include "platform/ConvertError.h"
 #include "platform/StrToInt.h"
-#include "platform/qt/AnsiText.h"
+#include "platform/qt/Cp1251Text.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -70,7 +70,7 @@ void TSpinEdit::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 std::optional<int> TSpinEdit::wholeNumber() const {
     try {
-        return StrToInt(ToAnsi(text()));
+        return StrToInt(ToCp1251WithQuestionMarks(text()));
     } catch (const EConvertError&) {
         return std::nullopt;
     }

@@ -16,10 +16,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;
     }
-    SetUpApplication();
-    TForm1 form;
-    Form1 = &form;
-    form.show();
+    const std::unique_ptr<TForm1> program = StartProgram();
+    TForm1& form = *program;
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     QTest::qWait(200);  // let the first paint reach the screen
     const QRect frame = form.frameGeometry();

@@ -95,7 +95,7 @@ private slots:
 
         const QString path = folder_.filePath("typed.txt");
         SaveResultsFile(path, box.toPlainText());
-        QCOMPARE(Contents(path), QByteArray::fromStdString(*ToCp1251(typed)) + "\r\n");
+        QCOMPARE(Contents(path), QByteArray::fromStdString(*ToCp1251IfWritable(typed)) + "\r\n");
     }
 
     void refusesACharacterWindows1251Lacks_data() {

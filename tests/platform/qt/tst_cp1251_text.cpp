@@ -1,12 +1,12 @@
-#include "platform/qt/AnsiText.h"
+#include "platform/qt/Cp1251Text.h"
 
 #include <QtTest>
 
-class TestAnsiText : public QObject {
+class TestCp1251Text : public QObject {
     Q_OBJECT
 
 private slots:
-    void toAnsi_data() {
+    void missingCharactersBecomeQuestionMarks_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("digits") << "1200" << QByteArray("1200");
@@ -16,12 +16,12 @@ private slots:
         QTest::newRow("empty") << "" << QByteArray();
     }
 
-    void toAnsi() {
+    void missingCharactersBecomeQuestionMarks() {
         QFETCH(QString, text);
         QFETCH(QByteArray, expected);
-        QCOMPARE(QByteArray::fromStdString(ToAnsi(text)), expected);
+        QCOMPARE(QByteArray::fromStdString(ToCp1251WithQuestionMarks(text)), expected);
     }
 };
 
-QTEST_MAIN(TestAnsiText)
-#include "tst_ansi_text.moc"
+QTEST_MAIN(TestCp1251Text)
+#include "tst_cp1251_text.moc"
