@@ -2,7 +2,7 @@
 #include "calc/PriceList.h"
 #include "calc/Report.h"
 #include "platform/Cp1251.h"
-#include "DefaultReport.h"
+#include "tests/support/DefaultReport.h"
 #include "Orders.h"
 
 #include <QtTest>

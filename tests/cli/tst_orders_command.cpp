@@ -1,22 +1,15 @@
 // korvena-report --orders, run as the real program on real files.
 
+#include "ProgramRun.h"
+
 #include <QtTest>
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProgramRun;
 
 Run RunReport(const QStringList& arguments, const QByteArray& standardInput = {}) {
-    QProcess process;
-    process.start(REPORT_COMMAND, arguments);
-    process.write(standardInput);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000)) qFatal("korvena-report did not finish");
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return RunProgram(REPORT_COMMAND, arguments, standardInput);
 }
 
 QByteArray Windows1251(const QString& text) { return QStringEncoder("windows-1251").encode(text); }

@@ -1,4 +1,5 @@
 #include "../plan/PlanCheck.h"
+#include "ProgramRun.h"
 
 #include "calc/OrderInputs.h"
 #include "plan/Pieces.h"
@@ -8,19 +9,9 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProgramRun;
 
-Run RunPlan(const QStringList& arguments) {
-    QProcess process;
-    process.start(PLAN_COMMAND, arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000)) qFatal("korvena-plan did not finish");
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
+Run RunPlan(const QStringList& arguments) { return RunProgram(PLAN_COMMAND, arguments); }
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     QFile file(dir.filePath(name));

@@ -1,26 +1,15 @@
 // korvena-plan --format svg|pdf: the cutting diagram as a file.
-#include "../output/printing/PdfTools.h"
+#include "PdfTools.h"
+#include "ProgramRun.h"
 
 #include <QtTest>
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray err;
-};
+using Run = ProgramRun;
 
 // Runs without a display and without a Qt platform chosen, as a script on a server does.
-Run RunPlan(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
-    process.setProcessEnvironment(environment);
-    process.start(PLAN_COMMAND, arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000)) qFatal("korvena-plan did not finish");
-    return {process.exitCode(), process.readAllStandardError()};
-}
+Run RunPlan(const QStringList& arguments) { return RunProgram(PLAN_COMMAND, arguments, {}, EnvironmentWithoutDisplay()); }
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "ProgramRun.h"
 #include "calc/DoorSet.h"
 #include "calc/OrderInputs.h"
 #include "calc/PriceList.h"
@@ -9,19 +10,9 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProgramRun;
 
-Run RunReport(const QStringList& arguments) {
-    QProcess process;
-    process.start(REPORT_COMMAND, arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(10000)) qFatal("korvena-report did not finish");
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
+Run RunReport(const QStringList& arguments) { return RunProgram(REPORT_COMMAND, arguments); }
 
 QByteArray ReportFor(std::string_view profile, bool shlegel, const char* width, const char* height, const char* doors,
                      const char* middle, int fill) {

@@ -1,27 +1,15 @@
 // korvena-report --sketch: the sketch as a file, SVG or PDF by the name's extension.
-#include "../output/printing/PdfTools.h"
+#include "PdfTools.h"
+#include "ProgramRun.h"
 
 #include <QtTest>
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProgramRun;
 
 // Runs without a display and without a Qt platform chosen, as a script on a server does.
-Run RunReport(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
-    process.setProcessEnvironment(environment);
-    process.start(REPORT_COMMAND, arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(20000)) qFatal("korvena-report did not finish");
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
+Run RunReport(const QStringList& arguments) { return RunProgram(REPORT_COMMAND, arguments, {}, EnvironmentWithoutDisplay()); }
 
 QByteArray Contents(const QString& path) {
     QFile file(path);

@@ -6,7 +6,7 @@
 #include "plan/PlanBuilder.h"
 
 #include "../calc/Orders.h"
-#include "../output/printing/PdfTools.h"
+#include "PdfTools.h"
 #include "SvgShapes.h"
 
 #include <QtTest>

@@ -7,7 +7,7 @@
 #include "drawing/SvgFile.h"
 
 #include "../calc/Orders.h"
-#include "../output/printing/PdfTools.h"
+#include "PdfTools.h"
 #include "SvgShapes.h"
 
 #include <QtTest>

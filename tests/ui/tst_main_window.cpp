@@ -2,7 +2,7 @@
 #include "SpinButtons.h"
 #include "platform/qt/ErrorBox.h"
 #include "platform/qt/MemoLines.h"
-#include "tests/calc/DefaultReport.h"
+#include "DefaultReport.h"
 #include "ui/uMain.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "ModalDialogs.h"
 #include "PdfTools.h"
 #include "PrintOutcome.h"
-#include "ReportLines.h"
+#include "tests/support/DefaultReport.h"
 #include "TestScheduler.h"
 
 #include <cups/cups.h>

@@ -2,7 +2,7 @@
 #include "output/LinePainter.h"
 
 #include "PdfTools.h"
-#include "ReportLines.h"
+#include "tests/support/DefaultReport.h"
 
 #include <QFontMetricsF>
 #include <QPdfWriter>

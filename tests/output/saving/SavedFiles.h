@@ -1,9 +1,7 @@
 #pragma once
 // Reading and preparing the files the saving tests look at.
 
-#include "calc/DoorSet.h"
-#include "calc/Report.h"
-#include "tests/calc/Orders.h"
+#include "tests/support/DefaultReport.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -11,11 +9,6 @@
 #include <QStringList>
 #include <QtTest>
 
-// The report of the order the window starts with, as its bytes (Windows-1251, CR LF).
-inline QByteArray DefaultReport() {
-    const TOrderParams order = DefaultOrder();
-    return QByteArray::fromStdString(BuildReport(order, CalculateDoorSet(order)));
-}
 
 inline QByteArray Contents(const QString& path) {
     QFile file(path);

@@ -39,7 +39,7 @@ private slots:
 
     void reportInTheBoxIsSavedByteForByte() {
         QFETCH(bool, lastLineEnd);
-        const QByteArray report = DefaultReport();
+        const QByteArray report = DefaultReportBytes();
         QPlainTextEdit box;
         box.setPlainText(FromCp1251(report.toStdString()).chopped(lastLineEnd ? 0 : 2));
         const QString path = folder_.filePath("report.txt");

@@ -61,7 +61,7 @@ private slots:
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
 
         QCOMPARE(seen.folder, QCoreApplication::applicationDirPath());
-        QCOMPARE(Contents(folder_->filePath("заказ.txt")), DefaultReport());
+        QCOMPARE(Contents(folder_->filePath("заказ.txt")), DefaultReportBytes());
     }
 
     void fileThatCannotBeCreatedShowsTheErrorBox() {

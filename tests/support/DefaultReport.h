@@ -1,5 +1,12 @@
 #pragma once
-// The report for the order the window starts with, as its reader sees it: UTF-8, "\n" line ends.
+// The report for the order the window starts with, written out once as its reader sees it (UTF-8,
+// "\n" line ends), and the forms the tests compare with: the file's bytes, the box's lines.
+
+#include "platform/Cp1251.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
 
 inline constexpr char kDefaultReportText[] =
     "ИСХОДНЫЕ ДАННЫЕ\n"
@@ -23,3 +30,15 @@ inline constexpr char kDefaultReportText[] =
     "Длина заполнения, мм .............. 560\n"
     "Высота заполнения, мм ............ 2400\n"
     "Длина уплотнителя, мм ........... 13235\n";
+
+// As the results file holds it: Windows-1251, every line ending in CR LF.
+inline QByteArray DefaultReportBytes() {
+    return QByteArray::fromStdString(cp1251::FromUtf8(kDefaultReportText).value()).replace("\n", "\r\n");
+}
+
+// Line by line as the results box shows it, without the empty line after the final line end.
+inline QStringList DefaultReportLines() {
+    QStringList lines = QString::fromUtf8(kDefaultReportText).split(u'\n');
+    lines.removeLast();
+    return lines;
+}
