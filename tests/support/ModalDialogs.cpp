@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -53,4 +55,18 @@ void UnexpectedModalWatchdog::timerEvent(QTimerEvent*) {
     sawUnexpected_ = true;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) unexpectedText_ = box->text();
     modal->close();  // free the event loop; the test then fails on sawUnexpectedModal()
+}
+
+QLineEdit* FileNameField(QWidget* dialog) { return dialog->findChild<QLineEdit*>("fileNameEdit"); }
+
+void ConfirmFileDialog(QWidget* dialog) {
+    QTest::keyClick(FileNameField(dialog), Qt::Key_Return);
+    QTimer::singleShot(5000, dialog, [dialog] {
+        if (auto* fileDialog = qobject_cast<QDialog*>(dialog)) fileDialog->reject();
+    });
+}
+
+void EnterFileNameAndConfirm(QWidget* dialog, const QString& name) {
+    FileNameField(dialog)->setText(name);
+    ConfirmFileDialog(dialog);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Driving the modal boxes and dialogs a command opens, from inside a widget test.
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 
@@ -20,6 +21,14 @@ struct SeenMessageBox {
     QStringList buttons;
 };
 void CloseNextMessageBox(SeenMessageBox& seen, int timeoutMs = 5000);
+
+// Qt's own file dialog: its file name field; Return in it, with the dialog cancelled a little
+// later when it stays open, so that a failing test ends instead of waiting in it; and the name set
+// whole and confirmed (typed key by key it would open the field's completion list, which takes
+// the Return key when it shows in time).
+QLineEdit* FileNameField(QWidget* dialog);
+void ConfirmFileDialog(QWidget* dialog);
+void EnterFileNameAndConfirm(QWidget* dialog, const QString& name);
 
 // Fails the current test when a modal widget shows up that the test did not expect; a command
 // under test would otherwise block forever in exec(). Create one per test (in init()).

@@ -3,7 +3,7 @@
 #include "platform/qt/ErrorBox.h"
 #include "ui/uMain.h"
 
-#include "ModalDialogs.h"
+#include "WindowFixture.h"
 #include "TestScheduler.h"
 
 #include <cups/cups.h>
@@ -21,8 +21,8 @@ using namespace TestScheduler;
 class TestFileMenu : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<UnexpectedModalWatchdog> watchdog_;
+    WindowFixture window_;
+    TForm1* form_ = nullptr;
 
     void openMenu() {
         QTest::mouseClick(form_->Label6, Qt::LeftButton);
@@ -37,21 +37,14 @@ class TestFileMenu : public QObject {
 
 private slots:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        watchdog_ = std::make_unique<UnexpectedModalWatchdog>();
+        window_.start();
+        form_ = window_.form();
         RemovePrintedPdfs();
     }
 
     void cleanup() {
-        const bool unexpectedModal = watchdog_->sawUnexpectedModal();
-        const QString text = watchdog_->unexpectedText();
-        watchdog_.reset();
-        Form1 = nullptr;
-        form_.reset();
-        QVERIFY2(!unexpectedModal, qPrintable("unexpected modal box: " + text));
+        form_ = nullptr;
+        window_.finish();
     }
 
     void fileIsUnderlinedWhileThePointerIsOverIt() {
@@ -106,7 +99,7 @@ private slots:
 
     void saveItemOpensTheSaveDialog() {
         QString title;
-        watchdog_->expectModal(true);
+        window_.watchdog().expectModal(true);
         WhenModalAppears([&title](QWidget* dialog) {
             title = dialog->windowTitle();
             qobject_cast<QFileDialog*>(dialog)->reject();
@@ -141,7 +134,7 @@ private slots:
         QVERIFY(form_->Label7->text().isEmpty());
         QCOMPARE(form_->Label7->geometry(), QRect(304, 3, 33, 18));
         SeenMessageBox about;
-        watchdog_->expectModal(true);
+        window_.watchdog().expectModal(true);
         CloseNextMessageBox(about);
         QTest::mouseClick(form_->Label7, Qt::LeftButton);
         QVERIFY(about.seen);

@@ -1,4 +1,5 @@
-#include "ModalDialogs.h"
+#include "WindowFixture.h"
+#include "Typing.h"
 #include "SpinButtons.h"
 #include "platform/qt/ErrorBox.h"
 #include "platform/qt/MemoLines.h"
@@ -29,14 +30,6 @@ QString ReportValue(const TForm1& form, const QString& label) {
     for (const QString& text : form.MResults->toPlainText().split('\n'))
         if (const auto match = line.match(text); match.hasMatch()) return match.captured(1);
     return {};
-}
-
-// A key press with the character it types, as the keyboard sends it.
-void Type(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-    }
 }
 
 void Paste(TSpinEdit* field, const QString& text) {
@@ -96,8 +89,8 @@ Q_DECLARE_METATYPE(FormAction)
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<UnexpectedModalWatchdog> watchdog_;
+    WindowFixture window_;
+    TForm1* form_ = nullptr;
 
     // A user's edit of the results box, which only a recalculation replaces.
     void editResults() {
@@ -112,18 +105,13 @@ class TestMainWindow : public QObject {
 
 private slots:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        watchdog_ = std::make_unique<UnexpectedModalWatchdog>();
+        window_.start();
+        form_ = window_.form();
     }
 
     void cleanup() {
-        const bool unexpectedModal = watchdog_->sawUnexpectedModal();
-        const QString text = watchdog_->unexpectedText();
-        watchdog_.reset();
-        form_.reset();
-        QVERIFY2(!unexpectedModal, qPrintable("unexpected modal box: " + text));
+        form_ = nullptr;
+        window_.finish();
     }
 
     void firstReportIsThereBeforeTheWindowShows() {
@@ -316,7 +304,7 @@ private slots:
 
     void savingLeavesTheResultsAlone() {
         editResults();
-        watchdog_->expectModal(true);
+        window_.watchdog().expectModal(true);
         QString dialogClass;
         WhenModalAppears([&dialogClass](QWidget* dialog) {
             dialogClass = dialog->metaObject()->className();
@@ -378,8 +366,8 @@ private slots:
     void badTextShowsTheErrorAndKeepsTheReport() {
         form_->SEWidth->setFocus();
         form_->SEWidth->selectAll();
-        watchdog_->expectModal(true);
-        QCOMPARE(MessagesDuring([&] { Type(form_->SEWidth, "-"); }), QStringList{ConversionError("-")});
+        window_.watchdog().expectModal(true);
+        QCOMPARE(MessagesDuring([&] { TypeText(form_->SEWidth, "-"); }), QStringList{ConversionError("-")});
         QCOMPARE(form_->SEWidth->text(), "-");
         QCOMPARE(form_->MResults->toPlainText(), kDefaultReport);
 
@@ -394,7 +382,7 @@ private slots:
     }
 
     void bothSizesBadNamesTheHeight() {
-        watchdog_->expectModal(true);
+        window_.watchdog().expectModal(true);
         MessagesDuring([&] { form_->SEWidth->setText("1-2"); });
         form_->SEHeight->selectAll();
         QCOMPARE(MessagesDuring([&] { Paste(form_->SEHeight, "abcdef"); }), QStringList{ConversionError("abcd")});
@@ -405,7 +393,7 @@ private slots:
     // A click on a size field's button whose step shows the error box: the release goes to the
     // box, and the field must not go on stepping by itself afterwards.
     void aClickThatShowsTheErrorBoxStepsOnce() {
-        watchdog_->expectModal(true);
+        window_.watchdog().expectModal(true);
         form_->SEWidth->selectAll();
         QCOMPARE(MessagesDuring([&] { Paste(form_->SEWidth, "abc"); }), QStringList{ConversionError("abc")});
 
@@ -449,13 +437,13 @@ private slots:
 
     void typingIntoTheDoorsList() {
         form_->CBDoorsAmount->setFocus();
-        Type(form_->CBDoorsAmount, "3");
+        TypeText(form_->CBDoorsAmount, "3");
         QCOMPARE(ReportValue(*form_, "Количество дверей, шт."), "3");
         QVERIFY(!form_->CBDoorsAmount->isDroppedDown());
 
         editResults();
         form_->CBDoorsAmount->setFocus();
-        Type(form_->CBDoorsAmount, "6");
+        TypeText(form_->CBDoorsAmount, "6");
         QVERIFY(form_->CBDoorsAmount->isDroppedDown());
         QCOMPARE(form_->CBDoorsAmount->currentText(), "3");
         QVERIFY(resultsStillEdited());

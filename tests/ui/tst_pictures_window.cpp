@@ -7,7 +7,7 @@
 #include "ui/SketchView.h"
 #include "ui/uMain.h"
 
-#include "ModalDialogs.h"
+#include "WindowFixture.h"
 #include "PdfTools.h"
 #include "TestScheduler.h"
 
@@ -39,8 +39,8 @@ PicturesWindow* OpenCompanion() {
 class TestPicturesWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<UnexpectedModalWatchdog> watchdog_;
+    WindowFixture window_;
+    TForm1* form_ = nullptr;
     QTemporaryDir dir_;
 
     void chooseSketchItem() {
@@ -76,21 +76,14 @@ private slots:
     }
 
     void init() {
-        form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        watchdog_ = std::make_unique<UnexpectedModalWatchdog>();
+        window_.start();
+        form_ = window_.form();
         RemovePrintedPdfs();
     }
 
     void cleanup() {
-        const bool unexpectedModal = watchdog_->sawUnexpectedModal();
-        const QString text = watchdog_->unexpectedText();
-        watchdog_.reset();
-        Form1 = nullptr;
-        form_.reset();
-        QVERIFY2(!unexpectedModal, qPrintable("unexpected modal box: " + text));
+        form_ = nullptr;
+        window_.finish();
     }
 
     void nothingOfTheCompanionExistsUntilItIsOpened() {
@@ -112,7 +105,7 @@ private slots:
         QCOMPARE(sketched(pictures).DoorsAmount, 2);
 
         form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form_));
         chooseSketchItem();
         QCOMPARE(OpenCompanion(), pictures);
         QVERIFY(QTest::qWaitForWindowActive(pictures));
@@ -127,7 +120,7 @@ private slots:
         QVERIFY(painted.wait(2000));
 
         SeenMessageBox error;
-        watchdog_->expectModal(true);
+        window_.watchdog().expectModal(true);
         CloseNextMessageBox(error);
         form_->SEWidth->setText("1-2");
         QVERIFY(error.seen);
@@ -198,12 +191,10 @@ private slots:
         PicturesWindow* pictures = openCompanion();
         QVERIFY(pictures);
         const QString path = dir_.filePath("sketch");  // ".pdf" is added
-        watchdog_->expectModal(true);
+        window_.watchdog().expectModal(true);
         WhenModalAppears([path](QWidget* modal) {
-            auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
-            if (!name) return modal->close(), void();
-            name->setText(path);
-            QTest::keyClick(name, Qt::Key_Return);
+            if (!FileNameField(modal)) return modal->close(), void();
+            EnterFileNameAndConfirm(modal, path);
         });
         QTest::mouseClick(pictures->SavePdfButton, Qt::LeftButton);
         QTRY_VERIFY(QFile::exists(path + ".pdf"));

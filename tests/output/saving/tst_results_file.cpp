@@ -1,4 +1,5 @@
 #include "SavedFiles.h"
+#include "Typing.h"
 #include "calc/DoorSet.h"
 #include "calc/OrderInputs.h"
 #include "calc/Report.h"
@@ -14,15 +15,6 @@
 #include <QtTest>
 
 #include <cerrno>
-
-namespace {
-
-// Types the text into the widget key by key, Cyrillic included.
-void TypeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-}  // namespace
 
 class TestResultsFile : public QObject {
     Q_OBJECT

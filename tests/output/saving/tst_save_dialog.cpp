@@ -18,24 +18,9 @@
 namespace {
 
 QComboBox* FileTypes(QWidget* dialog) { return dialog->findChild<QComboBox*>("fileTypeCombo"); }
-QLineEdit* NameField(QWidget* dialog) { return dialog->findChild<QLineEdit*>("fileNameEdit"); }
 
 // The user picks the next file type from the list, as with the arrow key.
 void ChooseNextFileType(QWidget* dialog) { QTest::keyClick(FileTypes(dialog), Qt::Key_Down); }
-
-// Return confirms the name; a dialog that stays open is cancelled a little later, so that a
-// failing test ends instead of waiting in the dialog.
-void Confirm(QWidget* dialog) {
-    QTest::keyClick(NameField(dialog), Qt::Key_Return);
-    QTimer::singleShot(5000, dialog, [dialog] { qobject_cast<QDialog*>(dialog)->reject(); });
-}
-
-// The name is set whole: typed key by key it would open the field's completion list, which
-// takes the Return key when it shows in time.
-void EnterNameAndConfirm(QWidget* dialog, const QString& name) {
-    NameField(dialog)->setText(name);
-    Confirm(dialog);
-}
 
 QStringList ListedNames(QWidget* dialog) {
     const auto* view = dialog->findChild<QListView*>("listView");
@@ -111,7 +96,7 @@ private slots:
     void historyStaysInTheTestsOwnSettings() {
         TSaveDialog saveDialog;
         saveDialog.setInitialDir(folder_->path());
-        WhenModalAppears([](QWidget* dialog) { EnterNameAndConfirm(dialog, "report.txt"); });
+        WhenModalAppears([](QWidget* dialog) { EnterFileNameAndConfirm(dialog, "report.txt"); });
         QCOMPARE(Outcome(saveDialog.execute(nullptr)), folder_->filePath("report.txt"));
 
         const QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
@@ -140,9 +125,9 @@ private slots:
         saveDialog.setInitialDir(folder_->path());
         QuestionWatch question;
         WhenModalAppears([&](QWidget* dialog) {
-            NameField(dialog)->setText(typed);
+            FileNameField(dialog)->setText(typed);
             if (allFiles) ChooseNextFileType(dialog);
-            Confirm(dialog);
+            ConfirmFileDialog(dialog);
         });
 
         QCOMPARE(Outcome(saveDialog.execute(nullptr)), folder_->filePath(chosen));
@@ -175,7 +160,7 @@ private slots:
         const QString chosen = folder_->filePath("orders/door set.txt");
         TSaveDialog saveDialog;
         saveDialog.setInitialDir(folder_->path());
-        WhenModalAppears([&](QWidget* dialog) { EnterNameAndConfirm(dialog, folder_->filePath("orders/door set")); });
+        WhenModalAppears([&](QWidget* dialog) { EnterFileNameAndConfirm(dialog, folder_->filePath("orders/door set")); });
         QCOMPARE(Outcome(saveDialog.execute(nullptr)), chosen);
 
         for (const bool confirm : {false, true}) {
@@ -183,9 +168,9 @@ private slots:
             WhenModalAppears([&](QWidget* modal) {
                 auto* dialog = qobject_cast<QFileDialog*>(modal);
                 folder = dialog->directory().absolutePath();
-                name = NameField(dialog)->text();
+                name = FileNameField(dialog)->text();
                 if (confirm)
-                    Confirm(dialog);
+                    ConfirmFileDialog(dialog);
                 else
                     dialog->reject();
             });

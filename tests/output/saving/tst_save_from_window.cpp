@@ -31,10 +31,9 @@ void ConfirmInSaveDialog(SeenDialog& seen, const QString& path, std::function<vo
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (!dialog) return modal->close(), void();
         seen.folder = dialog->directory().absolutePath();
-        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        FileNameField(dialog)->setText(path);
         if (afterwards) afterwards();
-        QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
-        QTimer::singleShot(5000, dialog, &QDialog::reject);
+        ConfirmFileDialog(dialog);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "platform/qt/DropDownList.h"
+#include "Typing.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,14 +9,6 @@
 #include <memory>
 
 namespace {
-
-// A key press with the character it types; QTest::keyClicks cannot type Cyrillic on every Qt.
-void Type(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-    }
-}
 
 // Keys go to the list while it is open, to the field while it is closed.
 QWidget* KeyTarget(TDropDownList& list) {
@@ -44,7 +37,7 @@ private slots:
     void typingAnItemSelectsItAndClosesTheList() {
         makeList({"2", "3", "4", "5"});
         QSignalSpy changes(list_.get(), &QComboBox::currentIndexChanged);
-        Type(list_.get(), "3");
+        TypeText(list_.get(), "3");
         QCOMPARE(list_->currentText(), "3");
         QCOMPARE(changes.count(), 1);
         QVERIFY(!list_->isDroppedDown());
@@ -53,23 +46,23 @@ private slots:
     void typingWhatBeginsNoItemOpensTheListAndChangesNothing() {
         makeList({"2", "3", "4", "5"});
         QSignalSpy changes(list_.get(), &QComboBox::currentIndexChanged);
-        Type(list_.get(), "6");
+        TypeText(list_.get(), "6");
         QVERIFY(list_->isDroppedDown());
         QCOMPARE(list_->currentText(), "2");
         QCOMPARE(changes.count(), 0);
 
         // The open list takes the keys and keeps the same rules.
-        Type(KeyTarget(*list_), "4");
+        TypeText(KeyTarget(*list_), "4");
         QCOMPARE(list_->currentText(), "4");
         QVERIFY(!list_->isDroppedDown());
     }
 
     void aPrefixKeepsTheListOpenUntilAnItemIsSpelt() {
         makeList({"Профиль Н", "Профиль С"});
-        Type(list_.get(), "п");
+        TypeText(list_.get(), "п");
         QVERIFY(list_->isDroppedDown());
         QCOMPARE(list_->currentIndex(), 0);
-        for (const QChar c : QString("рофиль с")) Type(KeyTarget(*list_), QString(c));
+        for (const QChar c : QString("рофиль с")) TypeText(KeyTarget(*list_), QString(c));
         QCOMPARE(list_->currentText(), "Профиль С");
         QVERIFY(!list_->isDroppedDown());
     }
@@ -89,7 +82,7 @@ private slots:
     void withoutAutoDropDownTypingSelectsOnTheClosedList() {
         makeList({"2", "3", "4", "5"});
         list_->setAutoDropDown(false);
-        Type(list_.get(), "5");
+        TypeText(list_.get(), "5");
         QCOMPARE(list_->currentText(), "5");
         QVERIFY(!list_->isDroppedDown());
     }

@@ -1,0 +1,20 @@
+#include "WindowFixture.h"
+
+#include <QtTest>
+
+void WindowFixture::start() {
+    form_ = std::make_unique<TForm1>();
+    Form1 = form_.get();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    watchdog_ = std::make_unique<UnexpectedModalWatchdog>();
+}
+
+void WindowFixture::finish() {
+    const bool unexpectedModal = watchdog_ && watchdog_->sawUnexpectedModal();
+    const QString text = watchdog_ ? watchdog_->unexpectedText() : QString();
+    watchdog_.reset();
+    Form1 = nullptr;
+    form_.reset();
+    QVERIFY2(!unexpectedModal, qPrintable("unexpected modal box: " + text));
+}
