@@ -35,9 +35,9 @@ public:
     std::vector<double> Values() const;
 
 private:
-    void AddPattern(const Pattern& pattern);
+    void AddPatterns(const std::vector<Pattern>& patterns);
     bool Fits(const Pattern& pattern) const;
-    void AddDisjointPatterns(std::vector<KnapsackItem> items, const double* duals, std::vector<Pattern>& priced) const;
+    void AddGreedyPatterns(const std::vector<KnapsackItem>& items, std::vector<Pattern>& priced) const;
     bool HasRemnants() const;
 
     const CutProblem& problem_;

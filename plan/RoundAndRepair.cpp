@@ -77,8 +77,9 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
             break;
         }
         if (!first) {
+            // The rest's LP only guides the next bars: it may stop once its value is proven to the step.
             lp.SetResidual(residual.demand, residual.available);
-            lp.Grow(deadline, unit, HUGE_VAL, true);
+            lp.Grow(deadline, unit, HUGE_VAL, false);
         }
         first = false;
         const std::vector<double> values = lp.Values();
