@@ -53,7 +53,6 @@ KindSolution OptimiseKind(const CutProblem& problem, double unit, const Deadline
     PatternLp lp(problem, StartingPatterns(problem, solution.plan));
     solution.lowerBound = RoundUpTo(lp.Grow(deadline, unit, best, false).lower, unit);
     if (!proven()) {
-        solution.lowerBound = std::max(solution.lowerBound, RoundUpTo(lp.Grow(deadline, unit, best, true).lower, unit));
         const auto keepIfBetter = [&](PatternPlan candidate) {
             if (PlanCost(problem, candidate) >= best - kTolerance) return;
             solution.plan = std::move(candidate);

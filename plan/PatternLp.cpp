@@ -28,6 +28,7 @@ PatternLp::PatternLp(const CutProblem& problem, const std::vector<Pattern>& init
         available_.push_back(stock.available);
     }
     lp_->resize(rows, 0);
+    AddExchanges();
     SetResidual(problem.demand, available_);
     AddPatterns(initial);
 }
@@ -42,7 +43,7 @@ void PatternLp::SetResidual(const std::vector<std::int64_t>& demand, const std::
         if (remnantRow_[t] >= 0)
             lp_->setRowBounds(remnantRow_[t], -COIN_DBL_MAX, double(std::max<std::int64_t>(available[t], 0)));
     for (std::size_t j = 0; j < patterns_.size(); ++j)
-        lp_->setColumnUpper(int(j), Fits(patterns_[j]) ? COIN_DBL_MAX : 0.0);
+        lp_->setColumnUpper(exchanges_ + int(j), Fits(patterns_[j]) ? COIN_DBL_MAX : 0.0);
 }
 
 // A pattern that would cut more of some length than is still needed is left out: the surplus would be waste.
@@ -50,6 +51,20 @@ bool PatternLp::Fits(const Pattern& pattern) const {
     for (std::size_t i = 0; i < pattern.counts.size(); ++i)
         if (pattern.counts[i] > demand_[i]) return false;
     return true;
+}
+
+// A bar's place for a piece can always take a shorter piece instead. Free columns that say so (one piece of a
+// length less, one of the next shorter length more) keep the duals falling with the length, which leaves the LP
+// optimum as it is and spares column generation most of its rounds when there are many distinct lengths.
+// Rounding honours them by handing a pattern's places for pieces no longer needed on to shorter ones.
+void PatternLp::AddExchanges() {
+    const int lengths = int(problem_.weights.size());
+    for (int i = 0; i + 1 < lengths; ++i) {
+        const int rows[] = {i, i + 1};
+        const double elements[] = {-1.0, 1.0};
+        lp_->addColumn(2, rows, elements, 0.0, COIN_DBL_MAX, 0.0);
+    }
+    exchanges_ = std::max(lengths - 1, 0);
 }
 
 // All at once: the LP copies its matrix on every addition.
@@ -83,9 +98,10 @@ bool PatternLp::HasRemnants() const {
     return std::any_of(available_.begin(), available_.end(), [](std::int64_t count) { return count > 0; });
 }
 
-LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent, bool untilOptimal) {
+LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent, bool untilOptimal,
+                        int maxRounds) {
     LpBound bound;
-    for (;;) {
+    for (int round = 1;; ++round) {
         lp_->primal();
         if (!lp_->isProvenOptimal()) lp_->dual();
         bound.value = lp_->objectiveValue();
@@ -128,7 +144,7 @@ LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent,
             return bound;
         }
         const double proven = RoundUpTo(bound.lower, unit);
-        if (deadline.Passed()) return bound;
+        if (deadline.Passed() || round >= maxRounds) return bound;
         if (!untilOptimal && (proven >= RoundUpTo(bound.value, unit) - kTolerance || proven >= incumbent - kTolerance))
             return bound;
         AddGreedyPatterns(items, priced);
@@ -176,5 +192,5 @@ void PatternLp::AddGreedyPatterns(const std::vector<KnapsackItem>& items, std::v
 
 std::vector<double> PatternLp::Values() const {
     const double* solution = lp_->getColSolution();
-    return std::vector<double>(solution, solution + patterns_.size());
+    return std::vector<double>(solution + exchanges_, solution + exchanges_ + patterns_.size());
 }

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr double kWhole = 1e-6;
+constexpr double kMostlyWanted = 0.5;
+constexpr int kRestRounds = 10;
 
 struct Residual {
     std::vector<std::int64_t> demand;
@@ -25,8 +27,11 @@ struct Residual {
             if (problem.stock[pattern.stock].available >= 0 && available[pattern.stock] <= 0) break;
             Pattern trimmed{pattern.stock, pattern.counts};
             bool any = false;
+            std::int64_t spare = 0;  // places for longer pieces no longer needed: each holds a shorter one
             for (std::size_t i = 0; i < demand.size(); ++i) {
-                trimmed.counts[i] = std::min(trimmed.counts[i], demand[i]);
+                const std::int64_t places = spare + pattern.counts[i];
+                trimmed.counts[i] = std::min(places, demand[i]);
+                spare = places - trimmed.counts[i];
                 demand[i] -= trimmed.counts[i];
                 any = any || trimmed.counts[i] > 0;
             }
@@ -77,9 +82,9 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
             break;
         }
         if (!first) {
-            // The rest's LP only guides the next bars: it may stop once its value is proven to the step.
+            // The rest's LP only guides the next bars: a few rounds of new patterns do.
             lp.SetResidual(residual.demand, residual.available);
-            lp.Grow(deadline, unit, HUGE_VAL, false);
+            lp.Grow(deadline, unit, HUGE_VAL, false, kRestRounds);
         }
         first = false;
         const std::vector<double> values = lp.Values();
@@ -102,6 +107,14 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
             if (residual.Cut(problem, patterns[p], whole, plan) > 0) fixed = true;
         }
         if (fixed) continue;
+        // No whole bar: one bar of each pattern the LP mostly wants, most wanted first, before solving again.
+        std::vector<std::size_t> wanted;
+        for (std::size_t p = 0; p < patterns.size(); ++p)
+            if (values[p] >= kMostlyWanted) wanted.push_back(p);
+        std::stable_sort(wanted.begin(), wanted.end(), [&](std::size_t a, std::size_t b) { return values[a] > values[b]; });
+        for (const std::size_t p : wanted)
+            if (residual.Cut(problem, patterns[p], 1, plan) > 0) fixed = true;
+        if (fixed) continue;
         const auto largest = std::max_element(values.begin(), values.end());
         if (largest == values.end() || *largest <= kWhole ||
             residual.Cut(problem, patterns[std::size_t(largest - values.begin())], 1, plan) == 0) {
@@ -117,13 +130,13 @@ PatternPlan RoundAndSolveRest(const CutProblem& problem, PatternLp& lp, double u
     Residual residual{problem.demand, AllAvailable(problem)};
     PatternPlan plan;
     lp.SetResidual(residual.demand, residual.available);
-    lp.Grow(deadline, unit, HUGE_VAL, true);
+    lp.Grow(deadline, unit, HUGE_VAL, false);
     const std::vector<double> values = lp.Values();
     for (std::size_t p = 0; p < values.size(); ++p)
         residual.Cut(problem, lp.Patterns()[p], std::int64_t(std::floor(values[p] + kWhole)), plan);
     if (!residual.Done()) {
         lp.SetResidual(residual.demand, residual.available);
-        lp.Grow(deadline, unit, HUGE_VAL, true);
+        lp.Grow(deadline, unit, HUGE_VAL, false);
         const CutProblem rest = RestOf(problem, residual);
         std::vector<Pattern> patterns;
         for (const Pattern& pattern : lp.Patterns())
