@@ -11,6 +11,7 @@ namespace {
 constexpr double kWhole = 1e-6;
 constexpr double kMostlyWanted = 0.5;
 constexpr int kRestRounds = 10;
+constexpr double kSmallRest = 10.0;  // bars: a rest this small is cut by branch and bound
 
 struct Residual {
     std::vector<std::int64_t> demand;
@@ -68,6 +69,26 @@ bool FitsRest(const CutProblem& rest, const Pattern& pattern) {
     return true;
 }
 
+// The rest by branch and bound over the LP's patterns that fit it, starting from its first-fit plan.
+void SolveRest(const CutProblem& problem, const Residual& residual, const PatternLp& lp, double unit,
+               const Deadline& deadline, PatternPlan& plan) {
+    const CutProblem rest = RestOf(problem, residual);
+    std::vector<Pattern> patterns;
+    for (const Pattern& pattern : lp.Patterns())
+        if (FitsRest(rest, pattern)) patterns.push_back(pattern);
+    const PatternPlan start = FirstFitDecreasing(rest);
+    const auto exact =
+        deadline.Passed() ? std::nullopt : SolveOverPatterns(rest, patterns, start, unit, deadline.SecondsLeft());
+    for (const PatternUse& use : exact ? *exact : start) plan.push_back(use);
+}
+
+double LpCost(const CutProblem& problem, const PatternLp& lp) {
+    const std::vector<double> values = lp.Values();
+    double cost = 0.0;
+    for (std::size_t p = 0; p < values.size(); ++p) cost += values[p] * problem.stock[lp.Patterns()[p].stock].cost;
+    return cost;
+}
+
 }  // namespace
 
 PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit, RoundingRule rule,
@@ -107,11 +128,16 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
             if (residual.Cut(problem, patterns[p], whole, plan) > 0) fixed = true;
         }
         if (fixed) continue;
+        if (LpCost(problem, lp) <= kSmallRest) {
+            SolveRest(problem, residual, lp, unit, deadline, plan);
+            break;
+        }
         // No whole bar: one bar of each pattern the LP mostly wants, most wanted first, before solving again.
         std::vector<std::size_t> wanted;
         for (std::size_t p = 0; p < patterns.size(); ++p)
             if (values[p] >= kMostlyWanted) wanted.push_back(p);
-        std::stable_sort(wanted.begin(), wanted.end(), [&](std::size_t a, std::size_t b) { return values[a] > values[b]; });
+        std::stable_sort(wanted.begin(), wanted.end(),
+                         [&](std::size_t a, std::size_t b) { return values[a] > values[b]; });
         for (const std::size_t p : wanted)
             if (residual.Cut(problem, patterns[p], 1, plan) > 0) fixed = true;
         if (fixed) continue;
@@ -137,14 +163,7 @@ PatternPlan RoundAndSolveRest(const CutProblem& problem, PatternLp& lp, double u
     if (!residual.Done()) {
         lp.SetResidual(residual.demand, residual.available);
         lp.Grow(deadline, unit, HUGE_VAL, false);
-        const CutProblem rest = RestOf(problem, residual);
-        std::vector<Pattern> patterns;
-        for (const Pattern& pattern : lp.Patterns())
-            if (FitsRest(rest, pattern)) patterns.push_back(pattern);
-        const PatternPlan start = FirstFitDecreasing(rest);
-        const auto exact = deadline.Passed() ? std::nullopt
-                                             : SolveOverPatterns(rest, patterns, start, unit, deadline.SecondsLeft());
-        for (const PatternUse& use : exact ? *exact : start) plan.push_back(use);
+        SolveRest(problem, residual, lp, unit, deadline, plan);
     }
     lp.SetResidual(problem.demand, AllAvailable(problem));
     return ShortenAndMerge(problem, plan);
