@@ -101,6 +101,10 @@ KindSolution OptimiseKind(const CutProblem& problem, double unit, const Deadline
     PatternLp lp(problem, StartingPatterns(problem, solution.plan));
     solution.lowerBound = RoundUpTo(lp.Grow(deadline, unit, best, false).lower, unit);
     if (!proven()) {
+        // A small problem's LP is solved to the end: the rounding and the branch and bound work best from there.
+        if (problem.weights.size() <= kExactMaxLengths)
+            solution.lowerBound =
+                std::max(solution.lowerBound, RoundUpTo(lp.Grow(deadline, unit, best, true).lower, unit));
         const auto keepIfBetter = [&](PatternPlan candidate) {
             if (PlanCost(problem, candidate) >= best - kTolerance) return;
             solution.plan = std::move(candidate);

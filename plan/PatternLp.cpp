@@ -13,7 +13,7 @@ namespace {
 constexpr double kPricesOut = 1e-7;
 constexpr double kTolerance = 1e-6;
 constexpr std::size_t kManyLengths = 40;
-constexpr std::size_t kGreedyPerRound = 30;
+constexpr std::size_t kGreedyPerRound = 10;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr double kWhole = 1e-6;
+constexpr std::size_t kLargeProblem = 150;  // distinct lengths
 constexpr double kMostlyWanted = 0.5;
 constexpr int kRestRounds = 10;
 constexpr double kSmallRest = 10.0;  // bars: a rest this small is cut by branch and bound
@@ -96,6 +97,7 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
     Residual residual{problem.demand, {}};
     for (const StockType& stock : problem.stock) residual.available.push_back(stock.available);
     PatternPlan plan;
+    const bool large = problem.weights.size() > kLargeProblem;
     bool first = true;
     while (!residual.Done()) {
         if (deadline.Passed()) {
@@ -103,9 +105,12 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
             break;
         }
         if (!first) {
-            // The rest's LP only guides the next bars: a few rounds of new patterns do.
+            // On a large problem the rest's LP only guides the next bars: a few rounds of new patterns do.
             lp.SetResidual(residual.demand, residual.available);
-            lp.Grow(deadline, unit, HUGE_VAL, false, kRestRounds);
+            if (large)
+                lp.Grow(deadline, unit, HUGE_VAL, false, kRestRounds);
+            else
+                lp.Grow(deadline, unit, HUGE_VAL, true);
         }
         first = false;
         const std::vector<double> values = lp.Values();
@@ -128,6 +133,15 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
             if (residual.Cut(problem, patterns[p], whole, plan) > 0) fixed = true;
         }
         if (fixed) continue;
+        if (!large) {
+            const auto largest = std::max_element(values.begin(), values.end());
+            if (largest == values.end() || *largest <= kWhole ||
+                residual.Cut(problem, patterns[std::size_t(largest - values.begin())], 1, plan) == 0) {
+                FinishWithFirstFit(problem, residual, plan);
+                break;
+            }
+            continue;
+        }
         if (LpCost(problem, lp) <= kSmallRest) {
             SolveRest(problem, residual, lp, unit, deadline, plan);
             break;
