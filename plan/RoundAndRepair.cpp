@@ -176,7 +176,7 @@ PatternPlan RoundAndSolveRest(const CutProblem& problem, PatternLp& lp, double u
         residual.Cut(problem, lp.Patterns()[p], std::int64_t(std::floor(values[p] + kWhole)), plan);
     if (!residual.Done()) {
         lp.SetResidual(residual.demand, residual.available);
-        lp.Grow(deadline, unit, HUGE_VAL, false);
+        lp.Grow(deadline, unit, HUGE_VAL, problem.weights.size() <= kLargeProblem);
         SolveRest(problem, residual, lp, unit, deadline, plan);
     }
     lp.SetResidual(problem.demand, AllAvailable(problem));
