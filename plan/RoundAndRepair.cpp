@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -105,12 +106,10 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
             break;
         }
         if (!first) {
-            // On a large problem the rest's LP only guides the next bars: a few rounds of new patterns do.
+            // The rest's LP only guides the next bars: it may stop once its value is proven to the step, and on
+            // a large problem after a few rounds of new patterns.
             lp.SetResidual(residual.demand, residual.available);
-            if (large)
-                lp.Grow(deadline, unit, HUGE_VAL, false, kRestRounds);
-            else
-                lp.Grow(deadline, unit, HUGE_VAL, true);
+            lp.Grow(deadline, unit, HUGE_VAL, false, large ? kRestRounds : std::numeric_limits<int>::max());
         }
         first = false;
         const std::vector<double> values = lp.Values();
