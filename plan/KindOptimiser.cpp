@@ -18,6 +18,9 @@ constexpr std::size_t kMostLengthsForLp = 2000;
 
 constexpr double kTolerance = 1e-6;
 
+// The part of the time column generation may take before the rounding starts.
+constexpr double kGrowingShare = 0.7;
+
 // How many of a plan's worst-filled bars are cut again together.
 constexpr std::size_t kRepackBars = 60;
 
@@ -99,7 +102,9 @@ KindSolution OptimiseKind(const CutProblem& problem, double unit, const Deadline
     }
 
     PatternLp lp(problem, StartingPatterns(problem, solution.plan));
-    solution.lowerBound = RoundUpTo(lp.Grow(deadline, unit, best, false).lower, unit);
+    // Column generation may not finish in time on a large problem: it leaves some time to round what it has.
+    const Deadline growing(deadline.SecondsLeft() * kGrowingShare);
+    solution.lowerBound = RoundUpTo(lp.Grow(growing, unit, best, false).lower, unit);
     if (!proven()) {
         // A small problem's LP is solved to the end: the rounding and the branch and bound work best from there.
         if (problem.weights.size() <= kExactMaxLengths)
