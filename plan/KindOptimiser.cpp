@@ -18,6 +18,12 @@ constexpr std::size_t kMostLengthsForLp = 2000;
 
 constexpr double kTolerance = 1e-6;
 
+// The part of the time column generation may take before the rounding starts.
+constexpr double kGrowingShare = 0.7;
+
+// How many of a plan's worst-filled bars are cut again together.
+constexpr std::size_t kRepackBars = 60;
+
 // Patterns to start the LP with: those of the first plan, and for each length a bar of that length only and a
 // bar of one piece, so the LP of whatever is left to cut always has a solution.
 std::vector<Pattern> StartingPatterns(const CutProblem& problem, const PatternPlan& first) {
@@ -38,6 +44,51 @@ std::vector<Pattern> StartingPatterns(const CutProblem& problem, const PatternPl
     return patterns;
 }
 
+struct PlannedBar {
+    Pattern pattern;
+    std::int64_t room = 0;
+};
+
+// The worst-filled bars of a plan cut again as a problem of their own: where the rounding wasted a bar, it is
+// mostly in these.
+PatternPlan RepackWorstBars(const CutProblem& problem, const PatternPlan& plan, double unit, const Deadline& deadline) {
+    const bool remnants = std::any_of(problem.stock.begin(), problem.stock.end(),
+                                      [](const StockType& stock) { return stock.available >= 0; });
+    if (remnants) return plan;  // the worst bars alone could not tell which remnants the others took
+    std::vector<PlannedBar> bars;
+    for (const PatternUse& use : plan) {
+        std::int64_t room = problem.stock[use.pattern.stock].capacity;
+        for (std::size_t i = 0; i < problem.weights.size(); ++i) room -= use.pattern.counts[i] * problem.weights[i];
+        for (std::int64_t n = 0; n < use.bars; ++n) bars.push_back({use.pattern, room});
+    }
+    if (bars.size() < 2 * kRepackBars) return plan;
+    std::stable_sort(bars.begin(), bars.end(),
+                     [](const PlannedBar& a, const PlannedBar& b) { return a.room > b.room; });
+    CutProblem worst{{}, {}, problem.stock};
+    std::vector<std::size_t> lengthOf;  // the worst bars' lengths among all of the problem's
+    std::vector<std::int64_t> pieces(problem.weights.size(), 0);
+    for (std::size_t b = 0; b < kRepackBars; ++b)
+        for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i] += bars[b].pattern.counts[i];
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i] > 0) {
+            worst.weights.push_back(problem.weights[i]);
+            worst.demand.push_back(pieces[i]);
+            lengthOf.push_back(i);
+        }
+    PatternPlan before;
+    for (std::size_t b = 0; b < kRepackBars; ++b) before.push_back({bars[b].pattern, 1});
+    const PatternPlan repacked = OptimiseKind(worst, unit, deadline).plan;
+    if (PlanCost(worst, repacked) >= PlanCost(problem, before) - unit / 2) return plan;
+    PatternPlan better;
+    for (std::size_t b = kRepackBars; b < bars.size(); ++b) better.push_back({bars[b].pattern, 1});
+    for (const PatternUse& use : repacked) {
+        Pattern pattern{use.pattern.stock, std::vector<std::int64_t>(problem.weights.size(), 0)};
+        for (std::size_t i = 0; i < lengthOf.size(); ++i) pattern.counts[lengthOf[i]] = use.pattern.counts[i];
+        better.push_back({pattern, use.bars});
+    }
+    return ShortenAndMerge(problem, better);
+}
+
 }  // namespace
 
 KindSolution OptimiseKind(const CutProblem& problem, double unit, const Deadline& deadline) {
@@ -51,15 +102,21 @@ KindSolution OptimiseKind(const CutProblem& problem, double unit, const Deadline
     }
 
     PatternLp lp(problem, StartingPatterns(problem, solution.plan));
-    solution.lowerBound = RoundUpTo(lp.Grow(deadline, unit, best, false).lower, unit);
+    // Column generation may not finish in time on a large problem: it leaves some time to round what it has.
+    const Deadline growing(deadline.SecondsLeft() * kGrowingShare);
+    solution.lowerBound = RoundUpTo(lp.Grow(growing, unit, best, false).lower, unit);
     if (!proven()) {
-        solution.lowerBound = std::max(solution.lowerBound, RoundUpTo(lp.Grow(deadline, unit, best, true).lower, unit));
+        // A small problem's LP is solved to the end: the rounding and the branch and bound work best from there.
+        if (problem.weights.size() <= kExactMaxLengths)
+            solution.lowerBound =
+                std::max(solution.lowerBound, RoundUpTo(lp.Grow(deadline, unit, best, true).lower, unit));
         const auto keepIfBetter = [&](PatternPlan candidate) {
             if (PlanCost(problem, candidate) >= best - kTolerance) return;
             solution.plan = std::move(candidate);
             best = PlanCost(problem, solution.plan);
         };
         if (!deadline.Passed()) keepIfBetter(RoundAndRepair(problem, lp, unit, RoundingRule::WholeBarsFirst, deadline));
+        if (!proven() && !deadline.Passed()) keepIfBetter(RepackWorstBars(problem, solution.plan, unit, deadline));
         if (!proven() && !deadline.Passed()) keepIfBetter(RoundAndSolveRest(problem, lp, unit, deadline));
         if (!proven() && !deadline.Passed())
             keepIfBetter(RoundAndRepair(problem, lp, unit, RoundingRule::OneAtATime, deadline));

@@ -1,7 +1,7 @@
 #pragma once
 // The integer plan of one kind: first-fit decreasing as a start, column generation for the LP bound, then
-// rounding and repair over the LP's patterns, and an exact branch and bound over them when the problem is small
-// and the plan is not yet proven best.
+// rounding and repair over the LP's patterns, the worst-filled bars cut again as a problem of their own, and an
+// exact branch and bound over the patterns when the problem is small and the plan is not yet proven best.
 
 #include "plan/CutProblem.h"
 #include "plan/Deadline.h"

@@ -13,7 +13,7 @@ namespace {
 constexpr double kPricesOut = 1e-7;
 constexpr double kTolerance = 1e-6;
 constexpr std::size_t kManyLengths = 40;
-constexpr int kExtraRounds = 6;
+constexpr std::size_t kGreedyPerRound = 10;
 
 }  // namespace
 
@@ -28,8 +28,9 @@ PatternLp::PatternLp(const CutProblem& problem, const std::vector<Pattern>& init
         available_.push_back(stock.available);
     }
     lp_->resize(rows, 0);
+    AddExchanges();
     SetResidual(problem.demand, available_);
-    for (const Pattern& pattern : initial) AddPattern(pattern);
+    AddPatterns(initial);
 }
 
 PatternLp::~PatternLp() = default;
@@ -42,7 +43,7 @@ void PatternLp::SetResidual(const std::vector<std::int64_t>& demand, const std::
         if (remnantRow_[t] >= 0)
             lp_->setRowBounds(remnantRow_[t], -COIN_DBL_MAX, double(std::max<std::int64_t>(available[t], 0)));
     for (std::size_t j = 0; j < patterns_.size(); ++j)
-        lp_->setColumnUpper(int(j), Fits(patterns_[j]) ? COIN_DBL_MAX : 0.0);
+        lp_->setColumnUpper(exchanges_ + int(j), Fits(patterns_[j]) ? COIN_DBL_MAX : 0.0);
 }
 
 // A pattern that would cut more of some length than is still needed is left out: the surplus would be waste.
@@ -52,31 +53,55 @@ bool PatternLp::Fits(const Pattern& pattern) const {
     return true;
 }
 
-void PatternLp::AddPattern(const Pattern& pattern) {
-    if (!known_.insert(pattern).second) return;
+// A bar's place for a piece can always take a shorter piece instead. Free columns that say so (one piece of a
+// length less, one of the next shorter length more) keep the duals falling with the length, which leaves the LP
+// optimum as it is and spares column generation most of its rounds when there are many distinct lengths.
+// Rounding honours them by handing a pattern's places for pieces no longer needed on to shorter ones.
+void PatternLp::AddExchanges() {
+    const int lengths = int(problem_.weights.size());
+    for (int i = 0; i + 1 < lengths; ++i) {
+        const int rows[] = {i, i + 1};
+        const double elements[] = {-1.0, 1.0};
+        lp_->addColumn(2, rows, elements, 0.0, COIN_DBL_MAX, 0.0);
+    }
+    exchanges_ = std::max(lengths - 1, 0);
+}
+
+// All at once: the LP copies its matrix on every addition.
+void PatternLp::AddPatterns(const std::vector<Pattern>& patterns) {
+    std::vector<CoinBigIndex> starts{0};
     std::vector<int> rows;
-    std::vector<double> elements;
-    for (std::size_t i = 0; i < pattern.counts.size(); ++i) {
-        if (pattern.counts[i] == 0) continue;
-        rows.push_back(int(i));
-        elements.push_back(double(pattern.counts[i]));
+    std::vector<double> elements, lower, upper, cost;
+    for (const Pattern& pattern : patterns) {
+        if (!known_.insert(pattern).second) continue;
+        for (std::size_t i = 0; i < pattern.counts.size(); ++i) {
+            if (pattern.counts[i] == 0) continue;
+            rows.push_back(int(i));
+            elements.push_back(double(pattern.counts[i]));
+        }
+        if (remnantRow_[pattern.stock] >= 0) {
+            rows.push_back(remnantRow_[pattern.stock]);
+            elements.push_back(1.0);
+        }
+        starts.push_back(CoinBigIndex(rows.size()));
+        lower.push_back(0.0);
+        upper.push_back(Fits(pattern) ? COIN_DBL_MAX : 0.0);
+        cost.push_back(problem_.stock[pattern.stock].cost);
+        patterns_.push_back(pattern);
     }
-    if (remnantRow_[pattern.stock] >= 0) {
-        rows.push_back(remnantRow_[pattern.stock]);
-        elements.push_back(1.0);
-    }
-    lp_->addColumn(int(rows.size()), rows.data(), elements.data(), 0.0, Fits(pattern) ? COIN_DBL_MAX : 0.0,
-                   problem_.stock[pattern.stock].cost);
-    patterns_.push_back(pattern);
+    if (!cost.empty())
+        lp_->addColumns(int(cost.size()), lower.data(), upper.data(), cost.data(), starts.data(), rows.data(),
+                        elements.data());
 }
 
 bool PatternLp::HasRemnants() const {
     return std::any_of(available_.begin(), available_.end(), [](std::int64_t count) { return count > 0; });
 }
 
-LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent, bool untilOptimal) {
+LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent, bool untilOptimal,
+                        int maxRounds) {
     LpBound bound;
-    for (;;) {
+    for (int round = 1;; ++round) {
         lp_->primal();
         if (!lp_->isProvenOptimal()) lp_->dual();
         bound.value = lp_->objectiveValue();
@@ -119,41 +144,53 @@ LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent,
             return bound;
         }
         const double proven = RoundUpTo(bound.lower, unit);
-        if (deadline.Passed()) return bound;
+        if (deadline.Passed() || round >= maxRounds) return bound;
         if (!untilOptimal && (proven >= RoundUpTo(bound.value, unit) - kTolerance || proven >= incumbent - kTolerance))
             return bound;
-        AddDisjointPatterns(items, duals, priced);
-        for (const Pattern& pattern : priced) AddPattern(pattern);
+        AddGreedyPatterns(items, priced);
+        AddPatterns(priced);
     }
 }
 
-// Large problems need many patterns; one LP solve yields several when the pricing runs again with the pieces of
-// the patterns already found made worthless, keeping each new pattern whose reduced cost is still negative.
-void PatternLp::AddDisjointPatterns(std::vector<KnapsackItem> items, const double* duals,
-                                    std::vector<Pattern>& priced) const {
+// Large problems need many patterns, and one exact pricing per LP solve adds them too slowly. Each solve also
+// yields greedy patterns: every piece in turn starts a bar, which is then filled with the pieces of most value
+// per millimetre that still fit; each such bar whose reduced cost is negative joins the LP.
+void PatternLp::AddGreedyPatterns(const std::vector<KnapsackItem>& items, std::vector<Pattern>& priced) const {
     if (items.size() < kManyLengths) return;
-    for (int round = 0; round < kExtraRounds; ++round) {
-        for (const Pattern& pattern : priced)
-            for (std::size_t i = 0; i < items.size(); ++i)
-                if (pattern.counts[i] > 0) items[i].value = 0.0;
-        bool found = false;
-        for (std::size_t t = 0; t < problem_.stock.size(); ++t) {
-            const StockType& stock = problem_.stock[t];
-            if (stock.available >= 0) continue;
-            Pattern pattern{int(t), SolveKnapsack(items, stock.capacity).counts};
-            double reducedCost = stock.cost;
-            for (std::size_t i = 0; i < items.size(); ++i) reducedCost -= duals[i] * double(pattern.counts[i]);
-            if (reducedCost >= -kPricesOut || known_.contains(pattern) ||
-                std::find(priced.begin(), priced.end(), pattern) != priced.end())
-                continue;
-            priced.push_back(std::move(pattern));
-            found = true;
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].value > 0.0 && items[i].bound > 0) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return items[a].value * double(items[b].weight) > items[b].value * double(items[a].weight);
+    });
+    std::set<Pattern> found(priced.begin(), priced.end());
+    std::vector<std::pair<double, Pattern>> greedy;
+    for (std::size_t t = 0; t < problem_.stock.size(); ++t) {
+        const StockType& stock = problem_.stock[t];
+        if (stock.available >= 0) continue;
+        for (const std::size_t seed : order) {
+            if (items[seed].weight > stock.capacity) continue;
+            Pattern pattern{int(t), std::vector<std::int64_t>(items.size(), 0)};
+            std::int64_t room = stock.capacity - items[seed].weight;
+            double value = items[seed].value;
+            pattern.counts[seed] = 1;
+            for (const std::size_t i : order) {
+                const std::int64_t take = std::min(items[i].bound - pattern.counts[i], room / items[i].weight);
+                if (take <= 0) continue;
+                pattern.counts[i] += take;
+                room -= take * items[i].weight;
+                value += double(take) * items[i].value;
+            }
+            if (stock.cost - value < -kPricesOut && !known_.contains(pattern) && found.insert(pattern).second)
+                greedy.push_back({stock.cost - value, std::move(pattern)});
         }
-        if (!found) return;
     }
+    // Only the best few: each one more makes every LP solve slower.
+    std::stable_sort(greedy.begin(), greedy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t n = 0; n < std::min(greedy.size(), kGreedyPerRound); ++n) priced.push_back(greedy[n].second);
 }
 
 std::vector<double> PatternLp::Values() const {
     const double* solution = lp_->getColSolution();
-    return std::vector<double>(solution, solution + patterns_.size());
+    return std::vector<double>(solution + exchanges_, solution + exchanges_ + patterns_.size());
 }

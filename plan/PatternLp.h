@@ -7,6 +7,7 @@
 #include "plan/Deadline.h"
 #include "plan/Knapsack.h"
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -27,21 +28,25 @@ public:
     // The pieces and remnants still to cover; the rounding step shrinks them as it fixes bars.
     void SetResidual(const std::vector<std::int64_t>& demand, const std::vector<std::int64_t>& available);
 
-    // Adds patterns until no pattern prices out or the deadline passes; with `untilOptimal` false it also stops
-    // once the LP value rounded up to `unit` is proven or a plan costing `incumbent` is proven best.
-    LpBound Grow(const Deadline& deadline, double unit, double incumbent, bool untilOptimal);
+    // Adds patterns until no pattern prices out, the deadline passes or after `maxRounds` LP solves; with
+    // `untilOptimal` false it also stops once the LP value rounded up to `unit` is proven or a plan costing
+    // `incumbent` is proven best.
+    LpBound Grow(const Deadline& deadline, double unit, double incumbent, bool untilOptimal,
+                 int maxRounds = std::numeric_limits<int>::max());
 
     const std::vector<Pattern>& Patterns() const { return patterns_; }
     std::vector<double> Values() const;
 
 private:
-    void AddPattern(const Pattern& pattern);
+    void AddExchanges();
+    void AddPatterns(const std::vector<Pattern>& patterns);
     bool Fits(const Pattern& pattern) const;
-    void AddDisjointPatterns(std::vector<KnapsackItem> items, const double* duals, std::vector<Pattern>& priced) const;
+    void AddGreedyPatterns(const std::vector<KnapsackItem>& items, std::vector<Pattern>& priced) const;
     bool HasRemnants() const;
 
     const CutProblem& problem_;
     std::unique_ptr<ClpSimplex> lp_;
+    int exchanges_ = 0;            // the first columns: one length exchanged for the next shorter
     std::vector<int> remnantRow_;  // per stock type, its row, or -1 for new stock
     std::vector<std::int64_t> demand_;
     std::vector<std::int64_t> available_;

@@ -168,8 +168,24 @@ void SetBounds(KindPlan& kindPlan, const KindInput& kind, const CutProblem& prob
     kindPlan.gapBars = kindPlan.optimal ? 0 : std::max<std::int64_t>(newBars - kindPlan.lowerBound, 0);
 }
 
+// What makes two kinds the same cutting problem: their piece lengths, stock and remnants. A door set's upper and
+// lower guide rails are, and so are its upper and lower frames; each such problem is solved once.
+using KindSignature = std::vector<std::int64_t>;
+
+KindSignature SignatureOf(const KindInput& kind) {
+    KindSignature signature;
+    for (const PlanPiece& piece : kind.pieces) signature.push_back(piece.length);
+    std::sort(signature.begin(), signature.end());
+    signature.push_back(-1);
+    signature.insert(signature.end(), kind.stock.begin(), kind.stock.end());
+    signature.push_back(-1);
+    for (const auto& [length, count] : kind.remnants) signature.insert(signature.end(), {length, count});
+    return signature;
+}
+
 KindPlan PlanKind(KindInput kind, const PlanSettings& settings, double seconds,
-                  std::vector<NotPlacedPiece>& notPlaced) {
+                  std::vector<NotPlacedPiece>& notPlaced, std::map<KindSignature, KindSolution>& solved) {
+    const KindSignature signature = SignatureOf(kind);
     const SawSettings saw{settings.kerf, settings.trim};
     KindPlan kindPlan;
     kindPlan.kind = kind.kind;
@@ -193,7 +209,11 @@ KindPlan PlanKind(KindInput kind, const PlanSettings& settings, double seconds,
     const CutProblem problem = ProblemOf(kind, demand, saw);
     const std::int64_t step = std::reduce(kind.stock.begin(), kind.stock.end(), std::int64_t(0),
                                           [](std::int64_t a, std::int64_t b) { return std::gcd(a, b); });
-    const KindSolution solution = OptimiseKind(problem, double(step) / double(kind.stock.back()), Deadline(seconds));
+    auto known = solved.find(signature);
+    if (known == solved.end())
+        known = solved.emplace(signature, OptimiseKind(problem, double(step) / double(kind.stock.back()),
+                                                       Deadline(seconds))).first;
+    const KindSolution& solution = known->second;
     LayOutBars(kindPlan, kind, problem, TrimToDemand(problem, solution.plan), lengths, settings);
     SetBounds(kindPlan, kind, problem, solution.lowerBound);
     kindPlan.timeLimitReached = solution.timeLimitReached;
@@ -228,12 +248,18 @@ CuttingPlan MakeCuttingPlan(const PlanInput& input) {
     std::vector<KindPlan> kindPlans(kinds.size());
     std::vector<std::vector<NotPlacedPiece>> notPlaced(kinds.size());
     const std::vector<std::size_t> order = PlanningOrder(kinds);
+    std::vector<KindSignature> signatures;
+    for (const KindInput& kind : kinds) signatures.push_back(SignatureOf(kind));
+    std::map<KindSignature, KindSolution> solved;
     const Deadline deadline(input.timeLimitSeconds);
     for (std::size_t n = 0; n < order.size(); ++n) {
         const std::size_t k = order[n];
         plan.settings.stock[kinds[k].kind] = kinds[k].stock;
-        const double share = std::max(deadline.SecondsLeft(), 0.0) / double(kinds.size() - n);
-        kindPlans[k] = PlanKind(std::move(kinds[k]), plan.settings, share, notPlaced[k]);
+        std::set<KindSignature> toSolve;  // the problems still to solve share the time left
+        for (std::size_t m = n; m < order.size(); ++m)
+            if (!solved.contains(signatures[order[m]])) toSolve.insert(signatures[order[m]]);
+        const double share = std::max(deadline.SecondsLeft(), 0.0) / double(std::max<std::size_t>(toSolve.size(), 1));
+        kindPlans[k] = PlanKind(std::move(kinds[k]), plan.settings, share, notPlaced[k], solved);
     }
     for (std::size_t k = 0; k < kindPlans.size(); ++k) {
         if (!kindPlans[k].pieces.empty()) plan.kinds.push_back(std::move(kindPlans[k]));

@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr double kWhole = 1e-6;
+constexpr std::size_t kLargeProblem = 150;  // distinct lengths
+constexpr double kMostlyWanted = 0.5;
+constexpr int kRestRounds = 10;
+constexpr double kSmallRest = 10.0;  // bars: a rest this small is cut by branch and bound
 
 struct Residual {
     std::vector<std::int64_t> demand;
@@ -25,8 +30,11 @@ struct Residual {
             if (problem.stock[pattern.stock].available >= 0 && available[pattern.stock] <= 0) break;
             Pattern trimmed{pattern.stock, pattern.counts};
             bool any = false;
+            std::int64_t spare = 0;  // places for longer pieces no longer needed: each holds a shorter one
             for (std::size_t i = 0; i < demand.size(); ++i) {
-                trimmed.counts[i] = std::min(trimmed.counts[i], demand[i]);
+                const std::int64_t places = spare + pattern.counts[i];
+                trimmed.counts[i] = std::min(places, demand[i]);
+                spare = places - trimmed.counts[i];
                 demand[i] -= trimmed.counts[i];
                 any = any || trimmed.counts[i] > 0;
             }
@@ -63,6 +71,26 @@ bool FitsRest(const CutProblem& rest, const Pattern& pattern) {
     return true;
 }
 
+// The rest by branch and bound over the LP's patterns that fit it, starting from its first-fit plan.
+void SolveRest(const CutProblem& problem, const Residual& residual, const PatternLp& lp, double unit,
+               const Deadline& deadline, PatternPlan& plan) {
+    const CutProblem rest = RestOf(problem, residual);
+    std::vector<Pattern> patterns;
+    for (const Pattern& pattern : lp.Patterns())
+        if (FitsRest(rest, pattern)) patterns.push_back(pattern);
+    const PatternPlan start = FirstFitDecreasing(rest);
+    const auto exact =
+        deadline.Passed() ? std::nullopt : SolveOverPatterns(rest, patterns, start, unit, deadline.SecondsLeft());
+    for (const PatternUse& use : exact ? *exact : start) plan.push_back(use);
+}
+
+double LpCost(const CutProblem& problem, const PatternLp& lp) {
+    const std::vector<double> values = lp.Values();
+    double cost = 0.0;
+    for (std::size_t p = 0; p < values.size(); ++p) cost += values[p] * problem.stock[lp.Patterns()[p].stock].cost;
+    return cost;
+}
+
 }  // namespace
 
 PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit, RoundingRule rule,
@@ -70,6 +98,7 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
     Residual residual{problem.demand, {}};
     for (const StockType& stock : problem.stock) residual.available.push_back(stock.available);
     PatternPlan plan;
+    const bool large = problem.weights.size() > kLargeProblem;
     bool first = true;
     while (!residual.Done()) {
         if (deadline.Passed()) {
@@ -77,8 +106,10 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
             break;
         }
         if (!first) {
+            // The rest's LP only guides the next bars: it may stop once its value is proven to the step, and on
+            // a large problem after a few rounds of new patterns.
             lp.SetResidual(residual.demand, residual.available);
-            lp.Grow(deadline, unit, HUGE_VAL, true);
+            lp.Grow(deadline, unit, HUGE_VAL, false, large ? kRestRounds : std::numeric_limits<int>::max());
         }
         first = false;
         const std::vector<double> values = lp.Values();
@@ -101,6 +132,28 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
             if (residual.Cut(problem, patterns[p], whole, plan) > 0) fixed = true;
         }
         if (fixed) continue;
+        if (!large) {
+            const auto largest = std::max_element(values.begin(), values.end());
+            if (largest == values.end() || *largest <= kWhole ||
+                residual.Cut(problem, patterns[std::size_t(largest - values.begin())], 1, plan) == 0) {
+                FinishWithFirstFit(problem, residual, plan);
+                break;
+            }
+            continue;
+        }
+        if (LpCost(problem, lp) <= kSmallRest) {
+            SolveRest(problem, residual, lp, unit, deadline, plan);
+            break;
+        }
+        // No whole bar: one bar of each pattern the LP mostly wants, most wanted first, before solving again.
+        std::vector<std::size_t> wanted;
+        for (std::size_t p = 0; p < patterns.size(); ++p)
+            if (values[p] >= kMostlyWanted) wanted.push_back(p);
+        std::stable_sort(wanted.begin(), wanted.end(),
+                         [&](std::size_t a, std::size_t b) { return values[a] > values[b]; });
+        for (const std::size_t p : wanted)
+            if (residual.Cut(problem, patterns[p], 1, plan) > 0) fixed = true;
+        if (fixed) continue;
         const auto largest = std::max_element(values.begin(), values.end());
         if (largest == values.end() || *largest <= kWhole ||
             residual.Cut(problem, patterns[std::size_t(largest - values.begin())], 1, plan) == 0) {
@@ -116,21 +169,14 @@ PatternPlan RoundAndSolveRest(const CutProblem& problem, PatternLp& lp, double u
     Residual residual{problem.demand, AllAvailable(problem)};
     PatternPlan plan;
     lp.SetResidual(residual.demand, residual.available);
-    lp.Grow(deadline, unit, HUGE_VAL, true);
+    lp.Grow(deadline, unit, HUGE_VAL, false);
     const std::vector<double> values = lp.Values();
     for (std::size_t p = 0; p < values.size(); ++p)
         residual.Cut(problem, lp.Patterns()[p], std::int64_t(std::floor(values[p] + kWhole)), plan);
     if (!residual.Done()) {
         lp.SetResidual(residual.demand, residual.available);
-        lp.Grow(deadline, unit, HUGE_VAL, true);
-        const CutProblem rest = RestOf(problem, residual);
-        std::vector<Pattern> patterns;
-        for (const Pattern& pattern : lp.Patterns())
-            if (FitsRest(rest, pattern)) patterns.push_back(pattern);
-        const PatternPlan start = FirstFitDecreasing(rest);
-        const auto exact = deadline.Passed() ? std::nullopt
-                                             : SolveOverPatterns(rest, patterns, start, unit, deadline.SecondsLeft());
-        for (const PatternUse& use : exact ? *exact : start) plan.push_back(use);
+        lp.Grow(deadline, unit, HUGE_VAL, problem.weights.size() <= kLargeProblem);
+        SolveRest(problem, residual, lp, unit, deadline, plan);
     }
     lp.SetResidual(problem.demand, AllAvailable(problem));
     return ShortenAndMerge(problem, plan);

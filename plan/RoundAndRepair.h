@@ -1,7 +1,10 @@
 #pragma once
 // Rounding and repair: fixes bars of the LP solution's patterns, solves the LP of what is left (with new
-// patterns) and repeats; when no pattern has a whole bar it rounds the largest one up. Pieces a fixed pattern
-// would cut twice are left off its bars. Ends with first-fit decreasing on the rest if the deadline passes.
+// patterns) and repeats; when no pattern has a whole bar it rounds the largest one up. A fixed pattern's places
+// for pieces no longer needed take shorter pieces still needed, or stay empty. Ends with first-fit decreasing on
+// the rest if the deadline passes.
+// On a problem of many lengths the rest's LP gets only a few rounds of new patterns, every pattern the LP mostly
+// wants is fixed at once, and a rest of a few bars is cut by branch and bound.
 
 #include "plan/CutProblem.h"
 #include "plan/Deadline.h"

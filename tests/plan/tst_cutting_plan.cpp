@@ -163,6 +163,27 @@ private slots:
             }
         }
     }
+
+    // Hundreds of lengths, each needed once or twice, as the guide rails of a large batch: the pattern LP then
+    // takes greedy patterns and exchange columns. Sound, near the bound, repeatable.
+    void manyDistinctLengthsAreSoundNearTheBoundAndRepeatable() {
+        std::vector<PlanPiece> pieces;
+        std::uint32_t seed = 777;
+        for (int n = 0; n < 420; ++n) {
+            seed = seed * 1103515245u + 12345u;
+            pieces.push_back({"rail", 400 + std::int64_t(seed >> 8) % 1100, "R" + std::to_string(n)});
+        }
+        const PlanInput input = Input(pieces, 4, 10, {3000});
+        const CuttingPlan first = Checked(input);
+        const CuttingPlan second = Checked(input);
+        const KindPlan& kind = first.kinds.at(0);
+        QVERIFY(kind.bars.size() >= 120);
+        QVERIFY(std::int64_t(kind.bars.size()) <= kind.lowerBound + 1);
+        QCOMPARE(kind.bars.size(), second.kinds.at(0).bars.size());
+        for (std::size_t b = 0; b < kind.bars.size(); ++b)
+            for (std::size_t c = 0; c < kind.bars[b].cuts.size(); ++c)
+                QCOMPARE(kind.bars[b].cuts[c].order, second.kinds[0].bars[b].cuts.at(c).order);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestCuttingPlan)
