@@ -9,15 +9,15 @@
 #include "calc/PriceList.h"
 #include "calc/Report.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,7 +35,8 @@ std::vector<TOrderInputs> SampleOrders() {
     const int fills[] = {4, 8, 10};
     for (int i = 0; i < 1000; ++i)
         orders.push_back({std::string(i % 2 ? kProfileS : kProfileH), i % 3 == 0, std::to_string(widths[i % 5]),
-                          std::to_string(heights[i % 3]), std::to_string(2 + i % 4), std::to_string(i % 5), fills[i % 7 % 3]});
+                          std::to_string(heights[i % 3]), std::to_string(2 + i % 4), std::to_string(i % 5),
+                          fills[i % 7 % 3]});
     return orders;
 }
 
@@ -56,7 +57,9 @@ std::filesystem::path WriteOrderFile(const std::vector<TOrderInputs>& sample, lo
     return path;
 }
 
-double Seconds(const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; }
+double Seconds(const timeval& time) {
+    return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+}
 
 // Times are processor time, user and system, so that other work on the machine does not count.
 struct ChildRun {
@@ -127,7 +130,8 @@ int main(int argc, char** argv) {
 
     const double batchPerOrder = large.seconds / double(many) * 1e9;
     const double calcPerOrder = calc / double(many) * 1e9;
-    std::printf("%ld orders, korvena-report --orders --format json: %.0f ns per order (processor time)\n", many, batchPerOrder);
+    std::printf("%ld orders, korvena-report --orders --format json: %.0f ns per order (processor time)\n", many,
+                batchPerOrder);
     std::printf("%ld orders, CalculateDoorSet + BuildReport:      %.0f ns per order\n", many, calcPerOrder);
     std::printf("ratio %.2f (goal: at most 3)\n", batchPerOrder / calcPerOrder);
     std::printf("peak memory: %.1f MiB for %ld orders, %.1f MiB for %ld orders, difference %.1f MiB (goal: within 2)\n",

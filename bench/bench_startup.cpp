@@ -52,7 +52,8 @@ Run SpawnChild(const std::string& path) {
     waitpid(child, &status, 0);
     long long shown = 0;
     long peakKiB = 0;
-    if (length <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(line, "%lld %ld", &shown, &peakKiB) != 2) {
+    if (length <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        std::sscanf(line, "%lld %ld", &shown, &peakKiB) != 2) {
         std::fprintf(stderr, "%s did not show its window\n", path.c_str());
         std::exit(1);
     }

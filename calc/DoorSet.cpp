@@ -8,7 +8,9 @@
 namespace {
 
 // Integer arithmetic that wraps instead of overflowing.
-std::int32_t Wrap32(std::int64_t value) { return static_cast<std::int32_t>(value); }
+std::int32_t Wrap32(std::int64_t value) {
+    return static_cast<std::int32_t>(value);
+}
 
 std::int64_t Add64(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));

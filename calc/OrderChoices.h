@@ -17,8 +17,13 @@ inline constexpr std::int32_t kFillChoices[] = {4, 8, 10};  // mm, one fill butt
 // The window's opening order: "Профиль Н", no schlegel, 1200 x 2500 mm, 2 doors, no middle
 // frames, fill 4 mm.
 inline TOrderInputs DefaultOrderInputs() {
-    return {std::string(kProfileH), false, "1200", "2500", std::string(kDoorChoices[0]),
-            std::string(kMiddleFrameChoices[0]), kFillChoices[0]};
+    return {std::string(kProfileH),
+            false,
+            "1200",
+            "2500",
+            std::string(kDoorChoices[0]),
+            std::string(kMiddleFrameChoices[0]),
+            kFillChoices[0]};
 }
 
 // "2, 3, 4 or 5": the choices as a message lists them.
@@ -28,10 +33,8 @@ std::string ChoicesText(const Choices& choices) {
     const std::size_t count = std::size(choices);
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0) text += i + 1 == count ? " or " : ", ";
-        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(choices[i])>>)
-            text += std::to_string(choices[i]);
-        else
-            text += choices[i];
+        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(choices[i])>>) text += std::to_string(choices[i]);
+        else text += choices[i];
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The constants of the door-set calculation, all in millimetres, as the profile maker lists them.
+// The tables keep the price list's columns, so the formatter leaves them alone.
 
 #include "platform/Cp1251.h"
 
@@ -22,12 +23,14 @@ struct ProfileRates {
 
 inline constexpr std::int32_t kFewestDoors = 2;
 
+// clang-format off
 inline constexpr ProfileRates kProfileRates[] = {
     //            frame  fill   overlap, no schlegel    overlap, schlegel
     // profile     cut   cut     2    3    4    5        2    3    4    5
     {kProfileH,    70,   57,   {{35,  70,  70, 125}},  {{25,  60,  50, 115}}},
     {kProfileS,    52,   39,   {{25,  50,  50, 100}},  {{15,  40,  30,  90}}},
 };
+// clang-format on
 
 // Added to both the length and the height of a fill panel, by fill thickness.
 struct FillAddition {
@@ -35,12 +38,14 @@ struct FillAddition {
     std::int32_t addition;
 };
 
+// clang-format off
 inline constexpr FillAddition kFillAdditions[] = {
     // thickness  addition
     {4,           0},
     {8,           1},
     {10,          3},
 };
+// clang-format on
 
 // Fill height: taken from the door height, the rest shared among the panels of one door.
 struct FillHeightRule {
@@ -49,6 +54,7 @@ struct FillHeightRule {
     std::int32_t panels;
 };
 
+// clang-format off
 inline constexpr FillHeightRule kFillHeightRules[] = {
     // middle frames  subtracted  panels
     {0,               60,         1},
@@ -57,7 +63,10 @@ inline constexpr FillHeightRule kFillHeightRules[] = {
     {3,               96,         4},
     {4,               108,        5},
 };
+// clang-format on
 
+// clang-format off
 inline constexpr std::int32_t kDoorHeightCut = 40;    // opening height less this is the door height
 inline constexpr std::int32_t kFillWithoutSeal = 10;  // a fill this thick takes no seal
 inline constexpr long double kTenPercentAdded = 1.1L; // schlegel and seal are bought with 10 % to spare
+// clang-format on

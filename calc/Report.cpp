@@ -14,7 +14,8 @@ constexpr std::string_view kLineEnd = "\r\n";
 // A whole number in plain decimal, kept on the stack.
 class Decimal {
 public:
-    explicit Decimal(std::int64_t value) : length_(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr - digits_) {}
+    explicit Decimal(std::int64_t value)
+        : length_(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr - digits_) {}
     std::string_view view() const { return {digits_, length_}; }
 
 private:
@@ -56,8 +57,7 @@ void AppendOrder(std::string& report, const TOrderParams& order, const TCalcResu
     if (results.UseSeal)
         AppendLine(report, "Использование уплотнителя"_cp1251,
                    std::string(Decimal(order.FillWidth).view()) + std::string(" мм"_cp1251));
-    else
-        AppendLine(report, "Использование уплотнителя"_cp1251, "Нет"_cp1251);
+    else AppendLine(report, "Использование уплотнителя"_cp1251, "Нет"_cp1251);
     AppendLine(report, "Ширина проема, мм"_cp1251, order.WidthText);
     AppendLine(report, "Высота проема, мм"_cp1251, order.HeightText);
     AppendLine(report, "Количество дверей, шт."_cp1251, order.DoorsAmount);

@@ -26,7 +26,9 @@ void Field(std::string& out, std::string_view text) {
     out += ',';
 }
 
-void Field(std::string& out, std::int64_t value) { Field(out, std::to_string(value)); }
+void Field(std::string& out, std::int64_t value) {
+    Field(out, std::to_string(value));
+}
 
 void Field(std::string& out, const std::optional<std::int64_t>& value) {
     if (value) Field(out, *value);
@@ -38,7 +40,9 @@ void PiecesFields(std::string& out, const std::optional<Pieces>& pieces) {
     Field(out, pieces ? std::optional(pieces->length) : std::nullopt);
 }
 
-void EndRow(std::string& out) { out.back() = '\n'; }
+void EndRow(std::string& out) {
+    out.back() = '\n';
+}
 
 class CsvOrderWriter : public OrderWriter {
 public:
@@ -86,4 +90,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<OrderWriter> MakeCsvWriter() { return std::make_unique<CsvOrderWriter>(); }
+std::unique_ptr<OrderWriter> MakeCsvWriter() {
+    return std::make_unique<CsvOrderWriter>();
+}

@@ -20,8 +20,9 @@ bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, 
         if (svg) {
             const int width = kSvgPageSize.width();
             const QSize size(width, int(std::ceil(CuttingDiagramHeight(plan, width))));
-            WriteSvgFile(file, [&plan](QPainter& painter, const QRectF& area) { PaintCuttingDiagram(painter, area, plan); },
-                         size);
+            WriteSvgFile(
+                file, [&plan](QPainter& painter, const QRectF& area) { PaintCuttingDiagram(painter, area, plan); },
+                size);
         } else {
             WritePdfFile(file, CuttingDiagramPages(plan, PicturePageLayout().paintRect(QPageLayout::Point).size()));
         }

@@ -14,7 +14,9 @@ using nlohmann::json;
 // An order needs no nesting at all; deeper lines are refused before they take much memory.
 constexpr int kDeepestNesting = 32;
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
 
 // The message of a JSON library error without its "[json.exception...] " tag, kept short.
 std::string JsonMessage(const json::exception& error) {

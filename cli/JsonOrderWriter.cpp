@@ -129,4 +129,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<OrderWriter> MakeJsonWriter() { return std::make_unique<JsonOrderWriter>(); }
+std::unique_ptr<OrderWriter> MakeJsonWriter() {
+    return std::make_unique<JsonOrderWriter>();
+}

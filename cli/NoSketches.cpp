@@ -13,6 +13,10 @@ int Refuse() {
 
 }  // namespace
 
-int RunOrderSketch(int, char**, const std::string&, const TOrderParams&, const TCalcResults&) { return Refuse(); }
+int RunOrderSketch(int, char**, const std::string&, const TOrderParams&, const TCalcResults&) {
+    return Refuse();
+}
 
-int RunOrderSketches(int, char**, const ReportRequest&) { return Refuse(); }
+int RunOrderSketches(int, char**, const ReportRequest&) {
+    return Refuse();
+}

@@ -55,7 +55,9 @@ std::optional<std::string> Folded(std::string_view utf8) {
     return Lowered(*text);
 }
 
-std::size_t Index(OrderField field) { return static_cast<std::size_t>(field); }
+std::size_t Index(OrderField field) {
+    return static_cast<std::size_t>(field);
+}
 
 struct Choice {
     std::string_view name;  // Windows-1251, lower case
@@ -75,7 +77,7 @@ const Choice kProfiles[] = {
     {"с"_cp1251, kProfileS}, {"c", kProfileS}, {"профиль с"_cp1251, kProfileS},
 };
 const Choice kYesNo[] = {
-    {"", "0"}, {"0", "0"}, {"no", "0"}, {"нет"_cp1251, "0"}, {"false", "0"},
+    {"", "0"},  {"0", "0"},   {"no", "0"},        {"нет"_cp1251, "0"}, {"false", "0"},
     {"1", "1"}, {"yes", "1"}, {"да"_cp1251, "1"}, {"true", "1"},
 };
 // A selector's items, each naming itself; `empty`, when given, is what an empty cell means.

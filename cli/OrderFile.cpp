@@ -32,7 +32,9 @@ OrderFileReader::OrderFileReader(std::istream& in, OrderFileFormat format, Input
 
 OrderFileReader::~OrderFileReader() = default;
 
-bool OrderFileReader::Next(OrderRecord& record) { return orders_->Next(record); }
+bool OrderFileReader::Next(OrderRecord& record) {
+    return orders_->Next(record);
+}
 
 std::optional<OrderFileFormat> FormatFromFileName(std::string_view fileName) {
     std::string lowered(fileName);

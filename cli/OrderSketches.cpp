@@ -36,12 +36,14 @@ bool PagesOfOrders(OrderFileReader& reader, const std::string& fileName, std::ve
     OrderRecord record;
     while (reader.Next(record)) {
         if (record.order) {
-            pages.push_back(SketchPage({*record.order, CalculateDoorSet(*record.order), QString::fromStdString(record.id)}));
+            pages.push_back(
+                SketchPage({*record.order, CalculateDoorSet(*record.order), QString::fromStdString(record.id)}));
             continue;
         }
         allRead = false;
         pages.push_back(FailurePage(record));
-        std::fprintf(stderr, "%s:%lld: %s\n", fileName.c_str(), static_cast<long long>(record.line), record.error.c_str());
+        std::fprintf(stderr, "%s:%lld: %s\n", fileName.c_str(), static_cast<long long>(record.line),
+                     record.error.c_str());
     }
     return allRead;
 }

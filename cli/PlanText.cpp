@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::string Number(std::int64_t value) { return std::to_string(value); }
+std::string Number(std::int64_t value) {
+    return std::to_string(value);
+}
 
 // "12,3 %" of the whole, one decimal, a comma as Russian writes it.
 std::string Percent(std::int64_t part, std::int64_t whole) {
@@ -31,10 +33,8 @@ void AppendPatterns(std::string& out, const KindPlan& kind) {
         while (end < kind.bars.size() && kind.bars[end].pattern == kind.bars[first].pattern) ++end;
         const PlanBar& bar = kind.bars[first];
         std::string line = "  " + Number(std::int64_t(end - first)) + " × ";
-        if (bar.fromOffcut)
-            line += "остаток " + Number(bar.stockLength) + ": ";
-        else
-            line += Number(bar.stockLength) + ": ";
+        if (bar.fromOffcut) line += "остаток " + Number(bar.stockLength) + ": ";
+        else line += Number(bar.stockLength) + ": ";
         line += "[";
         for (std::size_t c = 0; c < bar.cuts.size(); ++c) line += (c ? " | " : "") + Number(bar.cuts[c].length);
         line += "] остаток " + Number(bar.leftover);
@@ -60,8 +60,7 @@ void AppendKind(std::string& out, const KindPlan& kind) {
     Line(out, "Отход: " + Number(kind.wasteLength) + " мм (" + Percent(kind.wasteLength, kind.cutStockLength) +
                   "), деловые остатки: " + Number(kind.usableLength) + " мм (" +
                   Percent(kind.usableLength, kind.cutStockLength) + ")");
-    if (kind.optimal)
-        Line(out, "Оптимально: нижняя граница " + Number(kind.lowerBound) + " шт.");
+    if (kind.optimal) Line(out, "Оптимально: нижняя граница " + Number(kind.lowerBound) + " шт.");
     else
         Line(out, "До нижней границы (" + Number(kind.lowerBound) + " шт., " + Number(kind.lowerBoundLength) +
                       " мм): " + Number(kind.gapBars) + " шт., " + Number(kind.newStockLength - kind.lowerBoundLength) +

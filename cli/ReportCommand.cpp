@@ -6,12 +6,13 @@
 #include <cctype>
 
 const std::string kReportUsage =
-    std::string("Usage: korvena-report [OPTION]...\n"
-                "  or:  korvena-report --orders FILE [--format F] [--input-format F] [--input-encoding E]\n"
-                "Print the cut list of one sliding door set, as the Korvena window shows it, or of every\n"
-                "order in an order file.\n"
-                "\n"
-                "One order:\n") +
+    std::string(
+        "Usage: korvena-report [OPTION]...\n"
+        "  or:  korvena-report --orders FILE [--format F] [--input-format F] [--input-encoding E]\n"
+        "Print the cut list of one sliding door set, as the Korvena window shows it, or of every\n"
+        "order in an order file.\n"
+        "\n"
+        "One order:\n") +
     kOrderOptionsHelp +
     "  --encoding E         utf-8 (default) or windows-1251, the bytes of a saved report file;\n"
     "                       with --orders, for --format text only\n"

@@ -45,8 +45,7 @@ int WriteSketchFile(int argc, char** argv, const std::string& path, const Sketch
     try {
         if (QString::fromStdString(path).endsWith(".svg", Qt::CaseInsensitive))
             WriteSvgFile(QFile::decodeName(path.c_str()), SketchPage(sketch));
-        else
-            WriteSketchPages(path, {sketch});
+        else WriteSketchPages(path, {sketch});
     } catch (const PictureFileError& error) {
         std::fprintf(stderr, "korvena-report: %s\n", error.what());
         return kOutputFailed;

@@ -55,4 +55,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<OrderWriter> MakeTextWriter(bool windows1251) { return std::make_unique<TextOrderWriter>(windows1251); }
+std::unique_ptr<OrderWriter> MakeTextWriter(bool windows1251) {
+    return std::make_unique<TextOrderWriter>(windows1251);
+}

@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
         return Fail(error.what(), kBadInput);
     }
     if (request.help) return WriteAll(kReportUsage) ? 0 : kOutputFailed;
-    if (request.ordersFile) return request.sketchPath.empty() ? RunOrders(request) : RunOrderSketches(argc, argv, request);
+    if (request.ordersFile)
+        return request.sketchPath.empty() ? RunOrders(request) : RunOrderSketches(argc, argv, request);
 
     TOrderParams order;
     try {

@@ -26,7 +26,9 @@ int Fail(const std::string& message) {
     return kBadInput;
 }
 
-void Warn(const std::string& message) { std::fprintf(stderr, "korvena-plan: %s\n", message.c_str()); }
+void Warn(const std::string& message) {
+    std::fprintf(stderr, "korvena-plan: %s\n", message.c_str());
+}
 
 // The text plan in Windows-1251; "×" becomes "x" and any other character the code page lacks "?".
 std::string ToWindows1251(std::string_view utf8) {
@@ -110,11 +112,12 @@ int main(int argc, char** argv) {
 
     const CuttingPlan plan = MakeCuttingPlan(input);
     for (const NotPlacedPiece& piece : plan.notPlaced)
-        Warn(piece.kind + " " + std::to_string(piece.length) + " mm" + (piece.order.empty() ? "" : " of " + piece.order) +
-             " is longer than any bar and is not placed");
+        Warn(piece.kind + " " + std::to_string(piece.length) + " mm" +
+             (piece.order.empty() ? "" : " of " + piece.order) + " is longer than any bar and is not placed");
     const bool allPlaced = failed.empty() && plan.notPlaced.empty();
     if (request.format == PlanFormat::Svg || request.format == PlanFormat::Pdf) {
-        if (!WriteDiagramFile(argc, argv, request.outputFile, request.format == PlanFormat::Svg, plan)) return kBadInput;
+        if (!WriteDiagramFile(argc, argv, request.outputFile, request.format == PlanFormat::Svg, plan))
+            return kBadInput;
         return allPlaced ? 0 : kSomethingLeftOut;
     }
     std::string bytes = request.format == PlanFormat::Json ? PlanJson(plan, failed) : PlanText(plan, failed);

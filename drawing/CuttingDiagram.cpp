@@ -21,8 +21,12 @@ constexpr double kBarHeight = 30;
 constexpr double kNarrowestCut = 1.6;  // a saw cut or trim to scale would be too thin to see
 const QColor kOutline(0x30, 0x30, 0x30);
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-QString Mm(std::int64_t length) { return QString::number(length); }
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+QString Mm(std::int64_t length) {
+    return QString::number(length);
+}
 
 QString Percent(std::int64_t part, std::int64_t whole) {
     const double percent = whole > 0 ? 100.0 * double(part) / double(whole) : 0.0;
@@ -52,7 +56,9 @@ void TextIfFits(QPainter& painter, const QRectF& box, int size, const QString& t
 Row TitleRow(const CuttingPlan& plan) {
     const PlanSettings& settings = plan.settings;
     const QString line = QStringLiteral("Пропил %1 мм, торец %2 мм, деловой остаток от %3 мм")
-                             .arg(settings.kerf).arg(settings.trim).arg(settings.minOffcut);
+                             .arg(settings.kerf)
+                             .arg(settings.trim)
+                             .arg(settings.minOffcut);
     return {kTitleHeight, [line](QPainter& painter, double top) {
                 painter.setPen(Qt::black);
                 DrawText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 22), 16, true,
@@ -66,7 +72,8 @@ QString BuyText(const KindPlan& kind) {
     for (const auto& [length, count] : kind.barsUsed) parts << QStringLiteral("%1 × %2 мм").arg(count).arg(length);
     QString text = QStringLiteral("Купить: ") + (parts.isEmpty() ? QStringLiteral("ничего") : parts.join(", "));
     QStringList remnants;
-    for (const auto& [length, count] : kind.offcutsUsed) remnants << QStringLiteral("%1 × %2 мм").arg(count).arg(length);
+    for (const auto& [length, count] : kind.offcutsUsed)
+        remnants << QStringLiteral("%1 × %2 мм").arg(count).arg(length);
     if (!remnants.isEmpty()) text += QStringLiteral("; со склада: ") + remnants.join(", ");
     return text;
 }
@@ -121,7 +128,8 @@ void DrawBar(QPainter& painter, const PlanBar& bar, const PlanSettings& settings
         painter.setBrush(bar.usable ? kUsable : kWaste);
         painter.drawRect(leftover);
         painter.setPen(Qt::black);
-        TextIfFits(painter, leftover, 9, (bar.usable ? QStringLiteral("остаток ") : QStringLiteral("отход ")) + Mm(bar.leftover));
+        TextIfFits(painter, leftover, 9,
+                   (bar.usable ? QStringLiteral("остаток ") : QStringLiteral("отход ")) + Mm(bar.leftover));
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(kKerf);
@@ -140,7 +148,9 @@ Row PatternRow(const PlanBar& bar, std::int64_t count, const PlanSettings& setti
                 DrawText(painter, QRectF(kBarLeft, top + 2, kBarWidth, 12), 9, false, caption);
                 DrawBar(painter, bar, settings, scale, top + 15);
                 painter.setPen(Qt::black);
-                DrawText(painter, QRectF(kBarLeft + kBarWidth + 10, top + 15, kWidth - kBarLeft - kBarWidth - 10 - kMargin, kBarHeight),
+                DrawText(painter,
+                         QRectF(kBarLeft + kBarWidth + 10, top + 15, kWidth - kBarLeft - kBarWidth - 10 - kMargin,
+                                kBarHeight),
                          14, true, QStringLiteral("× %1").arg(count));
             }};
 }
@@ -169,10 +179,12 @@ std::vector<Row> DiagramRows(const CuttingPlan& plan) {
     std::vector<Row> rows{TitleRow(plan)};
     for (const KindPlan& kind : plan.kinds) AddKindRows(rows, kind, plan.settings);
     for (const NotPlacedPiece& piece : plan.notPlaced)
-        rows.push_back(NoteRow(QStringLiteral("Не размещено: %1 %2 мм%3 — %4")
-                                   .arg(Utf8(std::string(KindName(piece.kind))), Mm(piece.length),
-                                        piece.order.empty() ? QString() : " (" + Utf8(piece.order) + ")", Utf8(piece.reason))));
-    if (plan.kinds.empty() && plan.notPlaced.empty()) rows.push_back(NoteRow(QStringLiteral("Нет деталей для раскроя.")));
+        rows.push_back(
+            NoteRow(QStringLiteral("Не размещено: %1 %2 мм%3 — %4")
+                        .arg(Utf8(std::string(KindName(piece.kind))), Mm(piece.length),
+                             piece.order.empty() ? QString() : " (" + Utf8(piece.order) + ")", Utf8(piece.reason))));
+    if (plan.kinds.empty() && plan.notPlaced.empty())
+        rows.push_back(NoteRow(QStringLiteral("Нет деталей для раскроя.")));
     return rows;
 }
 

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr double kOvershoot = 4;   // extension lines reach past the dimension line
-constexpr double kGap = 2;         // and start this far from the object
-constexpr double kSlash = 4;       // half the length of an end slash
+constexpr double kOvershoot = 4;  // extension lines reach past the dimension line
+constexpr double kGap = 2;        // and start this far from the object
+constexpr double kSlash = 4;      // half the length of an end slash
 constexpr int kValueSize = 11;
 const QColor kDimensionColour(0x20, 0x40, 0x80);
 

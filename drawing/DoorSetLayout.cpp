@@ -29,7 +29,8 @@ bool KnownFill(std::int32_t fillWidth) {
 }
 
 QString WhyNoDoor(const TOrderParams& order, const TCalcResults& results) {
-    if (order.OpeningWidth <= 0 || order.OpeningHeight <= 0) return QStringLiteral("Размеры проёма должны быть больше нуля.");
+    if (order.OpeningWidth <= 0 || order.OpeningHeight <= 0)
+        return QStringLiteral("Размеры проёма должны быть больше нуля.");
     const FillHeightRule* rule = FindFillHeightRule(order.MiddleFrames);
     if (!FindProfile(order.ProfileText) || !rule || !KnownFill(order.FillWidth) || order.DoorsAmount < kFewestDoors ||
         results.DoorWidth <= 0)

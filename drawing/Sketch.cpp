@@ -16,7 +16,7 @@ namespace {
 constexpr double kMargin = 16;
 constexpr double kDimensionRoom = 46;  // around the opening, for the dimension lines
 constexpr double kDimensionOffset = 22;
-constexpr double kWall = 8;            // the wall band drawn around the opening
+constexpr double kWall = 8;  // the wall band drawn around the opening
 const QColor kWallColour(0xdc, 0xdc, 0xdc);
 const QColor kRailColour(0x70, 0x78, 0x82);
 const QColor kOutline(0x30, 0x30, 0x30);
@@ -25,10 +25,16 @@ const QColor kShadowColour(0x80, 0x80, 0x80);
 const QColor kGlintColour(0xf4, 0xf9, 0xfc);
 const QString kTimes = QStringLiteral(" × ");
 
-QString FromCp1251(const std::string& text) { return QString::fromStdString(cp1251::ToUtf8(text)); }
-QString Rounded(double value) { return QString::number(RoundHalfEven(value)); }
+QString FromCp1251(const std::string& text) {
+    return QString::fromStdString(cp1251::ToUtf8(text));
+}
+QString Rounded(double value) {
+    return QString::number(RoundHalfEven(value));
+}
 
-bool IsBoard(const TOrderParams& order) { return order.FillWidth != 4; }
+bool IsBoard(const TOrderParams& order) {
+    return order.FillWidth != 4;
+}
 
 QString FillName(const TOrderParams& order) {
     return QStringLiteral("%1 мм, %2").arg(order.FillWidth).arg(IsBoard(order) ? "плита" : "стекло или зеркало");
@@ -42,12 +48,14 @@ std::vector<TitleRow> TitleRows(const SketchOrder& sketch) {
     rows.push_back({"Профиль", FromCp1251(order.ProfileText)});
     rows.push_back({"Шлегель", order.UseShlegel ? "да" : "нет"});
     rows.push_back({"Проём, мм", FromCp1251(order.WidthText) + kTimes + FromCp1251(order.HeightText)});
-    rows.push_back({"Двери", QStringLiteral("%1 шт., %2%3%4 мм").arg(order.DoorsAmount).arg(Rounded(results.DoorWidth),
-                                                                     kTimes, QString::number(results.DoorHeight))});
+    rows.push_back({"Двери", QStringLiteral("%1 шт., %2%3%4 мм")
+                                 .arg(order.DoorsAmount)
+                                 .arg(Rounded(results.DoorWidth), kTimes, QString::number(results.DoorHeight))});
     rows.push_back({"Средние рамки", QStringLiteral("%1 на дверь").arg(order.MiddleFrames)});
     rows.push_back({"Заполнение", FillName(order)});
-    rows.push_back({"Панели", QStringLiteral("%1 шт., %2%3%4 мм").arg(results.FillsAmount).arg(Rounded(results.FillLength),
-                                                                      kTimes, Rounded(results.FillHeight))});
+    rows.push_back({"Панели", QStringLiteral("%1 шт., %2%3%4 мм")
+                                  .arg(results.FillsAmount)
+                                  .arg(Rounded(results.FillLength), kTimes, Rounded(results.FillHeight))});
     return rows;
 }
 
@@ -119,8 +127,10 @@ void DrawDoor(QPainter& painter, const DoorLayout& door, const TOrderParams& ord
 
     const double profile = door.profileWidth * toCanvas.scale;
     painter.setPen(QPen(kOutline, 0.5));
-    painter.drawLine(QPointF(outline.left() + profile, outline.top()), QPointF(outline.left() + profile, outline.bottom()));
-    painter.drawLine(QPointF(outline.right() - profile, outline.top()), QPointF(outline.right() - profile, outline.bottom()));
+    painter.drawLine(QPointF(outline.left() + profile, outline.top()),
+                     QPointF(outline.left() + profile, outline.bottom()));
+    painter.drawLine(QPointF(outline.right() - profile, outline.top()),
+                     QPointF(outline.right() - profile, outline.bottom()));
 
     painter.setBrush(PanelColour(order, door.front));
     for (const QRectF& panel : door.panels) painter.drawRect(toCanvas(panel));
@@ -136,7 +146,8 @@ void DrawDoor(QPainter& painter, const DoorLayout& door, const TOrderParams& ord
 }
 
 // The size of one fill panel, written on the first front door's top panel when it fits there.
-void DrawPanelSize(QPainter& painter, const DoorSetLayout& layout, const SketchOrder& sketch, const ToCanvas& toCanvas) {
+void DrawPanelSize(QPainter& painter, const DoorSetLayout& layout, const SketchOrder& sketch,
+                   const ToCanvas& toCanvas) {
     const QRectF panel = toCanvas(layout.doors[1].panels.front());
     const QString text = Rounded(sketch.results.FillLength) + kTimes + Rounded(sketch.results.FillHeight);
     painter.setFont(PictureFont(11));
@@ -150,7 +161,8 @@ void DrawPanelSize(QPainter& painter, const DoorSetLayout& layout, const SketchO
     DrawCentredText(painter, placed, text);
 }
 
-void DrawDimensions(QPainter& painter, const DoorSetLayout& layout, const SketchOrder& sketch, const ToCanvas& toCanvas) {
+void DrawDimensions(QPainter& painter, const DoorSetLayout& layout, const SketchOrder& sketch,
+                    const ToCanvas& toCanvas) {
     const QRectF opening = toCanvas(layout.opening);
     const TOrderParams& order = sketch.order;
     const QRectF firstDoor = toCanvas(layout.doors.front().outline);
@@ -158,10 +170,10 @@ void DrawDimensions(QPainter& painter, const DoorSetLayout& layout, const Sketch
     const double outside = kDimensionOffset + kWall;
     DrawDimension(painter, opening.bottomLeft(), opening.bottomRight(), outside, FromCp1251(order.WidthText));
     DrawDimension(painter, opening.bottomLeft(), opening.topLeft(), -outside, FromCp1251(order.HeightText));
-    DrawDimension(painter, QPointF(firstDoor.left(), opening.top()), QPointF(firstDoor.right(), opening.top()), -outside,
-                  Rounded(sketch.results.DoorWidth));
-    DrawDimension(painter, QPointF(opening.right(), lastDoor.bottom()), QPointF(opening.right(), lastDoor.top()), outside,
-                  QString::number(sketch.results.DoorHeight));
+    DrawDimension(painter, QPointF(firstDoor.left(), opening.top()), QPointF(firstDoor.right(), opening.top()),
+                  -outside, Rounded(sketch.results.DoorWidth));
+    DrawDimension(painter, QPointF(opening.right(), lastDoor.bottom()), QPointF(opening.right(), lastDoor.top()),
+                  outside, QString::number(sketch.results.DoorHeight));
 }
 
 }  // namespace
@@ -189,6 +201,7 @@ void PaintSketch(QPainter& painter, const QRectF& area, const SketchOrder& sketc
     DrawPanelSize(painter, layout, sketch, toCanvas);
     DrawDimensions(painter, layout, sketch, toCanvas);
     const QPointF blockCorner = canvas.bottomRight() - QPointF(kMargin, kMargin);
-    DrawTitleBlock(painter, QRectF(blockCorner - QPointF(blockSize.width(), blockSize.height()), blockSize), heading, rows);
+    DrawTitleBlock(painter, QRectF(blockCorner - QPointF(blockSize.width(), blockSize.height()), blockSize), heading,
+                   rows);
     painter.restore();
 }

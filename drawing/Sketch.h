@@ -27,7 +27,7 @@ inline const QColor kFrontProfile(0xa0, 0xa8, 0xb2);
 inline const QColor kBackProfile(0xc8, 0xcd, 0xd3);
 inline const QColor kFrontMirror(0xb8, 0xd8, 0xea);  // 4 mm: glass or mirror
 inline const QColor kBackMirror(0xd9, 0xe9, 0xf2);
-inline const QColor kFrontBoard(0xd4, 0xb0, 0x78);   // 8 and 10 mm: board
+inline const QColor kFrontBoard(0xd4, 0xb0, 0x78);  // 8 and 10 mm: board
 inline const QColor kBackBoard(0xe6, 0xd2, 0xae);
-inline const QColor kSchlegel(0x3a, 0x2e, 0x24);     // the pile brush along the vertical profiles
+inline const QColor kSchlegel(0x3a, 0x2e, 0x24);  // the pile brush along the vertical profiles
 }  // namespace SketchColours

@@ -53,6 +53,7 @@ void DrawTitleBlock(QPainter& painter, const QRectF& box, const QString& heading
                          Qt::AlignVCenter | Qt::AlignLeft, row.value);
         top += kRowHeight;
     }
-    painter.drawLine(QPointF(valuesLeft - 1.5 * kPadding, box.top() + kRowHeight), QPointF(valuesLeft - 1.5 * kPadding, box.bottom()));
+    painter.drawLine(QPointF(valuesLeft - 1.5 * kPadding, box.top() + kRowHeight),
+                     QPointF(valuesLeft - 1.5 * kPadding, box.bottom()));
     painter.restore();
 }

@@ -22,7 +22,9 @@ struct DestInfoDeleter {
 };
 using DestInfo = std::unique_ptr<cups_dinfo_t, DestInfoDeleter>;
 
-QByteArray Utf8(const QString& text) { return text.toUtf8(); }
+QByteArray Utf8(const QString& text) {
+    return text.toUtf8();
+}
 
 QString DestOption(const cups_dest_t& dest, const char* name) {
     return QString::fromUtf8(cupsGetOption(name, dest.num_options, dest.options));
@@ -63,8 +65,7 @@ bool SendDocument(http_t* http, const char* printer, int job, const QByteArray& 
 }  // namespace
 
 CupsScheduler::CupsScheduler() {
-    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectTimeoutMs,
-                         nullptr);
+    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectTimeoutMs, nullptr);
     if (http_) {
         httpSetTimeout(http_, RequestTimeoutSeconds, nullptr, nullptr);
     } else {

@@ -5,7 +5,9 @@
 #include "output/Printer.h"
 #include "platform/qt/PlatformErrors.h"
 
-void PrintLines(const QStringList& lines) { PrintLines(lines, ThePrinter()); }
+void PrintLines(const QStringList& lines) {
+    PrintLines(lines, ThePrinter());
+}
 
 void PrintLines(const QStringList& lines, Printer& printer) {
     // The window stays live while the job runs; a copy keeps later edits out of the printout.

@@ -27,7 +27,9 @@ QByteArray PrintDocument(const PagesForArea& pages, const QPageLayout& layout) {
 
 }  // namespace
 
-void PrintPages(const PagesForArea& pages) { PrintPages(pages, ThePrinter()); }
+void PrintPages(const PagesForArea& pages) {
+    PrintPages(pages, ThePrinter());
+}
 
 void PrintPages(const PagesForArea& pages, Printer& printer) {
     try {

@@ -6,9 +6,9 @@
 
 class Printer;
 
-// One job with the pages made for the printable area of the printer's default paper. When the printing system does not take the job, shows the "Error" message dialog and
-// returns normally; EPrinter (no default printer, printer not valid, printing in progress) passes
-// on to the caller.
+// One job with the pages made for the printable area of the printer's default paper. When the printing system does not
+// take the job, shows the "Error" message dialog and returns normally; EPrinter (no default printer, printer not valid,
+// printing in progress) passes on to the caller.
 void PrintPages(const PagesForArea& pages);
 
 // The same on the given printer rather than the program's one.

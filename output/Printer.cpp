@@ -18,17 +18,13 @@ Printer::Ready Printer::open(CupsScheduler& cups) {
     if (inUse_.isEmpty()) inUse_ = FindDefaultPrinter(cups);
     const QueueStatus status = cups.queue(inUse_);
     switch (status.state) {
-    case QueueState::Ready:
-        return {inUse_, status.pageLayout};
+    case QueueState::Ready: return {inUse_, status.pageLayout};
     case QueueState::Missing:
         inUse_.clear();  // so that the next print starts again from the default printer
         throw EPrinter("Printer selected is not valid");
-    case QueueState::Stopped:
-        throw EInOutError(QString("The printer \"%1\" is stopped").arg(inUse_));
-    case QueueState::RefusingJobs:
-        throw EInOutError(QString("The printer \"%1\" does not accept jobs").arg(inUse_));
-    case QueueState::Unreachable:
-        break;
+    case QueueState::Stopped: throw EInOutError(QString("The printer \"%1\" is stopped").arg(inUse_));
+    case QueueState::RefusingJobs: throw EInOutError(QString("The printer \"%1\" does not accept jobs").arg(inUse_));
+    case QueueState::Unreachable: break;
     }
     throw EInOutError(QString("The printing system cannot be reached for \"%1\"").arg(inUse_));
 }
@@ -43,4 +39,6 @@ PrinterClaim::PrinterClaim(Printer& printer) : printer_(printer) {
     printer_.setJobOpen(true);
 }
 
-PrinterClaim::~PrinterClaim() { printer_.setJobOpen(false); }
+PrinterClaim::~PrinterClaim() {
+    printer_.setJobOpen(false);
+}

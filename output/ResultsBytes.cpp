@@ -30,8 +30,8 @@ QString FirstUnwritable(const QString& line) {
 
 QString UnwritableMessage(const QString& line, qsizetype lineNumber) {
     const QString character = FirstUnwritable(line);
-    const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
-                                                : character[0].unicode();
+    const char32_t code =
+        character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
     return QStringLiteral("The character \"%1\" (U+%2) in line %3 cannot be saved in Windows-1251")
         .arg(character, QString::number(code, 16).toUpper().rightJustified(4, u'0'), QString::number(lineNumber));
 }

@@ -18,8 +18,8 @@ namespace {
 
 // The system's text with its trailing spaces, control characters and full stops cut.
 QString Reason(QString text) {
-    while (!text.isEmpty() && (text.back().isSpace() || text.back().category() == QChar::Other_Control ||
-                               text.back() == u'.'))
+    while (!text.isEmpty() &&
+           (text.back().isSpace() || text.back().category() == QChar::Other_Control || text.back() == u'.'))
         text.chop(1);
     return text;
 }
@@ -28,7 +28,9 @@ QString Reason(QString text) {
     throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, Reason(systemText)));
 }
 
-[[noreturn]] void ThrowWriteError() { throw EWriteError(QStringLiteral("Stream write error")); }
+[[noreturn]] void ThrowWriteError() {
+    throw EWriteError(QStringLiteral("Stream write error"));
+}
 
 // QSaveFile puts its finished copy in place by renaming, which would replace an existing file
 // the user may not write (a read-only one); opening it for writing, without truncating, asks the

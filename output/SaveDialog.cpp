@@ -31,10 +31,8 @@ void Configure(QFileDialog& dialog) {
 std::optional<QString> TSaveDialog::execute(QWidget* parent) {
     QFileDialog dialog(parent, kTitle);
     Configure(dialog);
-    if (fileName_.isEmpty())
-        dialog.setDirectory(initialDir_);
-    else
-        dialog.selectFile(fileName_);
+    if (fileName_.isEmpty()) dialog.setDirectory(initialDir_);
+    else dialog.selectFile(fileName_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     fileName_ = dialog.selectedFiles().constFirst();
     return fileName_;

@@ -13,7 +13,9 @@ struct SawSettings {
     std::int64_t trim = 0;
 };
 
-inline std::int64_t PieceWeight(std::int64_t length, const SawSettings& saw) { return length + saw.kerf; }
+inline std::int64_t PieceWeight(std::int64_t length, const SawSettings& saw) {
+    return length + saw.kerf;
+}
 inline std::int64_t BarCapacity(std::int64_t stockLength, const SawSettings& saw) {
     return stockLength - saw.trim + saw.kerf;
 }

@@ -5,8 +5,8 @@
 #include <OsiClpSolverInterface.hpp>
 
 #include <cmath>
-#include <string>
 #include <map>
+#include <string>
 
 namespace {
 

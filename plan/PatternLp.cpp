@@ -17,7 +17,9 @@ constexpr std::size_t kGreedyPerRound = 10;
 
 }  // namespace
 
-double RoundUpTo(double x, double unit) { return std::ceil(x / unit - kTolerance) * unit; }
+double RoundUpTo(double x, double unit) {
+    return std::ceil(x / unit - kTolerance) * unit;
+}
 
 PatternLp::PatternLp(const CutProblem& problem, const std::vector<Pattern>& initial)
     : problem_(problem), lp_(std::make_unique<ClpSimplex>()), demand_(problem.demand) {
@@ -98,8 +100,7 @@ bool PatternLp::HasRemnants() const {
     return std::any_of(available_.begin(), available_.end(), [](std::int64_t count) { return count > 0; });
 }
 
-LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent, bool untilOptimal,
-                        int maxRounds) {
+LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent, bool untilOptimal, int maxRounds) {
     LpBound bound;
     for (int round = 1;; ++round) {
         lp_->primal();

@@ -26,12 +26,9 @@ struct KindInput {
 
 std::vector<std::int64_t> StockOf(const PlanInput& input, const std::string& kind) {
     std::vector<std::int64_t> stock;
-    if (const auto given = input.settings.stock.find(kind); given != input.settings.stock.end())
-        stock = given->second;
-    else if (!input.stockForAll.empty())
-        stock = input.stockForAll;
-    else
-        stock = DefaultStock(kind);
+    if (const auto given = input.settings.stock.find(kind); given != input.settings.stock.end()) stock = given->second;
+    else if (!input.stockForAll.empty()) stock = input.stockForAll;
+    else stock = DefaultStock(kind);
     std::sort(stock.begin(), stock.end());
     stock.erase(std::unique(stock.begin(), stock.end()), stock.end());
     return stock;
@@ -134,8 +131,7 @@ void LayOutBars(KindPlan& kindPlan, const KindInput& kind, const CutProblem& pro
             kindPlan.wasteLength += stock.length - pieces - (bar.usable ? bar.leftover : 0);
             kindPlan.usableLength += bar.usable ? bar.leftover : 0;
             kindPlan.cutStockLength += stock.length;
-            if (bar.fromOffcut)
-                ++kindPlan.offcutsUsed[stock.length];
+            if (bar.fromOffcut) ++kindPlan.offcutsUsed[stock.length];
             else {
                 ++kindPlan.barsUsed[stock.length];
                 kindPlan.newStockLength += stock.length;
@@ -145,7 +141,9 @@ void LayOutBars(KindPlan& kindPlan, const KindInput& kind, const CutProblem& pro
     }
 }
 
-std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return a <= 0 ? 0 : (a + b - 1) / b; }
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
+    return a <= 0 ? 0 : (a + b - 1) / b;
+}
 
 void SetBounds(KindPlan& kindPlan, const KindInput& kind, const CutProblem& problem, double lpBound) {
     const std::int64_t longest = kind.stock.back();
@@ -183,18 +181,16 @@ KindSignature SignatureOf(const KindInput& kind) {
     return signature;
 }
 
-KindPlan PlanKind(KindInput kind, const PlanSettings& settings, double seconds,
-                  std::vector<NotPlacedPiece>& notPlaced, std::map<KindSignature, KindSolution>& solved) {
+KindPlan PlanKind(KindInput kind, const PlanSettings& settings, double seconds, std::vector<NotPlacedPiece>& notPlaced,
+                  std::map<KindSignature, KindSolution>& solved) {
     const KindSignature signature = SignatureOf(kind);
     const SawSettings saw{settings.kerf, settings.trim};
     KindPlan kindPlan;
     kindPlan.kind = kind.kind;
     std::vector<PlanPiece> placed;
     for (PlanPiece& piece : kind.pieces) {
-        if (Placeable(kind, piece.length, saw))
-            placed.push_back(std::move(piece));
-        else
-            notPlaced.push_back({kind.kind, piece.length, piece.order, std::string(kTooLong)});
+        if (Placeable(kind, piece.length, saw)) placed.push_back(std::move(piece));
+        else notPlaced.push_back({kind.kind, piece.length, piece.order, std::string(kTooLong)});
     }
     kind.pieces = std::move(placed);
     if (kind.pieces.empty()) return kindPlan;
@@ -211,8 +207,10 @@ KindPlan PlanKind(KindInput kind, const PlanSettings& settings, double seconds,
                                           [](std::int64_t a, std::int64_t b) { return std::gcd(a, b); });
     auto known = solved.find(signature);
     if (known == solved.end())
-        known = solved.emplace(signature, OptimiseKind(problem, double(step) / double(kind.stock.back()),
-                                                       Deadline(seconds))).first;
+        known =
+            solved
+                .emplace(signature, OptimiseKind(problem, double(step) / double(kind.stock.back()), Deadline(seconds)))
+                .first;
     const KindSolution& solution = known->second;
     LayOutBars(kindPlan, kind, problem, TrimToDemand(problem, solution.plan), lengths, settings);
     SetBounds(kindPlan, kind, problem, solution.lowerBound);

@@ -10,7 +10,8 @@
 void SetUpApplication() {
     LoadKorvenaResources();
     QIcon icon;
-    for (const int size : {16, 32, 48, 256}) icon.addFile(QStringLiteral(":/icons/korvena-%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icons/korvena-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvena.Korvena"));
     InstallQtTranslations();

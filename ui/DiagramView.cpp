@@ -31,7 +31,9 @@ int DiagramView::heightForWidth(int width) const {
     return plan_ ? int(std::ceil(CuttingDiagramHeight(*plan_, width))) : 200;
 }
 
-QSize DiagramView::sizeHint() const { return QSize(760, heightForWidth(760)); }
+QSize DiagramView::sizeHint() const {
+    return QSize(760, heightForWidth(760));
+}
 
 void DiagramView::paintEvent(QPaintEvent*) {
     QPainter painter(this);

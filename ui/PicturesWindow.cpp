@@ -1,8 +1,8 @@
 #include "ui/PicturesWindow.h"
 
 #include "output/PrintPages.h"
-#include "ui/CuttingTab.h"
 #include "platform/qt/ErrorBox.h"
+#include "ui/CuttingTab.h"
 #include "ui/SketchView.h"
 
 #include <QCloseEvent>
@@ -66,11 +66,12 @@ bool PicturesWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void PicturesWindow::SavePdfClick() {
     RunGuarded(this, [this] {
-        const QString name = Tabs->currentWidget() == Cutting ? QStringLiteral("Раскрой.pdf") : QStringLiteral("Эскиз.pdf");
+        const QString name =
+            Tabs->currentWidget() == Cutting ? QStringLiteral("Раскрой.pdf") : QStringLiteral("Эскиз.pdf");
         const QString suggested = QFileInfo(lastPdfPath_).dir().filePath(name);
-        const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить PDF"), suggested,
-                                                            QStringLiteral("PDF (*.pdf)"), nullptr,
-                                                            QFileDialog::DontUseNativeDialog);
+        const QString chosen =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить PDF"), suggested,
+                                         QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
         if (chosen.isEmpty()) return;
         lastPdfPath_ = WithPdfSuffix(chosen);
         savePdf(lastPdfPath_);

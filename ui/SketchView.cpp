@@ -14,9 +14,7 @@ void SketchView::setSketch(const SketchOrder& sketch) {
 
 void SketchView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (sketch_)
-        PaintSketch(painter, rect(), *sketch_);
-    else
-        painter.fillRect(rect(), Qt::white);
+    if (sketch_) PaintSketch(painter, rect(), *sketch_);
+    else painter.fillRect(rect(), Qt::white);
     emit painted();
 }

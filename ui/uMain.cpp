@@ -156,9 +156,15 @@ void TForm1::BindEvents() {
     connect(SEWidth, &TSpinEdit::changed, this, &TForm1::SEWidthChange);
     connect(SEHeight, &TSpinEdit::changed, this, &TForm1::SEHeightChange);
     // A radio button's click counts only when it checks the button.
-    connect(RBFillWidth1, &QRadioButton::toggled, this, [this](bool checked) { if (checked) RBFillWidth1Click(); });
-    connect(RBFillWidth2, &QRadioButton::toggled, this, [this](bool checked) { if (checked) RBFillWidth2Click(); });
-    connect(RBFillWidth3, &QRadioButton::toggled, this, [this](bool checked) { if (checked) RBFillWidth3Click(); });
+    connect(RBFillWidth1, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) RBFillWidth1Click();
+    });
+    connect(RBFillWidth2, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) RBFillWidth2Click();
+    });
+    connect(RBFillWidth3, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) RBFillWidth3Click();
+    });
     connect(ActSave, &QAction::triggered, this, &TForm1::ActSaveExecute);
     connect(ActPrint, &QAction::triggered, this, &TForm1::ActPrintExecute);
     connect(Label6, &TClickLabel::clicked, this, &TForm1::Label6Click);

@@ -1,8 +1,8 @@
 // The program's start-up with the companion window of pictures opened at once, up to both shown.
 
+#include "ui/PicturesWindow.h"
 #include "ShownAt.h"
 #include "ui/Application.h"
-#include "ui/PicturesWindow.h"
 #include "ui/uMain.h"
 
 #include <QApplication>

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsTypedCharacter(const QString& text) { return !text.isEmpty() && text.front().isPrint(); }
+bool IsTypedCharacter(const QString& text) {
+    return !text.isEmpty() && text.front().isPrint();
+}
 
 }  // namespace
 
@@ -16,7 +18,9 @@ TDropDownList::TDropDownList(QWidget* parent) : QComboBox(parent) {
     view()->installEventFilter(this);
 }
 
-bool TDropDownList::isDroppedDown() const { return view()->isVisible(); }
+bool TDropDownList::isDroppedDown() const {
+    return view()->isVisible();
+}
 
 void TDropDownList::keyPressEvent(QKeyEvent* event) {
     if (!typeAhead(event->text())) QComboBox::keyPressEvent(event);

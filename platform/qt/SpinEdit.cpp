@@ -21,9 +21,13 @@ void TSpinEdit::setText(const QString& text) {
     if (text != this->text()) lineEdit()->setText(text);
 }
 
-int TSpinEdit::cursorPosition() const { return lineEdit()->cursorPosition(); }
+int TSpinEdit::cursorPosition() const {
+    return lineEdit()->cursorPosition();
+}
 
-void TSpinEdit::setCursorPosition(int position) { lineEdit()->setCursorPosition(position); }
+void TSpinEdit::setCursorPosition(int position) {
+    lineEdit()->setCursorPosition(position);
+}
 
 void TSpinEdit::stepBy(int steps) {
     const long long current = wholeNumber().value_or(minValue_);
@@ -31,7 +35,9 @@ void TSpinEdit::stepBy(int steps) {
 }
 
 // Stepping is always offered; a step that cannot move the value leaves the text as it is.
-QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+    return StepUpEnabled | StepDownEnabled;
+}
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
@@ -66,7 +72,9 @@ void TSpinEdit::stopStepping() {
 }
 
 // The wheel does not step the value; it goes on to the window.
-void TSpinEdit::wheelEvent(QWheelEvent* event) { event->ignore(); }
+void TSpinEdit::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
 
 std::optional<int> TSpinEdit::wholeNumber() const {
     try {

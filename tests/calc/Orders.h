@@ -24,4 +24,6 @@ inline TOrderParams MakeOrder(std::string_view profile, bool shlegel, int width,
 }
 
 // The order the window starts with.
-inline TOrderParams DefaultOrder() { return ReadOrder(DefaultOrderInputs()); }
+inline TOrderParams DefaultOrder() {
+    return ReadOrder(DefaultOrderInputs());
+}

@@ -1,9 +1,9 @@
+#include "Orders.h"
 #include "calc/DoorSet.h"
 #include "calc/PriceList.h"
 #include "calc/Report.h"
 #include "calc/RoundHalfEven.h"
 #include "platform/Cp1251.h"
-#include "Orders.h"
 
 #include <QtTest>
 
@@ -70,25 +70,25 @@ private slots:
         QTest::addColumn<int>("shlegel");
         QTest::addColumn<int>("seal");
         QTest::newRow("default order") << DefaultOrder() << 2460 << 617.5 << 548LL << 560LL << 2400LL << 10824 << 13235;
-        QTest::newRow("frame halfway down") << MakeOrder(kProfileH, false, 1202, 2500, 2, 0, 4)
-                                            << 2460 << 618.5 << 548LL << 562LL << 2400LL << 10824 << 13235;
-        QTest::newRow("thirds") << MakeOrder(kProfileS, true, 1600, 2400, 3, 2, 10)
-                                << 2360 << 1640.0 / 3 << 495LL << 511LL << 762LL << 15576 << 25377;
-        QTest::newRow("four doors") << MakeOrder(kProfileH, true, 2400, 2600, 4, 3, 8)
-                                    << 2560 << 612.5 << 542LL << 556LL << 617LL << 22528 << 41606;
-        QTest::newRow("fill height halfway") << MakeOrder(kProfileH, false, 1201, 2501, 4, 1, 4)
-                                             << 2461 << 317.75 << 248LL << 261LL << 1194LL << 21657 << 26022;
-        QTest::newRow("five doors") << MakeOrder(kProfileS, false, 3000, 2700, 5, 1, 8)
-                                    << 2660 << 620.0 << 568LL << 582LL << 1295LL << 29260 << 41756;
-        QTest::newRow("empty width") << MakeOrder(kProfileH, false, 0, 2500, 2, 0, 4)
-                                     << 2460 << 17.5 << -52LL << -40LL << 2400LL << 10824 << 10595;
-        QTest::newRow("empty height") << MakeOrder(kProfileH, false, 1200, 0, 2, 0, 4)
-                                      << -40 << 617.5 << 548LL << 560LL << -100LL << -176 << 2235;
+        QTest::newRow("frame halfway down") << MakeOrder(kProfileH, false, 1202, 2500, 2, 0, 4) << 2460 << 618.5
+                                            << 548LL << 562LL << 2400LL << 10824 << 13235;
+        QTest::newRow("thirds") << MakeOrder(kProfileS, true, 1600, 2400, 3, 2, 10) << 2360 << 1640.0 / 3 << 495LL
+                                << 511LL << 762LL << 15576 << 25377;
+        QTest::newRow("four doors") << MakeOrder(kProfileH, true, 2400, 2600, 4, 3, 8) << 2560 << 612.5 << 542LL
+                                    << 556LL << 617LL << 22528 << 41606;
+        QTest::newRow("fill height halfway") << MakeOrder(kProfileH, false, 1201, 2501, 4, 1, 4) << 2461 << 317.75
+                                             << 248LL << 261LL << 1194LL << 21657 << 26022;
+        QTest::newRow("five doors") << MakeOrder(kProfileS, false, 3000, 2700, 5, 1, 8) << 2660 << 620.0 << 568LL
+                                    << 582LL << 1295LL << 29260 << 41756;
+        QTest::newRow("empty width") << MakeOrder(kProfileH, false, 0, 2500, 2, 0, 4) << 2460 << 17.5 << -52LL << -40LL
+                                     << 2400LL << 10824 << 10595;
+        QTest::newRow("empty height") << MakeOrder(kProfileH, false, 1200, 0, 2, 0, 4) << -40 << 617.5 << 548LL << 560LL
+                                      << -100LL << -176 << 2235;
         // The name as shown but with a Latin H: a profile the price list does not know.
-        QTest::newRow("unmatched profile") << MakeOrder("Профиль H"_cp1251, false, 1200, 2500, 2, 0, 4)
-                                           << 2460 << 0.0 << 0LL << 0LL << 2400LL << 10824 << 10824;
-        QTest::newRow("six doors") << MakeOrder(kProfileH, false, 1200, 2500, 6, 0, 4)
-                                   << 2460 << 0.0 << -70LL << -57LL << 2400LL << 32472 << 31548;
+        QTest::newRow("unmatched profile") << MakeOrder("Профиль H"_cp1251, false, 1200, 2500, 2, 0, 4) << 2460 << 0.0
+                                           << 0LL << 0LL << 2400LL << 10824 << 10824;
+        QTest::newRow("six doors") << MakeOrder(kProfileH, false, 1200, 2500, 6, 0, 4) << 2460 << 0.0 << -70LL << -57LL
+                                   << 2400LL << 32472 << 31548;
     }
     void workedExamples() {
         QFETCH(TOrderParams, order);
@@ -164,9 +164,7 @@ private slots:
         QTEST(results.UseSeal, "useSeal");
     }
 
-    void schlegelIsComputedWithoutSchlegelToo() {
-        QCOMPARE(CalculateDoorSet(DefaultOrder()).ShlegelLength, 10824);
-    }
+    void schlegelIsComputedWithoutSchlegelToo() { QCOMPARE(CalculateDoorSet(DefaultOrder()).ShlegelLength, 10824); }
 
     void overlapTableByDoors_data() {
         QTest::addColumn<QByteArray>("profile");
@@ -202,7 +200,8 @@ private slots:
                         for (const auto doors : values)
                             for (const auto middle : values)
                                 for (const auto fill : {kMin, 0, 4, 8, 10, kMax}) {
-                                    TOrderParams order = MakeOrder(profile, shlegel, width, height, doors, middle, fill);
+                                    TOrderParams order =
+                                        MakeOrder(profile, shlegel, width, height, doors, middle, fill);
                                     const TCalcResults results = CalculateDoorSet(order);
                                     fingerprint = Fnv1a(fingerprint, BuildReport(order, results));
                                 }

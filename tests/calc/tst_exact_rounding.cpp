@@ -2,10 +2,10 @@
 // rounded results must be those of exact arithmetic followed by round-half-even. Each quantity
 // is checked here over every combination of the inputs it depends on.
 
+#include "Orders.h"
 #include "calc/DoorSet.h"
 #include "calc/PriceList.h"
 #include "calc/RoundHalfEven.h"
-#include "Orders.h"
 
 #include <QtTest>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kLowestSize = -999;   // a four-character size field holds -999..9999
+constexpr int kLowestSize = -999;  // a four-character size field holds -999..9999
 constexpr int kHighestSize = 9999;
 constexpr int kDoorOptions[] = {2, 3, 4, 5};
 constexpr int kMiddleFrameOptions[] = {0, 1, 2, 3, 4};
@@ -57,18 +57,23 @@ private slots:
                         const std::int64_t shared = width + Overlap(rates, shlegel, doors);
                         const std::int64_t frame = RoundExact(shared - rates.frameCut * doors, doors);
                         for (const int fill : kFillOptions) {
-                            const TCalcResults results = CalculateDoorSet(MakeOrder(rates.profile, shlegel, width, 2500, doors, 0, fill));
+                            const TCalcResults results =
+                                CalculateDoorSet(MakeOrder(rates.profile, shlegel, width, 2500, doors, 0, fill));
                             const std::int64_t fillLength =
                                 RoundExact(shared - (rates.fillCut - AdditionFor(fill)) * doors, doors);
-                            if (RoundHalfEven(results.FrameLength) != frame || RoundHalfEven(results.FillLength) != fillLength)
-                                QFAIL(qPrintable(QString("width %1, %2 doors, fill %3").arg(width).arg(doors).arg(fill)));
+                            if (RoundHalfEven(results.FrameLength) != frame ||
+                                RoundHalfEven(results.FillLength) != fillLength)
+                                QFAIL(
+                                    qPrintable(QString("width %1, %2 doors, fill %3").arg(width).arg(doors).arg(fill)));
                             ++checked;
                         }
                         for (const int middle : kMiddleFrameOptions) {
-                            const TCalcResults results = CalculateDoorSet(MakeOrder(rates.profile, shlegel, width, 2500, doors, middle, 4));
+                            const TCalcResults results =
+                                CalculateDoorSet(MakeOrder(rates.profile, shlegel, width, 2500, doors, middle, 4));
                             const std::int64_t perDoor = frame * (2 * middle + 2) + 2 * results.DoorHeight;
                             if (results.SealLength != RoundExact(perDoor * doors * 11, 10))
-                                QFAIL(qPrintable(QString("seal: width %1, %2 doors, %3 middle").arg(width).arg(doors).arg(middle)));
+                                QFAIL(qPrintable(
+                                    QString("seal: width %1, %2 doors, %3 middle").arg(width).arg(doors).arg(middle)));
                         }
                     }
         QCOMPARE(checked, 2 * 2 * 4 * (kHighestSize - kLowestSize + 1) * 3);
@@ -78,7 +83,8 @@ private slots:
         for (int height = kLowestSize; height <= kHighestSize; ++height)
             for (const int middle : kMiddleFrameOptions)
                 for (const int fill : kFillOptions) {
-                    const TCalcResults results = CalculateDoorSet(MakeOrder(kProfileH, false, 1200, height, 2, middle, fill));
+                    const TCalcResults results =
+                        CalculateDoorSet(MakeOrder(kProfileH, false, 1200, height, 2, middle, fill));
                     const FillHeightRule& rule = kFillHeightRules[middle];
                     const std::int64_t exact =
                         RoundExact(results.DoorHeight - rule.subtracted + AdditionFor(fill) * rule.panels, rule.panels);
@@ -103,7 +109,8 @@ private slots:
             for (const bool shlegel : {false, true})
                 for (const int doors : kDoorOptions)
                     for (const int width : {kLowestSize, kHighestSize}) {
-                        const std::int64_t frame = RoundExact(width + Overlap(rates, shlegel, doors) - rates.frameCut * doors, doors);
+                        const std::int64_t frame =
+                            RoundExact(width + Overlap(rates, shlegel, doors) - rates.frameCut * doors, doors);
                         lowestFrame = std::min(lowestFrame, frame);
                         highestFrame = std::max(highestFrame, frame);
                     }
@@ -119,8 +126,7 @@ private slots:
         // Every total is even (two frames and two heights a door), so it never lies halfway.
         QVERIFY(highest - lowest > 300000);
         for (std::int64_t total = lowest - lowest % 2; total <= highest; total += 2)
-            if (AddTenPercent(total) != RoundExact(total * 11, 10))
-                QFAIL(qPrintable(QString("total %1").arg(total)));
+            if (AddTenPercent(total) != RoundExact(total * 11, 10)) QFAIL(qPrintable(QString("total %1").arg(total)));
     }
 };
 

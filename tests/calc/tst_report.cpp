@@ -1,9 +1,9 @@
+#include "Orders.h"
 #include "calc/DoorSet.h"
 #include "calc/PriceList.h"
 #include "calc/Report.h"
 #include "platform/Cp1251.h"
 #include "tests/support/DefaultReport.h"
-#include "Orders.h"
 
 #include <QtTest>
 
@@ -17,7 +17,9 @@ QByteArray Expected(const char* utf8) {
     return QByteArray::fromStdString(withCrLf);
 }
 
-QByteArray Cp1251(const char* utf8) { return QByteArray::fromStdString(cp1251::FromUtf8(utf8).value()); }
+QByteArray Cp1251(const char* utf8) {
+    return QByteArray::fromStdString(cp1251::FromUtf8(utf8).value());
+}
 
 // An order whose width text is shown as typed: "0012", or "" for a field left empty.
 TOrderParams WithWidthText(TOrderParams order, const char* text, int width) {
@@ -36,34 +38,32 @@ class TestReport : public QObject {
     Q_OBJECT
 
 private slots:
-    void defaultOrderReport() {
-        QCOMPARE(Report(DefaultOrder()), Expected(kDefaultReportText));
-    }
+    void defaultOrderReport() { QCOMPARE(Report(DefaultOrder()), Expected(kDefaultReportText)); }
 
     void schlegelAndTenMillimetreFillReport() {
-        QCOMPARE(Report(MakeOrder(kProfileS, true, 1600, 2400, 3, 2, 10)), Expected(
-            "ИСХОДНЫЕ ДАННЫЕ\n"
-            "Тип профиля ................. Профиль С\n"
-            "Использование шлегеля .............. Да\n"
-            "Использование уплотнителя ......... Нет\n"
-            "Ширина проема, мм ................ 1600\n"
-            "Высота проема, мм ................ 2400\n"
-            "Количество дверей, шт. .............. 3\n"
-            "Средняя рамка, шт. .................. 2\n"
-            "Толщина заполнения, мм ............. 10\n"
-            "\n"
-            "РЕЗУЛЬТАТЫ РАСЧЕТА\n"
-            "Направляющая верхняя, мм ......... 1600\n"
-            "Направляющая нижняя, мм .......... 1600\n"
-            "Профиль С, мм ................ 6 x 2360\n"
-            "Верхняя рамка двери, мм ....... 3 x 495\n"
-            "Средняя рамка двери, мм ....... 6 x 495\n"
-            "Нижняя рамка двери, мм ........ 3 x 495\n"
-            "Комплект колес, шт. ................. 3\n"
-            "Количество заполнений, шт. .......... 9\n"
-            "Длина заполнения, мм .............. 511\n"
-            "Высота заполнения, мм ............. 762\n"
-            "Длина шлегеля, мм ............... 15576\n"));
+        QCOMPARE(Report(MakeOrder(kProfileS, true, 1600, 2400, 3, 2, 10)),
+                 Expected("ИСХОДНЫЕ ДАННЫЕ\n"
+                          "Тип профиля ................. Профиль С\n"
+                          "Использование шлегеля .............. Да\n"
+                          "Использование уплотнителя ......... Нет\n"
+                          "Ширина проема, мм ................ 1600\n"
+                          "Высота проема, мм ................ 2400\n"
+                          "Количество дверей, шт. .............. 3\n"
+                          "Средняя рамка, шт. .................. 2\n"
+                          "Толщина заполнения, мм ............. 10\n"
+                          "\n"
+                          "РЕЗУЛЬТАТЫ РАСЧЕТА\n"
+                          "Направляющая верхняя, мм ......... 1600\n"
+                          "Направляющая нижняя, мм .......... 1600\n"
+                          "Профиль С, мм ................ 6 x 2360\n"
+                          "Верхняя рамка двери, мм ....... 3 x 495\n"
+                          "Средняя рамка двери, мм ....... 6 x 495\n"
+                          "Нижняя рамка двери, мм ........ 3 x 495\n"
+                          "Комплект колес, шт. ................. 3\n"
+                          "Количество заполнений, шт. .......... 9\n"
+                          "Длина заполнения, мм .............. 511\n"
+                          "Высота заполнения, мм ............. 762\n"
+                          "Длина шлегеля, мм ............... 15576\n"));
     }
 
     void formatLine_data() {
@@ -76,12 +76,12 @@ private slots:
             << Cp1251("Ширина проема, мм") << QByteArray() << Cp1251("Ширина проема, мм .................... \r\n");
         QTest::newRow("minus sign counts") << Cp1251("Длина заполнения, мм") << QByteArray("-40")
                                            << Cp1251("Длина заполнения, мм .............. -40\r\n");
-        QTest::newRow("36 characters, one dot") << QByteArray(30, 'a') << QByteArray("123456")
-                                                << QByteArray(30, 'a') + " . 123456\r\n";
-        QTest::newRow("37 characters, no dots") << QByteArray(30, 'a') << QByteArray("1234567")
-                                                << QByteArray(30, 'a') + "  1234567\r\n";
-        QTest::newRow("longer, still no dots") << QByteArray(40, 'a') << QByteArray("1")
-                                               << QByteArray(40, 'a') + "  1\r\n";
+        QTest::newRow("36 characters, one dot")
+            << QByteArray(30, 'a') << QByteArray("123456") << QByteArray(30, 'a') + " . 123456\r\n";
+        QTest::newRow("37 characters, no dots")
+            << QByteArray(30, 'a') << QByteArray("1234567") << QByteArray(30, 'a') + "  1234567\r\n";
+        QTest::newRow("longer, still no dots")
+            << QByteArray(40, 'a') << QByteArray("1") << QByteArray(40, 'a') + "  1\r\n";
         QTest::newRow("both empty") << QByteArray() << QByteArray() << " " + QByteArray(37, '.') + " \r\n";
     }
     void formatLine() {

@@ -12,7 +12,9 @@ Run RunReport(const QStringList& arguments, const QByteArray& standardInput = {}
     return RunProgram(REPORT_COMMAND, arguments, standardInput);
 }
 
-QByteArray Windows1251(const QString& text) { return QStringEncoder("windows-1251").encode(text); }
+QByteArray Windows1251(const QString& text) {
+    return QStringEncoder("windows-1251").encode(text);
+}
 
 // The answer for the window's default order (Н, 1200 x 2500, 2 doors, 4 mm fill); `id` as JSON writes it.
 QByteArray DefaultOrderJson(int line, const QByteArray& id) {
@@ -29,14 +31,19 @@ const QByteArray kDefaultOrderRow = "A-17,Н,1200,2500,2,4\n";
 
 // The cut list of a report by figure name, "count x length" for pieces, as the text report shows it.
 QMap<QString, QString> FiguresOfReport(const QByteArray& utf8Report) {
-    const QList<std::pair<QString, QString>> names = {
-        {"Направляющая верхняя, мм", "upper_guide"}, {"Направляющая нижняя, мм", "lower_guide"},
-        {"Профиль Н, мм", "verticals"}, {"Профиль С, мм", "verticals"},
-        {"Верхняя рамка двери, мм", "upper_frames"}, {"Средняя рамка двери, мм", "middle_frames"},
-        {"Нижняя рамка двери, мм", "lower_frames"}, {"Комплект колес, шт.", "wheel_sets"},
-        {"Количество заполнений, шт.", "fills_count"}, {"Длина заполнения, мм", "fills_length"},
-        {"Высота заполнения, мм", "fills_height"}, {"Длина шлегеля, мм", "schlegel_length"},
-        {"Длина уплотнителя, мм", "seal_length"}};
+    const QList<std::pair<QString, QString>> names = {{"Направляющая верхняя, мм", "upper_guide"},
+                                                      {"Направляющая нижняя, мм", "lower_guide"},
+                                                      {"Профиль Н, мм", "verticals"},
+                                                      {"Профиль С, мм", "verticals"},
+                                                      {"Верхняя рамка двери, мм", "upper_frames"},
+                                                      {"Средняя рамка двери, мм", "middle_frames"},
+                                                      {"Нижняя рамка двери, мм", "lower_frames"},
+                                                      {"Комплект колес, шт.", "wheel_sets"},
+                                                      {"Количество заполнений, шт.", "fills_count"},
+                                                      {"Длина заполнения, мм", "fills_length"},
+                                                      {"Высота заполнения, мм", "fills_height"},
+                                                      {"Длина шлегеля, мм", "schlegel_length"},
+                                                      {"Длина уплотнителя, мм", "seal_length"}};
     QMap<QString, QString> figures;
     const QString report = QString::fromUtf8(utf8Report);
     const QString cutList = report.mid(report.indexOf("РЕЗУЛЬТАТЫ РАСЧЕТА"));
@@ -66,7 +73,7 @@ QMap<QString, QString> FiguresOfCsvRow(const QStringList& header, const QStringL
     QMap<QString, QString> figures;
     const auto cell = [&](const QString& column) { return row.value(header.indexOf(column)); };
     for (const QString name : {"upper_guide", "lower_guide", "wheel_sets", "fills_count", "fills_length",
-                                "fills_height", "schlegel_length", "seal_length"})
+                               "fills_height", "schlegel_length", "seal_length"})
         if (!cell(name).isEmpty()) figures[name] = cell(name);
     for (const QString name : {"verticals", "upper_frames", "middle_frames", "lower_frames"})
         if (!cell(name + "_count").isEmpty()) figures[name] = cell(name + "_count") + " x " + cell(name + "_length");
@@ -83,7 +90,8 @@ class TestOrdersCommand : public QObject {
     QString WriteFile(const QString& name, const QByteArray& bytes) {
         const QString path = folder_.filePath(name);
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
         return path;
     }
 
@@ -98,38 +106,43 @@ private slots:
         QTest::newRow("semicolon, CR LF, no last line end")
             << "a.CSV" << QByteArray("id;profile;width;height;doors;fill\r\nA-17;Н;1200;2500;2;4") << QStringList{}
             << standard;
-        const QByteArray russian = "ЗАКАЗ;Заполнение;Двери;Высота;ширина;Профиль;Шлегель;Средние рамки\r\n"
-                                   "A-17;4;2;2500;1200;Профиль Н;нет;0\r\n";
+        const QByteArray russian =
+            "ЗАКАЗ;Заполнение;Двери;Высота;ширина;Профиль;Шлегель;Средние рамки\r\n"
+            "A-17;4;2;2500;1200;Профиль Н;нет;0\r\n";
         QTest::newRow("windows-1251 found, Russian names in any case and order")
             << "a.csv" << Windows1251(russian) << QStringList{} << standard;
-        QTest::newRow("windows-1251 declared") << "a.csv" << Windows1251(russian)
-                                               << QStringList{"--input-encoding", "windows-1251"} << standard;
+        QTest::newRow("windows-1251 declared")
+            << "a.csv" << Windows1251(russian) << QStringList{"--input-encoding", "windows-1251"} << standard;
         QTest::newRow("byte-order mark, quoted fields")
             << "a.csv"
-            << QByteArray("\xEF\xBB\xBF\"id\",\"profile\",\"width\",\"height\",\"doors\",\"fill\"\n"
-                          "\"A-17\",\"Н\",\"1200\",\"2500\",\"2\",\"4\"\n")
+            << QByteArray(
+                   "\xEF\xBB\xBF\"id\",\"profile\",\"width\",\"height\",\"doors\",\"fill\"\n"
+                   "\"A-17\",\"Н\",\"1200\",\"2500\",\"2\",\"4\"\n")
             << QStringList{} << standard;
         QTest::newRow("separator, quote and line break inside quotes")
-            << "a.csv" << kHeader + "\"A;1,\"\"7\"\"\r\nx\",H,1200,2500,2,4\n" << QStringList{}
-            << DefaultOrderJson(2, R"(A;1,\"7\"\r\nx)");
+            << "a.csv" << kHeader + "\"A;1,\"\"7\"\"\r\nx\",H,1200,2500,2,4\n"
+            << QStringList{} << DefaultOrderJson(2, R"(A;1,\"7\"\r\nx)");
         QTest::newRow("empty rows, unknown columns")
             << "a.csv"
-            << QByteArray("note,id,profile,width,height,doors,fill\n\n,,,,,,\r\n\"\",,\nx,A-17,H,1200,2500,2,4\n"
-                          "last,A-17,H,$4B0,2500,2,4")
-            << QStringList{}
-            << DefaultOrderJson(5, "A-17") + DefaultOrderJson(6, "A-17");
-        QTest::newRow("no id column: the line number") << "a.csv" << QByteArray("profile,width,height,doors,fill\n\nH,1200,2500,2,4\n")
-                                                       << QStringList{} << DefaultOrderJson(3, "3");
+            << QByteArray(
+                   "note,id,profile,width,height,doors,fill\n\n,,,,,,\r\n\"\",,\nx,A-17,H,1200,2500,2,4\n"
+                   "last,A-17,H,$4B0,2500,2,4")
+            << QStringList{} << DefaultOrderJson(5, "A-17") + DefaultOrderJson(6, "A-17");
+        QTest::newRow("no id column: the line number")
+            << "a.csv" << QByteArray("profile,width,height,doors,fill\n\nH,1200,2500,2,4\n") << QStringList{}
+            << DefaultOrderJson(3, "3");
         QTest::newRow("given format") << "orders.txt" << kHeader + kDefaultOrderRow << QStringList{"--input-format=csv"}
                                       << standard;
         QTest::newRow("JSON Lines") << "a.jsonl"
-                                    << QByteArray("{\"id\":\"A-17\",\"profile\":\"Н\",\"width\":1200,\"height\":2500,"
-                                                  "\"doors\":2,\"fill\":4}\n")
+                                    << QByteArray(
+                                           "{\"id\":\"A-17\",\"profile\":\"Н\",\"width\":1200,\"height\":2500,"
+                                           "\"doors\":2,\"fill\":4}\n")
                                     << QStringList{} << DefaultOrderJson(1, "A-17");
         QTest::newRow("JSON texts, aliases, booleans, null, unknown keys, blank lines")
             << "a.JSONL"
-            << QByteArray("\r\n  \n{\"ID\":17,\"Профиль\":\"h\",\"ширина\":\"1200\",\"высота\":2500,\"двери\":\"2\","
-                          "\"заполнение\":\"4\",\"шлегель\":false,\"средние рамки\":null,\"price\":[1,{}]}\r\n")
+            << QByteArray(
+                   "\r\n  \n{\"ID\":17,\"Профиль\":\"h\",\"ширина\":\"1200\",\"высота\":2500,\"двери\":\"2\","
+                   "\"заполнение\":\"4\",\"шлегель\":false,\"средние рамки\":null,\"price\":[1,{}]}\r\n")
             << QStringList{} << DefaultOrderJson(3, "17");
     }
     void readsEveryInputForm() {
@@ -148,8 +161,9 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::newRow("UTF-8 CSV") << kHeader + kDefaultOrderRow << "csv";
         QTest::newRow("windows-1251 CSV") << Windows1251(kHeader + kDefaultOrderRow) << "csv";
-        QTest::newRow("JSON Lines") << QByteArray("{\"id\":\"A-17\",\"profile\":\"Н\",\"width\":1200,\"height\":2500,"
-                                                  "\"doors\":2,\"fill\":4}\n\n")
+        QTest::newRow("JSON Lines") << QByteArray(
+                                           "{\"id\":\"A-17\",\"profile\":\"Н\",\"width\":1200,\"height\":2500,"
+                                           "\"doors\":2,\"fill\":4}\n\n")
                                     << "jsonl";
     }
     void readsStandardInput() {
@@ -172,22 +186,24 @@ private slots:
         QFETCH(QString, format);
         const QList<QStringList> orders = {
             {"--profile=H", "--width=1200", "--height=2500", "--doors=2", "--middle-frames=0", "--fill=4"},
-            {"--profile=С", "--schlegel", "--width=$640", "--height= 240", "--doors=3", "--middle-frames=2", "--fill=10"},
-            {"--profile=H", "--schlegel", "--width=3000", "--height=2700", "--doors=5", "--middle-frames=4", "--fill=8"},
+            {"--profile=С", "--schlegel", "--width=$640", "--height= 240", "--doors=3", "--middle-frames=2",
+             "--fill=10"},
+            {"--profile=H", "--schlegel", "--width=3000", "--height=2700", "--doors=5", "--middle-frames=4",
+             "--fill=8"},
         };
         QByteArray file = "profile;schlegel;width;height;doors;middle_frames;fill\n";
         for (const QStringList& order : orders) {
             QStringList cells;
-            for (const QString option : {"--profile=", "--schlegel", "--width=", "--height=", "--doors=", "--middle-frames=",
-                                          "--fill="}) {
+            for (const QString option :
+                 {"--profile=", "--schlegel", "--width=", "--height=", "--doors=", "--middle-frames=", "--fill="}) {
                 const QStringList given = order.filter(option);
                 cells << (option == "--schlegel" ? (given.isEmpty() ? "0" : "да") : given.value(0).mid(option.size()));
             }
             file += cells.join(';').toUtf8() + '\n';
         }
         const bool text = format.startsWith("text") || format == "windows-1251";
-        const QStringList formatOptions = format == "windows-1251" ? QStringList{"--encoding=windows-1251"}
-                                                                   : QStringList{"--format", format};
+        const QStringList formatOptions =
+            format == "windows-1251" ? QStringList{"--encoding=windows-1251"} : QStringList{"--format", format};
         const Run run = RunReport(QStringList{"--orders", WriteFile("orders.csv", file)} + formatOptions);
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.exitCode, 0);
@@ -196,8 +212,10 @@ private slots:
         const QStringList csvLines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
         const QList<QByteArray> jsonLines = run.out.split('\n');
         for (int i = 0; i < orders.size(); ++i) {
-            const QByteArray report = RunReport(orders[i] + (format == "windows-1251" ? QStringList{"--encoding=windows-1251"}
-                                                                                      : QStringList{})).out;
+            const QByteArray report =
+                RunReport(orders[i] +
+                          (format == "windows-1251" ? QStringList{"--encoding=windows-1251"} : QStringList{}))
+                    .out;
             const QByteArray title = "Заказ: " + QByteArray::number(i + 2) + "\r\n";
             expectedText += (format == "windows-1251" ? Windows1251(title) : title) + report + "\r\n";
             QVERIFY(format == "windows-1251" || FiguresOfReport(report).size() >= 10);
@@ -222,32 +240,39 @@ private slots:
                               << "Заказ: good-1\r\n" + good + "\r\n" +
                                      "Заказ: bad-width\r\nОшибка: '12a' is not a valid integer value.\r\n\r\n"
                                      "Заказ: bad-doors\r\nОшибка: doors (двери) accepts 2, 3, 4 or 5, not '6'\r\n\r\n"
-                                     "Заказ: good-2\r\n" + good + "\r\n";
-        QTest::newRow("json") << "json"
-                              << DefaultOrderJson(2, "good-1") +
-                                     "{\"line\":3,\"id\":\"bad-width\",\"error\":\"'12a' is not a valid integer value.\"}\n"
-                                     "{\"line\":4,\"id\":\"bad-doors\",\"error\":\"doors (двери) accepts 2, 3, 4 or 5, not '6'\"}\n" +
-                                     DefaultOrderJson(5, "good-2");
+                                     "Заказ: good-2\r\n" +
+                                     good + "\r\n";
+        QTest::newRow("json")
+            << "json"
+            << DefaultOrderJson(2, "good-1") +
+                   "{\"line\":3,\"id\":\"bad-width\",\"error\":\"'12a' is not a valid integer value.\"}\n"
+                   "{\"line\":4,\"id\":\"bad-doors\",\"error\":\"doors (двери) accepts 2, 3, 4 or 5, not '6'\"}\n" +
+                   DefaultOrderJson(5, "good-2");
         const QByteArray goodRow = ",Н,0,1200,2500,2,0,4,1200,1200,4,2460,2,548,,,2,548,2,2,560,2400,,13235,,\n";
-        QTest::newRow("csv") << "csv"
-                             << "line,id,profile,schlegel,width,height,doors,middle_frames,fill,upper_guide,lower_guide,"
-                                "verticals_count,verticals_length,upper_frames_count,upper_frames_length,"
-                                "middle_frames_count,middle_frames_length,lower_frames_count,lower_frames_length,"
-                                "wheel_sets,fills_count,fills_length,fills_height,schlegel_length,seal_length,warnings,error\n"
-                                "2,good-1" + goodRow +
-                                    "3,bad-width,,,,,,,,,,,,,,,,,,,,,,,,,'12a' is not a valid integer value.\n"
-                                    "4,bad-doors,,,,,,,,,,,,,,,,,,,,,,,,,\"doors (двери) accepts 2, 3, 4 or 5, not '6'\"\n"
-                                    "5,good-2" + goodRow;
+        QTest::newRow("csv")
+            << "csv"
+            << "line,id,profile,schlegel,width,height,doors,middle_frames,fill,upper_guide,lower_guide,"
+               "verticals_count,verticals_length,upper_frames_count,upper_frames_length,"
+               "middle_frames_count,middle_frames_length,lower_frames_count,lower_frames_length,"
+               "wheel_sets,fills_count,fills_length,fills_height,schlegel_length,seal_length,warnings,error\n"
+               "2,good-1" +
+                   goodRow +
+                   "3,bad-width,,,,,,,,,,,,,,,,,,,,,,,,,'12a' is not a valid integer value.\n"
+                   "4,bad-doors,,,,,,,,,,,,,,,,,,,,,,,,,\"doors (двери) accepts 2, 3, 4 or 5, not '6'\"\n"
+                   "5,good-2" +
+                   goodRow;
     }
     void failedOrdersAmongGoodOnes() {
         QFETCH(QString, format);
         QFETCH(QByteArray, answers);
-        const QString path = WriteFile("mixed.csv", kHeader + "good-1,H,1200,2500,2,4\nbad-width,H,12a,2500,2,4\n"
-                                                              "bad-doors,H,1200,2500,6,4\ngood-2,H,1200,2500,2,4\n");
+        const QString path = WriteFile("mixed.csv", kHeader +
+                                                        "good-1,H,1200,2500,2,4\nbad-width,H,12a,2500,2,4\n"
+                                                        "bad-doors,H,1200,2500,6,4\ngood-2,H,1200,2500,2,4\n");
         const Run run = RunReport({"--orders", path, "--format", format});
         QCOMPARE(run.out, answers);
         QCOMPARE(run.err, (path + ":3: '12a' is not a valid integer value.\n" + path +
-                           ":4: doors (двери) accepts 2, 3, 4 or 5, not '6'\n").toUtf8());
+                           ":4: doors (двери) accepts 2, 3, 4 or 5, not '6'\n")
+                              .toUtf8());
         QCOMPARE(run.exitCode, 1);
     }
 
@@ -257,56 +282,68 @@ private slots:
         QTest::addColumn<QByteArray>("badLine");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("message");
-        QTest::newRow("JSON not an object") << "a.jsonl" << QByteArray("[1,2]") << QStringList{}
-                                            << QByteArray("the line is not a JSON object");
-        QTest::newRow("JSON cut short") << "a.jsonl" << QByteArray("{\"id\":\"x") << QStringList{}
-                                        << QByteArray("not valid JSON: parse error at line 1, column 9: syntax error while "
-                                                      "parsing value - invalid string: missing closing quote; last read: '\"x'");
-        QTest::newRow("JSON wrong type") << "a.jsonl"
-                                         << QByteArray("{\"profile\":\"H\",\"width\":[1200],\"height\":2500,\"doors\":2,\"fill\":4}")
-                                         << QStringList{}
-                                         << QByteArray("width (ширина) must be a text, a number or true/false, not array");
-        QTest::newRow("JSON nested deeply") << "a.jsonl" << "{\"id\":" + QByteArray(100, '[') + QByteArray(100, ']') + "}"
-                                            << QStringList{}
-                                            << QByteArray("the line nests arrays or objects deeper than 32 levels");
+        QTest::newRow("JSON not an object")
+            << "a.jsonl" << QByteArray("[1,2]") << QStringList{} << QByteArray("the line is not a JSON object");
+        QTest::newRow("JSON cut short")
+            << "a.jsonl" << QByteArray("{\"id\":\"x") << QStringList{}
+            << QByteArray(
+                   "not valid JSON: parse error at line 1, column 9: syntax error while "
+                   "parsing value - invalid string: missing closing quote; last read: '\"x'");
+        QTest::newRow("JSON wrong type")
+            << "a.jsonl" << QByteArray("{\"profile\":\"H\",\"width\":[1200],\"height\":2500,\"doors\":2,\"fill\":4}")
+            << QStringList{} << QByteArray("width (ширина) must be a text, a number or true/false, not array");
+        QTest::newRow("JSON nested deeply")
+            << "a.jsonl"
+            << "{\"id\":" + QByteArray(100, '[') + QByteArray(100, ']') + "}" << QStringList{}
+            << QByteArray("the line nests arrays or objects deeper than 32 levels");
         QTest::newRow("JSON key given twice") << "a.jsonl"
-                                              << QByteArray("{\"profile\":\"H\",\"fill\":4,\"Заполнение\":8,\"width\":1200,"
-                                                            "\"height\":2500,\"doors\":2}")
+                                              << QByteArray(
+                                                     "{\"profile\":\"H\",\"fill\":4,\"Заполнение\":8,\"width\":1200,"
+                                                     "\"height\":2500,\"doors\":2}")
                                               << QStringList{} << QByteArray("the fill (заполнение) is given twice");
-        QTest::newRow("JSON key missing") << "a.jsonl" << QByteArray("{\"profile\":\"H\",\"height\":2500,\"doors\":2,\"fill\":4}")
-                                          << QStringList{} << QByteArray("no width (ширина) given");
-        QTest::newRow("JSON fractional size") << "a.jsonl"
-                                              << QByteArray("{\"profile\":\"H\",\"width\":12.5,\"height\":2500,\"doors\":2,\"fill\":4}")
-                                              << QStringList{} << QByteArray("'12.5' is not a valid integer value.");
-        QTest::newRow("declared UTF-8, is not") << "a.csv" << QByteArray("x,H,\xC0\xC1,2500,2,4")
-                                                << QStringList{"--input-encoding=utf-8"}
-                                                << QByteArray("the row is not valid UTF-8");
+        QTest::newRow("JSON key missing")
+            << "a.jsonl" << QByteArray("{\"profile\":\"H\",\"height\":2500,\"doors\":2,\"fill\":4}") << QStringList{}
+            << QByteArray("no width (ширина) given");
+        QTest::newRow("JSON fractional size")
+            << "a.jsonl" << QByteArray("{\"profile\":\"H\",\"width\":12.5,\"height\":2500,\"doors\":2,\"fill\":4}")
+            << QStringList{} << QByteArray("'12.5' is not a valid integer value.");
+        QTest::newRow("declared UTF-8, is not")
+            << "a.csv" << QByteArray("x,H,\xC0\xC1,2500,2,4") << QStringList{"--input-encoding=utf-8"}
+            << QByteArray("the row is not valid UTF-8");
         QTest::newRow("binary") << "a.csv" << QByteArray("\x01\x02,\x03\x00\xFF,\x7F\x08,,,", 13) << QStringList{}
-                                << QByteArray("profile (профиль) accepts Н, С, H, C, \"Профиль Н\" or \"Профиль С\", not "
-                                              "'\\x03\\x00я'");
+                                << QByteArray(
+                                       "profile (профиль) accepts Н, С, H, C, \"Профиль Н\" or \"Профиль С\", not "
+                                       "'\\x03\\x00я'");
         QTest::newRow("row cut short") << "a.csv" << QByteArray("x,H,1200") << QStringList{}
-                                       << QByteArray("the row ends after 3 fields, before the column for height (высота)");
+                                       << QByteArray(
+                                              "the row ends after 3 fields, before the column for height (высота)");
         QTest::newRow("size field text too long") << "a.csv" << QByteArray("x,H,12000,2500,2,4") << QStringList{}
-                                                  << QByteArray("width (ширина) accepts a text of at most 4 characters, "
-                                                                "as the window's size field holds, not '12000'");
+                                                  << QByteArray(
+                                                         "width (ширина) accepts a text of at most 4 characters, "
+                                                         "as the window's size field holds, not '12000'");
         QTest::newRow("size outside Windows-1251") << "a.csv" << QByteArray("x,H,✓,2500,2,4") << QStringList{}
-                                                   << QByteArray("width (ширина) accepts a text of at most 4 characters, "
-                                                                 "as the window's size field holds, not '✓'");
+                                                   << QByteArray(
+                                                          "width (ширина) accepts a text of at most 4 characters, "
+                                                          "as the window's size field holds, not '✓'");
         QTest::newRow("height named before width") << "a.csv" << QByteArray("x,H,1-2,x,2,4") << QStringList{}
                                                    << QByteArray("'x' is not a valid integer value.");
         QTest::newRow("schlegel outside Windows-1251")
-            << "a.jsonl" << QByteArray("{\"profile\":\"H\",\"schlegel\":\"✓\",\"width\":1,\"height\":1,\"doors\":2,\"fill\":4}")
+            << "a.jsonl"
+            << QByteArray("{\"profile\":\"H\",\"schlegel\":\"✓\",\"width\":1,\"height\":1,\"doors\":2,\"fill\":4}")
             << QStringList{}
-                                                       << QByteArray("schlegel (шлегель) accepts 1, 0, yes, no, да, нет, "
-                                                                     "true or false, not '✓'");
-        QTest::newRow("schlegel") << "a.jsonl"
-                                  << QByteArray("{\"profile\":\"H\",\"schlegel\":2,\"width\":1,\"height\":1,\"doors\":2,\"fill\":4}")
-                                  << QStringList{}
-                                  << QByteArray("schlegel (шлегель) accepts 1, 0, yes, no, да, нет, true or false, not '2'");
+            << QByteArray(
+                   "schlegel (шлегель) accepts 1, 0, yes, no, да, нет, "
+                   "true or false, not '✓'");
+        QTest::newRow("schlegel")
+            << "a.jsonl"
+            << QByteArray("{\"profile\":\"H\",\"schlegel\":2,\"width\":1,\"height\":1,\"doors\":2,\"fill\":4}")
+            << QStringList{} << QByteArray("schlegel (шлегель) accepts 1, 0, yes, no, да, нет, true or false, not '2'");
         QTest::newRow("a line of 2 MiB") << "a.jsonl" << QByteArray(2 << 20, '{') << QStringList{}
                                          << QByteArray("the order is longer than 1 MiB; it was skipped");
-        QTest::newRow("a row of 2 MiB, quoted line breaks") << "a.csv" << "\"" + QByteArray(2 << 20, '\n') + "\"" << QStringList{}
-                                                            << QByteArray("the order is longer than 1 MiB; it was skipped");
+        QTest::newRow("a row of 2 MiB, quoted line breaks")
+            << "a.csv"
+            << "\"" + QByteArray(2 << 20, '\n') + "\"" << QStringList{}
+            << QByteArray("the order is longer than 1 MiB; it was skipped");
     }
     void badLinesAreSkipped() {
         QFETCH(QString, fileName);
@@ -314,8 +351,9 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, message);
         const bool csv = fileName.endsWith(".csv");
-        const QByteArray goodLine = csv ? QByteArray("A-17,H,1200,2500,2,4")
-                                        : "{\"id\":\"A-17\",\"profile\":\"Н\",\"width\":1200,\"height\":2500,\"doors\":2,\"fill\":4}";
+        const QByteArray goodLine =
+            csv ? QByteArray("A-17,H,1200,2500,2,4")
+                : "{\"id\":\"A-17\",\"profile\":\"Н\",\"width\":1200,\"height\":2500,\"doors\":2,\"fill\":4}";
         const int badLineNumber = csv ? 2 : 1;
         const int goodLineNumber = badLineNumber + 1 + badLine.count('\n');
         const QString path = WriteFile(fileName, (csv ? kHeader : QByteArray()) + badLine + "\r\n" + goodLine);
@@ -328,7 +366,9 @@ private slots:
     void lastRowOpenQuote() {
         const QString path = WriteFile("open.csv", kHeader + kDefaultOrderRow + "\"A-18,H,1200,2500,2,4\n");
         const Run run = RunReport({"--orders", path, "--format", "json"});
-        QCOMPARE(run.out, DefaultOrderJson(2, "A-17") + "{\"line\":3,\"id\":\"3\",\"error\":\"a quoted field is not closed before the file ends\"}\n");
+        QCOMPARE(run.out,
+                 DefaultOrderJson(2, "A-17") +
+                     "{\"line\":3,\"id\":\"3\",\"error\":\"a quoted field is not closed before the file ends\"}\n");
         QCOMPARE(run.exitCode, 1);
     }
 
@@ -339,12 +379,13 @@ private slots:
         QTest::addColumn<QByteArray>("answers");
         QTest::newRow("CSV header only") << "a.csv" << kHeader << "text" << QByteArray();
         QTest::newRow("CSV header only, CSV out") << "a.csv" << kHeader << "csv"
-                                                  << QByteArray("line,id,profile,schlegel,width,height,doors,middle_frames,"
-                                                                "fill,upper_guide,lower_guide,verticals_count,"
-                                                                "verticals_length,upper_frames_count,upper_frames_length,"
-                                                                "middle_frames_count,middle_frames_length,lower_frames_count,"
-                                                                "lower_frames_length,wheel_sets,fills_count,fills_length,"
-                                                                "fills_height,schlegel_length,seal_length,warnings,error\n");
+                                                  << QByteArray(
+                                                         "line,id,profile,schlegel,width,height,doors,middle_frames,"
+                                                         "fill,upper_guide,lower_guide,verticals_count,"
+                                                         "verticals_length,upper_frames_count,upper_frames_length,"
+                                                         "middle_frames_count,middle_frames_length,lower_frames_count,"
+                                                         "lower_frames_length,wheel_sets,fills_count,fills_length,"
+                                                         "fills_height,schlegel_length,seal_length,warnings,error\n");
         QTest::newRow("empty CSV") << "a.csv" << QByteArray("\r\n\n") << "json" << QByteArray();
         QTest::newRow("empty JSON Lines") << "a.jsonl" << QByteArray() << "json" << QByteArray();
     }
@@ -366,23 +407,35 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("message");
         QTest::newRow("missing columns") << "a.csv" << QByteArray("id;profile;height;doors\nx;H;1;2\n") << QStringList{}
-                                         << QByteArray("FILE: line 1: the header row has no column for width (ширина), fill "
-                                                       "(заполнение)");
-        QTest::newRow("column twice") << "a.csv" << Windows1251("\n\nwidth,profile,height,doors,fill,Ширина\n") << QStringList{}
+                                         << QByteArray(
+                                                "FILE: line 1: the header row has no column for width (ширина), fill "
+                                                "(заполнение)");
+        QTest::newRow("column twice") << "a.csv" << Windows1251("\n\nwidth,profile,height,doors,fill,Ширина\n")
+                                      << QStringList{}
                                       << QByteArray("FILE: line 3: two columns give the width (ширина)");
-        QTest::newRow("binary") << "a.csv" << QByteArray("\x7F" "ELF\x02\x01\x01\x00\x00\x00", 10) << QStringList{}
-                                << QByteArray("FILE: line 1: the header row has no column for profile (профиль), width "
-                                              "(ширина), height (высота), doors (двери), fill (заполнение)");
-        QTest::newRow("unknown extension") << "a.txt" << QByteArray() << QStringList{}
-                                           << QByteArray("cannot tell the format of 'FILE': give --input-format csv or jsonl");
+        QTest::newRow("binary") << "a.csv"
+                                << QByteArray(
+                                       "\x7F"
+                                       "ELF\x02\x01\x01\x00\x00\x00",
+                                       10)
+                                << QStringList{}
+                                << QByteArray(
+                                       "FILE: line 1: the header row has no column for profile (профиль), width "
+                                       "(ширина), height (высота), doors (двери), fill (заполнение)");
+        QTest::newRow("unknown extension")
+            << "a.txt" << QByteArray() << QStringList{}
+            << QByteArray("cannot tell the format of 'FILE': give --input-format csv or jsonl");
         QTest::newRow("missing file") << "" << QByteArray() << QStringList{}
                                       << QByteArray("cannot open 'FILE': No such file or directory");
         QTest::newRow("with a single order's option") << "a.csv" << kHeader << QStringList{"--fill=8"}
-                                                      << QByteArray("--fill gives one order; the orders of --orders come "
-                                                                    "from its file");
-        QTest::newRow("windows-1251 JSON") << "a.csv" << kHeader << QStringList{"--format=json", "--encoding=windows-1251"}
-                                           << QByteArray("--encoding windows-1251 is for --format text; json and csv are "
-                                                         "always UTF-8");
+                                                      << QByteArray(
+                                                             "--fill gives one order; the orders of --orders come "
+                                                             "from its file");
+        QTest::newRow("windows-1251 JSON")
+            << "a.csv" << kHeader << QStringList{"--format=json", "--encoding=windows-1251"}
+            << QByteArray(
+                   "--encoding windows-1251 is for --format text; json and csv are "
+                   "always UTF-8");
         QTest::newRow("bad format") << "a.csv" << kHeader << QStringList{"--format=xml"}
                                     << QByteArray("--format accepts text, json or csv, not 'xml'");
     }
@@ -403,7 +456,8 @@ private slots:
         process.setStandardOutputFile("/dev/full");
         process.start(REPORT_COMMAND, {"--orders", WriteFile("full.csv", kHeader + kDefaultOrderRow)});
         QVERIFY(process.waitForFinished(10000));
-        QCOMPARE(process.readAllStandardError(), QByteArray("korvena-report: cannot write the answers to standard output\n"));
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("korvena-report: cannot write the answers to standard output\n"));
         QCOMPARE(process.exitCode(), 1);
     }
 
@@ -418,22 +472,28 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<QByteArray>("warnings");
         QTest::newRow("narrow doors") << QByteArray("H,0,800,2500,2,4") << QStringList{"--width=800"}
-                                      << QByteArray("[{\"code\":\"door-width\",\"message\":\"each door is 418 mm wide, "
-                                                    "outside 500 to 1000 mm: a door this narrow binds\"}]");
-        QTest::newRow("wide doors") << QByteArray("С,1,3000,2500,3,4") << QStringList{"--profile=С", "--schlegel", "--width=3000", "--doors=3"}
-                                    << QByteArray("[{\"code\":\"door-width\",\"message\":\"each door is 1013 mm wide, "
-                                                  "outside 500 to 1000 mm: a door this wide sags\"}]");
-        QTest::newRow("widest door that does not sag") << QByteArray("H,0,1965,2500,2,4") << QStringList{"--width=1965"}
-                                                       << QByteArray("[]");
+                                      << QByteArray(
+                                             "[{\"code\":\"door-width\",\"message\":\"each door is 418 mm wide, "
+                                             "outside 500 to 1000 mm: a door this narrow binds\"}]");
+        QTest::newRow("wide doors") << QByteArray("С,1,3000,2500,3,4")
+                                    << QStringList{"--profile=С", "--schlegel", "--width=3000", "--doors=3"}
+                                    << QByteArray(
+                                           "[{\"code\":\"door-width\",\"message\":\"each door is 1013 mm wide, "
+                                           "outside 500 to 1000 mm: a door this wide sags\"}]");
+        QTest::newRow("widest door that does not sag")
+            << QByteArray("H,0,1965,2500,2,4") << QStringList{"--width=1965"} << QByteArray("[]");
         QTest::newRow("no height") << QByteArray("H,1,1200,,2,4") << QStringList{"--schlegel", "--height="}
-                                   << QByteArray("[{\"code\":\"non-positive\",\"message\":\"zero or negative lengths in the "
-                                                 "cut list: verticals -40, fill height -100, schlegel -176 mm\"}]");
-        QTest::newRow("nothing at all") << QByteArray("H,1,,,2,10") << QStringList{"--schlegel", "--width=", "--height=", "--fill=10"}
-                                        << QByteArray("[{\"code\":\"door-width\",\"message\":\"each door is 12 mm wide, "
-                                                      "outside 500 to 1000 mm: a door this narrow binds\"},{\"code\":"
-                                                      "\"non-positive\",\"message\":\"zero or negative lengths in the cut "
-                                                      "list: upper guide 0, lower guide 0, verticals -40, door frames -58, "
-                                                      "fill length -42, fill height -97, schlegel -176 mm\"}]");
+                                   << QByteArray(
+                                          "[{\"code\":\"non-positive\",\"message\":\"zero or negative lengths in the "
+                                          "cut list: verticals -40, fill height -100, schlegel -176 mm\"}]");
+        QTest::newRow("nothing at all") << QByteArray("H,1,,,2,10")
+                                        << QStringList{"--schlegel", "--width=", "--height=", "--fill=10"}
+                                        << QByteArray(
+                                               "[{\"code\":\"door-width\",\"message\":\"each door is 12 mm wide, "
+                                               "outside 500 to 1000 mm: a door this narrow binds\"},{\"code\":"
+                                               "\"non-positive\",\"message\":\"zero or negative lengths in the cut "
+                                               "list: upper guide 0, lower guide 0, verticals -40, door frames -58, "
+                                               "fill length -42, fill height -97, schlegel -176 mm\"}]");
     }
     void warnings() {
         QFETCH(QByteArray, row);

@@ -11,7 +11,9 @@ namespace {
 
 using Run = ProgramRun;
 
-Run RunPlan(const QStringList& arguments) { return RunProgram(PLAN_COMMAND, arguments); }
+Run RunPlan(const QStringList& arguments) {
+    return RunProgram(PLAN_COMMAND, arguments);
+}
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     QFile file(dir.filePath(name));

@@ -9,7 +9,9 @@ namespace {
 using Run = ProgramRun;
 
 // Runs without a display and without a Qt platform chosen, as a script on a server does.
-Run RunPlan(const QStringList& arguments) { return RunProgram(PLAN_COMMAND, arguments, {}, EnvironmentWithoutDisplay()); }
+Run RunPlan(const QStringList& arguments) {
+    return RunProgram(PLAN_COMMAND, arguments, {}, EnvironmentWithoutDisplay());
+}
 
 }  // namespace
 

@@ -12,7 +12,9 @@ namespace {
 
 using Run = ProgramRun;
 
-Run RunReport(const QStringList& arguments) { return RunProgram(REPORT_COMMAND, arguments); }
+Run RunReport(const QStringList& arguments) {
+    return RunProgram(REPORT_COMMAND, arguments);
+}
 
 QByteArray ReportFor(std::string_view profile, bool shlegel, const char* width, const char* height, const char* doors,
                      const char* middle, int fill) {
@@ -20,7 +22,9 @@ QByteArray ReportFor(std::string_view profile, bool shlegel, const char* width, 
     return QByteArray::fromStdString(BuildReport(order, CalculateDoorSet(order)));
 }
 
-QByteArray Utf8(const QByteArray& windows1251) { return QByteArray::fromStdString(cp1251::ToUtf8(windows1251.toStdString())); }
+QByteArray Utf8(const QByteArray& windows1251) {
+    return QByteArray::fromStdString(cp1251::ToUtf8(windows1251.toStdString()));
+}
 
 }  // namespace
 
@@ -35,15 +39,17 @@ private slots:
         QTest::newRow("defaults") << QStringList{} << standard;
         QTest::newRow("Latin H") << QStringList{"--profile", "H"} << standard;
         QTest::newRow("full profile name") << QStringList{"--profile=Профиль Н"} << standard;
-        QTest::newRow("every option") << QStringList{"--profile", "С", "--schlegel", "--width", "1600", "--height=2400",
-                                                     "--doors", "3", "--middle-frames=2", "--fill", "10"}
+        QTest::newRow("every option") << QStringList{"--profile", "С",    "--schlegel",
+                                                     "--width",   "1600", "--height=2400",
+                                                     "--doors",   "3",    "--middle-frames=2",
+                                                     "--fill",    "10"}
                                       << Utf8(ReportFor(kProfileS, true, "1600", "2400", "3", "2", 10));
         QTest::newRow("Latin C, last value wins") << QStringList{"--profile=C", "--fill=8", "--fill", "4"}
                                                   << Utf8(ReportFor(kProfileS, false, "1200", "2500", "2", "0", 4));
-        QTest::newRow("negative width after =") << QStringList{"--width=-5"}
-                                                << Utf8(ReportFor(kProfileH, false, "-5", "2500", "2", "0", 4));
-        QTest::newRow("negative width as next argument") << QStringList{"--width", "-5"}
-                                                         << Utf8(ReportFor(kProfileH, false, "-5", "2500", "2", "0", 4));
+        QTest::newRow("negative width after =")
+            << QStringList{"--width=-5"} << Utf8(ReportFor(kProfileH, false, "-5", "2500", "2", "0", 4));
+        QTest::newRow("negative width as next argument")
+            << QStringList{"--width", "-5"} << Utf8(ReportFor(kProfileH, false, "-5", "2500", "2", "0", 4));
         QTest::newRow("empty and hexadecimal sizes") << QStringList{"--width=", "--height", "$9C4"}
                                                      << Utf8(ReportFor(kProfileH, false, "", "$9C4", "2", "0", 4));
         QTest::newRow("windows-1251") << QStringList{"--encoding", "windows-1251"}
@@ -68,26 +74,34 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("message");
         QTest::newRow("lone minus") << QStringList{"--width", "-"} << QByteArray("'-' is not a valid integer value.\n");
-        QTest::newRow("height named before width") << QStringList{"--width=1-2", "--height=x"}
-                                                   << QByteArray("'x' is not a valid integer value.\n");
-        QTest::newRow("cyrillic text") << QStringList{"--height=абв"} << QByteArray("'абв' is not a valid integer value.\n");
+        QTest::newRow("height named before width")
+            << QStringList{"--width=1-2", "--height=x"} << QByteArray("'x' is not a valid integer value.\n");
+        QTest::newRow("cyrillic text") << QStringList{"--height=абв"}
+                                       << QByteArray("'абв' is not a valid integer value.\n");
         QTest::newRow("five characters") << QStringList{"--width", "12345"}
-                                         << QByteArray("korvena-report: --width accepts a text of at most 4 characters, "
-                                                       "as the window's size field holds, not '12345'\n");
+                                         << QByteArray(
+                                                "korvena-report: --width accepts a text of at most 4 characters, "
+                                                "as the window's size field holds, not '12345'\n");
         QTest::newRow("outside Windows-1251") << QStringList{"--height=✓"}
-                                              << QByteArray("korvena-report: --height accepts a text of at most 4 "
-                                                            "characters, as the window's size field holds, not '✓'\n");
+                                              << QByteArray(
+                                                     "korvena-report: --height accepts a text of at most 4 "
+                                                     "characters, as the window's size field holds, not '✓'\n");
         QTest::newRow("six doors") << QStringList{"--doors=6"}
                                    << QByteArray("korvena-report: --doors accepts 2, 3, 4 or 5, not '6'\n");
         QTest::newRow("middle frames") << QStringList{"--middle-frames", "01"}
-                                       << QByteArray("korvena-report: --middle-frames accepts 0, 1, 2, 3 or 4, not '01'\n");
-        QTest::newRow("fill") << QStringList{"--fill", "5"} << QByteArray("korvena-report: --fill accepts 4, 8 or 10, not '5'\n");
+                                       << QByteArray(
+                                              "korvena-report: --middle-frames accepts 0, 1, 2, 3 or 4, not '01'\n");
+        QTest::newRow("fill") << QStringList{"--fill", "5"}
+                              << QByteArray("korvena-report: --fill accepts 4, 8 or 10, not '5'\n");
         QTest::newRow("profile") << QStringList{"--profile", "X"}
-                                 << QByteArray("korvena-report: --profile accepts Н, С, H, C, \"Профиль Н\" or "
-                                               "\"Профиль С\", not 'X'\n");
+                                 << QByteArray(
+                                        "korvena-report: --profile accepts Н, С, H, C, \"Профиль Н\" or "
+                                        "\"Профиль С\", not 'X'\n");
         QTest::newRow("encoding") << QStringList{"--encoding=koi8-r"}
-                                  << QByteArray("korvena-report: --encoding accepts utf-8 or windows-1251, not 'koi8-r'\n");
-        QTest::newRow("missing value") << QStringList{"--doors"} << QByteArray("korvena-report: --doors needs a value\n");
+                                  << QByteArray(
+                                         "korvena-report: --encoding accepts utf-8 or windows-1251, not 'koi8-r'\n");
+        QTest::newRow("missing value") << QStringList{"--doors"}
+                                       << QByteArray("korvena-report: --doors needs a value\n");
         QTest::newRow("flag with value") << QStringList{"--schlegel=yes"}
                                          << QByteArray("korvena-report: --schlegel takes no value\n");
         QTest::newRow("unknown option") << QStringList{"--colour", "red"}
@@ -158,7 +172,8 @@ private slots:
         process.start(REPORT_COMMAND, {});
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitCode(), 1);
-        QCOMPARE(process.readAllStandardError(), QByteArray("korvena-report: cannot write the report to standard output\n"));
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("korvena-report: cannot write the report to standard output\n"));
     }
 };
 

@@ -9,7 +9,9 @@ namespace {
 using Run = ProgramRun;
 
 // Runs without a display and without a Qt platform chosen, as a script on a server does.
-Run RunReport(const QStringList& arguments) { return RunProgram(REPORT_COMMAND, arguments, {}, EnvironmentWithoutDisplay()); }
+Run RunReport(const QStringList& arguments) {
+    return RunProgram(REPORT_COMMAND, arguments, {}, EnvironmentWithoutDisplay());
+}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -44,8 +46,9 @@ private slots:
         const QString orders = dir_.filePath("orders.csv");
         QFile file(orders);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("id,profile,schlegel,width,height,doors,middle_frames,fill\n"
-                   "A-1,Н,0,1200,2500,2,0,4\nA-2,С,1,3000,2600,4,2,8\nA-3,Н,0,abc,2500,2,0,4\n");
+        file.write(
+            "id,profile,schlegel,width,height,doors,middle_frames,fill\n"
+            "A-1,Н,0,1200,2500,2,0,4\nA-2,С,1,3000,2600,4,2,8\nA-3,Н,0,abc,2500,2,0,4\n");
         file.close();
         const QString pdf = dir_.filePath("orders.pdf");
         const Run run = RunReport({"--orders", orders, "--sketch", pdf});
@@ -69,7 +72,8 @@ private slots:
         const QString missingFolder = dir_.filePath("no such folder/sketch.pdf");
         const Run unwritable = RunReport({"--sketch", missingFolder});
         QCOMPARE(unwritable.exitCode, 1);
-        QVERIFY2(unwritable.err.contains("korvena-report: Cannot write file \"" + missingFolder.toUtf8()), unwritable.err);
+        QVERIFY2(unwritable.err.contains("korvena-report: Cannot write file \"" + missingFolder.toUtf8()),
+                 unwritable.err);
 
         const Run badInput = RunReport({"--width", "12x", "--sketch", dir_.filePath("bad.svg")});
         QCOMPARE(badInput.exitCode, 2);

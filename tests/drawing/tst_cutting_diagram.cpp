@@ -53,8 +53,9 @@ QString PageText(const QString& pdf, int page) {
 SvgShapes DiagramSvg(const QTemporaryDir& dir, const CuttingPlan& plan) {
     const QString path = dir.filePath("diagram.svg");
     const int width = kSvgPageSize.width();
-    WriteSvgFile(path, [&plan](QPainter& painter, const QRectF& area) { PaintCuttingDiagram(painter, area, plan); },
-                 QSize(width, int(std::ceil(CuttingDiagramHeight(plan, width)))));
+    WriteSvgFile(
+        path, [&plan](QPainter& painter, const QRectF& area) { PaintCuttingDiagram(painter, area, plan); },
+        QSize(width, int(std::ceil(CuttingDiagramHeight(plan, width)))));
     return ReadSvgShapes(path);
 }
 
@@ -105,7 +106,8 @@ private slots:
     // Each page holds whole rows: every bar's caption with its count beside it.
     void pagesNeverSplitABar() {
         const QString path = dir_.filePath("many.pdf");
-        WritePdfFile(path, CuttingDiagramPages(ManyPatterns(25), PicturePageLayout().paintRect(QPageLayout::Point).size()));
+        WritePdfFile(path,
+                     CuttingDiagramPages(ManyPatterns(25), PicturePageLayout().paintRect(QPageLayout::Point).size()));
         const int pages = PdfPageCount(path);
         QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
         int bars = 0;
@@ -117,9 +119,7 @@ private slots:
         QCOMPARE(bars, 25);
     }
 
-    void emptyPlanSaysSo() {
-        QVERIFY(DiagramSvg(dir_, CuttingPlan{}).texts.contains("Нет деталей для раскроя."));
-    }
+    void emptyPlanSaysSo() { QVERIFY(DiagramSvg(dir_, CuttingPlan{}).texts.contains("Нет деталей для раскроя.")); }
 };
 
 QTEST_MAIN(TestCuttingDiagram)

@@ -14,7 +14,9 @@
 
 namespace {
 
-SketchOrder Sketch(const TOrderParams& order, const QString& id = {}) { return {order, CalculateDoorSet(order), id}; }
+SketchOrder Sketch(const TOrderParams& order, const QString& id = {}) {
+    return {order, CalculateDoorSet(order), id};
+}
 
 SvgShapes SketchSvg(const QTemporaryDir& dir, const SketchOrder& sketch) {
     const QString path = dir.filePath("sketch.svg");
@@ -22,7 +24,9 @@ SvgShapes SketchSvg(const QTemporaryDir& dir, const SketchOrder& sketch) {
     return ReadSvgShapes(path);
 }
 
-QString Rounded(double value) { return QString::number(RoundHalfEven(value)); }
+QString Rounded(double value) {
+    return QString::number(RoundHalfEven(value));
+}
 
 }  // namespace
 
@@ -60,8 +64,9 @@ private slots:
 
         // The report's values: the opening, the door height, the fill panel; and the door's width.
         const QString panel = Rounded(sketch.results.FillLength) + " × " + Rounded(sketch.results.FillHeight);
-        for (const QString& value : {QString::number(order.OpeningWidth), QString::number(order.OpeningHeight),
-                                     QString::number(sketch.results.DoorHeight), Rounded(sketch.results.DoorWidth), panel})
+        for (const QString& value :
+             {QString::number(order.OpeningWidth), QString::number(order.OpeningHeight),
+              QString::number(sketch.results.DoorHeight), Rounded(sketch.results.DoorWidth), panel})
             QVERIFY2(svg.texts.contains(value), qPrintable(value + " not among " + svg.texts.join(" | ")));
         QVERIFY(svg.texts.contains("Профиль " + QString(order.ProfileText == kProfileH ? "Н" : "С")));
     }
@@ -69,16 +74,18 @@ private slots:
     void ordersWithoutADoorGetAMessage_data() {
         QTest::addColumn<TOrderParams>("order");
         QTest::addColumn<QString>("why");
-        QTest::newRow("no width") << MakeOrder(kProfileH, false, 0, 2500, 2, 0, 4) << "Размеры проёма должны быть больше нуля.";
+        QTest::newRow("no width") << MakeOrder(kProfileH, false, 0, 2500, 2, 0, 4)
+                                  << "Размеры проёма должны быть больше нуля.";
         QTest::newRow("negative height") << MakeOrder(kProfileH, false, 1200, -5, 2, 0, 4)
                                          << "Размеры проёма должны быть больше нуля.";
-        QTest::newRow("no door height") << MakeOrder(kProfileH, false, 1200, 40, 2, 0, 4) << "Проём слишком низкий для дверей.";
-        QTest::newRow("no room for the panels") << MakeOrder(kProfileS, true, 1200, 140, 3, 4, 10)
-                                                << "Проём слишком низкий для дверей.";
-        QTest::newRow("doors wider than the opening") << MakeOrder(kProfileH, false, 30, 2500, 2, 0, 4)
-                                                      << "Проём слишком узкий для 2 дверей.";
-        QTest::newRow("doors narrower than their profiles") << MakeOrder(kProfileH, false, 200, 2500, 5, 0, 4)
-                                                            << "Проём слишком узкий для 5 дверей.";
+        QTest::newRow("no door height") << MakeOrder(kProfileH, false, 1200, 40, 2, 0, 4)
+                                        << "Проём слишком низкий для дверей.";
+        QTest::newRow("no room for the panels")
+            << MakeOrder(kProfileS, true, 1200, 140, 3, 4, 10) << "Проём слишком низкий для дверей.";
+        QTest::newRow("doors wider than the opening")
+            << MakeOrder(kProfileH, false, 30, 2500, 2, 0, 4) << "Проём слишком узкий для 2 дверей.";
+        QTest::newRow("doors narrower than their profiles")
+            << MakeOrder(kProfileH, false, 200, 2500, 5, 0, 4) << "Проём слишком узкий для 5 дверей.";
         QTest::newRow("no fill chosen") << MakeOrder(kProfileH, false, 1200, 2500, 2, 0, 0)
                                         << "Для этих параметров двери не рассчитываются.";
     }
@@ -93,8 +100,9 @@ private slots:
     // One page per order, the text searchable in Russian, the order's id in the title block.
     void pdfHasAPagePerOrder() {
         const QString path = dir_.filePath("orders.pdf");
-        WriteSketchPages(path.toStdString(), {Sketch(DefaultOrder(), "A-17"), Sketch(MakeOrder(kProfileH, false, 0, 0, 2, 0, 4)),
-                                              Sketch(MakeOrder(kProfileS, true, 3000, 2600, 4, 2, 8), "A-19")});
+        WriteSketchPages(path.toStdString(),
+                         {Sketch(DefaultOrder(), "A-17"), Sketch(MakeOrder(kProfileH, false, 0, 0, 2, 0, 4)),
+                          Sketch(MakeOrder(kProfileS, true, 3000, 2600, 4, 2, 8), "A-19")});
         QCOMPARE(PdfPageCount(path), 3);
         const QString text = PdfLayoutLines(path).join('\n');
         QVERIFY(text.contains("Korvena — эскиз комплекта дверей"));

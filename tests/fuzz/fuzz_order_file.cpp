@@ -19,11 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         OrderRecord record;
         std::int64_t lastLine = 0;
         while (reader.Next(record)) {
-            if (record.line <= lastLine) __builtin_trap();            // orders come in file order
+            if (record.line <= lastLine) __builtin_trap();                            // orders come in file order
             if (record.order.has_value() == !record.error.empty()) __builtin_trap();  // an order or a reason
             lastLine = record.line;
         }
-    } catch (const OrderFileError&) {
-    }
+    } catch (const OrderFileError&) {}
     return 0;
 }

@@ -21,10 +21,8 @@ private slots:
             iconv(converter, nullptr, nullptr, nullptr, nullptr);
             const bool converted = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1);
             const std::string ours = cp1251::ToUtf8(std::string(1, char(byte)));
-            if (converted)
-                QCOMPARE(QByteArray::fromStdString(ours), QByteArray(out, int(outPtr - out)));
-            else
-                QCOMPARE(QByteArray::fromStdString(ours), QByteArray("\xEF\xBF\xBD"));
+            if (converted) QCOMPARE(QByteArray::fromStdString(ours), QByteArray(out, int(outPtr - out)));
+            else QCOMPARE(QByteArray::fromStdString(ours), QByteArray("\xEF\xBF\xBD"));
         }
         iconv_close(converter);
     }

@@ -36,8 +36,9 @@ private slots:
 
     void refusesEverythingElse_data() {
         QTest::addColumn<QByteArray>("text");
-        for (const char* text : {"", " ", "-", "+", "1-2", "1.5", "1,5", "12 ", "- 1", "+-1", "abc", "$", "0x", "x",
-                                 "$G", "0x1G", "12\n", "\t1", "2147483648", "-2147483649", "$80000000", "99999999999"})
+        for (const char* text :
+             {"",  " ",  "-", "+",  "1-2",  "1.5",  "1,5", "12 ",        "- 1",         "+-1",       "abc",
+              "$", "0x", "x", "$G", "0x1G", "12\n", "\t1", "2147483648", "-2147483649", "$80000000", "99999999999"})
             QTest::newRow(text) << QByteArray(text);
     }
     void refusesEverythingElse() {

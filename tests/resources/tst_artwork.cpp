@@ -12,26 +12,21 @@ namespace {
 
 const QString ResourcesDir = QStringLiteral(KORVENA_SOURCE_DIR "/resources");
 
-QByteArray readResource(const QString &name)
-{
+QByteArray readResource(const QString& name) {
     QFile file(ResourcesDir + '/' + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
 
-quint16 le16(const QByteArray &data, qsizetype pos)
-{
+quint16 le16(const QByteArray& data, qsizetype pos) {
     return qFromLittleEndian<quint16>(data.constData() + pos);
 }
 
-quint32 le32(const QByteArray &data, qsizetype pos)
-{
+quint32 le32(const QByteArray& data, qsizetype pos) {
     return qFromLittleEndian<quint32>(data.constData() + pos);
 }
 
-quint16 be16(const QByteArray &data, qsizetype pos)
-{
+quint16 be16(const QByteArray& data, qsizetype pos) {
     return qFromBigEndian<quint16>(data.constData() + pos);
 }
 
@@ -41,28 +36,24 @@ const int BitmapInfoHeaderSize = 40;
 const int IcoImageCount = 10;
 
 // Bytes of one bitmap row of `width` pixels, padded to whole 32-bit words.
-int rowBytes(int width, int bits)
-{
+int rowBytes(int width, int bits) {
     return (width * bits + 31) / 32 * 4;
 }
 
-int expectedDibSize(int size, int bits)
-{
+int expectedDibSize(int size, int bits) {
     const int colourTable = bits <= 8 ? 4 << bits : 0;
     return BitmapInfoHeaderSize + colourTable + size * rowBytes(size, bits) + size * rowBytes(size, 1);
 }
 
 // Lightness of the brightest pixel in the rectangle.
-int brightest(const QImage &image, const QRect &area)
-{
+int brightest(const QImage& image, const QRect& area) {
     int result = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            result = qMax(result, QColor(image.pixel(x, y)).lightness());
+        for (int x = area.left(); x <= area.right(); ++x) result = qMax(result, QColor(image.pixel(x, y)).lightness());
     return result;
 }
 
-} // namespace
+}  // namespace
 
 class TestArtwork : public QObject {
     Q_OBJECT
@@ -77,24 +68,25 @@ private slots:
     void linuxIconsHaveAlpha();
 };
 
-void TestArtwork::iconImagesAreTenUncompressedBitmaps_data()
-{
+void TestArtwork::iconImagesAreTenUncompressedBitmaps_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("bits");
 
-    const struct { int size; int bits; } images[IcoImageCount] = {
+    const struct {
+        int size;
+        int bits;
+    } images[IcoImageCount] = {
         {48, 4}, {32, 4}, {16, 4}, {48, 8}, {32, 8}, {16, 8}, {256, 32}, {48, 32}, {32, 32}, {16, 32},
     };
     for (int i = 0; i < IcoImageCount; ++i) {
-        const QByteArray name = QByteArray::number(images[i].size) + " px, "
-                                + QByteArray::number(images[i].bits) + " bit";
+        const QByteArray name =
+            QByteArray::number(images[i].size) + " px, " + QByteArray::number(images[i].bits) + " bit";
         QTest::newRow(name.constData()) << i << images[i].size << images[i].bits;
     }
 }
 
-void TestArtwork::iconImagesAreTenUncompressedBitmaps()
-{
+void TestArtwork::iconImagesAreTenUncompressedBitmaps() {
     QFETCH(int, index);
     QFETCH(int, size);
     QFETCH(int, bits);
@@ -139,12 +131,11 @@ void TestArtwork::iconImagesAreTenUncompressedBitmaps()
     QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
 }
 
-void TestArtwork::iconImagesLieApartInsideTheFile()
-{
+void TestArtwork::iconImagesLieApartInsideTheFile() {
     const QByteArray ico = readResource("icons/korvena.ico");
     QVERIFY(ico.size() >= IcoHeaderSize + IcoImageCount * IcoEntrySize);
 
-    QList<QPair<qint64, qint64>> spans; // offset, end
+    QList<QPair<qint64, qint64>> spans;  // offset, end
     for (int i = 0; i < IcoImageCount; ++i) {
         const qsizetype entry = IcoHeaderSize + i * IcoEntrySize;
         const qint64 offset = le32(ico, entry + 12);
@@ -152,13 +143,11 @@ void TestArtwork::iconImagesLieApartInsideTheFile()
     }
     std::sort(spans.begin(), spans.end());
     QVERIFY(spans.first().first >= IcoHeaderSize + IcoImageCount * IcoEntrySize);
-    for (int i = 1; i < spans.size(); ++i)
-        QVERIFY(spans[i - 1].second <= spans[i].first);
+    for (int i = 1; i < spans.size(); ++i) QVERIFY(spans[i - 1].second <= spans[i].first);
     QVERIFY(spans.last().second <= ico.size());
 }
 
-void TestArtwork::bannerIsBaselineJpeg()
-{
+void TestArtwork::bannerIsBaselineJpeg() {
     const QByteArray jpeg = readResource("banner.jpg");
     QVERIFY(jpeg.startsWith("\xFF\xD8"));
 
@@ -166,8 +155,7 @@ void TestArtwork::bannerIsBaselineJpeg()
     qsizetype pos = 2;
     while (pos + 4 <= jpeg.size() && quint8(jpeg[pos]) == 0xFF) {
         const quint8 marker = quint8(jpeg[pos + 1]);
-        const bool frameHeader = marker >= 0xC0 && marker <= 0xCF
-                                 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frameHeader) {
             QCOMPARE(marker, quint8(0xC0));  // SOF0: baseline, not progressive
             QVERIFY(pos + 10 <= jpeg.size());
@@ -183,8 +171,7 @@ void TestArtwork::bannerIsBaselineJpeg()
     QFAIL("no frame header in banner.jpg");
 }
 
-void TestArtwork::bannerCornersStayDark()
-{
+void TestArtwork::bannerCornersStayDark() {
     // The white "Файл" stands on the top left corner; an invisible click area
     // covers the top right one.
     const QImage banner = QImage::fromData(readResource("banner.jpg"));
@@ -193,15 +180,12 @@ void TestArtwork::bannerCornersStayDark()
     QCOMPARE_LT(brightest(banner, QRect(304, 0, 33, 18)), 70);
 }
 
-void TestArtwork::linuxIconsHaveAlpha_data()
-{
+void TestArtwork::linuxIconsHaveAlpha_data() {
     QTest::addColumn<int>("size");
-    for (int size : {16, 32, 48, 256})
-        QTest::newRow(QByteArray::number(size).constData()) << size;
+    for (int size : {16, 32, 48, 256}) QTest::newRow(QByteArray::number(size).constData()) << size;
 }
 
-void TestArtwork::linuxIconsHaveAlpha()
-{
+void TestArtwork::linuxIconsHaveAlpha() {
     QFETCH(int, size);
     const QImage icon = QImage::fromData(readResource(QString("icons/korvena-%1.png").arg(size)));
     QCOMPARE(icon.size(), QSize(size, size));

@@ -47,7 +47,9 @@ void CloseNextMessageBox(SeenMessageBox& seen, int timeoutMs) {
 
 UnexpectedModalWatchdog::UnexpectedModalWatchdog() : timer_(startTimer(50)) {}
 
-UnexpectedModalWatchdog::~UnexpectedModalWatchdog() { killTimer(timer_); }
+UnexpectedModalWatchdog::~UnexpectedModalWatchdog() {
+    killTimer(timer_);
+}
 
 void UnexpectedModalWatchdog::timerEvent(QTimerEvent*) {
     QWidget* modal = QApplication::activeModalWidget();
@@ -57,7 +59,9 @@ void UnexpectedModalWatchdog::timerEvent(QTimerEvent*) {
     modal->close();  // free the event loop; the test then fails on sawUnexpectedModal()
 }
 
-QLineEdit* FileNameField(QWidget* dialog) { return dialog->findChild<QLineEdit*>("fileNameEdit"); }
+QLineEdit* FileNameField(QWidget* dialog) {
+    return dialog->findChild<QLineEdit*>("fileNameEdit");
+}
 
 void ConfirmFileDialog(QWidget* dialog) {
     QTest::keyClick(FileNameField(dialog), Qt::Key_Return);

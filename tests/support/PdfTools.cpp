@@ -35,8 +35,9 @@ int PdfPageCount(const QString& pdf) {
 
 QList<PdfWord> PdfWords(const QString& pdf) {
     const QString html = Run("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"});
-    const QRegularExpression tag("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                                 "yMax=\"([\\d.]+)\">([^<]*)</word>");
+    const QRegularExpression tag(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+        "yMax=\"([\\d.]+)\">([^<]*)</word>");
     QList<PdfWord> words;
     int page = 0;
     for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {

@@ -3,8 +3,8 @@
 #include "platform/qt/ErrorBox.h"
 #include "ui/uMain.h"
 
-#include "WindowFixture.h"
 #include "TestScheduler.h"
+#include "WindowFixture.h"
 
 #include <cups/cups.h>
 
@@ -91,7 +91,8 @@ private slots:
     }
 
     void rightClickOpensNoMenu() {
-        for (QWidget* widget : std::initializer_list<QWidget*>{form_->Label6, form_->Label7, form_->Image1, form_->GroupBox1})
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{form_->Label6, form_->Label7, form_->Image1, form_->GroupBox1})
             QTest::mouseClick(widget, Qt::RightButton);
         QTest::qWait(100);
         QVERIFY(!form_->PopupMenu1->isVisible());

@@ -1,9 +1,9 @@
-#include "WindowFixture.h"
-#include "Typing.h"
+#include "DefaultReport.h"
 #include "SpinButtons.h"
+#include "Typing.h"
+#include "WindowFixture.h"
 #include "platform/qt/ErrorBox.h"
 #include "platform/qt/MemoLines.h"
-#include "DefaultReport.h"
 #include "ui/uMain.h"
 
 #include <QApplication>
@@ -14,8 +14,8 @@
 #include <QtTest>
 
 #include <functional>
-#include <utility>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -220,8 +220,9 @@ private slots:
         for (const auto* box : form_->findChildren<QGroupBox*>()) {
             const QWidgetList controls = box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
             for (const QWidget* control : controls) {
-                QVERIFY2(control->width() >= control->sizeHint().width() || !(qobject_cast<const QLabel*>(control) ||
-                             qobject_cast<const QAbstractButton*>(control)), qPrintable(control->objectName()));
+                QVERIFY2(control->width() >= control->sizeHint().width() ||
+                             !(qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control)),
+                         qPrintable(control->objectName()));
                 QVERIFY2(box->rect().contains(control->geometry()), qPrintable(control->objectName()));
                 for (const QWidget* other : controls)
                     QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
@@ -245,37 +246,48 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, (QStringList{"CBUseShlegel", "CBProfileType", "SEWidth", "SEHeight", "CBDoorsAmount",
-                                       "CBMiddleFrame", checkedFill, "MResults", "Button1", "Button2", "CBUseShlegel"}));
+        QCOMPARE(visited,
+                 (QStringList{"CBUseShlegel", "CBProfileType", "SEWidth", "SEHeight", "CBDoorsAmount", "CBMiddleFrame",
+                              checkedFill, "MResults", "Button1", "Button2", "CBUseShlegel"}));
     }
 
     void everyInputRecalculates_data() {
         QTest::addColumn<FormAction>("change");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("value");
-        QTest::newRow("schlegel ticked") << FormAction([](TForm1& f) { QTest::mouseClick(f.CBUseShlegel, Qt::LeftButton); })
-                                          << "Использование шлегеля" << "Да";
+        QTest::newRow("schlegel ticked") << FormAction([](TForm1& f) {
+            QTest::mouseClick(f.CBUseShlegel, Qt::LeftButton);
+        }) << "Использование шлегеля"
+                                         << "Да";
         QTest::newRow("schlegel by keyboard") << FormAction([](TForm1& f) {
             f.CBUseShlegel->setFocus();
             QTest::keyClick(f.CBUseShlegel, Qt::Key_Space);
-        }) << "Использование шлегеля" << "Да";
+        }) << "Использование шлегеля"
+                                              << "Да";
         QTest::newRow("profile") << FormAction([](TForm1& f) { QTest::keyClick(f.CBProfileType, Qt::Key_Down); })
-                                 << "Тип профиля" << "Профиль С";
+                                 << "Тип профиля"
+                                 << "Профиль С";
         QTest::newRow("doors") << FormAction([](TForm1& f) { QTest::keyClick(f.CBDoorsAmount, Qt::Key_Down); })
-                               << "Количество дверей, шт." << "3";
+                               << "Количество дверей, шт."
+                               << "3";
         QTest::newRow("middle frames") << FormAction([](TForm1& f) { QTest::keyClick(f.CBMiddleFrame, Qt::Key_Down); })
-                                       << "Средняя рамка, шт." << "1";
+                                       << "Средняя рамка, шт."
+                                       << "1";
         QTest::newRow("width typed") << FormAction([](TForm1& f) {
             f.SEWidth->setFocus();
             QTest::keyClick(f.SEWidth, Qt::Key_End);
             QTest::keyClick(f.SEWidth, Qt::Key_Backspace);
-        }) << "Ширина проема, мм" << "120";
+        }) << "Ширина проема, мм"
+                                     << "120";
         QTest::newRow("height stepped") << FormAction([](TForm1& f) { QTest::keyClick(f.SEHeight, Qt::Key_Up); })
-                                        << "Высота проема, мм" << "2510";
+                                        << "Высота проема, мм"
+                                        << "2510";
         QTest::newRow("8 mm") << FormAction([](TForm1& f) { QTest::mouseClick(f.RBFillWidth2, Qt::LeftButton); })
-                              << "Толщина заполнения, мм" << "8";
+                              << "Толщина заполнения, мм"
+                              << "8";
         QTest::newRow("10 mm") << FormAction([](TForm1& f) { QTest::mouseClick(f.RBFillWidth3, Qt::LeftButton); })
-                               << "Толщина заполнения, мм" << "10";
+                               << "Толщина заполнения, мм"
+                               << "10";
     }
 
     // Each change replaces the whole text, the user's edits included.

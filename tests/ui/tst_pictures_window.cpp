@@ -7,9 +7,9 @@
 #include "ui/SketchView.h"
 #include "ui/uMain.h"
 
-#include "WindowFixture.h"
 #include "PdfTools.h"
 #include "TestScheduler.h"
+#include "WindowFixture.h"
 
 #include <cups/cups.h>
 

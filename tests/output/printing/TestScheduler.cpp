@@ -15,15 +15,16 @@ namespace {
 
 QString Env(const char* name) {
     const QString value = qEnvironmentVariable(name);
-    if (value.isEmpty()) QTest::qFail(qPrintable(QString("%1 is not set: run under with-cups").arg(name)), __FILE__, __LINE__);
+    if (value.isEmpty())
+        QTest::qFail(qPrintable(QString("%1 is not set: run under with-cups").arg(name)), __FILE__, __LINE__);
     return value;
 }
 
 bool Execute(const QStringList& command, QString* errors) {
     QProcess process;
     process.start(command.first(), command.mid(1));
-    const bool ok = process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-                    process.exitCode() == 0;
+    const bool ok =
+        process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     if (!ok) process.kill();
     process.waitForFinished(1000);
     *errors = QString::fromLocal8Bit(process.readAllStandardError());
@@ -36,7 +37,9 @@ bool Reachable() {
     return http != nullptr;
 }
 
-bool Waiting(const Job& job) { return job.state < IPP_JSTATE_STOPPED; }
+bool Waiting(const Job& job) {
+    return job.state < IPP_JSTATE_STOPPED;
+}
 
 QList<Job> AllJobs() {
     cups_job_t* jobs = nullptr;
@@ -51,7 +54,9 @@ QList<Job> AllJobs() {
 
 }  // namespace
 
-QString PrinterName() { return Env("KORVENA_TEST_PRINTER"); }
+QString PrinterName() {
+    return Env("KORVENA_TEST_PRINTER");
+}
 
 void Run(const QStringList& command) {
     QString errors;
@@ -71,10 +76,8 @@ void AddPrinter(const QString& name) {
 void Restore() {
     const QString printer = PrinterName();
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), nullptr);
-    if (dest)
-        cupsFreeDests(1, dest);
-    else
-        AddPrinter(printer);
+    if (dest) cupsFreeDests(1, dest);
+    else AddPrinter(printer);
     RunQuietly({"cupsenable", printer});
     RunQuietly({"cupsaccept", printer});
     RunQuietly({"lpadmin", "-d", printer});

@@ -5,8 +5,8 @@
 #include "ModalDialogs.h"
 #include "PdfTools.h"
 #include "PrintOutcome.h"
-#include "tests/support/DefaultReport.h"
 #include "TestScheduler.h"
+#include "tests/support/DefaultReport.h"
 
 #include <cups/cups.h>
 

@@ -20,7 +20,9 @@ QPageLayout SmallPage() {
                        QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter);
 }
 
-qreal PrintableWidthPt() { return SmallPage().paintRect(QPageLayout::Point).width(); }
+qreal PrintableWidthPt() {
+    return SmallPage().paintRect(QPageLayout::Point).width();
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ void TestPrintLayout::reportPrintsLineForLineFromTheTopLeft() {
     const PdfWord first = PdfWords(pdf).first();
     const qreal margin = MarginMm * PointsPerMm;
     QVERIFY2(qAbs(first.box.left() - margin) < 1.5, qPrintable(QString::number(first.box.left())));
-    QVERIFY2(first.box.top() >= margin - 0.5 && first.box.top() < margin + 4, qPrintable(QString::number(first.box.top())));
+    QVERIFY2(first.box.top() >= margin - 0.5 && first.box.top() < margin + 4,
+             qPrintable(QString::number(first.box.top())));
 }
 
 void TestPrintLayout::noLinesGiveOneEmptyPage() {

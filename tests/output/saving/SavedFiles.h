@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QtTest>
 
-
 inline QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");

@@ -9,10 +9,10 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <cstdio>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
 

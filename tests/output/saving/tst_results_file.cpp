@@ -94,9 +94,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("check mark") << QStringLiteral("Итого\nДвери 2\nГотово ✓\n")
-                                    << QStringLiteral("The character \"✓\" (U+2713) in line 3 cannot be saved in Windows-1251");
+                                    << QStringLiteral(
+                                           "The character \"✓\" (U+2713) in line 3 cannot be saved in Windows-1251");
         QTest::newRow("Chinese") << QStringLiteral("门 и 窗")
-                                 << QStringLiteral("The character \"门\" (U+95E8) in line 1 cannot be saved in Windows-1251");
+                                 << QStringLiteral(
+                                        "The character \"门\" (U+95E8) in line 1 cannot be saved in Windows-1251");
         QTest::newRow("outside the BMP, after a paragraph separator")
             << QStringLiteral("a\u2029b 😀")
             << QStringLiteral("The character \"😀\" (U+1F600) in line 2 cannot be saved in Windows-1251");
@@ -133,7 +135,8 @@ private slots:
             SaveResultsFile(path, QStringLiteral("Итого\n"));
             QFAIL("saved where no file can be created");
         } catch (const EFCreateError& failure) {
-            QCOMPARE(failure.message(), QStringLiteral("Cannot create file \"%1\". %2").arg(path, qt_error_string(error)));
+            QCOMPARE(failure.message(),
+                     QStringLiteral("Cannot create file \"%1\". %2").arg(path, qt_error_string(error)));
         }
         QCOMPARE(Entries(folder_.path()), QStringList{"taken.txt"});
         QCOMPARE(Entries(folder_.filePath("taken.txt")), QStringList());

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 namespace {
 
@@ -18,7 +18,9 @@ struct Outcome {
     QString output;
 };
 
-bool RunningAsRoot() { return geteuid() == 0; }
+bool RunningAsRoot() {
+    return geteuid() == 0;
+}
 
 const QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
 const QFile::Permissions kReadAndEnter = kReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
@@ -57,7 +59,8 @@ private slots:
             << QStringLiteral("new.txt") << kReadOnly << kReadAndEnter;
         // The new text is written beside the file and put in its place, which the folder forbids.
         QTest::newRow("writable file in that folder") << QStringLiteral("old.txt") << kEveryRight << kReadAndEnter;
-        QTest::newRow("read-only file in a folder open to all") << QStringLiteral("old.txt") << kReadOnly << kEveryRight;
+        QTest::newRow("read-only file in a folder open to all")
+            << QStringLiteral("old.txt") << kReadOnly << kEveryRight;
     }
 
     void noRightToWrite() {

@@ -17,10 +17,14 @@
 
 namespace {
 
-QComboBox* FileTypes(QWidget* dialog) { return dialog->findChild<QComboBox*>("fileTypeCombo"); }
+QComboBox* FileTypes(QWidget* dialog) {
+    return dialog->findChild<QComboBox*>("fileTypeCombo");
+}
 
 // The user picks the next file type from the list, as with the arrow key.
-void ChooseNextFileType(QWidget* dialog) { QTest::keyClick(FileTypes(dialog), Qt::Key_Down); }
+void ChooseNextFileType(QWidget* dialog) {
+    QTest::keyClick(FileTypes(dialog), Qt::Key_Down);
+}
 
 QStringList ListedNames(QWidget* dialog) {
     const auto* view = dialog->findChild<QListView*>("listView");
@@ -31,7 +35,9 @@ QStringList ListedNames(QWidget* dialog) {
     return names;
 }
 
-QString Outcome(const std::optional<QString>& chosen) { return chosen.value_or(QStringLiteral("<cancelled>")); }
+QString Outcome(const std::optional<QString>& chosen) {
+    return chosen.value_or(QStringLiteral("<cancelled>"));
+}
 
 void MakeFile(const QString& path) {
     QFile file(path);
@@ -111,9 +117,10 @@ private slots:
         QTest::newRow("no extension, text files") << QStringLiteral("отчёт") << false << QStringLiteral("отчёт.txt");
         QTest::newRow("no extension, all files") << QStringLiteral("отчёт") << true << QStringLiteral("отчёт.txt");
         QTest::newRow("other extension kept") << QStringLiteral("report.csv") << false << QStringLiteral("report.csv");
-        QTest::newRow(".txt kept on choosing all files") << QStringLiteral("report.txt") << true << QStringLiteral("report.txt");
-        QTest::newRow("existing file, no question") << QStringLiteral("existing.txt") << false
-                                                     << QStringLiteral("existing.txt");
+        QTest::newRow(".txt kept on choosing all files")
+            << QStringLiteral("report.txt") << true << QStringLiteral("report.txt");
+        QTest::newRow("existing file, no question")
+            << QStringLiteral("existing.txt") << false << QStringLiteral("existing.txt");
     }
 
     void confirmedName() {
@@ -160,7 +167,8 @@ private slots:
         const QString chosen = folder_->filePath("orders/door set.txt");
         TSaveDialog saveDialog;
         saveDialog.setInitialDir(folder_->path());
-        WhenModalAppears([&](QWidget* dialog) { EnterFileNameAndConfirm(dialog, folder_->filePath("orders/door set")); });
+        WhenModalAppears(
+            [&](QWidget* dialog) { EnterFileNameAndConfirm(dialog, folder_->filePath("orders/door set")); });
         QCOMPARE(Outcome(saveDialog.execute(nullptr)), chosen);
 
         for (const bool confirm : {false, true}) {
@@ -169,10 +177,8 @@ private slots:
                 auto* dialog = qobject_cast<QFileDialog*>(modal);
                 folder = dialog->directory().absolutePath();
                 name = FileNameField(dialog)->text();
-                if (confirm)
-                    ConfirmFileDialog(dialog);
-                else
-                    dialog->reject();
+                if (confirm) ConfirmFileDialog(dialog);
+                else dialog->reject();
             });
             const QString result = Outcome(saveDialog.execute(nullptr));
             QCOMPARE(folder, folder_->filePath("orders"));

@@ -1,7 +1,7 @@
 // Saving through the real main window: its button, its save dialog, its error box.
 
-#include "SavedFiles.h"
 #include "ModalDialogs.h"
+#include "SavedFiles.h"
 #include "calc/DoorSet.h"
 #include "calc/OrderInputs.h"
 #include "calc/Report.h"

@@ -1,5 +1,5 @@
-#include "platform/qt/DropDownList.h"
 #include "Typing.h"
+#include "platform/qt/DropDownList.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

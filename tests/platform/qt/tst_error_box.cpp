@@ -20,15 +20,24 @@ private slots:
     void fullStop_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("letter") << "'-' is not a valid integer value" << "'-' is not a valid integer value.";
-        QTest::newRow("Cyrillic letter") << "Ошибка" << "Ошибка.";
-        QTest::newRow("digit") << "code 5" << "code 5.";
-        QTest::newRow("slash, just above the stop") << "C:/" << "C:/.";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("minus, just below the stop") << "a -" << "a -";
-        QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
-        QTest::newRow("closing parenthesis") << "(none)" << "(none)";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "'-' is not a valid integer value"
+                                << "'-' is not a valid integer value.";
+        QTest::newRow("Cyrillic letter") << "Ошибка"
+                                         << "Ошибка.";
+        QTest::newRow("digit") << "code 5"
+                               << "code 5.";
+        QTest::newRow("slash, just above the stop") << "C:/"
+                                                    << "C:/.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("minus, just below the stop") << "a -"
+                                                    << "a -";
+        QTest::newRow("exclamation mark") << "Stop!"
+                                          << "Stop!";
+        QTest::newRow("closing parenthesis") << "(none)"
+                                             << "(none)";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void fullStop() {

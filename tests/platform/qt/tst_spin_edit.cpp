@@ -49,15 +49,24 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("digit") << int(Qt::Key_7) << "7" << "127";
-        QTest::newRow("plus") << int(Qt::Key_Plus) << "+" << "12+";
-        QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << "12-";
-        QTest::newRow("decimal separator") << int(Qt::Key_Period) << QLocale().decimalPoint() << "12" + QLocale().decimalPoint();
-        QTest::newRow("Latin letter") << int(Qt::Key_A) << "a" << "12";
-        QTest::newRow("Cyrillic letter") << int(Qt::Key_unknown) << "ж" << "12";
-        QTest::newRow("space") << int(Qt::Key_Space) << " " << "12";
-        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << "12";
-        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << "1";
+        QTest::newRow("digit") << int(Qt::Key_7) << "7"
+                               << "127";
+        QTest::newRow("plus") << int(Qt::Key_Plus) << "+"
+                              << "12+";
+        QTest::newRow("minus") << int(Qt::Key_Minus) << "-"
+                               << "12-";
+        QTest::newRow("decimal separator")
+            << int(Qt::Key_Period) << QLocale().decimalPoint() << "12" + QLocale().decimalPoint();
+        QTest::newRow("Latin letter") << int(Qt::Key_A) << "a"
+                                      << "12";
+        QTest::newRow("Cyrillic letter") << int(Qt::Key_unknown) << "ж"
+                                         << "12";
+        QTest::newRow("space") << int(Qt::Key_Space) << " "
+                               << "12";
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r"
+                               << "12";
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b"
+                                   << "1";
     }
 
     void typedCharacters() {
@@ -165,12 +174,18 @@ private slots:
     void leavingTheField_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("negative") << "-5" << "1";
-        QTest::newRow("zero") << "0" << "1";
-        QTest::newRow("above the maximum") << "12345" << "9999";
-        QTest::newRow("in range") << "50" << "50";
-        QTest::newRow("lone sign stays") << "-" << "-";
-        QTest::newRow("empty stays") << "" << "";
+        QTest::newRow("negative") << "-5"
+                                  << "1";
+        QTest::newRow("zero") << "0"
+                              << "1";
+        QTest::newRow("above the maximum") << "12345"
+                                           << "9999";
+        QTest::newRow("in range") << "50"
+                                  << "50";
+        QTest::newRow("lone sign stays") << "-"
+                                         << "-";
+        QTest::newRow("empty stays") << ""
+                                     << "";
     }
 
     void leavingTheField() {
