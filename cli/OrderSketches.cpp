@@ -1,14 +1,11 @@
 #include "cli/OrderSketches.h"
 
 #include "calc/DoorSet.h"
+#include "cli/OrderFileInput.h"
 #include "cli/SketchOutput.h"
 #include "drawing/Canvas.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iostream>
 
 namespace {
 
@@ -57,20 +54,17 @@ int RunOrderSketch(int argc, char** argv, const std::string& path, const TOrderP
 
 int RunOrderSketches(int argc, char** argv, const ReportRequest& request) {
     const std::string& fileName = *request.ordersFile;
-    const bool fromStandardInput = fileName == "-";
-    const std::optional<OrderFileFormat> format =
-        request.inputFormat ? request.inputFormat : FormatFromFileName(fromStandardInput ? "" : fileName);
-    if (!format) return Refuse("cannot tell the format of '" + fileName + "': give --input-format csv or jsonl");
-    std::ifstream file;
-    if (!fromStandardInput) {
-        file.open(fileName, std::ios::binary);
-        if (!file) return Refuse("cannot open '" + fileName + "': " + std::strerror(errno));
+    std::optional<OrderFileInput> input;
+    try {
+        input.emplace(fileName, request.inputFormat);
+    } catch (const OrderFileError& error) {
+        return Refuse(error.what());
     }
 
     std::vector<PagePainter> pages;
     bool allRead = false;
     try {
-        OrderFileReader reader(fromStandardInput ? std::cin : file, *format, request.inputEncoding);
+        OrderFileReader reader(input->stream(), input->format(), request.inputEncoding);
         allRead = PagesOfOrders(reader, fileName, pages);
     } catch (const OrderFileError& error) {
         return Refuse(fileName + ": " + error.what());

@@ -1,17 +1,12 @@
 #include "cli/OrdersCommand.h"
 
 #include "calc/DoorSet.h"
-#include "cli/CommandLine.h"
 #include "cli/CutListFigures.h"
+#include "cli/OrderFileInput.h"
 #include "cli/OrderWarnings.h"
 #include "cli/OrderWriter.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
 
 namespace {
 
@@ -83,24 +78,15 @@ bool AnswerOrders(OrderFileReader& reader, OrderWriter& writer, Output& output, 
 
 int RunOrders(const ReportRequest& request) {
     const std::string& fileName = *request.ordersFile;
-    const bool fromStandardInput = fileName == "-";
-    const std::optional<OrderFileFormat> format =
-        request.inputFormat ? request.inputFormat : FormatFromFileName(fromStandardInput ? "" : fileName);
-    if (!format) return Refuse("cannot tell the format of '" + fileName + "': give --input-format csv or jsonl");
-
-    std::ifstream file;
-    if (!fromStandardInput) {
-        std::error_code error;
-        const std::filesystem::path path = PathFromUtf8(fileName);
-        if (std::filesystem::is_directory(path, error)) return Refuse("'" + fileName + "' is a folder, not a file");
-        file.open(path, std::ios::binary);
-        if (!file) return Refuse("cannot open '" + fileName + "': " + std::strerror(errno));
-    } else {
-        std::ios::sync_with_stdio(false);  // read standard input in blocks, not a byte at a time
+    std::optional<OrderFileInput> input;
+    try {
+        input.emplace(fileName, request.inputFormat);
+    } catch (const OrderFileError& error) {
+        return Refuse(error.what());
     }
 
     try {
-        OrderFileReader reader(fromStandardInput ? std::cin : file, *format, request.inputEncoding);
+        OrderFileReader reader(input->stream(), input->format(), request.inputEncoding);
         Output output;
         const bool allAnswered = AnswerOrders(reader, *WriterFor(request), output, fileName);
         if (!output.Finish()) {

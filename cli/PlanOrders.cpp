@@ -1,14 +1,10 @@
 #include "cli/PlanOrders.h"
 
+#include "cli/OrderFileInput.h"
 #include "cli/PlanFiles.h"
 #include "plan/Pieces.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
 
 namespace {
 
@@ -22,20 +18,14 @@ void Fail(const std::string& fileName, const OrderRecord& record, const std::str
 
 void AddOrdersOfFile(const std::string& fileName, std::optional<OrderFileFormat> format, InputEncoding encoding,
                      PlanInput& input, std::vector<FailedOrder>& failed) {
-    const bool fromStandardInput = fileName == "-";
-    if (!format) format = FormatFromFileName(fromStandardInput ? "" : fileName);
-    if (!format) throw PlanFileError("cannot tell the format of '" + fileName + "': give --input-format csv or jsonl");
-
-    std::ifstream file;
-    if (!fromStandardInput) {
-        std::error_code error;
-        if (std::filesystem::is_directory(fileName, error))
-            throw PlanFileError("'" + fileName + "' is a folder, not a file");
-        file.open(fileName, std::ios::binary);
-        if (!file) throw PlanFileError("cannot open '" + fileName + "': " + std::strerror(errno));
+    std::optional<OrderFileInput> opened;
+    try {
+        opened.emplace(fileName, format);
+    } catch (const OrderFileError& error) {
+        throw PlanFileError(error.what());
     }
     try {
-        OrderFileReader reader(fromStandardInput ? std::cin : file, *format, encoding);
+        OrderFileReader reader(opened->stream(), opened->format(), encoding);
         OrderRecord record;
         while (reader.Next(record)) {
             if (!record.order) {

@@ -1,0 +1,28 @@
+#include "cli/OrderFileInput.h"
+
+#include "cli/CommandLine.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+OrderFileInput::OrderFileInput(const std::string& fileName, std::optional<OrderFileFormat> format)
+    : fromStandardInput_(fileName == "-") {
+    if (!format) format = FormatFromFileName(fromStandardInput_ ? "" : fileName);
+    if (!format) throw OrderFileError("cannot tell the format of '" + fileName + "': give --input-format csv or jsonl");
+    format_ = *format;
+
+    if (fromStandardInput_) {
+        std::ios::sync_with_stdio(false);  // read standard input in blocks, not a byte at a time
+        return;
+    }
+    std::error_code error;
+    const std::filesystem::path path = PathFromUtf8(fileName);
+    if (std::filesystem::is_directory(path, error)) throw OrderFileError("'" + fileName + "' is a folder, not a file");
+    file_.open(path, std::ios::binary);
+    if (!file_) throw OrderFileError("cannot open '" + fileName + "': " + std::strerror(errno));
+}
+
+std::istream& OrderFileInput::stream() { return fromStandardInput_ ? std::cin : file_; }
