@@ -25,4 +25,6 @@ OrderFileInput::OrderFileInput(const std::string& fileName, std::optional<OrderF
     if (!file_) throw OrderFileError("cannot open '" + fileName + "': " + std::strerror(errno));
 }
 
-std::istream& OrderFileInput::stream() { return fromStandardInput_ ? std::cin : file_; }
+std::istream& OrderFileInput::stream() {
+    return fromStandardInput_ ? std::cin : file_;
+}
