@@ -2,7 +2,9 @@
 
 #include "cli/CsvReader.h"
 #include "cli/OrderFileFormats.h"
+#include "cli/Utf8Check.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -11,17 +13,34 @@ namespace {
 constexpr std::size_t kNoColumn = std::size_t(-1);
 
 bool IsEmptyRow(const CsvRecord& record) {
-    if (record.tooLong || record.unterminatedQuote) return false;
+    if (record.tooLong || record.openQuoteLine != 0) return false;
     for (const std::string& field : record.fields)
         if (!field.empty()) return false;
     return true;
 }
 
+bool IsUtf8Row(const CsvRecord& record) {
+    return std::all_of(record.fields.begin(), record.fields.end(),
+                       [](const std::string& field) { return IsUtf8(field); });
+}
+
+// A quote left open takes the rest of the file into its field, so the orders after it are lost:
+// the message says where it opened and how much went unread.
+std::string OpenQuoteMessage(const CsvRecord& record) {
+    const std::int64_t unread = record.lastLine - record.line + 1;
+    const std::string lines = unread == 1 ? "line " + std::to_string(record.line) + " was"
+                                          : std::to_string(unread) + " lines, " + std::to_string(record.line) + " to " +
+                                                std::to_string(record.lastLine) + ", were";
+    return "the quote opened on line " + std::to_string(record.openQuoteLine) +
+           " is not closed before the file ends: " + lines + " not read";
+}
+
 class CsvOrders : public OrderFileReader::Orders {
 public:
-    CsvOrders(ByteInput& input, bool utf8) : reader_(input, kLongestRecord), utf8_(utf8) {
+    CsvOrders(ByteInput& input, bool utf8, const OrderFileNotice& notice)
+        : reader_(input, kLongestRecord), utf8_(utf8) {
         columns_.fill(kNoColumn);
-        ReadHeader();
+        ReadHeader(notice);
     }
 
     bool Next(OrderRecord& record) override {
@@ -29,8 +48,9 @@ public:
             if (!reader_.Next(row_)) return false;
         } while (IsEmptyRow(row_));
         StartRecord(record, row_.line);
+        if (row_.openQuoteLine != 0) return FailRecord(record, OpenQuoteMessage(row_));
         if (row_.tooLong) return FailRecord(record, TooLongMessage());
-        if (row_.unterminatedQuote) return FailRecord(record, "a quoted field is not closed before the file ends");
+        if (utf8_ && !IsUtf8Row(row_)) return FailRecord(record, NotUtf8Message("row"));
 
         for (std::size_t field = 0; field < kOrderFieldCount; ++field) {
             texts_[field].reset();
@@ -40,7 +60,6 @@ public:
                 return FailRecord(record, "the row ends after " + std::to_string(row_.fields.size()) +
                                               " fields, before the column for " + FieldTitle(OrderField(field)));
             texts_[field] = DecodedText(row_.fields[column], utf8_);
-            if (!texts_[field]) return FailRecord(record, "the row is not valid UTF-8");
         }
         FinishRecord(record, texts_);
         return true;
@@ -52,18 +71,25 @@ private:
     }
 
     // A file without even a header row holds no orders, like one with the header alone.
-    void ReadHeader() {
+    void ReadHeader(const OrderFileNotice& notice) {
         do {
             if (!reader_.Next(row_)) return;
         } while (IsEmptyRow(row_));
         if (row_.tooLong) Refuse("the header row is longer than 1 MiB");
-        if (row_.unterminatedQuote) Refuse("a quoted column name is not closed before the file ends");
+        if (row_.openQuoteLine != 0)
+            Refuse("the quote opened on line " + std::to_string(row_.openQuoteLine) +
+                   " is not closed before the file ends");
 
+        std::vector<std::string> notUsed;
         for (std::size_t column = 0; column < row_.fields.size(); ++column) {
             const std::optional<std::string> name = DecodedText(row_.fields[column], utf8_);
-            if (!name) Refuse("the header row is not valid UTF-8");
+            if (!name) Refuse(NotUtf8Message("header row"));
             const std::optional<OrderField> field = FieldNamed(*name);
-            if (!field) continue;
+            if (!field) {
+                // A column left unnamed is no misspelt field; spreadsheets add such columns.
+                if (name->find_first_not_of(' ') != std::string::npos) notUsed.push_back(*name);
+                continue;
+            }
             std::size_t& taken = columns_[std::size_t(*field)];
             if (taken != kNoColumn) Refuse("two columns give the " + FieldTitle(*field));
             taken = column;
@@ -73,6 +99,7 @@ private:
             if (columns_[field] == kNoColumn && IsRequired(OrderField(field)))
                 missing += (missing.empty() ? "" : ", ") + FieldTitle(OrderField(field));
         if (!missing.empty()) Refuse("the header row has no column for " + missing);
+        if (!notUsed.empty()) notice(row_.line, NotUsedMessage("column", notUsed));
     }
 
     CsvReader reader_;
@@ -84,6 +111,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<OrderFileReader::Orders> ReadCsvOrders(ByteInput& input, bool utf8) {
-    return std::make_unique<CsvOrders>(input, utf8);
+std::unique_ptr<OrderFileReader::Orders> ReadCsvOrders(ByteInput& input, bool utf8, const OrderFileNotice& notice) {
+    return std::make_unique<CsvOrders>(input, utf8, notice);
 }

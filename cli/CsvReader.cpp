@@ -24,11 +24,13 @@ bool CsvReader::Next(CsvRecord& record) {
     record.line = line_;
     record.fields.assign(1, std::string());
     record.tooLong = false;
-    record.unterminatedQuote = false;
+    record.openQuoteLine = 0;
     recordSize_ = 0;
 
     State state = State::FieldStart;
-    for (int byte = input_.Get(); byte != ByteInput::kEnd; byte = input_.Get()) {
+    std::int64_t quoteLine = 0;
+    int previous = ByteInput::kEnd;
+    for (int byte = input_.Get(); byte != ByteInput::kEnd; previous = byte, byte = input_.Get()) {
         if (state == State::Quoted) {
             if (byte == '"') {
                 state = State::QuoteInQuoted;
@@ -44,7 +46,7 @@ bool CsvReader::Next(CsvRecord& record) {
             continue;
         }
         if (byte == '\n') {
-            ++line_;
+            record.lastLine = line_++;
             return true;
         }
         if (byte == '\r' && input_.Peek() == '\n') continue;
@@ -53,11 +55,14 @@ bool CsvReader::Next(CsvRecord& record) {
             state = State::FieldStart;
         } else if (byte == '"' && state == State::FieldStart) {
             state = State::Quoted;
+            quoteLine = line_;
         } else {
             Append(record, static_cast<char>(byte));
             state = State::Unquoted;
         }
     }
-    record.unterminatedQuote = state == State::Quoted;
+    // A line break read last ends the file's last line rather than starting one.
+    record.lastLine = previous == '\n' ? line_ - 1 : line_;
+    if (state == State::Quoted) record.openQuoteLine = quoteLine;
     return true;
 }

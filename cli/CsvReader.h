@@ -11,8 +11,9 @@
 struct CsvRecord {
     std::int64_t line = 0;
     std::vector<std::string> fields;
+    std::int64_t lastLine = 0;       // the line it ends on; past `line` when quotes hold line breaks
     bool tooLong = false;            // longer than the reader keeps: the fields are incomplete
-    bool unterminatedQuote = false;  // the file ends inside a quoted field
+    std::int64_t openQuoteLine = 0;  // the line of a quote the file ends inside; 0 for none
 };
 
 // Splits CSV as RFC 4180 writes it (quoted fields with doubled quotes, separators and line

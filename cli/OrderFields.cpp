@@ -8,6 +8,7 @@
 #include "platform/ErrorMessage.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -17,19 +18,34 @@ namespace {
 
 struct FieldNames {
     OrderField field;
-    std::string_view english;
+    std::string_view english;  // as messages and the answers name the field
     std::string_view russian;  // Windows-1251, lower case
+    // Every name taken for the field, folded as NameKey folds: the English and Russian names in
+    // the singular and the plural where a file might use either, and the window's label.
+    std::array<std::string_view, 5> names;
 };
 
 constexpr FieldNames kFieldNames[kOrderFieldCount] = {
-    {OrderField::Id, "id", "заказ"_cp1251},
-    {OrderField::Profile, "profile", "профиль"_cp1251},
-    {OrderField::Schlegel, "schlegel", "шлегель"_cp1251},
-    {OrderField::Width, "width", "ширина"_cp1251},
-    {OrderField::Height, "height", "высота"_cp1251},
-    {OrderField::Doors, "doors", "двери"_cp1251},
-    {OrderField::MiddleFrames, "middle_frames", "средние рамки"_cp1251},
-    {OrderField::Fill, "fill", "заполнение"_cp1251},
+    {OrderField::Id, "id", "заказ"_cp1251, {"id", "ids", "заказ"_cp1251, "заказы"_cp1251}},
+    {OrderField::Profile,
+     "profile",
+     "профиль"_cp1251,
+     {"profile", "profiles", "профиль"_cp1251, "профили"_cp1251, "тип профиля"_cp1251}},
+    {OrderField::Schlegel, "schlegel", "шлегель"_cp1251, {"schlegel", "шлегель"_cp1251, "использовать шлегель"_cp1251}},
+    {OrderField::Width, "width", "ширина"_cp1251, {"width", "widths", "ширина"_cp1251, "ширина, мм"_cp1251}},
+    {OrderField::Height, "height", "высота"_cp1251, {"height", "heights", "высота"_cp1251, "высота, мм"_cp1251}},
+    {OrderField::Doors,
+     "doors",
+     "двери"_cp1251,
+     {"doors", "door", "двери"_cp1251, "дверь"_cp1251, "кол-во дверей"_cp1251}},
+    {OrderField::MiddleFrames,
+     "middle_frames",
+     "средние рамки"_cp1251,
+     {"middle frames", "middle frame", "средние рамки"_cp1251, "средняя рамка"_cp1251}},
+    {OrderField::Fill,
+     "fill",
+     "заполнение"_cp1251,
+     {"fill", "fills", "заполнение"_cp1251, "заполнения"_cp1251, "толщина заполнения"_cp1251}},
 };
 
 // Lower case of Windows-1251 text: Latin, Cyrillic А..Я and Ё.
@@ -53,6 +69,21 @@ std::optional<std::string> Folded(std::string_view utf8) {
     const std::optional<std::string> text = cp1251::FromUtf8(Trimmed(utf8));
     if (!text) return std::nullopt;
     return Lowered(*text);
+}
+
+// A column name or key as the table of names holds it: folded, '_' taken for a space, one space
+// between words, and a label's closing colon left out, so "Middle_Frames" and the window's
+// "Средняя рамка:" are found.
+std::optional<std::string> NameKey(std::string_view utf8) {
+    std::optional<std::string> folded = Folded(utf8);
+    if (!folded) return std::nullopt;
+    std::replace(folded->begin(), folded->end(), '_', ' ');
+    if (folded->ends_with(':')) folded->pop_back();
+    std::string key;
+    for (const char c : *folded)
+        if (c != ' ' || (!key.empty() && key.back() != ' ')) key += c;
+    if (key.ends_with(' ')) key.pop_back();
+    return key;
 }
 
 std::size_t Index(OrderField field) {
@@ -130,7 +161,8 @@ public:
             error_ = "no " + FieldTitle(field) + " given";
             return {};
         }
-        const std::optional<std::string> windowText = cp1251::FromUtf8(*text);
+        // Spaces around a number are no part of it, in the size columns as in the others.
+        const std::optional<std::string> windowText = cp1251::FromUtf8(Trimmed(*text));
         if (!windowText || windowText->size() > std::size_t(kSizeFieldLength)) {
             Refuse(field, "a text of at most 4 characters, as the window's size field holds", *text);
             return {};
@@ -147,12 +179,25 @@ private:
     std::string& error_;
 };
 
+// The size field whose text ReadOrder refused. The other texts are choices it always converts,
+// and it converts the height before the width, so the width is to blame only with a good height.
+OrderField RefusedSize(TOrderInputs inputs) {
+    inputs.WidthText.clear();
+    try {
+        ReadOrder(inputs);
+    } catch (const EConvertError&) {
+        return OrderField::Height;
+    }
+    return OrderField::Width;
+}
+
 }  // namespace
 
 std::optional<OrderField> FieldNamed(std::string_view utf8Name) {
-    const std::optional<std::string> folded = Folded(utf8Name);
+    const std::optional<std::string> key = NameKey(utf8Name);
+    if (!key || key->empty()) return std::nullopt;
     for (const FieldNames& names : kFieldNames)
-        if (folded == names.english || folded == names.russian) return names.field;
+        if (std::find(names.names.begin(), names.names.end(), *key) != names.names.end()) return names.field;
     return std::nullopt;
 }
 
@@ -181,7 +226,7 @@ std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, std::s
     try {
         return ReadOrder(inputs);
     } catch (const EConvertError& convertError) {
-        error = cp1251::ToUtf8(WithFullStop(convertError.what()));
+        error = FieldTitle(RefusedSize(inputs)) + ": " + cp1251::ToUtf8(WithFullStop(convertError.what()));
         return std::nullopt;
     }
 }

@@ -12,8 +12,9 @@
 enum class OrderField { Id, Profile, Schlegel, Width, Height, Doors, MiddleFrames, Fill };
 inline constexpr std::size_t kOrderFieldCount = 8;
 
-// The field a column or key names: its English or Russian name in any case, spaces around it
-// ignored. nullopt for any other name: order files may carry columns of their own.
+// The field a column or key names: its English or Russian name, singular or plural, or the
+// window's label for it; in any case, with '_' or spaces between words, spaces around it ignored.
+// nullopt for any other name: order files may carry columns of their own.
 std::optional<OrderField> FieldNamed(std::string_view utf8Name);
 
 // "width (ширина)", for messages.

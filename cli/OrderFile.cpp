@@ -16,18 +16,19 @@ struct OrderFileReader::Input {
     bool utf8 = true;
 };
 
-OrderFileReader::OrderFileReader(std::istream& in, OrderFileFormat format, InputEncoding encoding)
-    : input_(std::make_unique<Input>()) {
+OrderFileReader::OrderFileReader(std::istream& in, OrderFileFormat format, InputEncoding encoding,
+                                 OrderFileNotice notice)
+    : notice_(std::move(notice)), input_(std::make_unique<Input>()) {
     std::streambuf* bytes = in.rdbuf();
     if (bytes == nullptr) throw OrderFileError("nothing to read");
     input_->utf8 = encoding != InputEncoding::Windows1251;
     if (encoding == InputEncoding::Detect) {
-        input_->utf8 = RestIsUtf8(*bytes, input_->copy);
+        input_->utf8 = RestReadsAsUtf8(*bytes, input_->copy);
         if (input_->copy) bytes = input_->copy.get();
     }
     input_->bytes = std::make_unique<ByteInput>(*bytes);
-    orders_ = format == OrderFileFormat::Csv ? ReadCsvOrders(*input_->bytes, input_->utf8)
-                                             : ReadJsonLineOrders(*input_->bytes, input_->utf8);
+    orders_ = format == OrderFileFormat::Csv ? ReadCsvOrders(*input_->bytes, input_->utf8, notice_)
+                                             : ReadJsonLineOrders(*input_->bytes, input_->utf8, notice_);
 }
 
 OrderFileReader::~OrderFileReader() = default;
@@ -71,4 +72,19 @@ bool FailRecord(OrderRecord& record, std::string error) {
 
 std::string TooLongMessage() {
     return "the order is longer than " + std::to_string(kLongestRecord >> 20) + " MiB; it was skipped";
+}
+
+std::string NotUsedMessage(std::string_view what, const std::vector<std::string>& utf8Names) {
+    std::string message(what);
+    if (utf8Names.size() > 1) message += 's';
+    message += " not used: ";
+    const std::size_t listed = std::min(utf8Names.size(), kMostNamesTold);
+    for (std::size_t i = 0; i < listed; ++i) message += (i > 0 ? ", '" : "'") + Shortened(utf8Names[i]) + "'";
+    if (listed < utf8Names.size()) message += " and " + std::to_string(utf8Names.size() - listed) + " more";
+    return message;
+}
+
+std::string NotUtf8Message(std::string_view what) {
+    return "the " + std::string(what) +
+           " is not valid UTF-8; for a file in Windows-1251 give --input-encoding windows-1251";
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -14,7 +15,8 @@
 
 enum class OrderFileFormat { Csv, JsonLines };
 
-// Detect: UTF-8 when the whole file is well-formed UTF-8, Windows-1251 otherwise.
+// Detect: UTF-8 when the file is well-formed UTF-8 but for a few lines (see RestReadsAsUtf8),
+// Windows-1251 otherwise.
 enum class InputEncoding { Detect, Utf8, Windows1251 };
 
 // A record longer than this is refused and skipped, so a runaway line cannot use up memory.
@@ -34,13 +36,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Told of what the file holds that no order reads, each thing once per file: columns or keys
+// that name no field. Nothing fails for them, but a misspelt optional column would otherwise
+// pass unseen, its orders read with the field's default. `message` is UTF-8.
+using OrderFileNotice = std::function<void(std::int64_t line, const std::string& message)>;
+
 // Reads orders one at a time; memory stays the same however long the file is. With
 // InputEncoding::Detect a stream that cannot seek back (a pipe) is first copied to a
 // temporary file, to check its encoding before the first order is read.
 class OrderFileReader {
 public:
     // Reads the CSV header; throws OrderFileError.
-    OrderFileReader(std::istream& in, OrderFileFormat format, InputEncoding encoding);
+    OrderFileReader(std::istream& in, OrderFileFormat format, InputEncoding encoding, OrderFileNotice notice);
     ~OrderFileReader();
     OrderFileReader(const OrderFileReader&) = delete;
     OrderFileReader& operator=(const OrderFileReader&) = delete;
@@ -52,6 +59,7 @@ public:
 
 private:
     struct Input;
+    OrderFileNotice notice_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Orders> orders_;
 };

@@ -3,13 +3,14 @@
 #include "cli/CommandLine.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
 OrderFileInput::OrderFileInput(const std::string& fileName, std::optional<OrderFileFormat> format)
-    : fromStandardInput_(fileName == "-") {
+    : fileName_(fileName), fromStandardInput_(fileName == "-") {
     if (!format) format = FormatFromFileName(fromStandardInput_ ? "" : fileName);
     if (!format) throw OrderFileError("cannot tell the format of '" + fileName + "': give --input-format csv or jsonl");
     format_ = *format;
@@ -27,4 +28,10 @@ OrderFileInput::OrderFileInput(const std::string& fileName, std::optional<OrderF
 
 std::istream& OrderFileInput::stream() {
     return fromStandardInput_ ? std::cin : file_;
+}
+
+OrderFileNotice OrderFileInput::noticePrinter() const {
+    return [fileName = fileName_](std::int64_t line, const std::string& message) {
+        std::fprintf(stderr, "%s:%lld: %s\n", fileName.c_str(), static_cast<long long>(line), message.c_str());
+    };
 }

@@ -18,7 +18,11 @@ public:
     OrderFileFormat format() const { return format_; }
     std::istream& stream();
 
+    // Notices of the reader on standard error, as FILE:LINE: message like the orders that fail.
+    OrderFileNotice noticePrinter() const;
+
 private:
+    std::string fileName_;
     bool fromStandardInput_;
     OrderFileFormat format_;
     std::ifstream file_;

@@ -64,7 +64,7 @@ int RunOrderSketches(int argc, char** argv, const ReportRequest& request) {
     std::vector<PagePainter> pages;
     bool allRead = false;
     try {
-        OrderFileReader reader(input->stream(), input->format(), request.inputEncoding);
+        OrderFileReader reader(input->stream(), input->format(), request.inputEncoding, input->noticePrinter());
         allRead = PagesOfOrders(reader, fileName, pages);
     } catch (const OrderFileError& error) {
         return Refuse(fileName + ": " + error.what());

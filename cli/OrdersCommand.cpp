@@ -86,7 +86,7 @@ int RunOrders(const ReportRequest& request) {
     }
 
     try {
-        OrderFileReader reader(input->stream(), input->format(), request.inputEncoding);
+        OrderFileReader reader(input->stream(), input->format(), request.inputEncoding, input->noticePrinter());
         Output output;
         const bool allAnswered = AnswerOrders(reader, *WriterFor(request), output, fileName);
         if (!output.Finish()) {

@@ -25,7 +25,7 @@ void AddOrdersOfFile(const std::string& fileName, std::optional<OrderFileFormat>
         throw PlanFileError(error.what());
     }
     try {
-        OrderFileReader reader(opened->stream(), opened->format(), encoding);
+        OrderFileReader reader(opened->stream(), opened->format(), encoding, opened->noticePrinter());
         OrderRecord record;
         while (reader.Next(record)) {
             if (!record.order) {

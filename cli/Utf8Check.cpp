@@ -1,6 +1,7 @@
 #include "cli/Utf8Check.h"
 
 void Utf8Check::Add(unsigned char byte) {
+    if (byte >= 0x80) sawMultiByte_ = true;
     if (!valid_) return;
     if (pending_ > 0) {
         if (byte < lowest_ || byte > highest_) valid_ = false;

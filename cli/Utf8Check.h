@@ -15,8 +15,12 @@ public:
     // Well-formed so far, and no sequence left open.
     bool Complete() const { return valid_ && pending_ == 0; }
 
+    // Some multi-byte sequence has begun, well-formed or not.
+    bool SawMultiByte() const { return sawMultiByte_; }
+
 private:
     bool valid_ = true;
+    bool sawMultiByte_ = false;
     int pending_ = 0;              // continuation bytes still due
     unsigned char lowest_ = 0x80;  // the range the next continuation byte must lie in
     unsigned char highest_ = 0xBF;

@@ -122,10 +122,10 @@ private slots:
         QTest::newRow("separator, quote and line break inside quotes")
             << "a.csv" << kHeader + "\"A;1,\"\"7\"\"\r\nx\",H,1200,2500,2,4\n"
             << QStringList{} << DefaultOrderJson(2, R"(A;1,\"7\"\r\nx)");
-        QTest::newRow("empty rows, unknown columns")
+        QTest::newRow("empty rows, an unnamed column")
             << "a.csv"
             << QByteArray(
-                   "note,id,profile,width,height,doors,fill\n\n,,,,,,\r\n\"\",,\nx,A-17,H,1200,2500,2,4\n"
+                   ",id,profile,width,height,doors,fill\n\n,,,,,,\r\n\"\",,\nx,A-17,H,1200,2500,2,4\n"
                    "last,A-17,H,$4B0,2500,2,4")
             << QStringList{} << DefaultOrderJson(5, "A-17") + DefaultOrderJson(6, "A-17");
         QTest::newRow("no id column: the line number")
@@ -138,12 +138,14 @@ private slots:
                                            "{\"id\":\"A-17\",\"profile\":\"Н\",\"width\":1200,\"height\":2500,"
                                            "\"doors\":2,\"fill\":4}\n")
                                     << QStringList{} << DefaultOrderJson(1, "A-17");
-        QTest::newRow("JSON texts, aliases, booleans, null, unknown keys, blank lines")
+        QTest::newRow("JSON texts, aliases, booleans, null, blank lines")
             << "a.JSONL"
             << QByteArray(
                    "\r\n  \n{\"ID\":17,\"Профиль\":\"h\",\"ширина\":\"1200\",\"высота\":2500,\"двери\":\"2\","
-                   "\"заполнение\":\"4\",\"шлегель\":false,\"средние рамки\":null,\"price\":[1,{}]}\r\n")
+                   "\"заполнение\":\"4\",\"шлегель\":false,\"средние рамки\":null}\r\n")
             << QStringList{} << DefaultOrderJson(3, "17");
+        QTest::newRow("spaces around every number") << "a.csv" << kHeader + "A-17, Н , 1200 ,  2500, 2 , 4 \n"
+                                                    << QStringList{} << standard;
     }
     void readsEveryInputForm() {
         QFETCH(QString, fileName);
@@ -154,6 +156,111 @@ private slots:
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.out, answer);
         QCOMPARE(run.exitCode, 0);
+    }
+
+    // Schlegel and middle frames are optional, so a name that missed them would pass with their defaults.
+    void namesOfTheWindowAndOtherSpellings_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("the window's labels")
+            << "a.csv"
+            << QByteArray(
+                   "Заказ;Тип профиля:;Использовать шлегель;Ширина, мм:;Высота, мм:;Кол-во дверей:;Средняя рамка:;"
+                   "Толщина заполнения:\nA-17;Н;да;1200;2500;2;2;4\n");
+        QTest::newRow("English, capitals and spaces")
+            << "a.csv"
+            << QByteArray("ID,Profile,Schlegel,Width,Height,Doors,Middle Frames,Fill\nA-17,Н,1,1200,2500,2,2,4\n");
+        QTest::newRow("underscores, singular and plural")
+            << "a.csv"
+            << QByteArray(
+                   "id,profile,Использовать_шлегель,width,height,door,Средние_рамки,fill\nA-17,Н,1,1200,2500,2,2,4\n");
+        QTest::newRow("English singular") << "a.csv"
+                                          << QByteArray(
+                                                 "id,profile,schlegel,width,height,doors,middle_frame,fill\n"
+                                                 "A-17,Н,1,1200,2500,2,2,4\n");
+        QTest::newRow("JSON keys")
+            << "a.jsonl"
+            << QByteArray(
+                   "{\"id\":\"A-17\",\"profile\":\"Н\",\"Использовать шлегель\":true,"
+                   "\"width\":1200,\"height\":2500,\"doors\":2,\"Middle_Frames\":2,\"fill\":4}\n");
+    }
+    void namesOfTheWindowAndOtherSpellings() {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, bytes);
+        const Run run = RunReport({"--orders", WriteFile(fileName, bytes), "--format", "json"});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject order = QJsonDocument::fromJson(run.out)["order"].toObject();
+        QCOMPARE(order["schlegel"], QJsonValue(true));
+        QCOMPARE(order["middle_frames"], QJsonValue(2));
+    }
+
+    // Columns and keys that name no field are told once per file; the orders are still answered.
+    void namesNotUsedAreTold_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("notices");
+        QTest::newRow("CSV: misspelt and own columns, unnamed ones left out")
+            << "a.csv"
+            << "note,id,profile,width,height,doors,fill,Средние_рамкы,,\n" +
+                   QByteArray(",A-17,H,1200,2500,2,4\n").repeated(2)
+            << QByteArray("FILE:1: columns not used: 'note', 'Средние_рамкы'\n");
+        const QByteArray order = "\"profile\":\"H\",\"width\":1200,\"height\":2500,\"doors\":2,\"fill\":4";
+        QTest::newRow("JSON: each key on the first line that has it")
+            << "a.jsonl"
+            << "{\"price\":[1,{}],\"id\":\"A-17\"," + order + "}\n{\"midle_frames\":1,\"id\":\"A-17\"," + order +
+                   ",\"price\":2}\n"
+            << QByteArray("FILE:1: key not used: 'price'\nFILE:2: key not used: 'midle_frames'\n");
+        QByteArray manyKeys;
+        for (int key = 1; key <= 25; ++key) manyKeys += "\"k" + QByteArray::number(key) + "\":0,";
+        QTest::newRow("JSON: so many keys that the rest are not listed")
+            << "a.jsonl"
+            << "{" + manyKeys + "\"id\":\"A-17\"," + order + "}\n{" + manyKeys + "\"id\":\"A-17\"," + order + "}\n"
+            << QByteArray(
+                   "FILE:1: keys not used: 'k1', 'k2', 'k3', 'k4', 'k5', 'k6', 'k7', 'k8', 'k9', 'k10', 'k11', 'k12', "
+                   "'k13', 'k14', 'k15', 'k16', 'k17', 'k18', 'k19', 'k20'\n"
+                   "FILE:1: more keys are not used; they are not listed\n");
+    }
+    void namesNotUsedAreTold() {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, notices);
+        const QString path = WriteFile(fileName, bytes);
+        const Run run = RunReport({"--orders", path, "--format", "json"});
+        QCOMPARE(run.err, notices.replace("FILE", path.toUtf8()));
+        const int firstLine = fileName.endsWith(".csv") ? 2 : 1;
+        QCOMPARE(run.out, DefaultOrderJson(firstLine, "A-17") + DefaultOrderJson(firstLine + 1, "A-17"));
+        QCOMPARE(run.exitCode, 0);
+    }
+
+    // A stray byte in a UTF-8 file fails its own line, not the reading of every other one.
+    void strayBytesLeaveTheFileUtf8_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("firstLine");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("CSV, in a column not read")
+            << "a.csv" << kHeader + "Шкаф-1,Н,1200,2500,2,4\nШкаф-2,Н,1200,2500,2,4,\xFF\nШкаф-3,Н,1200,2500,2,4\n"
+            << 2
+            << QByteArray("the row is not valid UTF-8; for a file in Windows-1251 give --input-encoding windows-1251");
+        const QByteArray order = "\"profile\":\"Н\",\"width\":1200,\"height\":2500,\"doors\":2,\"fill\":4}\n";
+        QTest::newRow("JSON Lines")
+            << "a.jsonl"
+            << "{\"id\":\"Шкаф-1\"," + order + "{\"id\":\"Шкаф-2\xC0\"," + order + "{\"id\":\"Шкаф-3\"," + order << 1
+            << QByteArray("the line is not valid UTF-8; for a file in Windows-1251 give --input-encoding windows-1251");
+    }
+    void strayBytesLeaveTheFileUtf8() {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, firstLine);
+        QFETCH(QByteArray, message);
+        const QString path = WriteFile(fileName, bytes);
+        const Run run = RunReport({"--orders", path, "--format", "json"});
+        const QByteArray badLine = QByteArray::number(firstLine + 1);
+        QCOMPARE(run.err, path.toUtf8() + ":" + badLine + ": " + message + "\n");
+        QCOMPARE(run.out, DefaultOrderJson(firstLine, "Шкаф-1") + "{\"line\":" + badLine + ",\"id\":\"" + badLine +
+                              "\",\"error\":\"" + message + "\"}\n" + DefaultOrderJson(firstLine + 2, "Шкаф-3"));
+        QCOMPARE(run.exitCode, 1);
     }
 
     void readsStandardInput_data() {
@@ -186,7 +293,7 @@ private slots:
         QFETCH(QString, format);
         const QList<QStringList> orders = {
             {"--profile=H", "--width=1200", "--height=2500", "--doors=2", "--middle-frames=0", "--fill=4"},
-            {"--profile=С", "--schlegel", "--width=$640", "--height= 240", "--doors=3", "--middle-frames=2",
+            {"--profile=С", "--schlegel", "--width=$640", "--height=0240", "--doors=3", "--middle-frames=2",
              "--fill=10"},
             {"--profile=H", "--schlegel", "--width=3000", "--height=2700", "--doors=5", "--middle-frames=4",
              "--fill=8"},
@@ -236,16 +343,18 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QByteArray>("answers");
         const QByteArray good = RunReport({}).out;
-        QTest::newRow("text") << "text"
-                              << "Заказ: good-1\r\n" + good + "\r\n" +
-                                     "Заказ: bad-width\r\nОшибка: '12a' is not a valid integer value.\r\n\r\n"
-                                     "Заказ: bad-doors\r\nОшибка: doors (двери) accepts 2, 3, 4 or 5, not '6'\r\n\r\n"
-                                     "Заказ: good-2\r\n" +
-                                     good + "\r\n";
+        QTest::newRow("text")
+            << "text"
+            << "Заказ: good-1\r\n" + good + "\r\n" +
+                   "Заказ: bad-width\r\nОшибка: width (ширина): '12a' is not a valid integer value.\r\n\r\n"
+                   "Заказ: bad-doors\r\nОшибка: doors (двери) accepts 2, 3, 4 or 5, not '6'\r\n\r\n"
+                   "Заказ: good-2\r\n" +
+                   good + "\r\n";
         QTest::newRow("json")
             << "json"
             << DefaultOrderJson(2, "good-1") +
-                   "{\"line\":3,\"id\":\"bad-width\",\"error\":\"'12a' is not a valid integer value.\"}\n"
+                   "{\"line\":3,\"id\":\"bad-width\",\"error\":\"width (ширина): '12a' is not a valid integer "
+                   "value.\"}\n"
                    "{\"line\":4,\"id\":\"bad-doors\",\"error\":\"doors (двери) accepts 2, 3, 4 or 5, not '6'\"}\n" +
                    DefaultOrderJson(5, "good-2");
         const QByteArray goodRow = ",Н,0,1200,2500,2,0,4,1200,1200,4,2460,2,548,,,2,548,2,2,560,2400,,13235,,\n";
@@ -257,7 +366,7 @@ private slots:
                "wheel_sets,fills_count,fills_length,fills_height,schlegel_length,seal_length,warnings,error\n"
                "2,good-1" +
                    goodRow +
-                   "3,bad-width,,,,,,,,,,,,,,,,,,,,,,,,,'12a' is not a valid integer value.\n"
+                   "3,bad-width,,,,,,,,,,,,,,,,,,,,,,,,,width (ширина): '12a' is not a valid integer value.\n"
                    "4,bad-doors,,,,,,,,,,,,,,,,,,,,,,,,,\"doors (двери) accepts 2, 3, 4 or 5, not '6'\"\n"
                    "5,good-2" +
                    goodRow;
@@ -270,7 +379,7 @@ private slots:
                                                         "bad-doors,H,1200,2500,6,4\ngood-2,H,1200,2500,2,4\n");
         const Run run = RunReport({"--orders", path, "--format", format});
         QCOMPARE(run.out, answers);
-        QCOMPARE(run.err, (path + ":3: '12a' is not a valid integer value.\n" + path +
+        QCOMPARE(run.err, (path + ":3: width (ширина): '12a' is not a valid integer value.\n" + path +
                            ":4: doors (двери) accepts 2, 3, 4 or 5, not '6'\n")
                               .toUtf8());
         QCOMPARE(run.exitCode, 1);
@@ -306,10 +415,23 @@ private slots:
             << QByteArray("no width (ширина) given");
         QTest::newRow("JSON fractional size")
             << "a.jsonl" << QByteArray("{\"profile\":\"H\",\"width\":12.5,\"height\":2500,\"doors\":2,\"fill\":4}")
-            << QStringList{} << QByteArray("'12.5' is not a valid integer value.");
+            << QStringList{} << QByteArray("width (ширина): '12.5' is not a valid integer value.");
+        QTest::newRow("JSON number quoted as the line writes it")
+            << "a.jsonl"
+            << QByteArray("{\"profile\":\"H\",\"width\":99999999999999999999,\"height\":2500,\"doors\":2,\"fill\":4}")
+            << QStringList{}
+            << QByteArray(
+                   "width (ширина) accepts a text of at most 4 characters, as the window's size field holds, not "
+                   "'99999999999999999999'");
+        QTest::newRow("JSON exponent quoted as the line writes it")
+            << "a.jsonl" << QByteArray("{\"profile\":\"H\",\"width\":1200,\"height\":25e2,\"doors\":2,\"fill\":4}")
+            << QStringList{} << QByteArray("height (высота): '25e2' is not a valid integer value.");
         QTest::newRow("declared UTF-8, is not")
             << "a.csv" << QByteArray("x,H,\xC0\xC1,2500,2,4") << QStringList{"--input-encoding=utf-8"}
-            << QByteArray("the row is not valid UTF-8");
+            << QByteArray("the row is not valid UTF-8; for a file in Windows-1251 give --input-encoding windows-1251");
+        QTest::newRow("declared UTF-8, a column not read is not")
+            << "a.csv" << QByteArray("x,H,1200,2500,2,4,\xC0") << QStringList{"--input-encoding=utf-8"}
+            << QByteArray("the row is not valid UTF-8; for a file in Windows-1251 give --input-encoding windows-1251");
         QTest::newRow("binary") << "a.csv" << QByteArray("\x01\x02,\x03\x00\xFF,\x7F\x08,,,", 13) << QStringList{}
                                 << QByteArray(
                                        "profile (профиль) accepts Н, С, H, C, \"Профиль Н\" or \"Профиль С\", not "
@@ -326,7 +448,7 @@ private slots:
                                                           "width (ширина) accepts a text of at most 4 characters, "
                                                           "as the window's size field holds, not '✓'");
         QTest::newRow("height named before width") << "a.csv" << QByteArray("x,H,1-2,x,2,4") << QStringList{}
-                                                   << QByteArray("'x' is not a valid integer value.");
+                                                   << QByteArray("height (высота): 'x' is not a valid integer value.");
         QTest::newRow("schlegel outside Windows-1251")
             << "a.jsonl"
             << QByteArray("{\"profile\":\"H\",\"schlegel\":\"✓\",\"width\":1,\"height\":1,\"doors\":2,\"fill\":4}")
@@ -363,12 +485,30 @@ private slots:
         QCOMPARE(run.exitCode, 1);
     }
 
-    void lastRowOpenQuote() {
-        const QString path = WriteFile("open.csv", kHeader + kDefaultOrderRow + "\"A-18,H,1200,2500,2,4\n");
+    // A quote left open takes the rest of the file into one field: the orders there are lost, and said to be.
+    void openQuoteTellsWhatWasNotRead_data() {
+        QTest::addColumn<QByteArray>("rest");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("the last row") << QByteArray("\"A-18,H,1200,2500,2,4\n")
+                                      << QByteArray(
+                                             "the quote opened on line 3 is not closed before the file ends: line 3 "
+                                             "was not read");
+        QTest::newRow("orders after it") << QByteArray("\"A-18,H,1200,2500,2,4\r\nA-19,H,1200,2500,2,4\nA-20,H,1,1,2,4")
+                                         << QByteArray(
+                                                "the quote opened on line 3 is not closed before the file ends: 3 "
+                                                "lines, 3 to 5, were not read");
+        QTest::newRow("in a row that holds a line break")
+            << QByteArray("\"A\n18\",\"H,1200,2500,2,4\nA-19,H,1200,2500,2,4\n")
+            << QByteArray(
+                   "the quote opened on line 4 is not closed before the file ends: 3 lines, 3 to 5, were not read");
+    }
+    void openQuoteTellsWhatWasNotRead() {
+        QFETCH(QByteArray, rest);
+        QFETCH(QByteArray, message);
+        const QString path = WriteFile("open.csv", kHeader + kDefaultOrderRow + rest);
         const Run run = RunReport({"--orders", path, "--format", "json"});
-        QCOMPARE(run.out,
-                 DefaultOrderJson(2, "A-17") +
-                     "{\"line\":3,\"id\":\"3\",\"error\":\"a quoted field is not closed before the file ends\"}\n");
+        QCOMPARE(run.err, path.toUtf8() + ":3: " + message + "\n");
+        QCOMPARE(run.out, DefaultOrderJson(2, "A-17") + "{\"line\":3,\"id\":\"3\",\"error\":\"" + message + "\"}\n");
         QCOMPARE(run.exitCode, 1);
     }
 

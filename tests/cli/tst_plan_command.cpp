@@ -156,7 +156,8 @@ private slots:
                                          "A-3,Н,0,12a,2500,2,0,4\n");
         const Run run = RunPlan({"--orders", orders, "--format", "json"});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.endsWith("orders.csv:4: '12a' is not a valid integer value.\n"), run.err.constData());
+        QVERIFY2(run.err.endsWith("orders.csv:4: width (ширина): '12a' is not a valid integer value.\n"),
+                 run.err.constData());
         std::vector<PlanPiece> expected;
         std::int64_t schlegel = 0, seal = 0;
         for (const auto& [id, order] :
@@ -172,7 +173,8 @@ private slots:
         QCOMPARE(json["schlegel_length"].toInteger(), schlegel);
         QCOMPARE(json["seal_length"].toInteger(), seal);
         QCOMPARE(json["failed_orders"].toArray(),
-                 QJsonArray({QJsonObject{{"order", "A-3"}, {"error", "'12a' is not a valid integer value."}}}));
+                 QJsonArray({QJsonObject{{"order", "A-3"},
+                                         {"error", "width (ширина): '12a' is not a valid integer value."}}}));
         QVERIFY(schlegel > 0);
     }
 

@@ -53,7 +53,7 @@ private slots:
         const QString pdf = dir_.filePath("orders.pdf");
         const Run run = RunReport({"--orders", orders, "--sketch", pdf});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains("orders.csv:4: 'abc' is not a valid integer value."), run.err);
+        QVERIFY2(run.err.contains("orders.csv:4: width (ширина): 'abc' is not a valid integer value."), run.err);
         QCOMPARE(PdfPageCount(pdf), 3);
         const QString text = PdfLayoutLines(pdf).join('\n');
         QVERIFY(text.contains("A-1") && text.contains("A-2") && text.contains("Заказ A-3 не прочитан"));

@@ -15,7 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const InputEncoding encoding = encodings[(data[0] >> 1) % 3];
     std::istringstream file(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     try {
-        OrderFileReader reader(file, format, encoding);
+        const OrderFileNotice notice = [](std::int64_t line, const std::string&) {
+            if (line <= 0) __builtin_trap();
+        };
+        OrderFileReader reader(file, format, encoding, notice);
         OrderRecord record;
         std::int64_t lastLine = 0;
         while (reader.Next(record)) {
