@@ -77,7 +77,8 @@ private:
 
     bool Open(std::string_view kind) {
         if (depth_ > kDeepestNesting) {
-            syntaxError_ = "the line nests arrays or objects deeper than " + std::to_string(kDeepestNesting) + " levels";
+            syntaxError_ =
+                "the line nests arrays or objects deeper than " + std::to_string(kDeepestNesting) + " levels";
             return false;
         }
         if (depth_ == 1 && field_)
