@@ -31,7 +31,9 @@ std::string Refusal(const std::string& where, const std::string& kind, const std
 std::optional<std::string> UnknownKindRefusal(const PlanInput& input, bool fromPiecesFile,
                                               const std::string& offcutsFile) {
     const std::vector<std::string> kinds = KindsToCut(input, fromPiecesFile);
-    const auto known = [&](const std::string& kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };
+    const auto known = [&](const std::string& kind) {
+        return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+    };
     for (const auto& [kind, lengths] : input.settings.stock)
         if (!known(kind)) return Refusal("--stock", kind, kinds);
     for (const RemnantStock& remnant : input.remnants)

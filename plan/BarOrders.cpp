@@ -76,9 +76,9 @@ private:
         });
     }
 
-    std::vector<std::string> names_;                             // by rank
-    std::vector<std::map<std::size_t, std::int64_t>> left_;      // by rank: length index -> pieces left
-    std::vector<std::set<int>> holders_;                         // by length index: the ranks with pieces of it
+    std::vector<std::string> names_;                         // by rank
+    std::vector<std::map<std::size_t, std::int64_t>> left_;  // by rank: length index -> pieces left
+    std::vector<std::set<int>> holders_;                     // by length index: the ranks with pieces of it
 };
 
 using RankedBar = std::vector<int>;
