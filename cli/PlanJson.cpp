@@ -9,14 +9,27 @@ namespace {
 ordered_json BarJson(const PlanBar& bar) {
     ordered_json cuts = ordered_json::array();
     for (const PlanCut& cut : bar.cuts) cuts.push_back({{"length", cut.length}, {"order", cut.order}});
-    return {{"stock_length", bar.stockLength}, {"from_offcut", bar.fromOffcut}, {"cuts", cuts},
-            {"leftover", bar.leftover},        {"usable", bar.usable},          {"pattern", bar.pattern}};
+    return {{"stock_length", bar.stockLength},
+            {"from_offcut", bar.fromOffcut},
+            {"cuts", cuts},
+            {"leftover", bar.leftover},
+            {"usable", bar.usable},
+            {"pattern", bar.pattern},
+            {"group", bar.group}};
 }
 
 ordered_json CountsByLength(const std::map<std::int64_t, std::int64_t>& counts) {
     ordered_json object = ordered_json::object();
     for (const auto& [length, count] : counts) object[std::to_string(length)] = count;
     return object;
+}
+
+// The units the plan is proven best in: "length" of new stock, "bars" bought, both or none.
+ordered_json OptimalIn(const KindPlan& kind) {
+    ordered_json units = ordered_json::array();
+    if (kind.optimal) units.push_back("length");
+    if (kind.optimalInBars) units.push_back("bars");
+    return units;
 }
 
 ordered_json KindJson(const KindPlan& kind) {
@@ -34,8 +47,10 @@ ordered_json KindJson(const KindPlan& kind) {
             {"lower_bound_length", kind.lowerBoundLength},
             {"length_bound", kind.lengthBound},
             {"optimal", kind.optimal},
+            {"optimal_in", OptimalIn(kind)},
             {"gap_bars", kind.gapBars},
             {"time_limit_reached", kind.timeLimitReached},
+            {"too_many_lengths", kind.tooManyLengths},
             {"waste_mm", kind.wasteLength},
             {"usable_mm", kind.usableLength},
             {"cut_stock_mm", kind.cutStockLength}};

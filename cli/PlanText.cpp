@@ -26,22 +26,43 @@ void Line(std::string& out, const std::string& text) {
     out += kLineEnd;
 }
 
-// "5 × [2460 | 2460] остаток 462" for each run of bars with one pattern.
+// "2460 (A-1)": a piece with the order it is cut for.
+std::string CutText(const PlanCut& cut) {
+    return Number(cut.length) + (cut.order.empty() ? "" : " (" + cut.order + ")");
+}
+
+// "5 × 5400: [2460 (A-1) | 2460] остаток 462" for each run of bars cut alike for the same orders.
 void AppendPatterns(std::string& out, const KindPlan& kind) {
     for (std::size_t first = 0; first < kind.bars.size();) {
         std::size_t end = first;
-        while (end < kind.bars.size() && kind.bars[end].pattern == kind.bars[first].pattern) ++end;
+        while (end < kind.bars.size() && kind.bars[end].group == kind.bars[first].group) ++end;
         const PlanBar& bar = kind.bars[first];
         std::string line = "  " + Number(std::int64_t(end - first)) + " × ";
         if (bar.fromOffcut) line += "остаток " + Number(bar.stockLength) + ": ";
         else line += Number(bar.stockLength) + ": ";
         line += "[";
-        for (std::size_t c = 0; c < bar.cuts.size(); ++c) line += (c ? " | " : "") + Number(bar.cuts[c].length);
+        for (std::size_t c = 0; c < bar.cuts.size(); ++c) line += (c ? " | " : "") + CutText(bar.cuts[c]);
         line += "] остаток " + Number(bar.leftover);
         if (bar.usable) line += " (деловой)";
         Line(out, line);
         first = end;
     }
+}
+
+// What is proven of the plan: that none buys less new stock, or fewer new bars, or both; else how far it may be
+// from the best and why the search ended there. With one stock length the two are the same.
+std::string BoundLine(const KindPlan& kind) {
+    const std::string bars = Number(kind.lowerBound) + " шт.", length = Number(kind.lowerBoundLength) + " мм";
+    if (kind.optimal && kind.optimalInBars) return "Оптимально: нижняя граница " + bars + ", " + length;
+    if (kind.optimal) return "Оптимально по длине: нижняя граница " + length;
+    const std::string lengthGap = Number(kind.newStockLength - kind.lowerBoundLength) + " мм";
+    std::string line = kind.optimalInBars ? "Оптимально по числу хлыстов: нижняя граница " + bars +
+                                                "; до нижней границы по длине (" + length + "): " + lengthGap
+                                          : "До нижней границы (" + bars + ", " + length +
+                                                "): " + Number(kind.gapBars) + " шт., " + lengthGap;
+    if (kind.tooManyLengths) line += " (слишком много разных длин для поиска: раскрой по убыванию длин)";
+    else if (kind.timeLimitReached) line += " (поиск остановлен по времени)";
+    return line;
 }
 
 void AppendKind(std::string& out, const KindPlan& kind) {
@@ -60,11 +81,7 @@ void AppendKind(std::string& out, const KindPlan& kind) {
     Line(out, "Отход: " + Number(kind.wasteLength) + " мм (" + Percent(kind.wasteLength, kind.cutStockLength) +
                   "), деловые остатки: " + Number(kind.usableLength) + " мм (" +
                   Percent(kind.usableLength, kind.cutStockLength) + ")");
-    if (kind.optimal) Line(out, "Оптимально: нижняя граница " + Number(kind.lowerBound) + " шт.");
-    else
-        Line(out, "До нижней границы (" + Number(kind.lowerBound) + " шт., " + Number(kind.lowerBoundLength) +
-                      " мм): " + Number(kind.gapBars) + " шт., " + Number(kind.newStockLength - kind.lowerBoundLength) +
-                      " мм" + (kind.timeLimitReached ? " (поиск остановлен по времени)" : ""));
+    Line(out, BoundLine(kind));
     out += kLineEnd;
 }
 

@@ -4,6 +4,7 @@
 #include "cli/DiagramOutput.h"
 #include "cli/PlanCommand.h"
 #include "cli/PlanFiles.h"
+#include "cli/PlanKinds.h"
 #include "cli/PlanOrders.h"
 #include "cli/PlanOutput.h"
 #include "plan/PlanBuilder.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     } catch (const PlanFileError& error) {
         return Fail(error.what());
     }
+    if (const auto refusal = UnknownKindRefusal(input, !request.piecesFile.empty(), request.offcutsFile))
+        return Fail(*refusal);
 
     const CuttingPlan plan = MakeCuttingPlan(input);
     for (const NotPlacedPiece& piece : plan.notPlaced)

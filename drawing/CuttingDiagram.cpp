@@ -78,11 +78,18 @@ QString BuyText(const KindPlan& kind) {
     return text;
 }
 
+// How close the plan is to the best, in the unit that is proven, as the text plan says it.
 QString QualityText(const KindPlan& kind) {
     QString text = QStringLiteral("отход %1").arg(Percent(kind.wasteLength, kind.cutStockLength));
-    if (kind.optimal) return text + QStringLiteral(" · оптимально");
-    text += QStringLiteral(" · до нижней границы %1 шт.").arg(kind.gapBars);
-    if (kind.timeLimitReached) text += QStringLiteral(" (поиск остановлен по времени)");
+    if (kind.optimal)
+        return text + (kind.optimalInBars ? QStringLiteral(" · оптимально") : QStringLiteral(" · оптимально по длине"));
+    if (kind.optimalInBars)
+        text += QStringLiteral(" · оптимально по числу хлыстов, до нижней границы по длине %1 мм")
+                    .arg(kind.newStockLength - kind.lowerBoundLength);
+    else text += QStringLiteral(" · до нижней границы %1 шт.").arg(kind.gapBars);
+    if (kind.tooManyLengths)
+        text += QStringLiteral(" (слишком много разных длин для поиска: раскрой по убыванию длин)");
+    else if (kind.timeLimitReached) text += QStringLiteral(" (поиск остановлен по времени)");
     return text;
 }
 
@@ -162,7 +169,7 @@ void AddKindRows(std::vector<Row>& rows, const KindPlan& kind, const PlanSetting
     const double scale = kBarWidth / double(longest);
     for (std::size_t first = 0; first < kind.bars.size();) {
         std::size_t end = first;
-        while (end < kind.bars.size() && kind.bars[end].pattern == kind.bars[first].pattern) ++end;
+        while (end < kind.bars.size() && kind.bars[end].group == kind.bars[first].group) ++end;
         rows.push_back(PatternRow(kind.bars[first], std::int64_t(end - first), settings, scale));
         first = end;
     }

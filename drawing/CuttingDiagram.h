@@ -1,7 +1,8 @@
 #pragma once
 // The cutting diagram of a plan: per kind of profile a header with the bars to buy, the waste and
-// how close the plan is to the best possible, then each distinct pattern once, its bar drawn to
-// scale with the pieces, kerfs, trim and leftover, and "× N" for the bars cut that way.
+// how close the plan is to the best possible, then each run of bars cut alike for the same orders
+// once, its bar drawn to scale with the pieces and their orders, kerfs, trim and leftover, and
+// "× N" for the bars of the run.
 // Drawn with QPainter: the window, SVG and PDF files and the printer share it.
 
 #include "drawing/PdfPages.h"

@@ -29,6 +29,7 @@ struct PlanBar {
     std::int64_t leftover = 0;  // stock − trim − pieces − one kerf per piece, 0 when that is not positive
     bool usable = false;        // leftover ≥ minOffcut: kept as a remnant; otherwise it is waste
     int pattern = 0;            // bars with the same number have the same stock and the same cut lengths
+    int group = 0;              // bars with the same number are cut alike for the same orders, and stand together
 };
 
 // How many pieces of one length a kind needs.
@@ -45,15 +46,17 @@ struct KindPlan {
     std::map<std::int64_t, std::int64_t> barsUsed;     // new bars to buy: stock length -> count
     std::map<std::int64_t, std::int64_t> offcutsUsed;  // remnants taken: length -> count
     std::int64_t newStockLength = 0;                   // total length of new bars, the quantity the plan keeps least
-    std::int64_t lowerBoundLength = 0;                 // no plan needs less new stock (LP bound rounded up)
-    std::int64_t lowerBound = 0;                       // no plan needs fewer new bars
-    std::int64_t lengthBound = 0;     // the simple bound: total piece length over bar length, rounded up
-    bool optimal = false;             // newStockLength meets lowerBoundLength
-    std::int64_t gapBars = 0;         // new bars above lowerBound (0 when optimal)
-    bool timeLimitReached = false;    // the search stopped at --time-limit; the plan is the best found
-    std::int64_t wasteLength = 0;     // trims, kerfs and leftovers shorter than minOffcut
-    std::int64_t usableLength = 0;    // leftovers kept as remnants
-    std::int64_t cutStockLength = 0;  // total length of all bars cut, new and remnants: the base of percents
+    std::int64_t lowerBoundLength = 0;  // no plan needs less new stock (LP bound, or lowerBound shortest bars)
+    std::int64_t lowerBound = 0;        // no plan needs fewer new bars
+    std::int64_t lengthBound = 0;       // the simple bound: total piece length over bar length, rounded up
+    bool optimal = false;               // newStockLength meets lowerBoundLength
+    bool optimalInBars = false;         // the plan buys lowerBound new bars: none can buy fewer
+    std::int64_t gapBars = 0;           // new bars above lowerBound (0 when optimal)
+    bool timeLimitReached = false;      // the search stopped at --time-limit; the plan is the best found
+    bool tooManyLengths = false;        // too many distinct lengths to search: cut by first-fit decreasing alone
+    std::int64_t wasteLength = 0;       // trims, kerfs and leftovers shorter than minOffcut
+    std::int64_t usableLength = 0;      // leftovers kept as remnants
+    std::int64_t cutStockLength = 0;    // total length of all bars cut, new and remnants: the base of percents
 };
 
 // A piece no stock bar of its kind can hold.

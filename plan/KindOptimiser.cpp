@@ -97,7 +97,7 @@ KindSolution OptimiseKind(const CutProblem& problem, double unit, const Deadline
     double best = PlanCost(problem, solution.plan);
     const auto proven = [&] { return best <= solution.lowerBound + kTolerance; };
     if (problem.weights.size() > kMostLengthsForLp) {
-        solution.timeLimitReached = true;
+        solution.tooManyLengths = true;
         return solution;
     }
 

@@ -10,6 +10,7 @@ struct KindSolution {
     PatternPlan plan;
     double lowerBound = 0.0;  // in stock cost units, rounded up to what a plan can cost
     bool timeLimitReached = false;
+    bool tooManyLengths = false;  // the problem was too large to search: the plan is first-fit decreasing's
 };
 
 // unit: the smallest step in which plan costs change (the gcd of the new lengths over the longest one).

@@ -1,12 +1,12 @@
 #include "plan/PlanBuilder.h"
 
 #include "plan/BarFeasibility.h"
+#include "plan/BarOrders.h"
 #include "plan/FirstFitDecreasing.h"
 #include "plan/KindOptimiser.h"
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <map>
 #include <numeric>
 #include <set>
@@ -105,26 +105,23 @@ PatternPlan TrimToDemand(const CutProblem& problem, const PatternPlan& plan) {
 
 void LayOutBars(KindPlan& kindPlan, const KindInput& kind, const CutProblem& problem, const PatternPlan& plan,
                 const std::vector<std::int64_t>& lengths, const PlanSettings& settings) {
-    std::map<std::int64_t, std::deque<std::string>> labels;
-    for (const PlanPiece& piece : kind.pieces) labels[piece.length].push_back(piece.order);
+    const std::vector<std::vector<BarOrders>> orders = AssignOrders(plan, lengths, kind.pieces);
     const SawSettings saw{settings.kerf, settings.trim};
-    int pattern = 0;
-    for (const PatternUse& use : plan) {
-        ++pattern;
+    int group = 0;
+    for (std::size_t p = 0; p < plan.size(); ++p) {
+        const PatternUse& use = plan[p];
         const StockType& stock = problem.stock[use.pattern.stock];
-        for (std::int64_t n = 0; n < use.bars; ++n) {
+        std::vector<std::int64_t> cutLengths;
+        for (std::size_t i = 0; i < lengths.size(); ++i)
+            cutLengths.insert(cutLengths.end(), use.pattern.counts[i], lengths[i]);
+        for (std::size_t n = 0; n < orders[p].size(); ++n) {
+            if (n == 0 || orders[p][n] != orders[p][n - 1]) ++group;
             PlanBar bar;
             bar.stockLength = stock.length;
             bar.fromOffcut = stock.available >= 0;
-            bar.pattern = pattern;
-            std::vector<std::int64_t> cutLengths;
-            for (std::size_t i = 0; i < lengths.size(); ++i)
-                for (std::int64_t c = 0; c < use.pattern.counts[i]; ++c) {
-                    std::deque<std::string>& queue = labels[lengths[i]];
-                    bar.cuts.push_back({lengths[i], queue.front()});
-                    queue.pop_front();
-                    cutLengths.push_back(lengths[i]);
-                }
+            bar.pattern = int(p) + 1;
+            bar.group = group;
+            for (std::size_t c = 0; c < cutLengths.size(); ++c) bar.cuts.push_back({cutLengths[c], orders[p][n][c]});
             bar.leftover = BarLeftover(cutLengths, stock.length, saw);
             bar.usable = bar.leftover > 0 && bar.leftover >= settings.minOffcut;
             const std::int64_t pieces = std::accumulate(cutLengths.begin(), cutLengths.end(), std::int64_t(0));
@@ -145,6 +142,9 @@ std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
     return a <= 0 ? 0 : (a + b - 1) / b;
 }
 
+// Two bounds, each proven on its own: no plan buys fewer than lowerBound new bars, and none buys less than
+// lowerBoundLength mm of them. Every bar is at least the shortest stock length, so the bound in bars also bounds
+// the length; a plan of that many bars, all of the shortest length, is therefore the best in both.
 void SetBounds(KindPlan& kindPlan, const KindInput& kind, const CutProblem& problem, double lpBound) {
     const std::int64_t longest = kind.stock.back();
     const std::int64_t capacity = problem.stock[kind.stock.size() - 1].capacity;
@@ -159,10 +159,12 @@ void SetBounds(KindPlan& kindPlan, const KindInput& kind, const CutProblem& prob
         kindPlan.lowerBound = kindPlan.lowerBoundLength / longest;
     } else {
         kindPlan.lowerBound = std::max(CeilDiv(kindPlan.lowerBoundLength, longest), kindPlan.lengthBound);
+        kindPlan.lowerBoundLength = std::max(kindPlan.lowerBoundLength, kindPlan.lowerBound * kind.stock.front());
     }
-    kindPlan.optimal = kindPlan.newStockLength <= kindPlan.lowerBoundLength;
     std::int64_t newBars = 0;
     for (const auto& [length, count] : kindPlan.barsUsed) newBars += count;
+    kindPlan.optimal = kindPlan.newStockLength <= kindPlan.lowerBoundLength;
+    kindPlan.optimalInBars = newBars <= kindPlan.lowerBound;
     kindPlan.gapBars = kindPlan.optimal ? 0 : std::max<std::int64_t>(newBars - kindPlan.lowerBound, 0);
 }
 
@@ -215,6 +217,7 @@ KindPlan PlanKind(KindInput kind, const PlanSettings& settings, double seconds, 
     LayOutBars(kindPlan, kind, problem, TrimToDemand(problem, solution.plan), lengths, settings);
     SetBounds(kindPlan, kind, problem, solution.lowerBound);
     kindPlan.timeLimitReached = solution.timeLimitReached;
+    kindPlan.tooManyLengths = solution.tooManyLengths;
     return kindPlan;
 }
 

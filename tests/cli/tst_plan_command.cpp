@@ -50,6 +50,8 @@ CuttingPlan PlanFromJson(const QJsonObject& json) {
             bar.fromOffcut = barJson["from_offcut"].toBool();
             bar.leftover = barJson["leftover"].toInteger();
             bar.usable = barJson["usable"].toBool();
+            bar.pattern = barJson["pattern"].toInt();
+            bar.group = barJson["group"].toInt();
             for (const QJsonValue cut : barJson["cuts"].toArray())
                 bar.cuts.push_back({cut["length"].toInteger(), cut["order"].toString().toStdString()});
             kind.bars.push_back(bar);
@@ -59,6 +61,7 @@ CuttingPlan PlanFromJson(const QJsonObject& json) {
         kind.lowerBound = kindJson["lower_bound"].toInteger();
         kind.lowerBoundLength = kindJson["lower_bound_length"].toInteger();
         kind.optimal = kindJson["optimal"].toBool();
+        kind.optimalInBars = kindJson["optimal_in"].toArray().contains("bars");
         plan.kinds.push_back(kind);
     }
     for (const QJsonValue piece : json["not_placed"].toArray())
@@ -85,6 +88,8 @@ std::vector<PlanPiece> DefaultOrderPieces() {
 
 class TestPlanCommand : public QObject {
     Q_OBJECT
+
+    QTemporaryDir dir_;
 
 private slots:
     void jsonPlanOfOneOrder() {
@@ -227,6 +232,84 @@ private slots:
         QFETCH(QByteArray, message);
         const Run run = RunPlan(arguments);
         QCOMPARE(run.err, message);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.exitCode, 2);
+    }
+
+    // The bound is stated in the unit it is proven in; a kind cut without the search says so, and not that
+    // time ran out.
+    void boundsSaidInTheirUnit_data() {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QJsonArray>("optimalIn");
+        QTest::addColumn<bool>("tooManyLengths");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("fewest bars, all of the shortest")
+            << QByteArray("kind,length,count\nx,2500,3\n") << "x=5999,6000" << QJsonArray{"length", "bars"} << false
+            << "Оптимально: нижняя граница 2 шт., 11998 мм\r\n";
+        QTest::newRow("fewest mm, not the fewest bars")
+            << QByteArray("kind,length,count\nx,2900,2\n") << "x=3000,6100" << QJsonArray{"length"} << false
+            << "Оптимально по длине: нижняя граница 6000 мм\r\n";
+        QByteArray varied = "kind,length,count\n";
+        for (int length = 2001; length <= 4001; ++length) varied += "x," + QByteArray::number(length) + ",1\n";
+        QTest::newRow("more lengths than the search takes")
+            << varied << "x=6000" << QJsonArray() << true
+            << " (слишком много разных длин для поиска: раскрой по убыванию длин)\r\n";
+    }
+    void boundsSaidInTheirUnit() {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, stock);
+        QFETCH(QJsonArray, optimalIn);
+        QFETCH(bool, tooManyLengths);
+        QFETCH(QString, line);
+        const QStringList arguments{
+            "--pieces", WriteFile(dir_, "pieces.csv", csv), "--stock", stock, "--kerf=0", "--trim=0", "--time-limit",
+            "86400"};
+        const Run json = RunPlan(arguments + QStringList{"--format", "json"});
+        QCOMPARE(json.exitCode, 0);
+        const QJsonObject kind = QJsonDocument::fromJson(json.out)["kinds"][0].toObject();
+        QCOMPARE(kind["optimal"].toBool(), optimalIn.contains("length"));
+        QCOMPARE(kind["optimal_in"].toArray(), optimalIn);
+        QCOMPARE(kind["too_many_lengths"].toBool(), tooManyLengths);
+        QCOMPARE(kind["time_limit_reached"].toBool(), false);
+        const QString text = QString::fromUtf8(RunPlan(arguments).out);
+        QVERIFY2(text.contains(line), qPrintable(text.right(400)));
+        QVERIFY(!text.contains("по времени"));
+    }
+
+    // A kind no piece has, in --stock or in the remnants, would be ignored and its stock never used.
+    void refusesKindsNotCut_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QString doorKinds =
+            "'upper_guide', 'lower_guide', 'vertical_h', 'vertical_s', 'upper_frame', "
+            "'middle_frame', 'lower_frame'";
+        QTest::newRow("misspelt door kind")
+            << QStringList{"--stock", "upper_guid=3000"}
+            << "korvena-plan: --stock names 'upper_guid', which is not a kind to cut; the kinds are " + doorKinds;
+        const QString shelves = WriteFile(dir_, "shelves.csv", "kind,length,count\nshelf,1400,3\nrail,800,1\n");
+        QTest::newRow("door kind for a pieces file")
+            << QStringList{"--pieces", shelves, "--stock=rail=3000", "--stock", "upper_guide=3000"}
+            << "korvena-plan: --stock names 'upper_guide', which is not a kind to cut; the kinds are 'rail', 'shelf'";
+        const QString offcuts =
+            WriteFile(dir_, "offcuts.csv", "kind,length,count\nupper_guide,3000,1\nupper_guid,3000,1\n");
+        QTest::newRow("misspelt kind of a remnant")
+            << QStringList{"--orders",
+                           WriteFile(dir_, "orders.csv",
+                                     "id,profile,schlegel,width,height,doors,middle_frames,fill\n"
+                                     "A-1,Н,0,1600,2500,2,0,4\n"),
+                           "--offcuts", offcuts}
+            << "korvena-plan: " + offcuts + " names 'upper_guid', which is not a kind to cut; the kinds are " +
+                   doorKinds;
+        QTest::newRow("a kind twice") << QStringList{"--stock", "upper_guide=3000", "--stock=upper_guide=6000"}
+                                      << "korvena-plan: --stock gives 'upper_guide' twice; give all its lengths in one "
+                                         "value, as KIND=LEN,LEN";
+    }
+    void refusesKindsNotCut() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Run run = RunPlan(arguments);
+        QCOMPARE(QString::fromUtf8(run.err), message + "\n");
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(run.exitCode, 2);
     }

@@ -1,7 +1,11 @@
 // korvena-plan --format svg|pdf: the cutting diagram as a file.
+#include "../drawing/SvgShapes.h"
 #include "PdfTools.h"
 #include "ProgramRun.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -11,6 +15,58 @@ using Run = ProgramRun;
 // Runs without a display and without a Qt platform chosen, as a script on a server does.
 Run RunPlan(const QStringList& arguments) {
     return RunProgram(PLAN_COMMAND, arguments, {}, EnvironmentWithoutDisplay());
+}
+
+// Every bar of a plan as "5400: 2460 A | 2460 A", in the plan's order, as the JSON plan gives it.
+QStringList BarsOfJson(const QByteArray& json) {
+    QStringList bars;
+    for (const QJsonValue kind : QJsonDocument::fromJson(json)["kinds"].toArray())
+        for (const QJsonValue bar : kind["bars"].toArray()) {
+            QStringList cuts;
+            for (const QJsonValue cut : bar["cuts"].toArray())
+                cuts << QString("%1 %2").arg(cut["length"].toInteger()).arg(cut["order"].toString());
+            bars << QString("%1: %2").arg(bar["stock_length"].toInteger()).arg(cuts.join(" | "));
+        }
+    return bars;
+}
+
+// The same from the text plan, where "  2 × 5400: [2460 (A) | 2460 (A)] остаток 462" stands for two bars.
+QStringList BarsOfText(const QByteArray& text) {
+    static const QRegularExpression row("^  (\\d+) × (\\d+): \\[(.*)\\] остаток");
+    static const QRegularExpression cut("^(\\d+) \\((.*)\\)$");
+    QStringList bars;
+    for (const QString& line : QString::fromUtf8(text).split("\r\n")) {
+        const QRegularExpressionMatch match = row.match(line);
+        if (!match.hasMatch()) continue;
+        QStringList cuts;
+        for (const QString& piece : match.captured(3).split(" | ")) cuts << QString(piece).replace(cut, "\\1 \\2");
+        for (int n = 0; n < match.captured(1).toInt(); ++n) bars << match.captured(2) + ": " + cuts.join(" | ");
+    }
+    return bars;
+}
+
+// The same from the diagram, which draws a row per run of bars: its caption, each piece's length with its
+// order, the leftover, and "× N".
+QStringList BarsOfDiagram(const QStringList& texts) {
+    static const QRegularExpression caption("^хлыст (\\d+) мм$"), count("^× (\\d+)$"), length("^\\d+$");
+    QStringList bars, cuts;
+    QString stock;
+    for (const QString& text : texts) {
+        if (const QRegularExpressionMatch match = caption.match(text); match.hasMatch()) {
+            stock = match.captured(1);
+            cuts.clear();
+        } else if (stock.isEmpty()) {
+            continue;
+        } else if (const QRegularExpressionMatch match = count.match(text); match.hasMatch()) {
+            for (int n = 0; n < match.captured(1).toInt(); ++n) bars << stock + ": " + cuts.join(" | ");
+            stock.clear();
+        } else if (length.match(text).hasMatch()) {
+            cuts << text;
+        } else if (!text.startsWith("остаток ") && !text.startsWith("отход ") && !cuts.isEmpty()) {
+            cuts.last() += " " + text;
+        }
+    }
+    return bars;
 }
 
 }  // namespace
@@ -34,6 +90,29 @@ private slots:
         const QString pdf = dir_.filePath("plan.pdf");
         QCOMPARE(RunPlan({"--doors=5", "--middle-frames=4", "--format=pdf", "--output=" + pdf}).exitCode, 0);
         QVERIFY(PdfPageCount(pdf) >= 2);
+    }
+
+    // Two 2-door orders and a 3-door order of one size share their cut patterns; still every piece on the
+    // diagram and in the text names the order the JSON plan gives it.
+    void everyPieceNamesItsOwnOrder() {
+        const QString orders = dir_.filePath("orders.csv");
+        QFile file(orders);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "id,profile,schlegel,width,height,doors,middle_frames,fill\n"
+            "A,Н,0,1800,2500,2,0,4\nB,Н,0,1800,2500,2,0,4\nC,Н,0,1800,2500,3,0,4\n");
+        file.close();
+        const Run json = RunPlan({"--orders", orders, "--format", "json"});
+        QCOMPARE(json.exitCode, 0);
+        const QStringList bars = BarsOfJson(json.out);
+        QVERIFY(bars.contains("5400: 2460 C | 2460 C"));
+
+        const Run text = RunPlan({"--orders", orders});
+        QCOMPARE(BarsOfText(text.out), bars);
+
+        const QString svg = dir_.filePath("orders.svg");
+        QCOMPARE(RunPlan({"--orders", orders, "--format", "svg", "--output", svg}).exitCode, 0);
+        QCOMPARE(BarsOfDiagram(ReadSvgShapes(svg).texts), bars);
     }
 
     void needsAFileToDrawInto() {

@@ -2,6 +2,7 @@
 // What an SVG file written by QSvgGenerator holds, read back as a reader of the drawing would:
 // the rectangles by fill colour, the stroke colours used and the texts.
 
+#include <QColor>
 #include <QFile>
 #include <QMap>
 #include <QSet>

@@ -1,5 +1,5 @@
-// The cutting diagram: every pattern of a plan drawn once with its pieces and count, and pages
-// that never split a bar.
+// The cutting diagram: every run of bars cut alike for the same orders drawn once with its pieces
+// and count, and pages that never split a bar.
 #include "calc/PriceList.h"
 #include "drawing/CuttingDiagram.h"
 #include "drawing/SvgFile.h"
@@ -36,6 +36,7 @@ CuttingPlan ManyPatterns(int patterns) {
             bar.leftover = 5400 - 10 - bar.cuts[0].length - 2000 - 2 * 4;
             bar.usable = true;
             bar.pattern = p;
+            bar.group = p;
             kind.bars.push_back(bar);
         }
     kind.barsUsed = {{5400, 2 * patterns}};
@@ -69,13 +70,13 @@ class TestCuttingDiagram : public QObject {
     QTemporaryDir dir_;
 
 private slots:
-    void everyPatternOnceWithItsPiecesAndCount_data() {
+    void everyRunOnceWithItsPiecesAndCount_data() {
         QTest::addColumn<TOrderParams>("order");
         QTest::newRow("2 doors") << DefaultOrder();
         QTest::newRow("3 doors, 2 middle frames") << MakeOrder(kProfileH, true, 2400, 2600, 3, 2, 8);
         QTest::newRow("5 doors, 4 middle frames") << MakeOrder(kProfileS, false, 4000, 2700, 5, 4, 10);
     }
-    void everyPatternOnceWithItsPiecesAndCount() {
+    void everyRunOnceWithItsPiecesAndCount() {
         QFETCH(TOrderParams, order);
         const CuttingPlan plan = PlanOf(order);
         const SvgShapes svg = DiagramSvg(dir_, plan);
@@ -85,7 +86,7 @@ private slots:
         for (const KindPlan& kind : plan.kinds) {
             optimal += kind.optimal;
             for (std::size_t first = 0, end = 0; first < kind.bars.size(); first = end) {
-                while (end < kind.bars.size() && kind.bars[end].pattern == kind.bars[first].pattern) ++end;
+                while (end < kind.bars.size() && kind.bars[end].group == kind.bars[first].group) ++end;
                 const PlanBar& bar = kind.bars[first];
                 counts << QString("× %1").arg(end - first);
                 pieces += int(bar.cuts.size());

@@ -1,6 +1,7 @@
 #pragma once
 // Checks a finished cutting plan against the pieces it was made for: every bar can be cut as listed, its
-// leftover is as stated, every piece is cut exactly once or listed as not placed, and the totals agree.
+// leftover is as stated, bars cut alike for the same orders share a group, every piece is cut exactly once or listed as
+// not placed, and the totals agree.
 
 #include "plan/BarFeasibility.h"
 #include "plan/CuttingPlan.h"
@@ -12,6 +13,12 @@
 #include <map>
 #include <tuple>
 
+inline std::vector<std::pair<std::int64_t, std::string>> CutsOf(const PlanBar& bar) {
+    std::vector<std::pair<std::int64_t, std::string>> cuts;
+    for (const PlanCut& cut : bar.cuts) cuts.emplace_back(cut.length, cut.order);
+    return cuts;
+}
+
 // An empty text when the plan is sound, else the first fault found.
 inline QString PlanFault(const CuttingPlan& plan, const std::vector<PlanPiece>& pieces) {
     using Piece = std::tuple<std::string, std::int64_t, std::string>;
@@ -19,6 +26,13 @@ inline QString PlanFault(const CuttingPlan& plan, const std::vector<PlanPiece>& 
     for (const PlanPiece& piece : pieces) ++left[{piece.kind, piece.length, piece.order}];
     const SawSettings saw{plan.settings.kerf, plan.settings.trim};
     for (const KindPlan& kind : plan.kinds) {
+        for (std::size_t b = 1; b < kind.bars.size(); ++b) {
+            const PlanBar &before = kind.bars[b - 1], &bar = kind.bars[b];
+            const bool alike = before.pattern == bar.pattern && before.stockLength == bar.stockLength &&
+                               before.fromOffcut == bar.fromOffcut && CutsOf(before) == CutsOf(bar);
+            if (alike ? bar.group != before.group : bar.group <= before.group)
+                return QString("%1 bar %2: wrong group").arg(kind.kind.c_str()).arg(b);
+        }
         std::map<std::int64_t, std::int64_t> bought;
         std::int64_t newStock = 0, newBars = 0;
         for (const PlanBar& bar : kind.bars) {
@@ -48,6 +62,8 @@ inline QString PlanFault(const CuttingPlan& plan, const std::vector<PlanPiece>& 
             return QString(kind.kind.c_str()) + ": bound above plan";
         if (kind.optimal != (newStock == kind.lowerBoundLength))
             return QString(kind.kind.c_str()) + ": wrong optimal flag";
+        if (kind.optimalInBars != (newBars == kind.lowerBound))
+            return QString(kind.kind.c_str()) + ": wrong optimal-in-bars flag";
     }
     for (const NotPlacedPiece& piece : plan.notPlaced)
         if (--left[{piece.kind, piece.length, piece.order}] < 0) return "a not placed piece was never asked for";

@@ -31,6 +31,28 @@ CuttingPlan Checked(const PlanInput& input) {
     return plan;
 }
 
+std::vector<PlanPiece> Labelled(const std::string& kind, std::int64_t length, std::int64_t count,
+                                const std::string& order) {
+    return std::vector<PlanPiece>(std::size_t(count), PlanPiece{kind, length, order});
+}
+
+// "2×A A, 1×B B": runs of bars cut alike for the same orders, with the orders of their cuts.
+QString RunsOfBars(const KindPlan& kind) {
+    const auto orders = [](const PlanBar& bar) {
+        QStringList names;
+        for (const PlanCut& cut : bar.cuts) names << QString::fromStdString(cut.order);
+        return names.join(' ');
+    };
+    QStringList runs;
+    for (std::size_t first = 0, end = 0; first < kind.bars.size(); first = end) {
+        while (end < kind.bars.size() && kind.bars[end].pattern == kind.bars[first].pattern &&
+               orders(kind.bars[end]) == orders(kind.bars[first]))
+            ++end;
+        runs << QString("%1×%2").arg(end - first).arg(orders(kind.bars[first]));
+    }
+    return runs.join(", ");
+}
+
 QString BarsUsed(const KindPlan& kind) {
     QStringList parts;
     for (const auto& [length, count] : kind.barsUsed) parts << QString("%1x%2").arg(count).arg(length);
@@ -97,6 +119,60 @@ private slots:
             QVERIFY(weight <= 5394);
             QCOMPARE(value, search.value);
         }
+    }
+
+    // Bars cut alike are drawn and listed once per run, so an order's pieces should fill whole bars and one
+    // order's bars should stand together.
+    void barsAreGivenToOrdersWhole_data() {
+        QTest::addColumn<PlanInput>("input");
+        QTest::addColumn<QString>("runs");
+        std::vector<PlanPiece> apart = Labelled("x", 1000, 2, "A");
+        for (const PlanPiece& piece : Labelled("x", 1000, 2, "B")) apart.push_back(piece);
+        for (const PlanPiece& piece : Labelled("x", 1000, 2, "A")) apart.push_back(piece);
+        QTest::newRow("an order's lines apart") << Input(apart, 4, 10, {2100}) << "2×A A, 1×B B";
+        // X's pieces come first, but only Y's fill the bar with the longer piece.
+        std::vector<PlanPiece> fill = Labelled("x", 1000, 2, "X");
+        fill.push_back({"x", 1000, "Y"});
+        fill.push_back({"x", 1100, "Y"});
+        QTest::newRow("the order that fills a bar gets it") << Input(fill, 0, 0, {2100}) << "1×Y Y, 1×X X";
+    }
+    void barsAreGivenToOrdersWhole() {
+        QFETCH(PlanInput, input);
+        QFETCH(QString, runs);
+        QCOMPARE(RunsOfBars(Checked(input).kinds.at(0)), runs);
+    }
+
+    // How close a plan is to the best is proven in millimetres of new stock, in bars, or in both; a kind too
+    // varied for the search is cut by first-fit decreasing without waiting for any time limit.
+    void boundsTellWhatIsProven_data() {
+        QTest::addColumn<PlanInput>("input");
+        QTest::addColumn<bool>("optimal");
+        QTest::addColumn<bool>("optimalInBars");
+        QTest::addColumn<std::int64_t>("lowerBoundLength");
+        QTest::addColumn<bool>("tooManyLengths");
+        QTest::newRow("as few bars as can be, all of the shortest length")
+            << Input(Labelled("x", 2500, 3, "A"), 0, 0, {5999, 6000}) << true << true << std::int64_t(11998) << false;
+        QTest::newRow("more bars than the bound, but the fewest mm")
+            << Input(Labelled("x", 2900, 2, "A"), 0, 0, {3000, 6100}) << true << false << std::int64_t(6000) << false;
+        std::vector<PlanPiece> varied;
+        for (std::int64_t length = 2001; length <= 4001; ++length) varied.push_back({"x", length, "A"});
+        PlanInput manyLengths = Input(varied, 4, 10, {6000});
+        manyLengths.timeLimitSeconds = 86400;
+        QTest::newRow("more lengths than the search takes")
+            << manyLengths << false << false << std::int64_t(-1) << true;
+    }
+    void boundsTellWhatIsProven() {
+        QFETCH(PlanInput, input);
+        QFETCH(bool, optimal);
+        QFETCH(bool, optimalInBars);
+        QFETCH(std::int64_t, lowerBoundLength);
+        QFETCH(bool, tooManyLengths);
+        const KindPlan kind = Checked(input).kinds.at(0);
+        QCOMPARE(kind.optimal, optimal);
+        QCOMPARE(kind.optimalInBars, optimalInBars);
+        if (lowerBoundLength >= 0) QCOMPARE(kind.lowerBoundLength, lowerBoundLength);
+        QCOMPARE(kind.tooManyLengths, tooManyLengths);
+        QVERIFY(!kind.timeLimitReached);
     }
 
     void oneOrderGivesEveryKind() {
