@@ -65,10 +65,9 @@ std::vector<Output> Outputs() {
 }
 
 const QByteArray kOldContent = "old content\n";
-const QFile::Permissions kReadAndEnter = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner |
-                                         QFile::ExeGroup | QFile::ExeOther;
-const QFile::Permissions kEveryRight =
-    kReadAndEnter | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+const QFile::Permissions kReadAndEnter =
+    QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+const QFile::Permissions kEveryRight = kReadAndEnter | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 
 }  // namespace
 
@@ -166,9 +165,8 @@ private slots:
         QTest::newRow("sketch over the orders, through a link")
             << REPORT_COMMAND << QStringList{"--orders", "in.csv", "--input-format", "csv", "--sketch", "link.pdf"}
             << "in.csv";
-        QTest::newRow("plan over its orders") << PLAN_COMMAND
-                                              << QStringList{"--orders", "in.csv"} + planOptions + QStringList{"in.csv"}
-                                              << "in.csv";
+        QTest::newRow("plan over its orders")
+            << PLAN_COMMAND << QStringList{"--orders", "in.csv"} + planOptions + QStringList{"in.csv"} << "in.csv";
         QTest::newRow("plan over its pieces, by another path")
             << PLAN_COMMAND << QStringList{"--pieces", "in.csv"} + planOptions + QStringList{"../in/./in.csv"}
             << "in.csv";

@@ -92,8 +92,10 @@ private slots:
     void failureLeavesNothingBehind_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing folder") << "missing/plan.json" << "No such file or directory";
-        QTest::newRow("a folder in the way") << "folder" << "Is a directory";
+        QTest::newRow("missing folder") << "missing/plan.json"
+                                        << "No such file or directory";
+        QTest::newRow("a folder in the way") << "folder"
+                                             << "Is a directory";
     }
 
     void failureLeavesNothingBehind() {
