@@ -1,9 +1,15 @@
 #pragma once
 
+#include <ios>
 #include <streambuf>
 #include <string>
 
+// Turns a failed read (a file stream throws it) into the OrderFileError every reader of an order
+// file reports.
+[[noreturn]] void ThrowReadError(const std::ios_base::failure& failure);
+
 // The bytes of an order file, one at a time, with a byte-order mark at the start left out.
+// Throws OrderFileError when the file cannot be read.
 class ByteInput {
 public:
     static constexpr int kEnd = -1;
@@ -12,14 +18,22 @@ public:
 
     int Get() {
         if (held_ < heldBytes_.size()) return static_cast<unsigned char>(heldBytes_[held_++]);
-        const auto byte = bytes_.sbumpc();
-        return byte == std::streambuf::traits_type::eof() ? kEnd : byte;
+        try {
+            const auto byte = bytes_.sbumpc();
+            return byte == std::streambuf::traits_type::eof() ? kEnd : byte;
+        } catch (const std::ios_base::failure& failure) {
+            ThrowReadError(failure);
+        }
     }
 
     int Peek() {
         if (held_ < heldBytes_.size()) return static_cast<unsigned char>(heldBytes_[held_]);
-        const auto byte = bytes_.sgetc();
-        return byte == std::streambuf::traits_type::eof() ? kEnd : byte;
+        try {
+            const auto byte = bytes_.sgetc();
+            return byte == std::streambuf::traits_type::eof() ? kEnd : byte;
+        } catch (const std::ios_base::failure& failure) {
+            ThrowReadError(failure);
+        }
     }
 
 private:

@@ -23,7 +23,11 @@ OrderFileReader::OrderFileReader(std::istream& in, OrderFileFormat format, Input
     if (bytes == nullptr) throw OrderFileError("nothing to read");
     input_->utf8 = encoding != InputEncoding::Windows1251;
     if (encoding == InputEncoding::Detect) {
-        input_->utf8 = RestReadsAsUtf8(*bytes, input_->copy);
+        try {
+            input_->utf8 = RestReadsAsUtf8(*bytes, input_->copy);
+        } catch (const std::ios_base::failure& failure) {
+            ThrowReadError(failure);
+        }
         if (input_->copy) bytes = input_->copy.get();
     }
     input_->bytes = std::make_unique<ByteInput>(*bytes);

@@ -9,6 +9,27 @@
 #include <iostream>
 #include <system_error>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#endif
+
+namespace {
+
+// A program started with its standard input closed would otherwise read nothing and take that for
+// an empty file.
+bool StandardInputIsOpen() {
+#ifdef _WIN32
+    const intptr_t handle = _get_osfhandle(0);
+    return handle != -1 && handle != -2;
+#else
+    return ::fcntl(0, F_GETFD) != -1 || errno != EBADF;
+#endif
+}
+
+}  // namespace
+
 OrderFileInput::OrderFileInput(const std::string& fileName, std::optional<OrderFileFormat> format)
     : fileName_(fileName), fromStandardInput_(fileName == "-") {
     if (!format) format = FormatFromFileName(fromStandardInput_ ? "" : fileName);
@@ -16,6 +37,7 @@ OrderFileInput::OrderFileInput(const std::string& fileName, std::optional<OrderF
     format_ = *format;
 
     if (fromStandardInput_) {
+        if (!StandardInputIsOpen()) throw OrderFileError("standard input is closed; there is nothing to read");
         std::ios::sync_with_stdio(false);  // read standard input in blocks, not a byte at a time
         return;
     }

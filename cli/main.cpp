@@ -5,12 +5,14 @@
 #include "cli/CommandLine.h"
 #include "cli/OrderSketches.h"
 #include "cli/OrdersCommand.h"
+#include "cli/OutputOverInput.h"
 #include "cli/ReportCommand.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
 #include "platform/ErrorMessage.h"
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -28,13 +30,12 @@ bool WriteAll(const std::string& bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunReport(int argc, char** argv) {
     UseStandardStreamsAsBytes();
     ReportRequest request;
     try {
         request = ParseReportCommand(Utf8Arguments(argc, argv));
+        if (request.ordersFile) RefuseOutputOverInput("--sketch", request.sketchPath, {*request.ordersFile});
     } catch (const UsageError& error) {
         return Fail(error.what(), kBadInput);
     }
@@ -57,4 +58,18 @@ int main(int argc, char** argv) {
     if (!WriteAll(request.windows1251 ? report : cp1251::ToUtf8(report)))
         return Fail("cannot write the report to standard output", kOutputFailed);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whatever the reading and writing did not foresee still ends in one line and the status of
+    // unusable input, never in an abort.
+    try {
+        return RunReport(argc, argv);
+    } catch (const std::exception& error) {
+        return Fail(error.what(), kBadInput);
+    } catch (...) {
+        return Fail("unexpected failure", kBadInput);
+    }
 }

@@ -1,7 +1,9 @@
 // korvena-plan: how many stock bars to buy and how to cut them, for one order, an order file or a list of pieces.
 
 #include "calc/OrderInputs.h"
+#include "cli/CommandLine.h"
 #include "cli/DiagramOutput.h"
+#include "cli/OutputOverInput.h"
 #include "cli/PlanCommand.h"
 #include "cli/PlanFiles.h"
 #include "cli/PlanKinds.h"
@@ -11,9 +13,10 @@
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
 #include "platform/ErrorMessage.h"
+#include "platform/WholeFile.h"
 
 #include <cstdio>
-#include <fstream>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -48,13 +51,25 @@ std::string ToWindows1251(std::string_view utf8) {
     return bytes;
 }
 
-bool Write(const std::string& bytes, const std::string& file) {
-    if (file.empty())
-        return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    out.close();
-    return bool(out);
+bool WriteToStandardOutput(const std::string& bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+}
+
+// Writes the plan to the file, or to standard output when none is given; false, with the reason on
+// standard error, when it cannot.
+bool WritePlan(const std::string& bytes, const std::string& file) {
+    if (file.empty()) {
+        if (WriteToStandardOutput(bytes)) return true;
+        Fail("cannot write the plan to standard output");
+        return false;
+    }
+    try {
+        WriteWholeFile(PathFromUtf8(file), bytes);
+        return true;
+    } catch (const FileWriteError& error) {
+        Fail("cannot write the plan to " + file + ": " + error.what());
+        return false;
+    }
 }
 
 // Fills the pieces of the plan from the one order of the order options.
@@ -77,16 +92,16 @@ bool AddOrderPieces(const TOrderInputs& inputs, PlanInput& input, std::vector<Fa
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunPlan(int argc, char** argv) {
     PlanRequest request;
     try {
         request = ParsePlanCommand(std::vector<std::string>(argv + 1, argv + argc));
+        RefuseOutputOverInput("--output", request.outputFile,
+                              {request.ordersFile, request.piecesFile, request.offcutsFile});
     } catch (const UsageError& error) {
         return Fail(error.what());
     }
-    if (request.help) return Write(kPlanUsage, "") ? 0 : kBadInput;
+    if (request.help) return WriteToStandardOutput(kPlanUsage) ? 0 : kBadInput;
 
     PlanInput input;
     input.settings = request.settings;
@@ -125,8 +140,20 @@ int main(int argc, char** argv) {
     }
     std::string bytes = request.format == PlanFormat::Json ? PlanJson(plan, failed) : PlanText(plan, failed);
     if (request.format == PlanFormat::Text && request.windows1251) bytes = ToWindows1251(bytes);
-    if (!Write(bytes, request.outputFile))
-        return Fail("cannot write the plan to " +
-                    (request.outputFile.empty() ? "standard output" : request.outputFile));
+    if (!WritePlan(bytes, request.outputFile)) return kBadInput;
     return failed.empty() && plan.notPlaced.empty() ? 0 : kSomethingLeftOut;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whatever the reading and writing above did not foresee still ends in one line and the
+    // status of unusable input, never in an abort.
+    try {
+        return RunPlan(argc, argv);
+    } catch (const std::exception& error) {
+        return Fail(error.what());
+    } catch (...) {
+        return Fail("unexpected failure");
+    }
 }

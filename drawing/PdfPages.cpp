@@ -1,10 +1,11 @@
 #include "drawing/PdfPages.h"
 
+#include "drawing/PictureFile.h"
 #include "drawing/PictureFileError.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 QPageLayout PicturePageLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
@@ -23,13 +24,15 @@ void PaintPdfPages(QPdfWriter& writer, const std::vector<PagePainter>& pages) {
 }
 
 void WritePdfFile(const QString& path, const std::vector<PagePainter>& pages) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) ThrowCannotWrite(path, file.errorString());
+    // The writer does not report failed writes, so it draws into memory and the file is written,
+    // and checked, as a whole.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(PicturePageLayout());
         writer.setCreator(QStringLiteral("Korvena"));
         PaintPdfPages(writer, pages);
     }
-    if (!file.commit()) ThrowCannotWrite(path, file.errorString());
+    WritePictureFile(path, buffer.data());
 }

@@ -1,16 +1,19 @@
 #include "drawing/SvgFile.h"
 
+#include "drawing/PictureFile.h"
 #include "drawing/PictureFileError.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 #include <QSvgGenerator>
 
 void WriteSvgFile(const QString& path, const PagePainter& picture, QSize size) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) ThrowCannotWrite(path, file.errorString());
+    // The generator does not report failed writes, so it draws into memory and the file is
+    // written, and checked, as a whole.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(QStringLiteral("Korvena"));
@@ -19,5 +22,5 @@ void WriteSvgFile(const QString& path, const PagePainter& picture, QSize size) {
         picture(painter, QRectF(QPointF(0, 0), size));
         painter.end();
     }
-    if (!file.commit()) ThrowCannotWrite(path, file.errorString());
+    WritePictureFile(path, buffer.data());
 }

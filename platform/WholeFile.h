@@ -1,0 +1,19 @@
+#pragma once
+// Writing a file so that it is either whole or not there at all: the bytes go to a new file
+// beside it, which replaces the old one only after every write and the close succeeded. A full
+// disk, a killed process or a power cut leaves the old file as it was.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+// A file that could not be written; what() is the system's reason, without the file's name.
+class FileWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Replaces `path` with `bytes`. An existing file keeps its permissions; one that may not be
+// written is refused, as opening it would be. A path naming a device or a pipe (/dev/stdout) is
+// written straight into, since it cannot be replaced. Throws FileWriteError.
+void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
