@@ -110,7 +110,12 @@ int main(int argc, char** argv) {
         return Fail(error.what());
     }
 
-    const CuttingPlan plan = MakeCuttingPlan(input);
+    CuttingPlan plan;
+    try {
+        plan = MakeCuttingPlan(input);
+    } catch (const PlanLimitError& error) {
+        return Fail(error.what());
+    }
     for (const NotPlacedPiece& piece : plan.notPlaced)
         Warn(piece.kind + " " + std::to_string(piece.length) + " mm" +
              (piece.order.empty() ? "" : " of " + piece.order) + " is longer than any bar and is not placed");

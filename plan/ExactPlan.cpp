@@ -1,12 +1,22 @@
 #include "plan/ExactPlan.h"
 
+#include <CbcHeuristic.hpp>
+#include <CbcHeuristicFPump.hpp>
+#include <CbcHeuristicLocal.hpp>
+#include <CbcHeuristicRINS.hpp>
 #include <CbcModel.hpp>
+#include <CglClique.hpp>
+#include <CglFlowCover.hpp>
+#include <CglGomory.hpp>
+#include <CglKnapsackCover.hpp>
+#include <CglMixedIntegerRounding2.hpp>
+#include <CglProbing.hpp>
+#include <CglTwomir.hpp>
 #include <CoinPackedMatrix.hpp>
 #include <OsiClpSolverInterface.hpp>
 
 #include <cmath>
 #include <map>
-#include <string>
 
 namespace {
 
@@ -47,6 +57,62 @@ CoinPackedMatrix PatternColumns(const CutProblem& problem, const std::vector<Pat
     return matrix;
 }
 
+// The cuts and heuristics CBC's own driver would use by default; each is tried at the root and then as often as
+// it pays off.
+void AddCutsAndHeuristics(CbcModel& model) {
+    CglProbing probing;
+    probing.setUsingObjective(1);
+    probing.setMaxPass(1);
+    probing.setMaxPassRoot(5);
+    probing.setMaxProbe(10);
+    probing.setMaxProbeRoot(1000);
+    probing.setMaxLook(50);
+    probing.setMaxLookRoot(500);
+    probing.setMaxElements(200);
+    probing.setRowCuts(3);
+    model.addCutGenerator(&probing, -1, "Probing");
+    CglGomory gomory;
+    gomory.setLimit(300);
+    model.addCutGenerator(&gomory, -1, "Gomory");
+    CglKnapsackCover knapsack;
+    model.addCutGenerator(&knapsack, -1, "Knapsack");
+    CglClique clique;
+    clique.setStarCliqueReport(false);
+    clique.setRowCliqueReport(false);
+    model.addCutGenerator(&clique, -1, "Clique");
+    CglMixedIntegerRounding2 rounding;
+    model.addCutGenerator(&rounding, -1, "MixedIntegerRounding2");
+    CglFlowCover flowCover;
+    model.addCutGenerator(&flowCover, -1, "FlowCover");
+    CglTwomir twomir;
+    model.addCutGenerator(&twomir, -1, "Twomir");
+
+    CbcRounding simpleRounding(model);
+    model.addHeuristic(&simpleRounding);
+    CbcHeuristicFPump pump(model);
+    model.addHeuristic(&pump);
+    CbcHeuristicRINS rins(model);
+    model.addHeuristic(&rins);
+    CbcHeuristicLocal local(model);
+    model.addHeuristic(&local);
+}
+
+// What the solver hands back is checked, so that a solution within its tolerances but short of a piece is never
+// taken for a plan.
+bool CoversDemand(const CutProblem& problem, const PatternPlan& plan) {
+    std::vector<std::int64_t> cut(problem.weights.size(), 0);
+    std::vector<std::int64_t> used(problem.stock.size(), 0);
+    for (const PatternUse& use : plan) {
+        for (std::size_t i = 0; i < use.pattern.counts.size(); ++i) cut[i] += use.pattern.counts[i] * use.bars;
+        used[use.pattern.stock] += use.bars;
+    }
+    for (std::size_t i = 0; i < cut.size(); ++i)
+        if (cut[i] < problem.demand[i]) return false;
+    for (std::size_t t = 0; t < used.size(); ++t)
+        if (problem.stock[t].available >= 0 && used[t] > problem.stock[t].available) return false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<PatternPlan> SolveOverPatterns(const CutProblem& problem, const std::vector<Pattern>& given,
@@ -69,18 +135,19 @@ std::optional<PatternPlan> SolveOverPatterns(const CutProblem& problem, const st
     solver.loadProblem(matrix, columnLower.data(), columnUpper.data(), cost.data(), rowLower.data(), rowUpper.data());
     for (int j = 0; j < int(patterns.size()); ++j) solver.setInteger(j);
 
-    // CBC's own driver, with its cuts and heuristics; only plans at least one step cheaper than the start count.
+    // Only plans at least one step cheaper than the start count. Plan costs are whole steps apart, so half a step
+    // is a margin no rounding of the solver's can cross.
     CbcModel model(solver);
-    CbcMain0(model);
-    const std::string nodes = std::to_string(kNodeLimit);
-    const std::string time = std::to_string(std::max(seconds, 0.01));
-    const std::string cutoff = std::to_string(PlanCost(problem, start) - unit * (1.0 - 1e-4));
-    const std::string increment = std::to_string(unit * (1.0 - 1e-4));
-    const char* argv[] = {
-        "korvena-plan",    "-log",    "0",        "-slog",      "0",       "-maxNodes",    nodes.c_str(),
-        "-timeMode",       "elapsed", "-seconds", time.c_str(), "-cutoff", cutoff.c_str(), "-increment",
-        increment.c_str(), "-solve",  "-quit"};
-    CbcMain1(int(std::size(argv)), argv, model);
+    model.setLogLevel(0);
+    AddCutsAndHeuristics(model);
+    model.setCutoff(PlanCost(problem, start) - unit / 2);
+    model.setDblParam(CbcModel::CbcCutoffIncrement, unit / 2);
+    model.setIntParam(CbcModel::CbcMaxNumNode, kNodeLimit);
+    model.setUseElapsedTime(true);
+    model.setDblParam(CbcModel::CbcMaximumSeconds, std::max(seconds, 0.01));
+    model.initialSolve();
+    if (!model.isInitialSolveProvenOptimal()) return std::nullopt;
+    model.branchAndBound();
 
     const double* best = model.bestSolution();
     if (!best || model.getObjValue() > PlanCost(problem, start) - unit / 2) return std::nullopt;
@@ -89,5 +156,7 @@ std::optional<PatternPlan> SolveOverPatterns(const CutProblem& problem, const st
         const auto bars = std::int64_t(std::llround(best[j]));
         if (bars > 0) plan.push_back({patterns[j], bars});
     }
+    if (!CoversDemand(problem, plan) || PlanCost(problem, plan) > PlanCost(problem, start) - unit / 2)
+        return std::nullopt;
     return plan;
 }

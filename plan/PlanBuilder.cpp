@@ -17,6 +17,29 @@ namespace {
 constexpr std::string_view kTooLong =
     "длиннее самого длинного хлыста: нужна составная направляющая или более длинный хлыст";
 
+bool WithinLongest(std::int64_t length) {
+    return length > 0 && length <= kLongestLength;
+}
+
+void RefuseBeyondLimits(const PlanInput& input) {
+    if (std::int64_t(input.pieces.size()) > kMostPlanPieces)
+        throw PlanLimitError("more than " + std::to_string(kMostPlanPieces) + " pieces in all");
+    const std::string longest = std::to_string(kLongestLength) + " mm";
+    for (const PlanPiece& piece : input.pieces)
+        if (!WithinLongest(piece.length))
+            throw PlanLimitError("a piece of " + std::to_string(piece.length) + " mm: lengths are above 0, at most " +
+                                 longest);
+    std::vector<std::int64_t> stock = input.stockForAll;
+    for (const auto& [kind, lengths] : input.settings.stock) stock.insert(stock.end(), lengths.begin(), lengths.end());
+    for (const RemnantStock& remnant : input.remnants) stock.push_back(remnant.length);
+    for (const std::int64_t length : stock)
+        if (!WithinLongest(length))
+            throw PlanLimitError("a bar of " + std::to_string(length) + " mm: lengths are above 0, at most " + longest);
+    for (const std::int64_t setting : {input.settings.kerf, input.settings.trim, input.settings.minOffcut})
+        if (setting < 0 || setting > kLongestLength)
+            throw PlanLimitError("kerf, trim and least remnant are 0 or more, at most " + longest);
+}
+
 struct KindInput {
     std::string kind;
     std::vector<PlanPiece> pieces;    // in the order given
@@ -236,6 +259,7 @@ std::vector<std::size_t> PlanningOrder(const std::vector<KindInput>& kinds) {
 }  // namespace
 
 CuttingPlan MakeCuttingPlan(const PlanInput& input) {
+    RefuseBeyondLimits(input);
     CuttingPlan plan;
     plan.settings.kerf = input.settings.kerf;
     plan.settings.trim = input.settings.trim;

@@ -93,6 +93,11 @@ double LpCost(const CutProblem& problem, const PatternLp& lp) {
 
 }  // namespace
 
+std::vector<double> RoundingStart(PatternLp& lp) {
+    if (!lp.Solved() && !lp.Solve()) return {};
+    return lp.Values();
+}
+
 PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit, RoundingRule rule,
                            const Deadline& deadline) {
     Residual residual{problem.demand, {}};
@@ -105,14 +110,21 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
             FinishWithFirstFit(problem, residual, plan);
             break;
         }
-        if (!first) {
+        std::vector<double> values;
+        if (first) {
+            values = RoundingStart(lp);
+        } else {
             // The rest's LP only guides the next bars: it may stop once its value is proven to the step, and on
             // a large problem after a few rounds of new patterns.
             lp.SetResidual(residual.demand, residual.available);
             lp.Grow(deadline, unit, HUGE_VAL, false, large ? kRestRounds : std::numeric_limits<int>::max());
+            if (lp.Solved()) values = lp.Values();
         }
         first = false;
-        const std::vector<double> values = lp.Values();
+        if (values.empty()) {  // no LP solution to round
+            FinishWithFirstFit(problem, residual, plan);
+            break;
+        }
         const std::vector<Pattern>& patterns = lp.Patterns();
         if (rule == RoundingRule::OneAtATime) {
             const auto largest = std::max_element(values.begin(), values.end());
@@ -170,6 +182,11 @@ PatternPlan RoundAndSolveRest(const CutProblem& problem, PatternLp& lp, double u
     PatternPlan plan;
     lp.SetResidual(residual.demand, residual.available);
     lp.Grow(deadline, unit, HUGE_VAL, false);
+    if (!lp.Solved()) {
+        FinishWithFirstFit(problem, residual, plan);
+        lp.SetResidual(problem.demand, AllAvailable(problem));
+        return ShortenAndMerge(problem, plan);
+    }
     const std::vector<double> values = lp.Values();
     for (std::size_t p = 0; p < values.size(); ++p)
         residual.Cut(problem, lp.Patterns()[p], std::int64_t(std::floor(values[p] + kWhole)), plan);
