@@ -43,11 +43,10 @@ CoinPackedMatrix PatternColumns(const CutProblem& problem, const std::vector<Pat
     for (const Pattern& pattern : patterns) {
         std::vector<int> index;
         std::vector<double> element;
-        for (std::size_t i = 0; i < pattern.counts.size(); ++i)
-            if (pattern.counts[i] > 0) {
-                index.push_back(int(i));
-                element.push_back(double(pattern.counts[i]));
-            }
+        for (const PieceCount& piece : pattern.pieces) {
+            index.push_back(int(piece.length));
+            element.push_back(double(piece.count));
+        }
         if (remnantRow[pattern.stock] >= 0) {
             index.push_back(remnantRow[pattern.stock]);
             element.push_back(1.0);
@@ -103,7 +102,7 @@ bool CoversDemand(const CutProblem& problem, const PatternPlan& plan) {
     std::vector<std::int64_t> cut(problem.weights.size(), 0);
     std::vector<std::int64_t> used(problem.stock.size(), 0);
     for (const PatternUse& use : plan) {
-        for (std::size_t i = 0; i < use.pattern.counts.size(); ++i) cut[i] += use.pattern.counts[i] * use.bars;
+        for (const PieceCount& piece : use.pattern.pieces) cut[piece.length] += piece.count * use.bars;
         used[use.pattern.stock] += use.bars;
     }
     for (std::size_t i = 0; i < cut.size(); ++i)

@@ -51,9 +51,8 @@ void PatternLp::SetResidual(const std::vector<std::int64_t>& demand, const std::
 
 // A pattern that would cut more of some length than is still needed is left out: the surplus would be waste.
 bool PatternLp::Fits(const Pattern& pattern) const {
-    for (std::size_t i = 0; i < pattern.counts.size(); ++i)
-        if (pattern.counts[i] > demand_[i]) return false;
-    return true;
+    return std::all_of(pattern.pieces.begin(), pattern.pieces.end(),
+                       [&](const PieceCount& piece) { return piece.count <= demand_[piece.length]; });
 }
 
 // A bar's place for a piece can always take a shorter piece instead. Free columns that say so (one piece of a
@@ -77,10 +76,9 @@ void PatternLp::AddPatterns(const std::vector<Pattern>& patterns) {
     std::vector<double> elements, lower, upper, cost;
     for (const Pattern& pattern : patterns) {
         if (!known_.insert(pattern).second) continue;
-        for (std::size_t i = 0; i < pattern.counts.size(); ++i) {
-            if (pattern.counts[i] == 0) continue;
-            rows.push_back(int(i));
-            elements.push_back(double(pattern.counts[i]));
+        for (const PieceCount& piece : pattern.pieces) {
+            rows.push_back(int(piece.length));
+            elements.push_back(double(piece.count));
         }
         if (remnantRow_[pattern.stock] >= 0) {
             rows.push_back(remnantRow_[pattern.stock]);
@@ -145,7 +143,7 @@ LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent,
                 lagrangian += double(available_[t]) * std::min(0.0, leastReducedCost);
             }
             if (reducedCost < -kPricesOut) {
-                Pattern pattern{int(t), fill.counts};
+                Pattern pattern = Pattern::FromCounts(int(t), fill.counts);
                 if (!known_.contains(pattern)) priced.push_back(std::move(pattern));
             }
         }
@@ -181,22 +179,24 @@ void PatternLp::AddGreedyPatterns(const std::vector<KnapsackItem>& items, std::v
     });
     std::set<Pattern> found(priced.begin(), priced.end());
     std::vector<std::pair<double, Pattern>> greedy;
+    std::vector<std::int64_t> counts(items.size(), 0);
     for (std::size_t t = 0; t < problem_.stock.size(); ++t) {
         const StockType& stock = problem_.stock[t];
         if (stock.available >= 0) continue;
         for (const std::size_t seed : order) {
             if (items[seed].weight > stock.capacity) continue;
-            Pattern pattern{int(t), std::vector<std::int64_t>(items.size(), 0)};
+            std::fill(counts.begin(), counts.end(), 0);
             std::int64_t room = stock.capacity - items[seed].weight;
             double value = items[seed].value;
-            pattern.counts[seed] = 1;
+            counts[seed] = 1;
             for (const std::size_t i : order) {
-                const std::int64_t take = std::min(items[i].bound - pattern.counts[i], room / items[i].weight);
+                const std::int64_t take = std::min(items[i].bound - counts[i], room / items[i].weight);
                 if (take <= 0) continue;
-                pattern.counts[i] += take;
+                counts[i] += take;
                 room -= take * items[i].weight;
                 value += double(take) * items[i].value;
             }
+            Pattern pattern = Pattern::FromCounts(int(t), counts);
             if (stock.cost - value < -kPricesOut && !known_.contains(pattern) && found.insert(pattern).second)
                 greedy.push_back({stock.cost - value, std::move(pattern)});
         }

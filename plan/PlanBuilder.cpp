@@ -104,10 +104,11 @@ PatternPlan TrimToDemand(const CutProblem& problem, const PatternPlan& plan) {
     PatternPlan bars;
     for (const PatternUse& use : plan)
         for (std::int64_t bar = 0; bar < use.bars; ++bar) {
-            Pattern trimmed = use.pattern;
-            for (std::size_t i = 0; i < left.size(); ++i) {
-                trimmed.counts[i] = std::min(trimmed.counts[i], left[i]);
-                left[i] -= trimmed.counts[i];
+            Pattern trimmed{use.pattern.stock, {}};
+            for (const PieceCount& piece : use.pattern.pieces) {
+                const std::int64_t count = std::min(piece.count, left[piece.length]);
+                left[piece.length] -= count;
+                if (count > 0) trimmed.pieces.push_back({piece.length, count});
             }
             bars.push_back({trimmed, 1});
         }
@@ -121,7 +122,7 @@ PatternPlan TrimToDemand(const CutProblem& problem, const PatternPlan& plan) {
         const bool ra = sa.available >= 0, rb = sb.available >= 0;
         if (ra != rb) return ra;
         if (sa.length != sb.length) return sa.length > sb.length;
-        return a.pattern.counts > b.pattern.counts;
+        return std::is_gt(a.pattern <=> b.pattern);
     });
     return merged;
 }
@@ -142,7 +143,7 @@ void LayOutBars(KindPlan& kindPlan, const KindInput& kind, const CutProblem& pro
             bar.pattern = pattern;
             std::vector<std::int64_t> cutLengths;
             for (std::size_t i = 0; i < lengths.size(); ++i)
-                for (std::int64_t c = 0; c < use.pattern.counts[i]; ++c) {
+                for (std::int64_t c = 0; c < use.pattern.CountOf(i); ++c) {
                     std::deque<std::string>& queue = labels[lengths[i]];
                     bar.cuts.push_back({lengths[i], queue.front()});
                     queue.pop_front();

@@ -59,11 +59,8 @@ CutProblem ManyLengths(int count, std::int64_t capacity) {
 std::vector<Pattern> SingleLengthPatterns(const CutProblem& problem) {
     std::vector<Pattern> patterns;
     for (std::size_t i = 0; i < problem.weights.size(); ++i) {
-        Pattern pattern{0, std::vector<std::int64_t>(problem.weights.size(), 0)};
-        pattern.counts[i] = std::min(problem.demand[i], problem.stock[0].capacity / problem.weights[i]);
-        patterns.push_back(pattern);
-        pattern.counts[i] = 1;
-        patterns.push_back(pattern);
+        patterns.push_back({0, {{i, std::min(problem.demand[i], problem.stock[0].capacity / problem.weights[i])}}});
+        patterns.push_back({0, {{i, 1}}});
     }
     return patterns;
 }
@@ -78,7 +75,7 @@ bool CoversDemand(const CutProblem& problem, const PatternPlan& plan) {
     std::vector<std::int64_t> cut(problem.weights.size(), 0);
     for (const PatternUse& use : plan) {
         if (!PatternFits(problem, use.pattern)) return false;
-        for (std::size_t i = 0; i < cut.size(); ++i) cut[i] += use.pattern.counts[i] * use.bars;
+        for (const PieceCount& piece : use.pattern.pieces) cut[piece.length] += piece.count * use.bars;
     }
     for (std::size_t i = 0; i < cut.size(); ++i)
         if (cut[i] < problem.demand[i]) return false;
@@ -161,12 +158,15 @@ private slots:
         QTest::addColumn<PatternPlan>("start");
         QTest::addColumn<double>("cheapest");
         const std::vector<StockType> stock{{5999, 5999, 5999.0 / 6000, -1}, {6000, 6000, 1.0, -1}};
+        const auto pattern = [](int stock, std::vector<std::int64_t> counts) {
+            return Pattern::FromCounts(stock, counts);
+        };
         QTest::newRow("one piece on the shorter bar")
-            << CutProblem{{5500}, {1}, stock} << std::vector<Pattern>{{0, {1}}} << PatternPlan{{{1, {1}}, 1}}
-            << 5999.0 / 6000;
-        QTest::newRow("two bars, one of them shorter")
-            << CutProblem{{3000, 2999}, {2, 2}, stock} << std::vector<Pattern>{{0, {1, 1}}, {0, {0, 2}}, {1, {2, 0}}}
-            << PatternPlan{{{1, {2, 0}}, 1}, {{0, {0, 2}}, 1}} << 2 * 5999.0 / 6000;
+            << CutProblem{{5500}, {1}, stock} << std::vector<Pattern>{pattern(0, {1})}
+            << PatternPlan{{pattern(1, {1}), 1}} << 5999.0 / 6000;
+        QTest::newRow("three bars, one of them shorter")
+            << CutProblem{{6000, 5999}, {2, 1}, stock} << std::vector<Pattern>{pattern(0, {0, 1})}
+            << PatternPlan{{pattern(1, {1, 0}), 2}, {pattern(1, {0, 1}), 1}} << 2 + 5999.0 / 6000;
     }
     void branchAndBoundTakesAPlanOneStepCheaper() {
         QFETCH(CutProblem, problem);
@@ -256,7 +256,7 @@ private slots:
         rusage usage{};
         QCOMPARE(getrusage(RUSAGE_CHILDREN, &usage), 0);
         const long peakMegabytes = usage.ru_maxrss / 1024;
-        QVERIFY2(peakMegabytes < 150, qPrintable(QString("peak %1 MB").arg(peakMegabytes)));
+        QVERIFY2(peakMegabytes < 100, qPrintable(QString("peak %1 MB").arg(peakMegabytes)));
     }
 
     void oneOrderGivesEveryKind() {
