@@ -155,8 +155,11 @@ void LimitsCase() {
     input.stockForAll = {kLongestLength};
     input.timeLimitSeconds = 0.05;
     Random random(1500);
-    for (std::int64_t length = 300; int(input.pieces.size()) < 3000 && length < 6000; length += random.Between(1, 6))
-        for (std::int64_t n = random.Between(1, 3); n > 0; --n) input.pieces.push_back({"rail", length, ""});
+    for (std::int64_t n = 0; n < 1500; ++n) {
+        const std::int64_t length = 300 + 3 * n + random.Between(0, 2);
+        for (std::int64_t count = random.Between(1, 3); count > 0; --count)
+            input.pieces.push_back({"rail", length, ""});
+    }
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {

@@ -1,17 +1,6 @@
 #include "plan/ExactPlan.h"
 
-#include <CbcHeuristic.hpp>
-#include <CbcHeuristicFPump.hpp>
-#include <CbcHeuristicLocal.hpp>
-#include <CbcHeuristicRINS.hpp>
 #include <CbcModel.hpp>
-#include <CglClique.hpp>
-#include <CglFlowCover.hpp>
-#include <CglGomory.hpp>
-#include <CglKnapsackCover.hpp>
-#include <CglMixedIntegerRounding2.hpp>
-#include <CglProbing.hpp>
-#include <CglTwomir.hpp>
 #include <CoinPackedMatrix.hpp>
 #include <OsiClpSolverInterface.hpp>
 
@@ -22,6 +11,9 @@ namespace {
 
 // A node limit rather than the clock bounds the search, so the same input gives the same plan.
 constexpr int kNodeLimit = 500;
+
+// The part of a step the cutoff leaves to the solver's tolerances.
+constexpr double kStepMargin = 1e-3;
 
 CoinPackedMatrix PatternColumns(const CutProblem& problem, const std::vector<Pattern>& patterns, int& rows,
                                 std::vector<double>& rowLower, std::vector<double>& rowUpper) {
@@ -54,46 +46,6 @@ CoinPackedMatrix PatternColumns(const CutProblem& problem, const std::vector<Pat
         matrix.appendCol(int(index.size()), index.data(), element.data());
     }
     return matrix;
-}
-
-// The cuts and heuristics CBC's own driver would use by default; each is tried at the root and then as often as
-// it pays off.
-void AddCutsAndHeuristics(CbcModel& model) {
-    CglProbing probing;
-    probing.setUsingObjective(1);
-    probing.setMaxPass(1);
-    probing.setMaxPassRoot(5);
-    probing.setMaxProbe(10);
-    probing.setMaxProbeRoot(1000);
-    probing.setMaxLook(50);
-    probing.setMaxLookRoot(500);
-    probing.setMaxElements(200);
-    probing.setRowCuts(3);
-    model.addCutGenerator(&probing, -1, "Probing");
-    CglGomory gomory;
-    gomory.setLimit(300);
-    model.addCutGenerator(&gomory, -1, "Gomory");
-    CglKnapsackCover knapsack;
-    model.addCutGenerator(&knapsack, -1, "Knapsack");
-    CglClique clique;
-    clique.setStarCliqueReport(false);
-    clique.setRowCliqueReport(false);
-    model.addCutGenerator(&clique, -1, "Clique");
-    CglMixedIntegerRounding2 rounding;
-    model.addCutGenerator(&rounding, -1, "MixedIntegerRounding2");
-    CglFlowCover flowCover;
-    model.addCutGenerator(&flowCover, -1, "FlowCover");
-    CglTwomir twomir;
-    model.addCutGenerator(&twomir, -1, "Twomir");
-
-    CbcRounding simpleRounding(model);
-    model.addHeuristic(&simpleRounding);
-    CbcHeuristicFPump pump(model);
-    model.addHeuristic(&pump);
-    CbcHeuristicRINS rins(model);
-    model.addHeuristic(&rins);
-    CbcHeuristicLocal local(model);
-    model.addHeuristic(&local);
 }
 
 // What the solver hands back is checked, so that a solution within its tolerances but short of a piece is never
@@ -134,19 +86,19 @@ std::optional<PatternPlan> SolveOverPatterns(const CutProblem& problem, const st
     solver.loadProblem(matrix, columnLower.data(), columnUpper.data(), cost.data(), rowLower.data(), rowUpper.data());
     for (int j = 0; j < int(patterns.size()); ++j) solver.setInteger(j);
 
-    // Only plans at least one step cheaper than the start count. Plan costs are whole steps apart, so half a step
-    // is a margin no rounding of the solver's can cross.
+    // CBC's own driver sets up its cuts and heuristics; the numbers go to the model directly, so none is rounded
+    // on the way. Only plans at least one step cheaper than the start count: plan costs are whole steps apart, so
+    // the cutoff and its increment stay just short of a step, which prunes as much as can be pruned.
+    const double step = unit * (1.0 - kStepMargin);
     CbcModel model(solver);
-    model.setLogLevel(0);
-    AddCutsAndHeuristics(model);
-    model.setCutoff(PlanCost(problem, start) - unit / 2);
-    model.setDblParam(CbcModel::CbcCutoffIncrement, unit / 2);
+    CbcMain0(model);
+    model.setCutoff(PlanCost(problem, start) - step);
+    model.setDblParam(CbcModel::CbcCutoffIncrement, step);
     model.setIntParam(CbcModel::CbcMaxNumNode, kNodeLimit);
     model.setUseElapsedTime(true);
     model.setDblParam(CbcModel::CbcMaximumSeconds, std::max(seconds, 0.01));
-    model.initialSolve();
-    if (!model.isInitialSolveProvenOptimal()) return std::nullopt;
-    model.branchAndBound();
+    const char* argv[] = {"korvena-plan", "-log", "0", "-slog", "0", "-solve", "-quit"};
+    CbcMain1(int(std::size(argv)), argv, model);
 
     const double* best = model.bestSolution();
     if (!best || model.getObjValue() > PlanCost(problem, start) - unit / 2) return std::nullopt;
