@@ -1,6 +1,8 @@
 // Cutting plans against first-fit decreasing: bars used, the LP bound rounded up and the time, per instance and
 // kind, for generated door batches and for the uniform academic classes (20..100 and 50..100 on bars of 150).
 // Prints one line per instance and kind, then a summary; `bench_plan quick` leaves out the largest instances.
+// Last comes the limits case: 1,500 lengths on the longest bar the optimiser takes, with a 0.05 s time limit, its
+// wall time and peak memory.
 // `bench_plan pieces ORDERS SEED` prints one door batch as a pieces file for korvena-plan --pieces.
 // Every plan gets 60 s rather than korvena-plan's default 10 s, so that a busy machine changes the times the
 // benchmark prints but not the plans it judges.
@@ -10,12 +12,17 @@
 #include "plan/FirstFitDecreasing.h"
 #include "plan/PlanBuilder.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -142,6 +149,35 @@ PlanInput Uniform(int items, std::int64_t low, std::int64_t high, std::uint64_t 
     return input;
 }
 
+// Made in a child process, so that the peak memory the system reports is this plan's alone.
+void LimitsCase() {
+    PlanInput input;
+    input.stockForAll = {kLongestLength};
+    input.timeLimitSeconds = 0.05;
+    Random random(1500);
+    for (std::int64_t n = 0; n < 1500; ++n) {
+        const std::int64_t length = 300 + 3 * n + random.Between(0, 2);
+        for (std::int64_t count = random.Between(1, 3); count > 0; --count)
+            input.pieces.push_back({"rail", length, ""});
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        MakeCuttingPlan(input);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    std::set<std::int64_t> lengths;
+    for (const PlanPiece& piece : input.pieces) lengths.insert(piece.length);
+    std::printf("LIMITS %zu lengths, %zu pieces on bars of %lld mm, time limit %.2f s: %.3f s, peak %ld MB%s\n",
+                lengths.size(), input.pieces.size(), (long long)kLongestLength, input.timeLimitSeconds, seconds,
+                usage.ru_maxrss / 1024, WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : " (failed)");
+}
+
 }  // namespace
 
 void PrintPieces(const PlanInput& input) {
@@ -179,5 +215,6 @@ int main(int argc, char** argv) {
                 tally);
         }
     }
+    LimitsCase();
     return 0;
 }

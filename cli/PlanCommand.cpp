@@ -1,6 +1,7 @@
 #include "cli/PlanCommand.h"
 
 #include "cli/QuotedArgument.h"
+#include "plan/PlanLimits.h"
 
 #include <charconv>
 
@@ -42,8 +43,6 @@ const std::string kPlanUsage =
     "that cannot be read or written.\n";
 
 namespace {
-
-constexpr std::int64_t kLongestLength = 1'000'000;  // mm; no bar, piece or setting comes near it
 
 std::int64_t WholeNumber(std::string_view option, std::string_view text, std::int64_t least, std::string_view accepts) {
     std::int64_t value = 0;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::int64_t kLongestLength = 1'000'000;
-
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);

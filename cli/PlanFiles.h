@@ -15,9 +15,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// At most this many pieces in all: beyond it a plan would take too long to make and to read.
-inline constexpr std::int64_t kMostPlanPieces = 50'000;
-
 struct PiecesFile {
     std::vector<PlanPiece> pieces;
     std::vector<std::string> refusedLines;  // "FILE:N: why", for lines left out (a piece of zero or negative length)

@@ -128,7 +128,12 @@ int RunPlan(int argc, char** argv) {
     if (const auto refusal = UnknownKindRefusal(input, !request.piecesFile.empty(), request.offcutsFile))
         return Fail(*refusal);
 
-    const CuttingPlan plan = MakeCuttingPlan(input);
+    CuttingPlan plan;
+    try {
+        plan = MakeCuttingPlan(input);
+    } catch (const PlanLimitError& error) {
+        return Fail(error.what());
+    }
     for (const NotPlacedPiece& piece : plan.notPlaced)
         Warn(piece.kind + " " + std::to_string(piece.length) + " mm" +
              (piece.order.empty() ? "" : " of " + piece.order) + " is longer than any bar and is not placed");

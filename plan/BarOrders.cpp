@@ -13,8 +13,8 @@ using PatternPieces = std::vector<std::pair<std::size_t, std::int64_t>>;
 
 PatternPieces PiecesOf(const Pattern& pattern) {
     PatternPieces pieces;
-    for (std::size_t i = 0; i < pattern.counts.size(); ++i)
-        if (pattern.counts[i] > 0) pieces.emplace_back(i, pattern.counts[i]);
+    for (const PieceCount& piece : pattern.pieces)
+        if (piece.count > 0) pieces.emplace_back(piece.length, piece.count);
     return pieces;
 }
 

@@ -2,6 +2,8 @@
 // One kind's cutting problem as the optimiser sees it: distinct piece weights with their demand, and the
 // stock they may be cut from. Weights and capacities already include the kerf and the trim (BarFeasibility.h).
 
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,12 +20,27 @@ struct CutProblem {
     std::vector<StockType> stock;       // new lengths first (ascending), then remnants
 };
 
-// A way to cut one bar: the stock type and how many pieces of each weight.
+// Pieces of one weight in a pattern: the weight's index and how many.
+struct PieceCount {
+    std::size_t length = 0;
+    std::int64_t count = 0;
+
+    bool operator==(const PieceCount&) const = default;
+};
+
+// A way to cut one bar: the stock type and how many pieces of each weight. Only the weights it cuts are listed,
+// in the order of the weights: a bar holds few of a problem's many lengths.
 struct Pattern {
     int stock = 0;
-    std::vector<std::int64_t> counts;
+    std::vector<PieceCount> pieces;  // by index, counts above 0
 
-    auto operator<=>(const Pattern&) const = default;
+    // From one count per weight, zeros included.
+    static Pattern FromCounts(int stock, const std::vector<std::int64_t>& counts);
+    std::int64_t CountOf(std::size_t length) const;
+
+    bool operator==(const Pattern&) const = default;
+    // As if the counts of every weight were compared in turn, so plans come out in the order they always did.
+    std::strong_ordering operator<=>(const Pattern& other) const;
 };
 
 // An integer plan: patterns with the number of bars cut to each.

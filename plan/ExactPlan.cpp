@@ -6,12 +6,14 @@
 
 #include <cmath>
 #include <map>
-#include <string>
 
 namespace {
 
 // A node limit rather than the clock bounds the search, so the same input gives the same plan.
 constexpr int kNodeLimit = 500;
+
+// The part of a step the cutoff leaves to the solver's tolerances.
+constexpr double kStepMargin = 1e-3;
 
 CoinPackedMatrix PatternColumns(const CutProblem& problem, const std::vector<Pattern>& patterns, int& rows,
                                 std::vector<double>& rowLower, std::vector<double>& rowUpper) {
@@ -33,11 +35,10 @@ CoinPackedMatrix PatternColumns(const CutProblem& problem, const std::vector<Pat
     for (const Pattern& pattern : patterns) {
         std::vector<int> index;
         std::vector<double> element;
-        for (std::size_t i = 0; i < pattern.counts.size(); ++i)
-            if (pattern.counts[i] > 0) {
-                index.push_back(int(i));
-                element.push_back(double(pattern.counts[i]));
-            }
+        for (const PieceCount& piece : pattern.pieces) {
+            index.push_back(int(piece.length));
+            element.push_back(double(piece.count));
+        }
         if (remnantRow[pattern.stock] >= 0) {
             index.push_back(remnantRow[pattern.stock]);
             element.push_back(1.0);
@@ -45,6 +46,22 @@ CoinPackedMatrix PatternColumns(const CutProblem& problem, const std::vector<Pat
         matrix.appendCol(int(index.size()), index.data(), element.data());
     }
     return matrix;
+}
+
+// What the solver hands back is checked, so that a solution within its tolerances but short of a piece is never
+// taken for a plan.
+bool CoversDemand(const CutProblem& problem, const PatternPlan& plan) {
+    std::vector<std::int64_t> cut(problem.weights.size(), 0);
+    std::vector<std::int64_t> used(problem.stock.size(), 0);
+    for (const PatternUse& use : plan) {
+        for (const PieceCount& piece : use.pattern.pieces) cut[piece.length] += piece.count * use.bars;
+        used[use.pattern.stock] += use.bars;
+    }
+    for (std::size_t i = 0; i < cut.size(); ++i)
+        if (cut[i] < problem.demand[i]) return false;
+    for (std::size_t t = 0; t < used.size(); ++t)
+        if (problem.stock[t].available >= 0 && used[t] > problem.stock[t].available) return false;
+    return true;
 }
 
 }  // namespace
@@ -69,17 +86,18 @@ std::optional<PatternPlan> SolveOverPatterns(const CutProblem& problem, const st
     solver.loadProblem(matrix, columnLower.data(), columnUpper.data(), cost.data(), rowLower.data(), rowUpper.data());
     for (int j = 0; j < int(patterns.size()); ++j) solver.setInteger(j);
 
-    // CBC's own driver, with its cuts and heuristics; only plans at least one step cheaper than the start count.
+    // CBC's own driver sets up its cuts and heuristics; the numbers go to the model directly, so none is rounded
+    // on the way. Only plans at least one step cheaper than the start count: plan costs are whole steps apart, so
+    // the cutoff and its increment stay just short of a step, which prunes as much as can be pruned.
+    const double step = unit * (1.0 - kStepMargin);
     CbcModel model(solver);
     CbcMain0(model);
-    const std::string nodes = std::to_string(kNodeLimit);
-    const std::string time = std::to_string(std::max(seconds, 0.01));
-    const std::string cutoff = std::to_string(PlanCost(problem, start) - unit * (1.0 - 1e-4));
-    const std::string increment = std::to_string(unit * (1.0 - 1e-4));
-    const char* argv[] = {
-        "korvena-plan",    "-log",    "0",        "-slog",      "0",       "-maxNodes",    nodes.c_str(),
-        "-timeMode",       "elapsed", "-seconds", time.c_str(), "-cutoff", cutoff.c_str(), "-increment",
-        increment.c_str(), "-solve",  "-quit"};
+    model.setCutoff(PlanCost(problem, start) - step);
+    model.setDblParam(CbcModel::CbcCutoffIncrement, step);
+    model.setIntParam(CbcModel::CbcMaxNumNode, kNodeLimit);
+    model.setUseElapsedTime(true);
+    model.setDblParam(CbcModel::CbcMaximumSeconds, std::max(seconds, 0.01));
+    const char* argv[] = {"korvena-plan", "-log", "0", "-slog", "0", "-solve", "-quit"};
     CbcMain1(int(std::size(argv)), argv, model);
 
     const double* best = model.bestSolution();
@@ -89,5 +107,7 @@ std::optional<PatternPlan> SolveOverPatterns(const CutProblem& problem, const st
         const auto bars = std::int64_t(std::llround(best[j]));
         if (bars > 0) plan.push_back({patterns[j], bars});
     }
+    if (!CoversDemand(problem, plan) || PlanCost(problem, plan) > PlanCost(problem, start) - unit / 2)
+        return std::nullopt;
     return plan;
 }

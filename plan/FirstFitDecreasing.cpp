@@ -55,7 +55,7 @@ PatternPlan FirstFitDecreasing(const CutProblem& problem) {
         }
     }
     PatternPlan plan;
-    for (OpenBar& bar : bars) plan.push_back({{bar.stock, std::move(bar.counts)}, 1});
+    for (const OpenBar& bar : bars) plan.push_back({Pattern::FromCounts(bar.stock, bar.counts), 1});
     return ShortenAndMerge(problem, plan);
 }
 
@@ -63,10 +63,10 @@ PatternPlan ShortenAndMerge(const CutProblem& problem, const PatternPlan& plan) 
     std::map<Pattern, std::int64_t> merged;
     for (const PatternUse& use : plan) {
         Pattern pattern = use.pattern;
-        if (std::all_of(pattern.counts.begin(), pattern.counts.end(), [](std::int64_t n) { return n == 0; })) continue;
+        if (pattern.pieces.empty()) continue;
         if (problem.stock[pattern.stock].available < 0) {
             for (std::size_t t = 0; t < problem.stock.size(); ++t) {  // new lengths come shortest first
-                Pattern shorter{int(t), pattern.counts};
+                Pattern shorter{int(t), pattern.pieces};
                 if (problem.stock[t].available < 0 && PatternFits(problem, shorter)) {
                     pattern = shorter;
                     break;

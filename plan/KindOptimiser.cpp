@@ -34,12 +34,10 @@ std::vector<Pattern> StartingPatterns(const CutProblem& problem, const PatternPl
         if (problem.stock[t].available < 0 && problem.stock[t].capacity > problem.stock[longest].capacity)
             longest = int(t);
     for (std::size_t i = 0; i < problem.weights.size(); ++i) {
-        Pattern single{longest, std::vector<std::int64_t>(problem.weights.size(), 0)};
-        single.counts[i] = std::min(problem.demand[i], problem.stock[longest].capacity / problem.weights[i]);
-        if (single.counts[i] == 0) continue;
-        patterns.push_back(single);
-        single.counts[i] = 1;
-        patterns.push_back(single);
+        const std::int64_t most = std::min(problem.demand[i], problem.stock[longest].capacity / problem.weights[i]);
+        if (most == 0) continue;
+        patterns.push_back({longest, {{i, most}}});
+        patterns.push_back({longest, {{i, 1}}});
     }
     return patterns;
 }
@@ -58,7 +56,7 @@ PatternPlan RepackWorstBars(const CutProblem& problem, const PatternPlan& plan, 
     std::vector<PlannedBar> bars;
     for (const PatternUse& use : plan) {
         std::int64_t room = problem.stock[use.pattern.stock].capacity;
-        for (std::size_t i = 0; i < problem.weights.size(); ++i) room -= use.pattern.counts[i] * problem.weights[i];
+        for (const PieceCount& piece : use.pattern.pieces) room -= piece.count * problem.weights[piece.length];
         for (std::int64_t n = 0; n < use.bars; ++n) bars.push_back({use.pattern, room});
     }
     if (bars.size() < 2 * kRepackBars) return plan;
@@ -68,7 +66,7 @@ PatternPlan RepackWorstBars(const CutProblem& problem, const PatternPlan& plan, 
     std::vector<std::size_t> lengthOf;  // the worst bars' lengths among all of the problem's
     std::vector<std::int64_t> pieces(problem.weights.size(), 0);
     for (std::size_t b = 0; b < kRepackBars; ++b)
-        for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i] += bars[b].pattern.counts[i];
+        for (const PieceCount& piece : bars[b].pattern.pieces) pieces[piece.length] += piece.count;
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (pieces[i] > 0) {
             worst.weights.push_back(problem.weights[i]);
@@ -82,8 +80,8 @@ PatternPlan RepackWorstBars(const CutProblem& problem, const PatternPlan& plan, 
     PatternPlan better;
     for (std::size_t b = kRepackBars; b < bars.size(); ++b) better.push_back({bars[b].pattern, 1});
     for (const PatternUse& use : repacked) {
-        Pattern pattern{use.pattern.stock, std::vector<std::int64_t>(problem.weights.size(), 0)};
-        for (std::size_t i = 0; i < lengthOf.size(); ++i) pattern.counts[lengthOf[i]] = use.pattern.counts[i];
+        Pattern pattern{use.pattern.stock, use.pattern.pieces};
+        for (PieceCount& piece : pattern.pieces) piece.length = lengthOf[piece.length];  // in the same order
         better.push_back({pattern, use.bars});
     }
     return ShortenAndMerge(problem, better);

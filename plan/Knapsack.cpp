@@ -9,6 +9,10 @@ namespace {
 constexpr double kBetter = 1e-12;
 constexpr std::int64_t kSearchNodeLimit = 10'000;
 
+// The table keeps one bit per copy and millimetre of capacity; beyond this many words (32 MiB) it is not built,
+// whatever the bar length and the number of pieces.
+constexpr std::size_t kMostTableWords = std::size_t(1) << 22;
+
 // Depth-first search over the items in falling value per millimetre, cut off where even the bound with pieces
 // cut in part cannot beat the best set found.
 class KnapsackSearch {
@@ -25,10 +29,21 @@ public:
         capacity_ = capacity;
     }
 
+    // The optimum, or nothing when the search grew too long.
     std::optional<KnapsackBest> Run() {
         Visit(0, capacity_, 0.0);
         if (nodes_ > kSearchNodeLimit) return std::nullopt;
+        best_.bound = best_.value;
+        best_.exact = true;
         return best_;
+    }
+
+    // After a search that grew too long: the best set found, bounded by the items cut in part.
+    KnapsackBest BestFound() const {
+        KnapsackBest found = best_;
+        found.bound = std::max(found.value, Dantzig(0, capacity_));
+        found.exact = false;
+        return found;
     }
 
 private:
@@ -70,22 +85,15 @@ private:
     KnapsackBest best_;
 };
 
-}  // namespace
+// Each item is split into copies of 1, 2, 4, … pieces, so a 0/1 knapsack over the copies is exact.
+struct Copy {
+    std::size_t item;
+    std::int64_t pieces;
+    std::int64_t weight;
+    double value;
+};
 
-KnapsackBest SolveKnapsack(const std::vector<KnapsackItem>& items, std::int64_t capacity) {
-    if (auto found = KnapsackSearch(items, capacity).Run()) return *found;
-    return SolveKnapsackByTable(items, capacity);
-}
-
-// Each item is split into copies of 1, 2, 4, … pieces, so a 0/1 knapsack over the copies is exact; one bit per
-// copy and capacity records whether the copy was taken.
-KnapsackBest SolveKnapsackByTable(const std::vector<KnapsackItem>& items, std::int64_t capacity) {
-    struct Copy {
-        std::size_t item;
-        std::int64_t pieces;
-        std::int64_t weight;
-        double value;
-    };
+std::vector<Copy> CopiesOf(const std::vector<KnapsackItem>& items, std::int64_t capacity) {
     std::vector<Copy> copies;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const KnapsackItem& item = items[i];
@@ -97,10 +105,22 @@ KnapsackBest SolveKnapsackByTable(const std::vector<KnapsackItem>& items, std::i
             left -= take;
         }
     }
-    const std::size_t words = std::size_t(capacity) / 64 + 1;
+    return copies;
+}
+
+std::size_t WordsPerCopy(std::int64_t capacity) {
+    return std::size_t(capacity) / 64 + 1;
+}
+
+// One bit per copy and capacity records whether the copy was taken. Gives up, with nothing, when the deadline
+// passes.
+std::optional<KnapsackBest> RunTable(const std::vector<KnapsackItem>& items, const std::vector<Copy>& copies,
+                                     std::int64_t capacity, const Deadline& deadline) {
+    const std::size_t words = WordsPerCopy(capacity);
     std::vector<double> best(std::size_t(capacity) + 1, 0.0);
     std::vector<std::uint64_t> taken(copies.size() * words, 0);
     for (std::size_t j = 0; j < copies.size(); ++j) {
+        if (deadline.Passed()) return std::nullopt;
         std::uint64_t* row = &taken[j * words];
         for (std::int64_t c = capacity; c >= copies[j].weight; --c) {
             const double with = best[c - copies[j].weight] + copies[j].value;
@@ -110,7 +130,8 @@ KnapsackBest SolveKnapsackByTable(const std::vector<KnapsackItem>& items, std::i
             }
         }
     }
-    KnapsackBest result{best[std::size_t(capacity)], std::vector<std::int64_t>(items.size(), 0)};
+    KnapsackBest result{best[std::size_t(capacity)], std::vector<std::int64_t>(items.size(), 0),
+                        best[std::size_t(capacity)], true};
     std::int64_t c = capacity;
     for (std::size_t j = copies.size(); j-- > 0;) {
         if (!(taken[j * words + std::size_t(c) / 64] >> (c % 64) & 1)) continue;
@@ -118,4 +139,19 @@ KnapsackBest SolveKnapsackByTable(const std::vector<KnapsackItem>& items, std::i
         c -= copies[j].weight;
     }
     return result;
+}
+
+}  // namespace
+
+KnapsackBest SolveKnapsack(const std::vector<KnapsackItem>& items, std::int64_t capacity, const Deadline& deadline) {
+    KnapsackSearch search(items, capacity);
+    if (auto found = search.Run()) return *found;
+    const std::vector<Copy> copies = CopiesOf(items, capacity);
+    if (copies.size() <= kMostTableWords / WordsPerCopy(capacity))
+        if (auto table = RunTable(items, copies, capacity, deadline)) return *table;
+    return search.BestFound();
+}
+
+KnapsackBest SolveKnapsackByTable(const std::vector<KnapsackItem>& items, std::int64_t capacity) {
+    return *RunTable(items, CopiesOf(items, capacity), capacity, Deadline::Never());
 }

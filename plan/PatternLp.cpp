@@ -38,6 +38,7 @@ PatternLp::PatternLp(const CutProblem& problem, const std::vector<Pattern>& init
 PatternLp::~PatternLp() = default;
 
 void PatternLp::SetResidual(const std::vector<std::int64_t>& demand, const std::vector<std::int64_t>& available) {
+    solved_ = false;
     demand_ = demand;
     available_ = available;
     for (std::size_t i = 0; i < demand.size(); ++i) lp_->setRowBounds(int(i), double(demand[i]), COIN_DBL_MAX);
@@ -50,9 +51,8 @@ void PatternLp::SetResidual(const std::vector<std::int64_t>& demand, const std::
 
 // A pattern that would cut more of some length than is still needed is left out: the surplus would be waste.
 bool PatternLp::Fits(const Pattern& pattern) const {
-    for (std::size_t i = 0; i < pattern.counts.size(); ++i)
-        if (pattern.counts[i] > demand_[i]) return false;
-    return true;
+    return std::all_of(pattern.pieces.begin(), pattern.pieces.end(),
+                       [&](const PieceCount& piece) { return piece.count <= demand_[piece.length]; });
 }
 
 // A bar's place for a piece can always take a shorter piece instead. Free columns that say so (one piece of a
@@ -76,10 +76,9 @@ void PatternLp::AddPatterns(const std::vector<Pattern>& patterns) {
     std::vector<double> elements, lower, upper, cost;
     for (const Pattern& pattern : patterns) {
         if (!known_.insert(pattern).second) continue;
-        for (std::size_t i = 0; i < pattern.counts.size(); ++i) {
-            if (pattern.counts[i] == 0) continue;
-            rows.push_back(int(i));
-            elements.push_back(double(pattern.counts[i]));
+        for (const PieceCount& piece : pattern.pieces) {
+            rows.push_back(int(piece.length));
+            elements.push_back(double(piece.count));
         }
         if (remnantRow_[pattern.stock] >= 0) {
             rows.push_back(remnantRow_[pattern.stock]);
@@ -91,20 +90,28 @@ void PatternLp::AddPatterns(const std::vector<Pattern>& patterns) {
         cost.push_back(problem_.stock[pattern.stock].cost);
         patterns_.push_back(pattern);
     }
-    if (!cost.empty())
-        lp_->addColumns(int(cost.size()), lower.data(), upper.data(), cost.data(), starts.data(), rows.data(),
-                        elements.data());
+    if (cost.empty()) return;
+    solved_ = false;
+    lp_->addColumns(int(cost.size()), lower.data(), upper.data(), cost.data(), starts.data(), rows.data(),
+                    elements.data());
 }
 
 bool PatternLp::HasRemnants() const {
     return std::any_of(available_.begin(), available_.end(), [](std::int64_t count) { return count > 0; });
 }
 
+bool PatternLp::Solve() {
+    lp_->primal();
+    if (!lp_->isProvenOptimal()) lp_->dual();
+    solved_ = lp_->isProvenOptimal();
+    return solved_;
+}
+
 LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent, bool untilOptimal, int maxRounds) {
     LpBound bound;
     for (int round = 1;; ++round) {
-        lp_->primal();
-        if (!lp_->isProvenOptimal()) lp_->dual();
+        // Values and duals of a solve that is not proven optimal bound nothing; the bound so far stands.
+        if (!Solve()) return bound;
         bound.value = lp_->objectiveValue();
         const double* duals = lp_->getRowPrice();
 
@@ -113,26 +120,30 @@ LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent,
             items.push_back({problem_.weights[i], duals[i], demand_[i]});
         std::vector<Pattern> priced;
 
-        // A lower bound from these duals: Farley's ratio without remnants, the Lagrangian one with them.
+        // A lower bound from these duals: Farley's ratio without remnants, the Lagrangian one with them. Both take
+        // the most a bar could be worth, which is more than the best fill found when the knapsack was not solved
+        // to the end.
         double worstRatio = 1.0;
         double lagrangian = bound.value;
+        bool pricedExactly = true;
         for (std::size_t t = 0; t < problem_.stock.size(); ++t) {
             const StockType& stock = problem_.stock[t];
             if (stock.available == 0 || (stock.available > 0 && available_[t] <= 0)) continue;
-            const KnapsackBest fill = SolveKnapsack(items, stock.capacity);
-            const double gain = fill.value;
+            const KnapsackBest fill = SolveKnapsack(items, stock.capacity, deadline);
+            pricedExactly = pricedExactly && fill.exact;
             const double remnantDual = remnantRow_[t] >= 0 ? duals[remnantRow_[t]] : 0.0;
-            const double reducedCost = stock.cost - gain - remnantDual;
+            const double reducedCost = stock.cost - fill.value - remnantDual;
+            const double leastReducedCost = stock.cost - fill.bound - remnantDual;
             if (stock.available < 0) {
-                worstRatio = std::max(worstRatio, gain / stock.cost);
+                worstRatio = std::max(worstRatio, fill.bound / stock.cost);
                 const double bars = std::floor(incumbent / stock.cost + kTolerance);
-                lagrangian += std::isfinite(bars) ? bars * std::min(0.0, reducedCost)
-                                                  : (reducedCost < -kPricesOut ? -COIN_DBL_MAX : 0.0);
+                lagrangian += std::isfinite(bars) ? bars * std::min(0.0, leastReducedCost)
+                                                  : (leastReducedCost < -kPricesOut ? -COIN_DBL_MAX : 0.0);
             } else {
-                lagrangian += double(available_[t]) * std::min(0.0, reducedCost);
+                lagrangian += double(available_[t]) * std::min(0.0, leastReducedCost);
             }
             if (reducedCost < -kPricesOut) {
-                Pattern pattern{int(t), fill.counts};
+                Pattern pattern = Pattern::FromCounts(int(t), fill.counts);
                 if (!known_.contains(pattern)) priced.push_back(std::move(pattern));
             }
         }
@@ -140,15 +151,17 @@ LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent,
         if (!HasRemnants()) bound.lower = std::max(bound.lower, bound.value / worstRatio);
 
         if (priced.empty()) {
-            bound.complete = true;
-            bound.lower = std::max(bound.lower, bound.value);
-            return bound;
+            // Only a pricing solved to the end proves that no pattern would lower the LP.
+            bound.complete = pricedExactly;
+            if (pricedExactly) bound.lower = std::max(bound.lower, bound.value);
+            if (pricedExactly || deadline.Passed() || round >= maxRounds) return bound;
         }
         const double proven = RoundUpTo(bound.lower, unit);
         if (deadline.Passed() || round >= maxRounds) return bound;
         if (!untilOptimal && (proven >= RoundUpTo(bound.value, unit) - kTolerance || proven >= incumbent - kTolerance))
             return bound;
         AddGreedyPatterns(items, priced);
+        if (priced.empty()) return bound;
         AddPatterns(priced);
     }
 }
@@ -166,22 +179,24 @@ void PatternLp::AddGreedyPatterns(const std::vector<KnapsackItem>& items, std::v
     });
     std::set<Pattern> found(priced.begin(), priced.end());
     std::vector<std::pair<double, Pattern>> greedy;
+    std::vector<std::int64_t> counts(items.size(), 0);
     for (std::size_t t = 0; t < problem_.stock.size(); ++t) {
         const StockType& stock = problem_.stock[t];
         if (stock.available >= 0) continue;
         for (const std::size_t seed : order) {
             if (items[seed].weight > stock.capacity) continue;
-            Pattern pattern{int(t), std::vector<std::int64_t>(items.size(), 0)};
+            std::fill(counts.begin(), counts.end(), 0);
             std::int64_t room = stock.capacity - items[seed].weight;
             double value = items[seed].value;
-            pattern.counts[seed] = 1;
+            counts[seed] = 1;
             for (const std::size_t i : order) {
-                const std::int64_t take = std::min(items[i].bound - pattern.counts[i], room / items[i].weight);
+                const std::int64_t take = std::min(items[i].bound - counts[i], room / items[i].weight);
                 if (take <= 0) continue;
-                pattern.counts[i] += take;
+                counts[i] += take;
                 room -= take * items[i].weight;
                 value += double(take) * items[i].value;
             }
+            Pattern pattern = Pattern::FromCounts(int(t), counts);
             if (stock.cost - value < -kPricesOut && !known_.contains(pattern) && found.insert(pattern).second)
                 greedy.push_back({stock.cost - value, std::move(pattern)});
         }

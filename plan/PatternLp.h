@@ -34,6 +34,11 @@ public:
     LpBound Grow(const Deadline& deadline, double unit, double incumbent, bool untilOptimal,
                  int maxRounds = std::numeric_limits<int>::max());
 
+    // Solves the LP over the patterns it has, adding none; false when the solve is not proven optimal.
+    bool Solve();
+    // The last solve was proven optimal and the residual has not changed since: Values() are its solution.
+    bool Solved() const { return solved_; }
+
     const std::vector<Pattern>& Patterns() const { return patterns_; }
     std::vector<double> Values() const;
 
@@ -52,6 +57,7 @@ private:
     std::vector<std::int64_t> available_;
     std::vector<Pattern> patterns_;
     std::set<Pattern> known_;
+    bool solved_ = false;
 };
 
 // x rounded up to a whole multiple of unit, forgiving the LP's tolerance.

@@ -17,6 +17,29 @@ namespace {
 constexpr std::string_view kTooLong =
     "длиннее самого длинного хлыста: нужна составная направляющая или более длинный хлыст";
 
+bool WithinLongest(std::int64_t length) {
+    return length > 0 && length <= kLongestLength;
+}
+
+void RefuseBeyondLimits(const PlanInput& input) {
+    if (std::int64_t(input.pieces.size()) > kMostPlanPieces)
+        throw PlanLimitError("more than " + std::to_string(kMostPlanPieces) + " pieces in all");
+    const std::string longest = std::to_string(kLongestLength) + " mm";
+    for (const PlanPiece& piece : input.pieces)
+        if (!WithinLongest(piece.length))
+            throw PlanLimitError("a piece of " + std::to_string(piece.length) + " mm: lengths are above 0, at most " +
+                                 longest);
+    std::vector<std::int64_t> stock = input.stockForAll;
+    for (const auto& [kind, lengths] : input.settings.stock) stock.insert(stock.end(), lengths.begin(), lengths.end());
+    for (const RemnantStock& remnant : input.remnants) stock.push_back(remnant.length);
+    for (const std::int64_t length : stock)
+        if (!WithinLongest(length))
+            throw PlanLimitError("a bar of " + std::to_string(length) + " mm: lengths are above 0, at most " + longest);
+    for (const std::int64_t setting : {input.settings.kerf, input.settings.trim, input.settings.minOffcut})
+        if (setting < 0 || setting > kLongestLength)
+            throw PlanLimitError("kerf, trim and least remnant are 0 or more, at most " + longest);
+}
+
 struct KindInput {
     std::string kind;
     std::vector<PlanPiece> pieces;    // in the order given
@@ -81,10 +104,11 @@ PatternPlan TrimToDemand(const CutProblem& problem, const PatternPlan& plan) {
     PatternPlan bars;
     for (const PatternUse& use : plan)
         for (std::int64_t bar = 0; bar < use.bars; ++bar) {
-            Pattern trimmed = use.pattern;
-            for (std::size_t i = 0; i < left.size(); ++i) {
-                trimmed.counts[i] = std::min(trimmed.counts[i], left[i]);
-                left[i] -= trimmed.counts[i];
+            Pattern trimmed{use.pattern.stock, {}};
+            for (const PieceCount& piece : use.pattern.pieces) {
+                const std::int64_t count = std::min(piece.count, left[piece.length]);
+                left[piece.length] -= count;
+                if (count > 0) trimmed.pieces.push_back({piece.length, count});
             }
             bars.push_back({trimmed, 1});
         }
@@ -98,7 +122,7 @@ PatternPlan TrimToDemand(const CutProblem& problem, const PatternPlan& plan) {
         const bool ra = sa.available >= 0, rb = sb.available >= 0;
         if (ra != rb) return ra;
         if (sa.length != sb.length) return sa.length > sb.length;
-        return a.pattern.counts > b.pattern.counts;
+        return std::is_gt(a.pattern <=> b.pattern);
     });
     return merged;
 }
@@ -113,7 +137,7 @@ void LayOutBars(KindPlan& kindPlan, const KindInput& kind, const CutProblem& pro
         const StockType& stock = problem.stock[use.pattern.stock];
         std::vector<std::int64_t> cutLengths;
         for (std::size_t i = 0; i < lengths.size(); ++i)
-            cutLengths.insert(cutLengths.end(), use.pattern.counts[i], lengths[i]);
+            cutLengths.insert(cutLengths.end(), use.pattern.CountOf(i), lengths[i]);
         for (std::size_t n = 0; n < orders[p].size(); ++n) {
             if (n == 0 || orders[p][n] != orders[p][n - 1]) ++group;
             PlanBar bar;
@@ -239,6 +263,7 @@ std::vector<std::size_t> PlanningOrder(const std::vector<KindInput>& kinds) {
 }  // namespace
 
 CuttingPlan MakeCuttingPlan(const PlanInput& input) {
+    RefuseBeyondLimits(input);
     CuttingPlan plan;
     plan.settings.kerf = input.settings.kerf;
     plan.settings.trim = input.settings.trim;

@@ -4,6 +4,7 @@
 
 #include "plan/CuttingPlan.h"
 #include "plan/Pieces.h"
+#include "plan/PlanLimits.h"
 
 #include <cstdint>
 #include <string>
@@ -26,4 +27,5 @@ struct PlanInput {
     std::int64_t sealLength = 0;
 };
 
+// Throws PlanLimitError for an input beyond the limits of plan/PlanLimits.h.
 CuttingPlan MakeCuttingPlan(const PlanInput& input);

@@ -28,17 +28,19 @@ struct Residual {
         std::int64_t cut = 0;
         for (; cut < bars && !Done(); ++cut) {
             if (problem.stock[pattern.stock].available >= 0 && available[pattern.stock] <= 0) break;
-            Pattern trimmed{pattern.stock, pattern.counts};
-            bool any = false;
+            Pattern trimmed{pattern.stock, {}};
             std::int64_t spare = 0;  // places for longer pieces no longer needed: each holds a shorter one
-            for (std::size_t i = 0; i < demand.size(); ++i) {
-                const std::int64_t places = spare + pattern.counts[i];
-                trimmed.counts[i] = std::min(places, demand[i]);
-                spare = places - trimmed.counts[i];
-                demand[i] -= trimmed.counts[i];
-                any = any || trimmed.counts[i] > 0;
+            auto next = pattern.pieces.begin();
+            for (std::size_t i = next == pattern.pieces.end() ? demand.size() : next->length;
+                 i < demand.size() && (next != pattern.pieces.end() || spare > 0); ++i) {
+                std::int64_t places = spare;
+                if (next != pattern.pieces.end() && next->length == i) places += (next++)->count;
+                const std::int64_t take = std::min(places, demand[i]);
+                spare = places - take;
+                demand[i] -= take;
+                if (take > 0) trimmed.pieces.push_back({i, take});
             }
-            if (!any) break;
+            if (trimmed.pieces.empty()) break;
             if (problem.stock[pattern.stock].available >= 0) --available[pattern.stock];
             plan.push_back({trimmed, 1});
         }
@@ -66,9 +68,8 @@ std::vector<std::int64_t> AllAvailable(const CutProblem& problem) {
 
 bool FitsRest(const CutProblem& rest, const Pattern& pattern) {
     if (rest.stock[pattern.stock].available == 0) return false;
-    for (std::size_t i = 0; i < pattern.counts.size(); ++i)
-        if (pattern.counts[i] > rest.demand[i]) return false;
-    return true;
+    return std::all_of(pattern.pieces.begin(), pattern.pieces.end(),
+                       [&](const PieceCount& piece) { return piece.count <= rest.demand[piece.length]; });
 }
 
 // The rest by branch and bound over the LP's patterns that fit it, starting from its first-fit plan.
@@ -93,6 +94,11 @@ double LpCost(const CutProblem& problem, const PatternLp& lp) {
 
 }  // namespace
 
+std::vector<double> RoundingStart(PatternLp& lp) {
+    if (!lp.Solved() && !lp.Solve()) return {};
+    return lp.Values();
+}
+
 PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit, RoundingRule rule,
                            const Deadline& deadline) {
     Residual residual{problem.demand, {}};
@@ -105,14 +111,21 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
             FinishWithFirstFit(problem, residual, plan);
             break;
         }
-        if (!first) {
+        std::vector<double> values;
+        if (first) {
+            values = RoundingStart(lp);
+        } else {
             // The rest's LP only guides the next bars: it may stop once its value is proven to the step, and on
             // a large problem after a few rounds of new patterns.
             lp.SetResidual(residual.demand, residual.available);
             lp.Grow(deadline, unit, HUGE_VAL, false, large ? kRestRounds : std::numeric_limits<int>::max());
+            if (lp.Solved()) values = lp.Values();
         }
         first = false;
-        const std::vector<double> values = lp.Values();
+        if (values.empty()) {  // no LP solution to round
+            FinishWithFirstFit(problem, residual, plan);
+            break;
+        }
         const std::vector<Pattern>& patterns = lp.Patterns();
         if (rule == RoundingRule::OneAtATime) {
             const auto largest = std::max_element(values.begin(), values.end());
@@ -170,6 +183,11 @@ PatternPlan RoundAndSolveRest(const CutProblem& problem, PatternLp& lp, double u
     PatternPlan plan;
     lp.SetResidual(residual.demand, residual.available);
     lp.Grow(deadline, unit, HUGE_VAL, false);
+    if (!lp.Solved()) {
+        FinishWithFirstFit(problem, residual, plan);
+        lp.SetResidual(problem.demand, AllAvailable(problem));
+        return ShortenAndMerge(problem, plan);
+    }
     const std::vector<double> values = lp.Values();
     for (std::size_t p = 0; p < values.size(); ++p)
         residual.Cut(problem, lp.Patterns()[p], std::int64_t(std::floor(values[p] + kWhole)), plan);

@@ -15,6 +15,10 @@ enum class RoundingRule {
     OneAtATime,      // fix the pattern with the most bars, rounded, and solve again: slower, closer to the bound
 };
 
+// The LP values the rounding starts from: the LP over the problem as it is set now, solved again if its bounds
+// changed since its last solve; empty when that solve is not proven optimal.
+std::vector<double> RoundingStart(PatternLp& lp);
+
 PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit, RoundingRule rule,
                            const Deadline& deadline);
 

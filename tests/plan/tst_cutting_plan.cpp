@@ -1,10 +1,19 @@
 #include "PlanCheck.h"
 
 #include "calc/OrderInputs.h"
+#include "plan/ExactPlan.h"
 #include "plan/Knapsack.h"
+#include "plan/PatternLp.h"
 #include "plan/PlanBuilder.h"
+#include "plan/RoundAndRepair.h"
 
 #include <QtTest>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
 
 namespace {
 
@@ -51,6 +60,48 @@ QString RunsOfBars(const KindPlan& kind) {
         runs << QString("%1×%2").arg(end - first).arg(orders(kind.bars[first]));
     }
     return runs.join(", ");
+}
+
+// Pieces of `count` distinct lengths between 300 and 3299 mm, one to three of each, from a fixed seed.
+CutProblem ManyLengths(int count, std::int64_t capacity) {
+    CutProblem problem;
+    std::uint32_t seed = 4242;
+    std::int64_t weight = 3300;
+    for (int n = 0; n < count; ++n) {
+        seed = seed * 1103515245u + 12345u;
+        weight -= 1 + std::int64_t(seed >> 8) % (3000 / count);
+        problem.weights.push_back(weight);
+        problem.demand.push_back(1 + std::int64_t(seed >> 4) % 3);
+    }
+    problem.stock.push_back({capacity, capacity, 1.0, -1});
+    return problem;
+}
+
+// Patterns of a single length, as many pieces as fit and just one, so every residual LP has a solution.
+std::vector<Pattern> SingleLengthPatterns(const CutProblem& problem) {
+    std::vector<Pattern> patterns;
+    for (std::size_t i = 0; i < problem.weights.size(); ++i) {
+        patterns.push_back({0, {{i, std::min(problem.demand[i], problem.stock[0].capacity / problem.weights[i])}}});
+        patterns.push_back({0, {{i, 1}}});
+    }
+    return patterns;
+}
+
+double ValuesCost(const CutProblem& problem, const PatternLp& lp, const std::vector<double>& values) {
+    double cost = 0.0;
+    for (std::size_t p = 0; p < values.size(); ++p) cost += values[p] * problem.stock[lp.Patterns()[p].stock].cost;
+    return cost;
+}
+
+bool CoversDemand(const CutProblem& problem, const PatternPlan& plan) {
+    std::vector<std::int64_t> cut(problem.weights.size(), 0);
+    for (const PatternUse& use : plan) {
+        if (!PatternFits(problem, use.pattern)) return false;
+        for (const PieceCount& piece : use.pattern.pieces) cut[piece.length] += piece.count * use.bars;
+    }
+    for (std::size_t i = 0; i < cut.size(); ++i)
+        if (cut[i] < problem.demand[i]) return false;
+    return true;
 }
 
 QString BarsUsed(const KindPlan& kind) {
@@ -173,6 +224,118 @@ private slots:
         if (lowerBoundLength >= 0) QCOMPARE(kind.lowerBoundLength, lowerBoundLength);
         QCOMPARE(kind.tooManyLengths, tooManyLengths);
         QVERIFY(!kind.timeLimitReached);
+    }
+
+    // Plan costs of bars of 5999 and 6000 mm differ by 1/6000 of a bar: branch and bound must still take a plan
+    // that is cheaper by just that step.
+    void branchAndBoundTakesAPlanOneStepCheaper_data() {
+        QTest::addColumn<CutProblem>("problem");
+        QTest::addColumn<std::vector<Pattern>>("patterns");
+        QTest::addColumn<PatternPlan>("start");
+        QTest::addColumn<double>("cheapest");
+        const std::vector<StockType> stock{{5999, 5999, 5999.0 / 6000, -1}, {6000, 6000, 1.0, -1}};
+        const auto pattern = [](int stock, std::vector<std::int64_t> counts) {
+            return Pattern::FromCounts(stock, counts);
+        };
+        QTest::newRow("one piece on the shorter bar")
+            << CutProblem{{5500}, {1}, stock} << std::vector<Pattern>{pattern(0, {1})}
+            << PatternPlan{{pattern(1, {1}), 1}} << 5999.0 / 6000;
+        QTest::newRow("three bars, one of them shorter")
+            << CutProblem{{6000, 5999}, {2, 1}, stock} << std::vector<Pattern>{pattern(0, {0, 1})}
+            << PatternPlan{{pattern(1, {1, 0}), 2}, {pattern(1, {0, 1}), 1}} << 2 + 5999.0 / 6000;
+    }
+    void branchAndBoundTakesAPlanOneStepCheaper() {
+        QFETCH(CutProblem, problem);
+        QFETCH(std::vector<Pattern>, patterns);
+        QFETCH(PatternPlan, start);
+        QFETCH(double, cheapest);
+        const auto plan = SolveOverPatterns(problem, patterns, start, 1.0 / 6000, 60.0);
+        QVERIFY(plan.has_value());
+        QVERIFY(CoversDemand(problem, *plan));
+        QVERIFY(std::abs(PlanCost(problem, *plan) - cheapest) < 1e-9);
+    }
+
+    // After the branch and bound over the rest, the LP holds the rest's solution; a later rounding pass must
+    // start from the LP over the whole problem again, and still make a whole plan.
+    void roundingStartsFromTheWholeProblemsLp() {
+        const CutProblem problem = ManyLengths(62, 6000);
+        PatternLp lp(problem, SingleLengthPatterns(problem));
+        const double unit = 1.0;
+        const LpBound master = lp.Grow(Deadline(60), unit, HUGE_VAL, true);
+        QVERIFY(master.complete);
+        const PatternPlan rest = RoundAndSolveRest(problem, lp, unit, Deadline(60));
+        QVERIFY(CoversDemand(problem, rest));
+
+        const std::vector<double> start = RoundingStart(lp);
+        QCOMPARE(start.size(), lp.Patterns().size());
+        QVERIFY2(
+            std::abs(ValuesCost(problem, lp, start) - master.value) < 1e-6,
+            qPrintable(QString("starts at %1, the LP is %2").arg(ValuesCost(problem, lp, start)).arg(master.value)));
+        const PatternPlan plan = RoundAndRepair(problem, lp, unit, RoundingRule::OneAtATime, Deadline(60));
+        QVERIFY(CoversDemand(problem, plan));
+        QVERIFY(PlanCost(problem, plan) >= std::ceil(master.value - 1e-6));
+    }
+
+    void inputBeyondTheLimitsIsRefused_data() {
+        QTest::addColumn<PlanInput>("input");
+        const PlanInput fine = Input(Pieces("x", {1000, 2000}), 4, 10, {6000});
+        PlanInput input = fine;
+        input.pieces.assign(std::size_t(kMostPlanPieces) + 1, {"x", 100, ""});
+        QTest::newRow("too many pieces") << input;
+        input = fine;
+        input.pieces[1].length = kLongestLength + 1;
+        QTest::newRow("a piece too long") << input;
+        input = fine;
+        input.pieces[0].length = 0;
+        QTest::newRow("a piece of no length") << input;
+        input = fine;
+        input.stockForAll = {6000, kLongestLength + 1};
+        QTest::newRow("stock too long") << input;
+        input = fine;
+        input.settings.stock["x"] = {-6000};
+        QTest::newRow("stock of a kind below zero") << input;
+        input = fine;
+        input.remnants = {{"x", kLongestLength + 1, 1}};
+        QTest::newRow("a remnant too long") << input;
+        input = fine;
+        input.settings.kerf = -1;
+        QTest::newRow("a kerf below zero") << input;
+        input = fine;
+        input.settings.trim = kLongestLength + 1;
+        QTest::newRow("a trim too long") << input;
+    }
+    void inputBeyondTheLimitsIsRefused() {
+        QFETCH(PlanInput, input);
+        QVERIFY_THROWS_EXCEPTION(PlanLimitError, MakeCuttingPlan(input));
+    }
+
+    // The longest bar and many lengths at once: the optimiser's memory must not grow with the bar length. The
+    // plan is made in a child process, whose peak memory the system reports.
+    void longestBarsWithManyLengthsStayWithinMemory() {
+        std::vector<PlanPiece> pieces;
+        const CutProblem lengths = ManyLengths(1500, 0);
+        for (std::size_t i = 0; i < lengths.weights.size(); ++i)
+            for (std::int64_t n = 0; n < lengths.demand[i]; ++n)
+                pieces.push_back({"rail", lengths.weights[i], "R" + std::to_string(i)});
+        PlanInput input = Input(pieces, 4, 10, {kLongestLength});
+        input.timeLimitSeconds = 2.0;
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const CuttingPlan plan = MakeCuttingPlan(input);
+            _exit(PlanFault(plan, input.pieces).isEmpty() ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer's shadow memory and quarantine outweigh the plan's own memory");
+#endif
+        rusage usage{};
+        QCOMPARE(getrusage(RUSAGE_CHILDREN, &usage), 0);
+        const long peakMegabytes = usage.ru_maxrss / 1024;
+        QVERIFY2(peakMegabytes < 100, qPrintable(QString("peak %1 MB").arg(peakMegabytes)));
     }
 
     void oneOrderGivesEveryKind() {
