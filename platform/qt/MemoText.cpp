@@ -9,24 +9,25 @@
 
 namespace {
 
-// The box's own characters, with its line ends as the text's '\n'; toPlainText() would also turn
-// no-break spaces into spaces and hide a difference in them.
-QString BoxCharacters(const QTextDocument& document) {
-    QString text = document.toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    return text;
+// The box's own characters hold its line ends as paragraph separators where the text has '\n'.
+// Compared as they are: toPlainText() would also turn no-break spaces into spaces and hide a
+// difference in them.
+bool SameCharacter(QChar box, QChar text) {
+    return box == text || (box == QChar::ParagraphSeparator && text == u'\n');
 }
 
-qsizetype CommonPrefix(QStringView a, QStringView b) {
-    return std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first - a.begin();
+qsizetype CommonPrefix(QStringView box, QStringView text) {
+    const qsizetype length = std::min(box.size(), text.size());
+    return std::mismatch(box.begin(), box.begin() + length, text.begin(), SameCharacter).first - box.begin();
 }
 
-qsizetype CommonSuffix(QStringView a, QStringView b) {
-    return std::mismatch(a.rbegin(), a.rbegin() + std::min(a.size(), b.size()), b.rbegin()).first - a.rbegin();
+qsizetype CommonSuffix(QStringView box, QStringView text) {
+    const qsizetype length = std::min(box.size(), text.size());
+    return std::mismatch(box.rbegin(), box.rbegin() + length, text.rbegin(), SameCharacter).first - box.rbegin();
 }
 
 void WriteDifference(QTextDocument& document, const QString& text) {
-    const QString old = BoxCharacters(document);
+    const QString old = document.toRawText();
     const qsizetype prefix = CommonPrefix(old, text);
     if (prefix == old.size() && prefix == text.size()) return;
     // Looked for only after the prefix, so that a repeated stretch is not counted twice.
