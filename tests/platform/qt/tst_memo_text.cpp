@@ -91,6 +91,14 @@ void TestMemoText::boxEndsAsSetPlainTextLeavesIt_data() {
     QTest::newRow("line removed at the end") << lines << QString(lines).remove("twelve\n");
     QTest::newRow("repeated line added") << "a\na\n"
                                          << "a\na\na\n";
+    QTest::newRow("line changed and another added")
+        << lines << QString(lines).replace("three", "3").replace("eleven\n", "eleven\neleven and a half\n");
+    QTest::newRow("line changed and another removed")
+        << lines << QString(lines).replace("three", "3").remove("eleven\n");
+    QTest::newRow("last lines become fewer, no final line end") << "a\nb\nc"
+                                                                << "a\nx";
+    QTest::newRow("lines added after a last line without its end") << "a\nb"
+                                                                   << "a\nb\nc\nd";
     QTest::newRow("final line end dropped") << lines << lines.chopped(1);
     QTest::newRow("into an empty box") << "" << lines;
     QTest::newRow("box emptied") << lines << "";
