@@ -2,7 +2,8 @@
 // measured in the same run. Each round starts both as fresh processes (startup/*Window.cpp,
 // each linked as its own executable) and takes the time from just before the spawn to the
 // window shown, for the program with its first report in the results box.
-// Goals: start-up at most 1.15 times the bare window's, peak memory at most 10 MiB more.
+// Goals: start-up at most 1.15 times the bare window's, peak memory at most 5 MiB more, and
+// neither the CUPS client nor any image-format plugin loaded by the time the window shows.
 // A third child opens the companion window of pictures at once: what the program would pay if
 // it were created with the main window instead of when first opened.
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,30 @@ constexpr int kRounds = 15;
 struct Run {
     double milliseconds;
     double peakMiB;
+    std::set<std::string> files;  // mapped once the window showed
 };
+
+std::string ReadAll(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t length; (length = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(length));
+    return text;
+}
+
+std::set<std::string> LinesAfterFirst(const std::string& text) {
+    std::set<std::string> lines;
+    std::size_t start = text.find('\n');
+    while (start != std::string::npos && start + 1 < text.size()) {
+        const std::size_t end = text.find('\n', start + 1);
+        lines.insert(text.substr(start + 1, end - start - 1));
+        start = end;
+    }
+    return lines;
+}
+
+std::string FileName(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 // Starts the child program and times it from just before the spawn to its window shown.
 Run SpawnChild(const std::string& path) {
@@ -45,19 +70,34 @@ Run SpawnChild(const std::string& path) {
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
 
-    char line[128] = {};
-    const ssize_t length = read(output[0], line, sizeof line - 1);
+    const std::string childOutput = ReadAll(output[0]);
     close(output[0]);
     int status = 0;
     waitpid(child, &status, 0);
     long long shown = 0;
     long peakKiB = 0;
-    if (length <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(line, "%lld %ld", &shown, &peakKiB) != 2) {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        std::sscanf(childOutput.c_str(), "%lld %ld", &shown, &peakKiB) != 2) {
         std::fprintf(stderr, "%s did not show its window\n", path.c_str());
         std::exit(1);
     }
-    return {(shown - started) / 1e6, peakKiB / 1024.0};
+    return {(shown - started) / 1e6, peakKiB / 1024.0, LinesAfterFirst(childOutput)};
+}
+
+// Which libraries the program has loaded beyond the bare window's, and which of them matter here.
+void PrintLoadedFiles(const Run& program, const Run& bare) {
+    std::string extra;
+    std::string imagePlugins;
+    bool cups = false;
+    for (const std::string& file : program.files) {
+        if (file.find("/imageformats/") != std::string::npos) imagePlugins += " " + FileName(file);
+        if (FileName(file).starts_with("libcups")) cups = true;
+        if (file.find(".so") != std::string::npos && !bare.files.contains(file)) extra += " " + FileName(file);
+    }
+    std::printf("loaded once shown: program %zu files, bare window %zu; beyond the bare window's:%s\n",
+                program.files.size(), bare.files.size(), extra.empty() ? " none" : extra.c_str());
+    std::printf("libcups loaded: %s; image-format plugins loaded:%s\n", cups ? "yes" : "no",
+                imagePlugins.empty() ? " none" : imagePlugins.c_str());
 }
 
 double Median(std::vector<double> values) {
@@ -75,8 +115,8 @@ int main(int, char* argv[]) {
     const std::string withPictures = folder + "bench_startup_pictures";
 
     std::vector<double> programMs, bareMs, programMiB, bareMiB, picturesMs;
-    SpawnChild(bare);  // warm the file cache for both
-    SpawnChild(program);
+    const Run bareWarm = SpawnChild(bare);  // warm the file cache for both
+    const Run programWarm = SpawnChild(program);
     for (int round = 0; round < kRounds; ++round) {
         const Run bareRun = SpawnChild(bare);
         const Run programRun = SpawnChild(program);
@@ -90,9 +130,10 @@ int main(int, char* argv[]) {
     std::printf("platform: %s, %d rounds, medians\n", platform ? platform : "default", kRounds);
     std::printf("start-up to window shown: program %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 1.15)\n",
                 Median(programMs), Median(bareMs), Median(programMs) / Median(bareMs));
-    std::printf("peak memory: program %.1f MiB, bare window %.1f MiB, difference %.1f MiB (goal <= 10)\n",
+    std::printf("peak memory: program %.1f MiB, bare window %.1f MiB, difference %.1f MiB (goal <= 5)\n",
                 Median(programMiB), Median(bareMiB), Median(programMiB) - Median(bareMiB));
     std::printf("with the companion window opened at start-up: %.1f ms, %.1f ms more than closed\n", Median(picturesMs),
                 Median(picturesMs) - Median(programMs));
+    PrintLoadedFiles(programWarm, bareWarm);
     return 0;
 }

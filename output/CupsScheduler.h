@@ -2,19 +2,12 @@
 // A connection to the CUPS scheduler, the printing system behind every printer here. It talks to
 // the server the user's CUPS settings name (CUPS_SERVER, client.conf); every wait is bounded.
 
-#include <QPageLayout>
+#include "output/CupsConnection.h"
+
 #include <QString>
 
+#include <memory>
 #include <optional>
-
-typedef struct _http_s http_t;
-
-enum class QueueState { Ready, Stopped, RefusingJobs, Missing, Unreachable };
-
-struct QueueStatus {
-    QueueState state = QueueState::Unreachable;
-    QPageLayout pageLayout;  // the queue's default paper and its printable area
-};
 
 class CupsScheduler {
 public:
@@ -23,7 +16,7 @@ public:
     CupsScheduler(const CupsScheduler&) = delete;
     CupsScheduler& operator=(const CupsScheduler&) = delete;
 
-    bool connected() const { return http_ != nullptr; }
+    bool connected() const { return connection_ != nullptr; }
     // Why the connection failed, with CUPS's error code.
     const QString& connectionError() const { return connectionError_; }
 
@@ -37,6 +30,6 @@ public:
     bool submitPdf(const QString& printer, const QByteArray& pdf);
 
 private:
-    http_t* http_ = nullptr;
+    std::unique_ptr<CupsConnection> connection_;
     QString connectionError_;
 };

@@ -34,6 +34,15 @@ constexpr std::optional<char32_t> ToUnicode(unsigned char byte) {
     return codePoint;
 }
 
+// The UTF-16 unit of every byte, 0x98 as U+FFFD: one look-up a character where text is converted
+// in bulk.
+inline constexpr std::array<char16_t, 256> kToUtf16 = [] {
+    std::array<char16_t, 256> units{};
+    for (std::size_t byte = 0; byte < units.size(); ++byte)
+        units[byte] = char16_t(ToUnicode(static_cast<unsigned char>(byte)).value_or(0xFFFD));
+    return units;
+}();
+
 constexpr std::optional<char> FromUnicode(char32_t codePoint) {
     if (codePoint < 0x80) return static_cast<char>(codePoint);
     for (std::size_t i = 0; i < kUpperHalf.size(); ++i)

@@ -1,5 +1,6 @@
 #include "resources/KorvenaResources.h"
 
+#include <QImageReader>
 #include <QtGlobal>
 
 void LoadKorvenaResources() {
@@ -8,4 +9,11 @@ void LoadKorvenaResources() {
         return true;
     }();
     (void)loaded;
+}
+
+QPixmap KorvenaPng(const QString& name) {
+    LoadKorvenaResources();
+    QImageReader reader(name, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }

@@ -6,9 +6,10 @@
 class TForm1;
 
 // What the program sets up once its QApplication exists and before the main window is
-// created: the application icon and Qt's own translations for the user's language.
+// created: its resources, its desktop file name and Qt's own translations for the user's language.
 void SetUpApplication();
 
 // The whole start-up once the QApplication exists: SetUpApplication, then the main window
-// created (with its fonts and resources), made the program's Form1 and shown with its first report.
+// created (with its fonts and resources), made the program's Form1 and shown with its first report;
+// the application icon follows once the window shows.
 std::unique_ptr<TForm1> StartProgram();

@@ -8,7 +8,9 @@
 #include "platform/qt/CaptionFit.h"
 #include "platform/qt/Cp1251Text.h"
 #include "platform/qt/ErrorBox.h"
+#include "platform/qt/GroupBoxFrame.h"
 #include "platform/qt/MemoLines.h"
+#include "platform/qt/MemoText.h"
 #include "platform/qt/RadioTabStop.h"
 #include "platform/qt/StandInFonts.h"
 #include "resources/KorvenaResources.h"
@@ -49,7 +51,9 @@ void Link(QAction* menuItem, QAction* action) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
     LoadStandInFonts();
     LoadKorvenaResources();
+    CacheGroupBoxFrame();
     setupUi(this);
+    Image1->setPixmap(KorvenaPng(QStringLiteral(":/banner.png")));
     ShowOrderChoices();
     WidenToFitCaptions(*this);
     UseGridTextLayout(*MResults);
@@ -190,7 +194,7 @@ TOrderInputs TForm1::ReadInputs() const {
 void TForm1::Recalculate() {
     const TOrderParams order = ReadOrder(ReadInputs());
     const TCalcResults results = CalculateDoorSet(order);
-    MResults->setPlainText(ReportForResultsBox(BuildReport(order, results)));
+    ReplaceMemoText(*MResults, ReportForResultsBox(BuildReport(order, results)));
     Pictures.follow(order, results);
 }
 

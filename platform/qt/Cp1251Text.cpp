@@ -6,10 +6,9 @@
 #include <QStringView>
 
 QString FromCp1251(std::string_view text) {
-    QString result;
-    result.reserve(qsizetype(text.size()));
-    for (const char byte : text)
-        result += QChar(char16_t(cp1251::ToUnicode(static_cast<unsigned char>(byte)).value_or(0xFFFD)));
+    QString result(qsizetype(text.size()), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (const char byte : text) *out++ = QChar(cp1251::kToUtf16[static_cast<unsigned char>(byte)]);
     return result;
 }
 

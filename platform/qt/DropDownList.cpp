@@ -14,12 +14,20 @@ bool IsTypedCharacter(const QString& text) {
 
 TDropDownList::TDropDownList(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
-    // While the list is open the keys go to its view.
-    view()->installEventFilter(this);
 }
 
+// Asking for view() would create the list, so a list never opened is known by openedView_.
 bool TDropDownList::isDroppedDown() const {
-    return view()->isVisible();
+    return openedView_ && openedView_->isVisible();
+}
+
+void TDropDownList::showPopup() {
+    if (openedView_ != view()) {
+        openedView_ = view();
+        // While the list is open the keys go to its view.
+        openedView_->installEventFilter(this);
+    }
+    QComboBox::showPopup();
 }
 
 void TDropDownList::keyPressEvent(QKeyEvent* event) {
@@ -27,7 +35,7 @@ void TDropDownList::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TDropDownList::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view() && event->type() == QEvent::KeyPress) {
+    if (watched == openedView_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (typeAhead(key->text()) || stepInOpenList(key->key())) return true;
     }

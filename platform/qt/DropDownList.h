@@ -3,8 +3,10 @@
 // (autoDropDown) and select the first item that begins with them; when they spell an item
 // the list closes again (autoCloseUp). Characters that begin no item change nothing.
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QPointer>
 
 class TDropDownList : public QComboBox {
     Q_OBJECT
@@ -21,6 +23,9 @@ public:
 
     bool isDroppedDown() const;
 
+    // The list, with its window, is created when first opened rather than with the field.
+    void showPopup() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,4 +40,5 @@ private:
     bool autoCloseUp_ = false;
     QString typed_;
     QElapsedTimer sinceLastTyped_;
+    QPointer<QAbstractItemView> openedView_;  // null until the list is first opened
 };

@@ -1,22 +1,38 @@
 #include "platform/qt/StandInFonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFile>
 #include <QFont>
-#include <QFontDatabase>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 
 // A Tahoma clone with Cyrillic, shipped for another program and not registered with fontconfig.
 constexpr auto kTahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
 
-void LoadTahoma(const QStringList& families) {
-    if (families.contains(QStringLiteral("Tahoma")) || !QFile::exists(kTahomaFile)) return;
-    QFontDatabase::addApplicationFont(kTahomaFile);
+// Asked of fontconfig rather than Qt: Qt would read every font the system has to answer, and a
+// font registered after that makes it read them again.
+bool SystemHasFamily(const char* family) {
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr), FcPatternDestroy);
+    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(FcObjectSetBuild(FC_FAMILY, nullptr),
+                                                                              FcObjectSetDestroy);
+    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
+        FcFontList(nullptr, pattern.get(), objects.get()), FcFontSetDestroy);
+    return fonts && fonts->nfont > 0;
 }
 
-void SubstituteCourierNew(const QStringList& families) {
-    if (families.contains(QStringLiteral("Courier New"))) return;
+// Registered with fontconfig before Qt first lists the fonts, Tahoma is among them from the start.
+void LoadTahoma() {
+    if (SystemHasFamily("Tahoma") || !QFile::exists(kTahomaFile)) return;
+    FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(kTahomaFile));
+}
+
+void SubstituteCourierNew() {
+    if (SystemHasFamily("Courier New")) return;
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 }
 
@@ -24,9 +40,8 @@ void SubstituteCourierNew(const QStringList& families) {
 
 void LoadStandInFonts() {
     static const bool loaded = [] {
-        const QStringList families = QFontDatabase::families();
-        LoadTahoma(families);
-        SubstituteCourierNew(families);
+        LoadTahoma();
+        SubstituteCourierNew();
         return true;
     }();
     (void)loaded;

@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// Registers the stand-ins once; later calls do nothing.
+// Registers the stand-ins once; later calls do nothing. Called before anything asks Qt for a
+// font, or Qt misses Tahoma.
 void LoadStandInFonts();
 
 // Lays the widget's text out on a grid of whole-pixel character cells, as the system the window

@@ -1,5 +1,5 @@
 // Checks the committed artwork: the Windows icon file image by image, the banner's
-// JPEG header and its dark corners, and the Linux icons.
+// PNG header and its dark corners, and the Linux icons.
 
 #include <QBuffer>
 #include <QFile>
@@ -26,8 +26,8 @@ quint32 le32(const QByteArray& data, qsizetype pos) {
     return qFromLittleEndian<quint32>(data.constData() + pos);
 }
 
-quint16 be16(const QByteArray& data, qsizetype pos) {
-    return qFromBigEndian<quint16>(data.constData() + pos);
+quint32 be32(const QByteArray& data, qsizetype pos) {
+    return qFromBigEndian<quint32>(data.constData() + pos);
 }
 
 const int IcoHeaderSize = 6;
@@ -62,7 +62,7 @@ private slots:
     void iconImagesAreTenUncompressedBitmaps_data();
     void iconImagesAreTenUncompressedBitmaps();
     void iconImagesLieApartInsideTheFile();
-    void bannerIsBaselineJpeg();
+    void bannerIsOpaqueRgbPng();
     void bannerCornersStayDark();
     void linuxIconsHaveAlpha_data();
     void linuxIconsHaveAlpha();
@@ -147,34 +147,21 @@ void TestArtwork::iconImagesLieApartInsideTheFile() {
     QVERIFY(spans.last().second <= ico.size());
 }
 
-void TestArtwork::bannerIsBaselineJpeg() {
-    const QByteArray jpeg = readResource("banner.jpg");
-    QVERIFY(jpeg.startsWith("\xFF\xD8"));
-
-    // Walk the marker segments up to the first frame header.
-    qsizetype pos = 2;
-    while (pos + 4 <= jpeg.size() && quint8(jpeg[pos]) == 0xFF) {
-        const quint8 marker = quint8(jpeg[pos + 1]);
-        const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frameHeader) {
-            QCOMPARE(marker, quint8(0xC0));  // SOF0: baseline, not progressive
-            QVERIFY(pos + 10 <= jpeg.size());
-            QCOMPARE(quint8(jpeg[pos + 4]), 8);  // bits per sample
-            QCOMPARE(be16(jpeg, pos + 5), 97);   // height
-            QCOMPARE(be16(jpeg, pos + 7), 337);  // width
-            QCOMPARE(quint8(jpeg[pos + 9]), 3);  // components: 24-bit colour
-            QCOMPARE(QImage::fromData(jpeg).size(), QSize(337, 97));
-            return;
-        }
-        pos += 2 + be16(jpeg, pos + 2);
-    }
-    QFAIL("no frame header in banner.jpg");
+// A PNG, which Qt reads itself, where a JPEG would load an image plugin and its library at start-up.
+void TestArtwork::bannerIsOpaqueRgbPng() {
+    const QByteArray png = readResource("banner.png");
+    QVERIFY(png.startsWith("\x89PNG\r\n\x1A\n"));
+    QCOMPARE(png.mid(12, 4), "IHDR");
+    QCOMPARE(be32(png, 16), 337u);  // width
+    QCOMPARE(be32(png, 20), 97u);   // height
+    QCOMPARE(quint8(png[24]), 8);   // bits per sample
+    QCOMPARE(quint8(png[25]), 2);   // colour type: RGB, no alpha
 }
 
 void TestArtwork::bannerCornersStayDark() {
     // The white "Файл" stands on the top left corner; an invisible click area
     // covers the top right one.
-    const QImage banner = QImage::fromData(readResource("banner.jpg"));
+    const QImage banner = QImage::fromData(readResource("banner.png"));
     QCOMPARE(banner.size(), QSize(337, 97));
     QCOMPARE_LT(brightest(banner, QRect(0, 0, 48, 22)), 70);
     QCOMPARE_LT(brightest(banner, QRect(304, 0, 33, 18)), 70);

@@ -67,6 +67,17 @@ private slots:
         QVERIFY(!list_->isDroppedDown());
     }
 
+    // Creating every list's window with its field would slow the main window's start-up.
+    void theListIsCreatedWhenFirstOpened() {
+        makeList({"0", "1", "2"});
+        QVERIFY(!list_->isDroppedDown());
+        QVERIFY(!list_->findChild<QAbstractItemView*>());
+        QTest::keyClick(list_.get(), Qt::Key_F4);
+        QVERIFY(list_->isDroppedDown());
+        QTest::keyClick(list_->view(), Qt::Key_Down);
+        QCOMPARE(list_->currentText(), "1");
+    }
+
     void arrowKeysOnTheOpenListChooseAtOnce() {
         makeList({"0", "1", "2"});
         list_->showPopup();

@@ -1,0 +1,31 @@
+#pragma once
+// One connection to the CUPS scheduler, as the printing backend module gives it. The module links
+// the CUPS client library, which brings a score of libraries (TLS, Kerberos, service discovery)
+// with it; the program loads it only at its first print (CupsScheduler.cpp).
+
+#include <QByteArray>
+#include <QPageLayout>
+#include <QString>
+
+#include <optional>
+
+enum class QueueState { Ready, Stopped, RefusingJobs, Missing, Unreachable };
+
+struct QueueStatus {
+    QueueState state = QueueState::Unreachable;
+    QPageLayout pageLayout;  // the queue's default paper and its printable area
+};
+
+class CupsConnection {
+public:
+    virtual ~CupsConnection() = default;
+
+    virtual std::optional<QString> defaultPrinter() = 0;
+    virtual QueueStatus queue(const QString& printer) = 0;
+    virtual bool submitPdf(const QString& printer, const QByteArray& pdf) = 0;
+};
+
+// The module's entry: a new connection to the server the user's CUPS settings name, or null with
+// `error` saying why it failed.
+using ConnectCupsEntry = CupsConnection* (*)(QString* error);
+inline constexpr char kConnectCupsSymbol[] = "KorvenaConnectCups";
