@@ -11,10 +11,8 @@ BackgroundPlanner::~BackgroundPlanner() {
 }
 
 void BackgroundPlanner::request(const OrderPlanRequest& request) {
-    if (running_)
-        waiting_ = request;
-    else
-        start(request);
+    if (running_) waiting_ = request;
+    else start(request);
 }
 
 void BackgroundPlanner::finish() {

@@ -36,6 +36,8 @@ OrderPlan PlanOrder(const OrderPlanRequest& request) {
         result.plan = MakePlanInModule(InputOf(std::move(pieces), request.settings));
     } catch (const std::exception& error) {
         result.message = MessageOf(error);
+    } catch (...) {
+        // The solver libraries throw types of their own; the diagram then says only that there is no plan.
     }
     return result;
 }
