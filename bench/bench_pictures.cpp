@@ -1,10 +1,11 @@
 // The companion window's sketch: the time from one change of the main window's inputs to the
-// sketch redrawn on screen, on the real windows; and the drawing alone into an image.
-// Goal: under 5 ms from the change to the redrawn sketch.
+// sketch redrawn on screen, on the real windows; the same change with the cutting tab in front;
+// and the drawing alone into an image. Goal: under 5 ms from the change to the redrawn sketch.
 
 #include "calc/DoorSet.h"
 #include "calc/PriceList.h"
 #include "drawing/Sketch.h"
+#include "ui/CuttingTab.h"
 #include "ui/PicturesWindow.h"
 #include "ui/SketchView.h"
 #include "ui/uMain.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QTabWidget>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -51,6 +53,19 @@ void WidthToRedrawnSketch(benchmark::State& state) {
     }
 }
 BENCHMARK(WidthToRedrawnSketch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Typing in the main window with the cutting tab in front: the change returns while the plan is
+// made on a worker thread. Goal: as fast as with the sketch in front, far below the plan's second.
+void WidthWithCuttingTabShown(benchmark::State& state) {
+    pictures->Tabs->setCurrentWidget(pictures->Cutting);
+    for (auto _ : state) {
+        const bool wide = form->SEWidth->text() == QStringLiteral("2410");
+        form->SEWidth->setText(wide ? QStringLiteral("2400") : QStringLiteral("2410"));
+    }
+    if (!QTest::qWaitFor([] { return !pictures->Cutting->planning(); }, 30000)) qFatal("the plan did not end");
+    pictures->Tabs->setCurrentWidget(pictures->Sketch);
+}
+BENCHMARK(WidthWithCuttingTabShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The drawing alone, 5 doors with 4 middle frames each, into an image the size of the view.
 void PaintSketchIntoImage(benchmark::State& state) {

@@ -5,9 +5,13 @@
 CuttingSettings LoadCuttingSettings() {
     const CuttingSettings defaults;
     QSettings store(QStringLiteral("Korvena"), QStringLiteral("Korvena"));
-    return {store.value("cutting/stockLength", qint64(defaults.stockLength)).toLongLong(),
-            store.value("cutting/kerf", qint64(defaults.kerf)).toLongLong(),
-            store.value("cutting/trim", qint64(defaults.trim)).toLongLong()};
+    CuttingSettings settings{store.value("cutting/stockLength", qint64(defaults.stockLength)).toLongLong(),
+                             store.value("cutting/kerf", qint64(defaults.kerf)).toLongLong(),
+                             store.value("cutting/trim", qint64(defaults.trim)).toLongLong()};
+    // Earlier versions let the stock field step down to lengths no workshop cuts from.
+    if (settings.stockLength < kLeastStockLength || settings.stockLength > kGreatestStockLength)
+        settings.stockLength = defaults.stockLength;
+    return settings;
 }
 
 void StoreCuttingSettings(const CuttingSettings& settings) {

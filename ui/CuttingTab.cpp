@@ -2,9 +2,9 @@
 
 #include "drawing/Canvas.h"
 #include "drawing/CuttingDiagram.h"
+#include "platform/qt/ErrorBox.h"
 #include "ui/CuttingSettings.h"
 #include "ui/DiagramView.h"
-#include "ui/Planner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,28 +14,31 @@
 
 namespace {
 
-// A plan for the window is made while the user waits: the search stops early.
-constexpr double kPlanSeconds = 1.0;
-
-QSpinBox* LengthField(int maximum, int step) {
+QSpinBox* LengthField(int minimum, int maximum, int step) {
     auto* field = new QSpinBox;
-    field->setRange(0, maximum);
+    field->setRange(minimum, maximum);
     field->setSingleStep(step);
     field->setSuffix(QStringLiteral(" мм"));
     return field;
 }
 
+// The stock field's least value stands for the usual lengths of each kind, one step below the
+// least real length, so that the first step up gives a length a workshop buys.
+constexpr int kUsualStock = int(kLeastStockLength) - 100;
+
 }  // namespace
 
 CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
-    StockLength = LengthField(12000, 100);
+    StockLength = LengthField(kUsualStock, int(kGreatestStockLength), 100);
     StockLength->setSpecialValueText(QStringLiteral("обычная (6000 и 5400)"));
-    Kerf = LengthField(20, 1);
-    Trim = LengthField(200, 5);
+    Kerf = LengthField(0, 20, 1);
+    Trim = LengthField(0, 200, 5);
     const CuttingSettings settings = LoadCuttingSettings();
-    StockLength->setValue(int(settings.stockLength));
+    StockLength->setValue(settings.stockLength > 0 ? int(settings.stockLength) : kUsualStock);
     Kerf->setValue(int(settings.kerf));
     Trim->setValue(int(settings.trim));
+    PlanningLabel = new QLabel(QStringLiteral("Идёт расчёт раскроя…"));
+    PlanningLabel->hide();
 
     auto* fields = new QHBoxLayout;
     const std::pair<const char*, QSpinBox*> labelled[] = {
@@ -46,6 +49,7 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
         fields->addSpacing(12);
     }
     fields->addStretch();
+    fields->addWidget(PlanningLabel);
 
     Diagram = new DiagramView;
     auto* scroll = new QScrollArea;
@@ -58,15 +62,18 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
 
     for (QSpinBox* field : {StockLength, Kerf, Trim})
         connect(field, &QSpinBox::valueChanged, this, &CuttingTab::SettingsChange);
+    connect(&planner_, &BackgroundPlanner::planned, this, &CuttingTab::PlanReady);
 }
 
 void CuttingTab::setOrder(const SketchOrder& order) {
     order_ = order;
-    planned_ = false;
+    ++generation_;
     if (isVisible()) Replan();
 }
 
-std::vector<PagePainter> CuttingTab::pages(QSizeF area) const {
+std::vector<PagePainter> CuttingTab::pages(QSizeF area) {
+    if (requested_ != generation_) Replan();
+    planner_.finish();
     if (const auto& plan = Diagram->plan()) return CuttingDiagramPages(*plan, area);
     return {[](QPainter& painter, const QRectF& page) {
         painter.save();
@@ -77,34 +84,37 @@ std::vector<PagePainter> CuttingTab::pages(QSizeF area) const {
 
 void CuttingTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!planned_) Replan();
+    RunGuarded(this, [this] {
+        if (requested_ != generation_) Replan();
+    });
 }
 
 void CuttingTab::SettingsChange() {
-    StoreCuttingSettings({StockLength->value(), Kerf->value(), Trim->value()});
-    planned_ = false;
-    if (isVisible()) Replan();
+    RunGuarded(this, [this] {
+        StoreCuttingSettings(FieldSettings());
+        ++generation_;
+        if (isVisible()) Replan();
+    });
+}
+
+void CuttingTab::PlanReady(const OrderPlan& plan) {
+    RunGuarded(this, [this, &plan] {
+        PlanningLabel->setVisible(planner_.busy());
+        if (plan.generation != generation_) return;  // the order or the fields changed since
+        if (plan.plan) Diagram->setPlan(*plan.plan);
+        else Diagram->setMessage(plan.message);
+        emit planShown();
+    });
 }
 
 void CuttingTab::Replan() {
+    requested_ = generation_;
     if (!order_) return;
-    planned_ = true;
-    OrderPieces pieces = PiecesOfOrder(order_->orderId.toStdString(), order_->order);
-    if (!pieces.error.empty()) {
-        Diagram->setMessage(QString::fromStdString(pieces.error));
-        return;
-    }
-    PlanInput input;
-    input.settings.kerf = Kerf->value();
-    input.settings.trim = Trim->value();
-    if (StockLength->value() > 0) input.stockForAll = {StockLength->value()};
-    input.pieces = std::move(pieces.pieces);
-    input.schlegelLength = pieces.schlegelLength;
-    input.sealLength = pieces.sealLength;
-    input.timeLimitSeconds = kPlanSeconds;
-    try {
-        Diagram->setPlan(MakePlanInModule(input));
-    } catch (const PlannerMissing& error) {
-        Diagram->setMessage(QString::fromStdString(error.what()));
-    }
+    planner_.request({*order_, FieldSettings(), generation_});
+    PlanningLabel->show();
+}
+
+CuttingSettings CuttingTab::FieldSettings() const {
+    const int stock = StockLength->value();
+    return {stock == kUsualStock ? 0 : stock, Kerf->value(), Trim->value()};
 }

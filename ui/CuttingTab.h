@@ -1,14 +1,19 @@
 #pragma once
 // The "Раскрой" tab: the cutting plan of the current order with the stock length, kerf and trim
 // it is made with. The plan is made only while the tab is shown, so following the inputs with
-// the sketch in front costs nothing for it.
+// the sketch in front costs nothing for it, and off the window's thread, so that the tab shows
+// the plan when it is ready and never holds up typing in the main window.
 
 #include "drawing/PdfPages.h"
 #include "drawing/Sketch.h"
+#include "ui/BackgroundPlanner.h"
 
 #include <QWidget>
 
+#include <cstdint>
+
 class DiagramView;
+class QLabel;
 class QSpinBox;
 
 class CuttingTab : public QWidget {
@@ -18,21 +23,33 @@ public:
     explicit CuttingTab(QWidget* parent = nullptr);
 
     void setOrder(const SketchOrder& order);
-    // The diagram's pages for an area of that size; one page with a message when there is no plan.
-    std::vector<PagePainter> pages(QSizeF area) const;
+    // The diagram's pages of the current order and settings for an area of that size, waiting for
+    // their plan when it is not ready; one page with a message when there is no plan.
+    std::vector<PagePainter> pages(QSizeF area);
+    // A plan is being made; the diagram may still show an earlier one.
+    bool planning() const { return planner_.busy(); }
 
     QSpinBox* StockLength = nullptr;
     QSpinBox* Kerf = nullptr;
     QSpinBox* Trim = nullptr;
+    QLabel* PlanningLabel = nullptr;  // shown while planning
     DiagramView* Diagram = nullptr;
+
+signals:
+    // The diagram shows the plan (or the message) of the current order and settings.
+    void planShown();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void SettingsChange();
+    void PlanReady(const OrderPlan& plan);
     void Replan();
+    CuttingSettings FieldSettings() const;
 
     std::optional<SketchOrder> order_;
-    bool planned_ = false;  // the diagram shows the plan of order_ with the fields' settings
+    BackgroundPlanner planner_;
+    std::uint64_t generation_ = 1;  // counts the changes of the order and the fields
+    std::uint64_t requested_ = 0;   // the generation planned last
 };

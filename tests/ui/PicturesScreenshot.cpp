@@ -36,7 +36,10 @@ int main(int argc, char* argv[]) {
         if (auto* found = qobject_cast<PicturesWindow*>(window)) pictures = found;
     if (!pictures || !QTest::qWaitForWindowExposed(pictures)) return 1;
     pictures->move(form.frameGeometry().right() + 8, 0);
-    if (cutting) pictures->Tabs->setCurrentWidget(pictures->Cutting);
+    if (cutting) {
+        pictures->Tabs->setCurrentWidget(pictures->Cutting);
+        if (!QTest::qWaitFor([pictures] { return !pictures->Cutting->planning(); }, 30000)) return 1;
+    }
     QTest::qWait(300);  // let the move and the first paint reach the screen
     const QRect frame = pictures->frameGeometry();
     const QPixmap shot = pictures->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());

@@ -60,6 +60,11 @@ class TestPicturesWindow : public QObject {
 
     const TOrderParams& sketched(PicturesWindow* pictures) { return pictures->Sketch->sketch()->order; }
 
+    // Waits for the cutting tab's plans in hand; false when they take too long.
+    static bool PlanSettles(PicturesWindow* pictures) {
+        return QTest::qWaitFor([pictures] { return !pictures->Cutting->planning(); }, 30000);
+    }
+
     // The vertical profiles the plan shown cuts.
     static std::int64_t PlannedVerticals(PicturesWindow* pictures) {
         std::int64_t count = 0;
@@ -76,6 +81,7 @@ private slots:
     }
 
     void init() {
+        QSettings(QStringLiteral("Korvena"), QStringLiteral("Korvena")).clear();
         window_.start();
         form_ = window_.form();
         RemovePrintedPdfs();
@@ -137,14 +143,17 @@ private slots:
         QVERIFY(!pictures->Cutting->Diagram->plan());  // no plan is made while the sketch is in front
         pictures->Tabs->setCurrentWidget(pictures->Cutting);
         QCOMPARE(pictures->Tabs->tabText(1), "Раскрой");
+        QVERIFY(PlanSettles(pictures));
         QVERIFY(pictures->Cutting->Diagram->plan());
         QCOMPARE(PlannedVerticals(pictures), 4);
         QCOMPARE(pictures->Cutting->Kerf->value(), 4);
 
         form_->CBDoorsAmount->setCurrentText("3");
+        QVERIFY(PlanSettles(pictures));
         QCOMPARE(PlannedVerticals(pictures), 6);
         pictures->Cutting->Kerf->setValue(3);
         pictures->Cutting->StockLength->setValue(6000);
+        QVERIFY(PlanSettles(pictures));
         QCOMPARE(pictures->Cutting->Diagram->plan()->settings.kerf, 3);
         QVERIFY(QSettings(QStringLiteral("Korvena"), QStringLiteral("Korvena")).fileName().contains(".qttest"));
         const CuttingSettings stored = LoadCuttingSettings();
@@ -155,6 +164,71 @@ private slots:
         const QString path = dir_.filePath("cutting.pdf");
         pictures->savePdf(path);
         QVERIFY(PdfLayoutLines(path).join('\n').contains("раскрой профиля"));
+    }
+
+    void cuttingTabPlansOffTheWindowsThreadAndShowsOnlyTheNewestPlan() {
+        PicturesWindow* pictures = openCompanion();
+        QVERIFY(pictures);
+        CuttingTab* cutting = pictures->Cutting;
+        QSignalSpy shown(cutting, &CuttingTab::planShown);
+        pictures->Tabs->setCurrentWidget(cutting);
+        QVERIFY(!cutting->Diagram->plan());  // the request returned before its plan was made
+        QVERIFY(cutting->PlanningLabel->isVisible());
+        QCOMPARE(cutting->PlanningLabel->text(), "Идёт расчёт раскроя…");
+
+        // Orders changed while the first plan runs: only the last one's plan is shown.
+        form_->CBDoorsAmount->setCurrentText("3");
+        form_->CBDoorsAmount->setCurrentText("4");
+        QVERIFY(PlanSettles(pictures));
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(PlannedVerticals(pictures), 8);
+        QVERIFY(!cutting->PlanningLabel->isVisible());
+    }
+
+    void savingTheCuttingTabWaitsForThePlanOfTheCurrentOrder() {
+        PicturesWindow* pictures = openCompanion();
+        QVERIFY(pictures);
+        pictures->Tabs->setCurrentWidget(pictures->Cutting);
+        QVERIFY(PlanSettles(pictures));
+
+        form_->CBDoorsAmount->setCurrentText("3");
+        QVERIFY(pictures->Cutting->planning());
+        pictures->savePdf(dir_.filePath("cutting.pdf"));
+        QVERIFY(!pictures->Cutting->planning());
+        QCOMPARE(PlannedVerticals(pictures), 6);
+    }
+
+    void closingWhileAPlanRunsEndsCleanly() {
+        PicturesWindow* pictures = openCompanion();
+        QVERIFY(pictures);
+        pictures->Tabs->setCurrentWidget(pictures->Cutting);
+        QVERIFY(pictures->Cutting->planning());
+        form_->close();  // cleanup() then destroys both windows with the plan still running
+    }
+
+    void stockLengthStepsFromTheUsualLengthsToOnesAWorkshopUses_data() {
+        QTest::addColumn<qint64>("remembered");
+        QTest::addColumn<qint64>("restored");
+        QTest::newRow("usual") << qint64(0) << qint64(0);
+        QTest::newRow("one length") << qint64(6000) << qint64(6000);
+        QTest::newRow("too short") << qint64(100) << qint64(0);
+        QTest::newRow("too long") << qint64(20000) << qint64(0);
+    }
+
+    void stockLengthStepsFromTheUsualLengthsToOnesAWorkshopUses() {
+        QFETCH(qint64, remembered);
+        QFETCH(qint64, restored);
+        StoreCuttingSettings({remembered, 4, 10});
+        QCOMPARE(LoadCuttingSettings().stockLength, restored);
+        CuttingTab tab;
+        if (restored == 0) {
+            QCOMPARE(tab.StockLength->text(), "обычная (6000 и 5400)");
+            tab.StockLength->stepUp();
+            QCOMPARE(tab.StockLength->value(), 3000);
+            QCOMPARE(LoadCuttingSettings().stockLength, 3000);
+        } else {
+            QCOMPARE(tab.StockLength->value(), restored);
+        }
     }
 
     void closesWithTheMainWindow() {

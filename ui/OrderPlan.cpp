@@ -1,0 +1,43 @@
+#include "ui/OrderPlan.h"
+
+#include "platform/qt/ErrorBox.h"
+#include "ui/Planner.h"
+
+#include <exception>
+
+namespace {
+
+// A plan for the window is made while the user waits: the search stops early.
+constexpr double kPlanSeconds = 1.0;
+
+PlanInput InputOf(OrderPieces pieces, const CuttingSettings& settings) {
+    PlanInput input;
+    input.settings.kerf = settings.kerf;
+    input.settings.trim = settings.trim;
+    if (settings.stockLength > 0) input.stockForAll = {settings.stockLength};
+    input.pieces = std::move(pieces.pieces);
+    input.schlegelLength = pieces.schlegelLength;
+    input.sealLength = pieces.sealLength;
+    input.timeLimitSeconds = kPlanSeconds;
+    return input;
+}
+
+}  // namespace
+
+OrderPlan PlanOrder(const OrderPlanRequest& request) {
+    OrderPlan result;
+    result.generation = request.generation;
+    try {
+        OrderPieces pieces = PiecesOfOrder(request.order.orderId.toStdString(), request.order.order);
+        if (!pieces.error.empty()) {
+            result.message = QString::fromStdString(pieces.error);
+            return result;
+        }
+        result.plan = MakePlanInModule(InputOf(std::move(pieces), request.settings));
+    } catch (const std::exception& error) {
+        result.message = MessageOf(error);
+    } catch (...) {
+        // The solver libraries throw types of their own; the diagram then says only that there is no plan.
+    }
+    return result;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// One cutting plan of the window's order: what the cutting tab asks for and what it gets back. Both
+// travel to the worker thread and back by value, so a plan never touches the window's widgets.
+
+#include "drawing/Sketch.h"
+#include "plan/CuttingPlan.h"
+#include "ui/CuttingSettings.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+struct OrderPlanRequest {
+    SketchOrder order;
+    CuttingSettings settings;
+    std::uint64_t generation = 0;  // which change of the order or settings asked for it
+};
+
+struct OrderPlan {
+    std::uint64_t generation = 0;  // the request's
+    std::optional<CuttingPlan> plan;
+    QString message;  // why there is no plan
+};
+
+// Plans the order; any failure, the planner's refusals included, becomes the message. Safe on any thread.
+OrderPlan PlanOrder(const OrderPlanRequest& request);
