@@ -2,6 +2,7 @@
 // read cannot be lost: a full disk or a folder without the right to write leaves the old file as
 // it was, an output naming an input is refused, and an unreadable input is a message.
 #include "ProgramRun.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QtTest>
@@ -28,21 +29,6 @@ ProgramRun RunUnprivileged(const QString& program, const QStringList& arguments)
     if (geteuid() != 0) return RunProgram(program, arguments);
     return RunProgram("setpriv",
                       QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", program} + arguments);
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 struct Output {

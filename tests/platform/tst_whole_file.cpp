@@ -1,5 +1,7 @@
 #include "platform/WholeFile.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -16,21 +18,6 @@ constexpr char kNewContent[] = "new content\n";
 
 std::filesystem::path PathOf(const QString& path) {
     return std::filesystem::path(path.toStdString());
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 }  // namespace
