@@ -4,8 +4,10 @@
 #include "plan/CuttingPlan.h"
 
 #include <string>
+#include <vector>
 
 // Starts Qt's graphics (off screen when there is no display) and writes the diagram to `path`:
 // SVG as one tall picture, PDF on A4 pages. Returns false, with the reason on standard error,
 // when the file cannot be written.
-bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, const CuttingPlan& plan);
+bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, const CuttingPlan& plan,
+                      const std::vector<FailedOrder>& failed);

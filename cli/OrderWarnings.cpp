@@ -1,12 +1,9 @@
 #include "cli/OrderWarnings.h"
 
+#include "calc/DoorWidthLimits.h"
 #include "calc/RoundHalfEven.h"
 
 namespace {
-
-// Sliding doors narrower than this bind in their guides; wider ones sag.
-constexpr double kNarrowestDoor = 500;
-constexpr double kWidestDoor = 1000;
 
 void NoteNonPositive(std::string& names, std::string_view name, std::int64_t length) {
     if (length > 0) return;

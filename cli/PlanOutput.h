@@ -6,11 +6,5 @@
 #include <string>
 #include <vector>
 
-// An order that could not be planned, and why.
-struct FailedOrder {
-    std::string order;
-    std::string message;
-};
-
 std::string PlanText(const CuttingPlan& plan, const std::vector<FailedOrder>& failed);
 std::string PlanJson(const CuttingPlan& plan, const std::vector<FailedOrder>& failed);

@@ -139,7 +139,7 @@ int RunPlan(int argc, char** argv) {
              (piece.order.empty() ? "" : " of " + piece.order) + " is longer than any bar and is not placed");
     const bool allPlaced = failed.empty() && plan.notPlaced.empty();
     if (request.format == PlanFormat::Svg || request.format == PlanFormat::Pdf) {
-        if (!WriteDiagramFile(argc, argv, request.outputFile, request.format == PlanFormat::Svg, plan))
+        if (!WriteDiagramFile(argc, argv, request.outputFile, request.format == PlanFormat::Svg, plan, failed))
             return kBadInput;
         return allPlaced ? 0 : kSomethingLeftOut;
     }

@@ -1,24 +1,15 @@
 #include "drawing/Canvas.h"
 
-#include <QFile>
-#include <QFontDatabase>
+#include <QStringList>
 
 #include <algorithm>
 
 namespace {
 
-// A Tahoma clone with Cyrillic, shipped for another program and not registered with fontconfig.
-constexpr auto kTahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
-const QString kFontFamily = QStringLiteral("Tahoma");
-
-void LoadTahoma() {
-    static const bool loaded = [] {
-        if (!QFontDatabase::families().contains(kFontFamily) && QFile::exists(kTahomaFile))
-            QFontDatabase::addApplicationFont(kTahomaFile);
-        return true;
-    }();
-    (void)loaded;
-}
+// Liberation Sans has the metrics of Arial, so a viewer without it that substitutes Arial or
+// Helvetica lays the text out in the same room the drawing measured it in.
+const QStringList kFontFamilies{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                QStringLiteral("Helvetica")};
 
 }  // namespace
 
@@ -31,8 +22,9 @@ QRectF BeginCanvas(QPainter& painter, const QRectF& area) {
 }
 
 QFont PictureFont(int size, bool bold) {
-    LoadTahoma();
-    QFont font(kFontFamily);
+    QFont font;
+    font.setFamilies(kFontFamilies);
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(size);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);  // the same shapes at every scale

@@ -14,7 +14,7 @@ inline constexpr double kCanvasHeight = 600;
 // Sets the painter up for the area (painter.save() first) and returns the canvas rectangle.
 QRectF BeginCanvas(QPainter& painter, const QRectF& area);
 
-// The pictures' font, as the window uses it, at a size in canvas units.
+// The pictures' font, at a size in canvas units: a sans-serif whose metrics SVG viewers can match.
 QFont PictureFont(int size, bool bold = false);
 
 // A text centred in a rectangle, on one line.

@@ -3,10 +3,12 @@
 #include "drawing/Canvas.h"
 #include "plan/Pieces.h"
 
+#include <QDate>
 #include <QFontMetricsF>
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -18,8 +20,12 @@ constexpr double kRowHeight = 50;
 constexpr double kBarLeft = kMargin;
 constexpr double kBarWidth = 680;  // the longest bar of a kind
 constexpr double kBarHeight = 30;
+constexpr double kDocumentRowHeight = 18;
 constexpr double kNarrowestCut = 1.6;  // a saw cut or trim to scale would be too thin to see
 const QColor kOutline(0x30, 0x30, 0x30);
+const QColor kNoteColour(0xa0, 0x20, 0x20);
+// Text measured here, without the device, may come out a little wider on paper.
+constexpr double kTextSlack = 1.1;
 
 QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -51,6 +57,78 @@ void TextIfFits(QPainter& painter, const QRectF& box, int size, const QString& t
     painter.setFont(PictureFont(size));
     if (QFontMetricsF(painter.font()).horizontalAdvance(text) + 2 > box.width()) return;
     painter.drawText(box, Qt::AlignCenter, text);
+}
+
+// "A-2" before "A-10": runs of digits compare by their value, the rest by character. QCollator's
+// numeric mode does this only where ICU is there.
+bool NumbersInOrder(const QString& a, const QString& b) {
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype endA = i, endB = j;
+            while (endA < a.size() && a[endA].isDigit()) ++endA;
+            while (endB < b.size() && b[endB].isDigit()) ++endB;
+            const QString numberA = a.mid(i, endA - i), numberB = b.mid(j, endB - j);
+            if (numberA.size() != numberB.size() || numberA != numberB)
+                return numberA.size() != numberB.size() ? numberA.size() < numberB.size() : numberA < numberB;
+            i = endA;
+            j = endB;
+        } else {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
+// Every order whose pieces the plan cuts, once each, numbers within ids in their numbers' order.
+QStringList PlannedOrders(const CuttingPlan& plan) {
+    std::set<std::string> orders;
+    for (const KindPlan& kind : plan.kinds)
+        for (const PlanBar& bar : kind.bars)
+            for (const PlanCut& cut : bar.cuts)
+                if (!cut.order.empty()) orders.insert(cut.order);
+    QStringList names;
+    for (const std::string& order : orders) names << Utf8(order);
+    std::sort(names.begin(), names.end(), NumbersInOrder);
+    return names;
+}
+
+bool Fits(const QFontMetricsF& metrics, const QString& text, double width) {
+    return metrics.horizontalAdvance(text) * kTextSlack <= width;
+}
+
+// As many orders as the width holds, and how many more there are.
+QString OrdersText(const QStringList& orders, const QFontMetricsF& metrics, double width) {
+    if (orders.isEmpty()) return {};
+    const auto text = [&orders](qsizetype shown) {
+        QString text = QStringLiteral("Заказы: ") + orders.first(shown).join(", ");
+        if (shown < orders.size()) text += QStringLiteral(" и ещё %1").arg(orders.size() - shown);
+        return text;
+    };
+    if (Fits(metrics, text(orders.size()), width)) return text(orders.size());
+    qsizetype shown = 0;
+    while (shown + 1 < orders.size() && Fits(metrics, text(shown + 1), width)) ++shown;
+    return shown > 0 ? text(shown) : QStringLiteral("Заказов: %1").arg(orders.size());
+}
+
+// The line a filed sheet is found by: the date, the orders and, on pages, the page's number.
+Row DocumentRow(const QStringList& orders, const QString& page) {
+    const QString date = QStringLiteral("Дата: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return {kDocumentRowHeight, [orders, page, date](QPainter& painter, double top) {
+                painter.setPen(Qt::black);
+                painter.setFont(PictureFont(10));
+                const QFontMetricsF metrics(painter.font());
+                const QRectF line(kMargin, top, kWidth - 2 * kMargin, 14);
+                const int align = Qt::AlignVCenter | Qt::TextDontClip;
+                painter.drawText(line, Qt::AlignLeft | align, date);
+                painter.drawText(line, Qt::AlignRight | align, page);
+                const double left = metrics.horizontalAdvance(date) * kTextSlack + 24;
+                const double right = page.isEmpty() ? 0 : metrics.horizontalAdvance(page) * kTextSlack + 24;
+                const QRectF middle = line.adjusted(left, 0, -right, 0);
+                painter.drawText(middle, Qt::AlignLeft | align, OrdersText(orders, metrics, middle.width()));
+            }};
 }
 
 Row TitleRow(const CuttingPlan& plan) {
@@ -175,23 +253,60 @@ void AddKindRows(std::vector<Row>& rows, const KindPlan& kind, const PlanSetting
     }
 }
 
-Row NoteRow(const QString& text) {
-    return {20, [text](QPainter& painter, double top) {
-                painter.setPen(QColor(0xa0, 0x20, 0x20));
-                DrawText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 18), 11, false, text);
+// A note wrapped to the width of the diagram, as tall as its lines.
+Row NoteRow(const QString& text, bool bold = false) {
+    const QFont font = PictureFont(11, bold);
+    const QRectF wrapped = QFontMetricsF(font).boundingRect(QRectF(0, 0, (kWidth - 2 * kMargin) / kTextSlack, 1000),
+                                                            Qt::TextWordWrap, text);
+    const QRectF box(kMargin, 0, (kWidth - 2 * kMargin) / kTextSlack, wrapped.height() + 2);
+    return {box.height() + 4, [text, font, box](QPainter& painter, double top) {
+                painter.setPen(kNoteColour);
+                painter.setFont(font);
+                painter.drawText(box.translated(0, top), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
             }};
 }
 
-std::vector<Row> DiagramRows(const CuttingPlan& plan) {
+bool Alike(const NotPlacedPiece& a, const NotPlacedPiece& b) {
+    return a.kind == b.kind && a.length == b.length && a.order == b.order && a.reason == b.reason;
+}
+
+void AddNotPlacedRows(std::vector<Row>& rows, const std::vector<NotPlacedPiece>& pieces) {
+    std::vector<std::pair<NotPlacedPiece, int>> groups;
+    for (const NotPlacedPiece& piece : pieces) {
+        const auto same =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& group) { return Alike(group.first, piece); });
+        if (same == groups.end()) groups.emplace_back(piece, 1);
+        else ++same->second;
+    }
+    for (const auto& [piece, count] : groups)
+        rows.push_back(
+            NoteRow(QStringLiteral("Не размещено: %1%2 %3 мм%4 — %5")
+                        .arg(count > 1 ? QStringLiteral("%1 × ").arg(count) : QString(),
+                             Utf8(std::string(KindName(piece.kind))), Mm(piece.length),
+                             piece.order.empty() ? QString() : " (" + Utf8(piece.order) + ")", Utf8(piece.reason))));
+}
+
+void AddFailedRows(std::vector<Row>& rows, const std::vector<FailedOrder>& failed) {
+    if (failed.empty()) return;
+    rows.push_back(NoteRow(QStringLiteral("Не спланированы заказы:"), true));
+    for (const FailedOrder& order : failed)
+        rows.push_back(NoteRow((order.order.empty() ? QString() : Utf8(order.order) + ": ") + Utf8(order.message)));
+}
+
+// Everything but the document line.
+std::vector<Row> DiagramRows(const CuttingPlan& plan, const std::vector<FailedOrder>& failed) {
     std::vector<Row> rows{TitleRow(plan)};
     for (const KindPlan& kind : plan.kinds) AddKindRows(rows, kind, plan.settings);
-    for (const NotPlacedPiece& piece : plan.notPlaced)
-        rows.push_back(
-            NoteRow(QStringLiteral("Не размещено: %1 %2 мм%3 — %4")
-                        .arg(Utf8(std::string(KindName(piece.kind))), Mm(piece.length),
-                             piece.order.empty() ? QString() : " (" + Utf8(piece.order) + ")", Utf8(piece.reason))));
+    AddNotPlacedRows(rows, plan.notPlaced);
     if (plan.kinds.empty() && plan.notPlaced.empty())
         rows.push_back(NoteRow(QStringLiteral("Нет деталей для раскроя.")));
+    AddFailedRows(rows, failed);
+    return rows;
+}
+
+std::vector<Row> WholeDiagramRows(const CuttingPlan& plan, const std::vector<FailedOrder>& failed) {
+    std::vector<Row> rows{DocumentRow(PlannedOrders(plan), {})};
+    for (Row& row : DiagramRows(plan, failed)) rows.push_back(std::move(row));
     return rows;
 }
 
@@ -218,9 +333,10 @@ void PaintRows(QPainter& painter, const QRectF& area, const std::vector<Row>& ro
 
 }  // namespace
 
-std::vector<PagePainter> CuttingDiagramPages(const CuttingPlan& plan, QSizeF pageArea) {
-    const std::vector<Row> rows = DiagramRows(plan);
-    const double pageHeight = kWidth * pageArea.height() / pageArea.width() - 2 * kMargin;
+std::vector<PagePainter> CuttingDiagramPages(const CuttingPlan& plan, QSizeF pageArea,
+                                             const std::vector<FailedOrder>& failed) {
+    const std::vector<Row> rows = DiagramRows(plan, failed);
+    const double pageHeight = kWidth * pageArea.height() / pageArea.width() - 2 * kMargin - kDocumentRowHeight;
     std::vector<std::vector<Row>> pages(1);
     double used = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -232,18 +348,23 @@ std::vector<PagePainter> CuttingDiagramPages(const CuttingPlan& plan, QSizeF pag
         pages.back().push_back(rows[i]);
         used += rows[i].height;
     }
+    const QStringList orders = PlannedOrders(plan);
     std::vector<PagePainter> painters;
-    for (const std::vector<Row>& page : pages)
+    for (std::size_t number = 1; number <= pages.size(); ++number) {
+        std::vector<Row> page{DocumentRow(orders, QStringLiteral("Страница %1 из %2").arg(number).arg(pages.size()))};
+        page.insert(page.end(), pages[number - 1].begin(), pages[number - 1].end());
         painters.push_back([page](QPainter& painter, const QRectF& area) { PaintRows(painter, area, page); });
+    }
     return painters;
 }
 
-double CuttingDiagramHeight(const CuttingPlan& plan, double width) {
+double CuttingDiagramHeight(const CuttingPlan& plan, double width, const std::vector<FailedOrder>& failed) {
     double height = 2 * kMargin;
-    for (const Row& row : DiagramRows(plan)) height += row.height;
+    for (const Row& row : WholeDiagramRows(plan, failed)) height += row.height;
     return height * width / kWidth;
 }
 
-void PaintCuttingDiagram(QPainter& painter, const QRectF& area, const CuttingPlan& plan) {
-    PaintRows(painter, area, DiagramRows(plan));
+void PaintCuttingDiagram(QPainter& painter, const QRectF& area, const CuttingPlan& plan,
+                         const std::vector<FailedOrder>& failed) {
+    PaintRows(painter, area, WholeDiagramRows(plan, failed));
 }

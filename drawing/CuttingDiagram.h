@@ -1,8 +1,11 @@
 #pragma once
-// The cutting diagram of a plan: per kind of profile a header with the bars to buy, the waste and
+// The cutting diagram of a plan: a line with the date and the orders planned (and on pages
+// "Страница N из M"), per kind of profile a header with the bars to buy, the waste and
 // how close the plan is to the best possible, then each run of bars cut alike for the same orders
 // once, its bar drawn to scale with the pieces and their orders, kerfs, trim and leftover, and
 // "× N" for the bars of the run.
+// After the bars: the pieces no bar could hold, alike ones once with their count, and the orders
+// that could not be planned.
 // Drawn with QPainter: the window, SVG and PDF files and the printer share it.
 
 #include "drawing/PdfPages.h"
@@ -15,11 +18,13 @@
 
 // Pages for areas of the given shape (any unit): rows are never split across pages, and a kind's
 // header stays with its first pattern.
-std::vector<PagePainter> CuttingDiagramPages(const CuttingPlan& plan, QSizeF pageArea);
+std::vector<PagePainter> CuttingDiagramPages(const CuttingPlan& plan, QSizeF pageArea,
+                                             const std::vector<FailedOrder>& failed = {});
 
 // The whole diagram on one page as tall as it needs: its height for the given width.
-double CuttingDiagramHeight(const CuttingPlan& plan, double width);
-void PaintCuttingDiagram(QPainter& painter, const QRectF& area, const CuttingPlan& plan);
+double CuttingDiagramHeight(const CuttingPlan& plan, double width, const std::vector<FailedOrder>& failed = {});
+void PaintCuttingDiagram(QPainter& painter, const QRectF& area, const CuttingPlan& plan,
+                         const std::vector<FailedOrder>& failed = {});
 
 // The fills of the diagram's parts, so a reader of the drawing can count them.
 namespace DiagramColours {

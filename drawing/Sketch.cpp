@@ -1,5 +1,6 @@
 #include "drawing/Sketch.h"
 
+#include "calc/DoorWidthLimits.h"
 #include "calc/RoundHalfEven.h"
 #include "drawing/Canvas.h"
 #include "drawing/DimensionLine.h"
@@ -17,6 +18,8 @@ constexpr double kMargin = 16;
 constexpr double kDimensionRoom = 46;  // around the opening, for the dimension lines
 constexpr double kDimensionOffset = 22;
 constexpr double kWall = 8;  // the wall band drawn around the opening
+constexpr double kWarningHeight = 18;
+const QColor kWarningColour(0xb0, 0x10, 0x10);
 const QColor kWallColour(0xdc, 0xdc, 0xdc);
 const QColor kRailColour(0x70, 0x78, 0x82);
 const QColor kOutline(0x30, 0x30, 0x30);
@@ -57,6 +60,33 @@ std::vector<TitleRow> TitleRows(const SketchOrder& sketch) {
                                   .arg(results.FillsAmount)
                                   .arg(Rounded(results.FillLength), kTimes, Rounded(results.FillHeight))});
     return rows;
+}
+
+// What a workshop should look at twice before cutting: the same door-width check the report makes.
+QStringList Warnings(const TCalcResults& results) {
+    const QString width = Rounded(results.DoorWidth);
+    if (results.DoorWidth < kNarrowestDoor)
+        return {QStringLiteral("Внимание: дверь шириной %1 мм уже %2 мм — узкая дверь заклинивает в направляющих")
+                    .arg(width)
+                    .arg(kNarrowestDoor)};
+    if (results.DoorWidth > kWidestDoor)
+        return {QStringLiteral("Внимание: дверь шириной %1 мм шире %2 мм — широкая дверь провисает")
+                    .arg(width)
+                    .arg(kWidestDoor)};
+    return {};
+}
+
+// Red lines across the top of the page; returns the height they take.
+double DrawWarnings(QPainter& painter, const QRectF& canvas, const QStringList& warnings) {
+    painter.setPen(kWarningColour);
+    painter.setFont(PictureFont(12, true));
+    double top = canvas.top() + kMargin;
+    for (const QString& warning : warnings) {
+        painter.drawText(QRectF(canvas.left() + kMargin, top, canvas.width() - 2 * kMargin, kWarningHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, warning);
+        top += kWarningHeight;
+    }
+    return top - canvas.top() - kMargin;
 }
 
 // Millimetres of the opening to canvas units.
@@ -192,7 +222,8 @@ void PaintSketch(QPainter& painter, const QRectF& area, const SketchOrder& sketc
     const QString heading = QStringLiteral("Korvena — эскиз комплекта дверей");
     const std::vector<TitleRow> rows = TitleRows(sketch);
     const QSizeF blockSize = TitleBlockSize(heading, rows);
-    const ToCanvas toCanvas = PlaceDrawing(canvas, blockSize, layout.opening);
+    const double warnings = DrawWarnings(painter, canvas, Warnings(sketch.results));
+    const ToCanvas toCanvas = PlaceDrawing(canvas.adjusted(0, warnings, 0, 0), blockSize, layout.opening);
 
     DrawOpening(painter, layout, toCanvas);
     for (const bool front : {false, true})

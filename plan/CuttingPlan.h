@@ -67,6 +67,12 @@ struct NotPlacedPiece {
     std::string reason;  // Russian, for the user
 };
 
+// An order, or a line of a pieces file, that gave no pieces to plan, and why.
+struct FailedOrder {
+    std::string order;  // empty for a pieces-file line
+    std::string message;
+};
+
 struct CuttingPlan {
     PlanSettings settings;
     std::vector<KindPlan> kinds;      // in a fixed order: the door kinds first, then others by name

@@ -115,6 +115,22 @@ private slots:
         QCOMPARE(BarsOfDiagram(ReadSvgShapes(svg).texts), bars);
     }
 
+    // The diagram a workshop files lists what the text plan lists: the orders that gave no pieces.
+    void ordersThatFailedAreOnTheDiagram() {
+        const QString orders = dir_.filePath("failing.csv");
+        QFile file(orders);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "id,profile,schlegel,width,height,doors,middle_frames,fill\nA,Н,0,1800,2500,2,0,4\nB,Н,0,,2500,2,0,4\n");
+        file.close();
+        const QString pdf = dir_.filePath("failing.pdf");
+        QCOMPARE(RunPlan({"--orders", orders, "--format", "pdf", "--output", pdf}).exitCode, 1);
+        const QString text = PdfLayoutLines(pdf).join("\n");
+        QVERIFY2(text.contains("Не спланированы заказы:"), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("^\\s*B: ", QRegularExpression::MultilineOption)), qPrintable(text));
+        QVERIFY2(text.contains("Заказы: A"), qPrintable(text));
+    }
+
     void needsAFileToDrawInto() {
         const Run noOutput = RunPlan({"--format", "pdf"});
         QCOMPARE(noOutput.exitCode, 2);

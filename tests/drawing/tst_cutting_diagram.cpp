@@ -120,6 +120,48 @@ private slots:
         QCOMPARE(bars, 25);
     }
 
+    // A filed sheet is found again by its date and orders, and its place among the sheets.
+    void everyPageSaysTheDateOrdersAndItsNumber() {
+        const QString path = dir_.filePath("numbered.pdf");
+        WritePdfFile(path,
+                     CuttingDiagramPages(ManyPatterns(25), PicturePageLayout().paintRect(QPageLayout::Point).size()));
+        const int pages = PdfPageCount(path);
+        QVERIFY(pages >= 3);
+        const QString date = "Дата: " + QDate::currentDate().toString("dd.MM.yyyy");
+        for (int number = 1; number <= pages; ++number) {
+            const QString page = PageText(path, number);
+            QVERIFY2(page.contains(QString("Страница %1 из %2").arg(number).arg(pages)), qPrintable(page));
+            QVERIFY2(page.contains(date), qPrintable(page));
+            // Numbered orders in their numbers' order; what the line cannot hold is counted.
+            QVERIFY2(page.contains(QRegularExpression("Заказы: A-0, A-1, A-2, A-3, .* и ещё \\d+")), qPrintable(page));
+        }
+    }
+
+    // Pieces left out are listed once per kind, length, order and reason, with their count; the
+    // orders that gave no pieces follow.
+    void leftOutPiecesAndFailedOrdersAreListed() {
+        CuttingPlan plan = ManyPatterns(1);
+        const NotPlacedPiece longGuide{"lower_guide", 7000, "B-1", "длиннее любого хлыста"};
+        plan.notPlaced = {longGuide, longGuide, {"lower_guide", 7000, "B-2", "длиннее любого хлыста"}, longGuide};
+        const std::vector<FailedOrder> failed{{"B-3", "нет ширины проёма"}, {"", "строка 4: нет длины"}};
+        const QString path = dir_.filePath("left-out.svg");
+        const int width = kSvgPageSize.width();
+        WriteSvgFile(
+            path, [&](QPainter& painter, const QRectF& area) { PaintCuttingDiagram(painter, area, plan, failed); },
+            QSize(width, int(std::ceil(CuttingDiagramHeight(plan, width, failed)))));
+        // A wrapped line is written a run of one script at a time.
+        const QString text = ReadSvgShapes(path).texts.join("");
+        const QStringList lines{"Не размещено: 3 × Направляющая нижняя 7000 мм (B-1) — длиннее любого хлыста",
+                                "Не размещено: Направляющая нижняя 7000 мм (B-2) — длиннее любого хлыста",
+                                "Не спланированы заказы:", "B-3: нет ширины проёма", "строка 4: нет длины"};
+        qsizetype from = 0;
+        for (const QString& line : lines) {
+            from = text.indexOf(line, from);
+            QVERIFY2(from >= 0, qPrintable(line + " not in order in " + text));
+        }
+        QCOMPARE(text.count("Не размещено"), 2);
+    }
+
     void emptyPlanSaysSo() { QVERIFY(DiagramSvg(dir_, CuttingPlan{}).texts.contains("Нет деталей для раскроя.")); }
 };
 

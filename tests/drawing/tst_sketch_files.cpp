@@ -71,6 +71,29 @@ private slots:
         QVERIFY(svg.texts.contains("Профиль " + QString(order.ProfileText == kProfileH ? "Н" : "С")));
     }
 
+    // Doors outside the widths the profile is made for are still drawn, under a warning.
+    void doorsTooNarrowOrTooWideAreWarnedAbout_data() {
+        QTest::addColumn<TOrderParams>("order");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("narrow") << MakeOrder(kProfileH, false, 1400, 2500, 4, 0, 8) << "уже 500 мм";
+        QTest::newRow("wide") << MakeOrder(kProfileH, false, 2400, 2500, 2, 0, 8) << "шире 1000 мм";
+        QTest::newRow("within") << MakeOrder(kProfileH, false, 1800, 2500, 2, 0, 8) << QString();
+    }
+    void doorsTooNarrowOrTooWideAreWarnedAbout() {
+        QFETCH(TOrderParams, order);
+        QFETCH(QString, warning);
+        const SketchOrder sketch = Sketch(order);
+        const SvgShapes svg = SketchSvg(dir_, sketch);
+        const QStringList warnings = svg.texts.filter("Внимание");
+        QCOMPARE(warnings.size(), warning.isEmpty() ? 0 : 1);
+        if (!warning.isEmpty()) {
+            QVERIFY2(warnings.first().contains(warning), qPrintable(warnings.first()));
+            QVERIFY2(warnings.first().contains(Rounded(sketch.results.DoorWidth) + " мм"),
+                     qPrintable(warnings.first()));
+        }
+        QCOMPARE(svg.rects(SketchColours::kFrontProfile) + svg.rects(SketchColours::kBackProfile), order.DoorsAmount);
+    }
+
     void ordersWithoutADoorGetAMessage_data() {
         QTest::addColumn<TOrderParams>("order");
         QTest::addColumn<QString>("why");
