@@ -144,7 +144,8 @@ private slots:
     }
 
     // The pricing's search must find the same best value as the table, also on values near proportional to
-    // weight, where the search is hardest.
+    // weight, where the search is hardest. Each instance must be answered by the search itself: had it grown too
+    // long, the table would be compared with itself.
     void knapsackSearchMatchesTheTable() {
         std::uint32_t seed = 12345;
         const auto next = [&](std::int64_t below) {
@@ -153,12 +154,15 @@ private slots:
         };
         for (int round = 0; round < 40; ++round) {
             std::vector<KnapsackItem> items;
-            for (int i = 0; i < 30; ++i) {
+            for (int i = 0; i < 20; ++i) {
                 const std::int64_t weight = 300 + next(3000);
                 const double value = round % 2 ? double(weight) * (1.0 + double(next(100)) / 1e4) : double(next(1000));
                 items.push_back({weight, value, 1 + next(3)});
             }
-            const KnapsackBest search = SolveKnapsack(items, 5394);
+            const std::optional<KnapsackBest> searched = SearchKnapsack(items, 5394);
+            QVERIFY2(searched, qPrintable(QString("round %1 grew too long for the search").arg(round)));
+            const KnapsackBest& search = *searched;
+            QVERIFY(search.exact);
             QCOMPARE(search.value, SolveKnapsackByTable(items, 5394).value);
             std::int64_t weight = 0;
             double value = 0.0;
@@ -261,7 +265,7 @@ private slots:
         const CutProblem problem = ManyLengths(62, 6000);
         PatternLp lp(problem, SingleLengthPatterns(problem));
         const double unit = 1.0;
-        const LpBound master = lp.Grow(Deadline(60), unit, HUGE_VAL, true);
+        const LpBound master = lp.GenerateColumns(Deadline(60), unit, HUGE_VAL, true);
         QVERIFY(master.complete);
         const PatternPlan rest = RoundAndSolveRest(problem, lp, unit, Deadline(60));
         QVERIFY(CoversDemand(problem, rest));
@@ -404,7 +408,7 @@ private slots:
     }
 
     // Hundreds of lengths, each needed once or twice, as the guide rails of a large batch: the pattern LP then
-    // takes greedy patterns and exchange columns. Sound, near the bound, repeatable.
+    // takes greedy patterns and dual-optimal inequalities. Sound, near the bound, repeatable.
     void manyDistinctLengthsAreSoundNearTheBoundAndRepeatable() {
         std::vector<PlanPiece> pieces;
         std::uint32_t seed = 777;
