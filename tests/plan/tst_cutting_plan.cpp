@@ -198,23 +198,34 @@ private slots:
     }
 
     // How close a plan is to the best is proven in millimetres of new stock, in bars, or in both; a kind too
-    // varied for the search is cut by first-fit decreasing without waiting for any time limit.
+    // varied for the search is cut by first-fit decreasing without waiting for any time limit; a search the
+    // time limit stops says so.
     void boundsTellWhatIsProven_data() {
         QTest::addColumn<PlanInput>("input");
         QTest::addColumn<bool>("optimal");
         QTest::addColumn<bool>("optimalInBars");
         QTest::addColumn<std::int64_t>("lowerBoundLength");
         QTest::addColumn<bool>("tooManyLengths");
+        QTest::addColumn<bool>("timeLimitReached");
         QTest::newRow("as few bars as can be, all of the shortest length")
-            << Input(Labelled("x", 2500, 3, "A"), 0, 0, {5999, 6000}) << true << true << std::int64_t(11998) << false;
+            << Input(Labelled("x", 2500, 3, "A"), 0, 0, {5999, 6000}) << true << true << std::int64_t(11998) << false
+            << false;
         QTest::newRow("more bars than the bound, but the fewest mm")
-            << Input(Labelled("x", 2900, 2, "A"), 0, 0, {3000, 6100}) << true << false << std::int64_t(6000) << false;
+            << Input(Labelled("x", 2900, 2, "A"), 0, 0, {3000, 6100}) << true << false << std::int64_t(6000) << false
+            << false;
         std::vector<PlanPiece> varied;
         for (std::int64_t length = 2001; length <= 4001; ++length) varied.push_back({"x", length, "A"});
         PlanInput manyLengths = Input(varied, 4, 10, {6000});
         manyLengths.timeLimitSeconds = 86400;
         QTest::newRow("more lengths than the search takes")
-            << manyLengths << false << false << std::int64_t(-1) << true;
+            << manyLengths << false << false << std::int64_t(-1) << true << false;
+        std::vector<PlanPiece> uneven;
+        for (std::int64_t k = 0; k < 60; ++k)
+            for (const PlanPiece& piece : Labelled("x", 1201 + 37 * k % 1700, 2, "A")) uneven.push_back(piece);
+        PlanInput noTime = Input(uneven, 4, 10, {6000});
+        noTime.timeLimitSeconds = 0;
+        QTest::newRow("no time to prove the plan best")
+            << noTime << false << false << std::int64_t(-1) << false << true;
     }
     void boundsTellWhatIsProven() {
         QFETCH(PlanInput, input);
@@ -222,12 +233,13 @@ private slots:
         QFETCH(bool, optimalInBars);
         QFETCH(std::int64_t, lowerBoundLength);
         QFETCH(bool, tooManyLengths);
+        QFETCH(bool, timeLimitReached);
         const KindPlan kind = Checked(input).kinds.at(0);
         QCOMPARE(kind.optimal, optimal);
         QCOMPARE(kind.optimalInBars, optimalInBars);
         if (lowerBoundLength >= 0) QCOMPARE(kind.lowerBoundLength, lowerBoundLength);
         QCOMPARE(kind.tooManyLengths, tooManyLengths);
-        QVERIFY(!kind.timeLimitReached);
+        QCOMPARE(kind.timeLimitReached, timeLimitReached);
     }
 
     // Plan costs of bars of 5999 and 6000 mm differ by 1/6000 of a bar: branch and bound must still take a plan
