@@ -23,12 +23,37 @@ class TestOrderPlan : public QObject {
         return request;
     }
 
+    // Where the window looks for the planner module, seen from the running program.
+    static bool PlannerBeside() {
+        const QString dir = QCoreApplication::applicationDirPath();
+        return QFile::exists(dir + "/korvena-planner.so") || QFile::exists(dir + "/../bin/korvena-planner.so") ||
+               QFile::exists(dir + "/../libexec/korvena/korvena-planner.so");
+    }
+
 private slots:
     void anOrderIsPlanned() {
         const OrderPlan result = PlanOrder(Request({}));
         QVERIFY2(result.plan, qPrintable(result.message));
         QVERIFY(!result.plan->kinds.empty());
         QCOMPARE(result.generation, std::uint64_t(7));
+    }
+
+    // A copy of this test in a folder without the module plans: the diagram says the planner cannot be loaded.
+    void aMissingPlannerIsTheMessage() {
+        if (!PlannerBeside()) {
+            const OrderPlan result = PlanOrder(Request({}));
+            QVERIFY(!result.plan);
+            QVERIFY2(result.message.contains("The cutting planner cannot be loaded"), qPrintable(result.message));
+            return;
+        }
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString copy = dir.filePath("tst_order_plan");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QProcess run;
+        run.start(copy, {"aMissingPlannerIsTheMessage"});
+        QVERIFY(run.waitForFinished(60000));
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, run.readAllStandardOutput());
     }
 
     // The window's fields cannot give these, but stored settings or a caller could: the planner refuses them.
