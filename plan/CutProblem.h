@@ -20,6 +20,15 @@ struct CutProblem {
     std::vector<StockType> stock;       // new lengths first (ascending), then remnants
 };
 
+// Above this many distinct lengths a problem is large: its LP is not solved to the end before the rounding, the
+// rounding's residual LPs get only a few rounds of column generation, and branch and bound over all its
+// patterns is not tried.
+inline constexpr std::size_t kLargeProblemLengths = 150;
+
+inline bool IsLargeProblem(const CutProblem& problem) {
+    return problem.weights.size() > kLargeProblemLengths;
+}
+
 // Pieces of one weight in a pattern: the weight's index and how many.
 struct PieceCount {
     std::size_t length = 0;

@@ -9,17 +9,15 @@
 
 namespace {
 
-// Branch and bound over the generated patterns stays quick below these sizes.
+// Branch and bound over the generated patterns stays quick up to this many patterns (and on problems that are not
+// large, kLargeProblemLengths).
 constexpr std::size_t kExactMaxPatterns = 3000;
-constexpr std::size_t kExactMaxLengths = 150;
 
 // Beyond this many distinct lengths one LP solve alone could outlast any time limit: first-fit decreasing it is.
 constexpr std::size_t kMostLengthsForLp = 2000;
 
-constexpr double kTolerance = 1e-6;
-
 // The part of the time column generation may take before the rounding starts.
-constexpr double kGrowingShare = 0.7;
+constexpr double kColumnGenerationShare = 0.7;
 
 // How many of a plan's worst-filled bars are cut again together.
 constexpr std::size_t kRepackBars = 60;
@@ -87,45 +85,73 @@ PatternPlan RepackWorstBars(const CutProblem& problem, const PatternPlan& plan, 
     return ShortenAndMerge(problem, better);
 }
 
+// The steps of one kind's search. Each step that yields a plan is kept only when it is cheaper; every step after
+// the first bound runs only while the best plan is not proven best and there is time left.
+class KindSearch {
+public:
+    KindSearch(const CutProblem& problem, double unit, const Deadline& deadline)
+        : problem_(problem), unit_(unit), deadline_(deadline) {
+        solution_.plan = FirstFitDecreasing(problem);
+        best_ = PlanCost(problem, solution_.plan);
+    }
+
+    KindSolution Run() {
+        if (problem_.weights.size() > kMostLengthsForLp) {
+            solution_.tooManyLengths = true;
+            return solution_;
+        }
+        PatternLp lp(problem_, StartingPatterns(problem_, solution_.plan));
+        BoundByColumnGeneration(lp);
+        if (!Proven() && !IsLargeProblem(problem_)) SolveMasterLp(lp);
+        if (GoesOn()) Keep(RoundAndRepair(problem_, lp, unit_, RoundingRule::WholeBarsFirst, deadline_));
+        if (GoesOn()) Keep(RepackWorstBars(problem_, solution_.plan, unit_, deadline_));
+        if (GoesOn()) Keep(RoundAndSolveRest(problem_, lp, unit_, deadline_));
+        if (GoesOn()) Keep(RoundAndRepair(problem_, lp, unit_, RoundingRule::OneAtATime, deadline_));
+        if (GoesOn() && !IsLargeProblem(problem_) && lp.Patterns().size() <= kExactMaxPatterns) BranchAndBound(lp);
+        solution_.timeLimitReached = deadline_.Passed() && !Proven();
+        return solution_;
+    }
+
+private:
+    bool Proven() const { return best_ <= solution_.lowerBound + kLpTolerance; }
+    bool GoesOn() const { return !Proven() && !deadline_.Passed(); }
+
+    void RaiseBound(const LpBound& bound) {
+        solution_.lowerBound = std::max(solution_.lowerBound, RoundUpTo(bound.lower, unit_));
+    }
+
+    // Column generation may not finish in time on a large problem: it leaves some time to round what it has.
+    void BoundByColumnGeneration(PatternLp& lp) {
+        const Deadline share(deadline_.SecondsLeft() * kColumnGenerationShare);
+        RaiseBound(lp.GenerateColumns(share, unit_, best_, false));
+    }
+
+    // A small problem's master LP is solved to the end: the rounding and the branch and bound work best from there.
+    void SolveMasterLp(PatternLp& lp) { RaiseBound(lp.GenerateColumns(deadline_, unit_, best_, true)); }
+
+    void Keep(PatternPlan candidate) {
+        if (PlanCost(problem_, candidate) >= best_ - kLpTolerance) return;
+        solution_.plan = std::move(candidate);
+        best_ = PlanCost(problem_, solution_.plan);
+    }
+
+    // It starts from the best plan and gives nothing when it finds nothing better.
+    void BranchAndBound(const PatternLp& lp) {
+        if (auto exact = SolveOverPatterns(problem_, lp.Patterns(), solution_.plan, unit_, deadline_.SecondsLeft())) {
+            solution_.plan = ShortenAndMerge(problem_, *exact);
+            best_ = PlanCost(problem_, solution_.plan);
+        }
+    }
+
+    const CutProblem& problem_;
+    const double unit_;
+    const Deadline& deadline_;
+    KindSolution solution_;
+    double best_ = 0.0;
+};
+
 }  // namespace
 
 KindSolution OptimiseKind(const CutProblem& problem, double unit, const Deadline& deadline) {
-    KindSolution solution;
-    solution.plan = FirstFitDecreasing(problem);
-    double best = PlanCost(problem, solution.plan);
-    const auto proven = [&] { return best <= solution.lowerBound + kTolerance; };
-    if (problem.weights.size() > kMostLengthsForLp) {
-        solution.tooManyLengths = true;
-        return solution;
-    }
-
-    PatternLp lp(problem, StartingPatterns(problem, solution.plan));
-    // Column generation may not finish in time on a large problem: it leaves some time to round what it has.
-    const Deadline growing(deadline.SecondsLeft() * kGrowingShare);
-    solution.lowerBound = RoundUpTo(lp.Grow(growing, unit, best, false).lower, unit);
-    if (!proven()) {
-        // A small problem's LP is solved to the end: the rounding and the branch and bound work best from there.
-        if (problem.weights.size() <= kExactMaxLengths)
-            solution.lowerBound =
-                std::max(solution.lowerBound, RoundUpTo(lp.Grow(deadline, unit, best, true).lower, unit));
-        const auto keepIfBetter = [&](PatternPlan candidate) {
-            if (PlanCost(problem, candidate) >= best - kTolerance) return;
-            solution.plan = std::move(candidate);
-            best = PlanCost(problem, solution.plan);
-        };
-        if (!deadline.Passed()) keepIfBetter(RoundAndRepair(problem, lp, unit, RoundingRule::WholeBarsFirst, deadline));
-        if (!proven() && !deadline.Passed()) keepIfBetter(RepackWorstBars(problem, solution.plan, unit, deadline));
-        if (!proven() && !deadline.Passed()) keepIfBetter(RoundAndSolveRest(problem, lp, unit, deadline));
-        if (!proven() && !deadline.Passed())
-            keepIfBetter(RoundAndRepair(problem, lp, unit, RoundingRule::OneAtATime, deadline));
-    }
-    if (!proven() && !deadline.Passed() && lp.Patterns().size() <= kExactMaxPatterns &&
-        problem.weights.size() <= kExactMaxLengths) {
-        if (auto exact = SolveOverPatterns(problem, lp.Patterns(), solution.plan, unit, deadline.SecondsLeft())) {
-            solution.plan = ShortenAndMerge(problem, *exact);
-            best = PlanCost(problem, solution.plan);
-        }
-    }
-    solution.timeLimitReached = deadline.Passed() && !proven();
-    return solution;
+    return KindSearch(problem, unit, deadline).Run();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <optional>
 
 namespace {
 
@@ -150,6 +149,10 @@ KnapsackBest SolveKnapsack(const std::vector<KnapsackItem>& items, std::int64_t 
     if (copies.size() <= kMostTableWords / WordsPerCopy(capacity))
         if (auto table = RunTable(items, copies, capacity, deadline)) return *table;
     return search.BestFound();
+}
+
+std::optional<KnapsackBest> SearchKnapsack(const std::vector<KnapsackItem>& items, std::int64_t capacity) {
+    return KnapsackSearch(items, capacity).Run();
 }
 
 KnapsackBest SolveKnapsackByTable(const std::vector<KnapsackItem>& items, std::int64_t capacity) {

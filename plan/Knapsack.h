@@ -8,6 +8,7 @@
 #include "plan/Deadline.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct KnapsackItem {
@@ -25,6 +26,9 @@ struct KnapsackBest {
 
 KnapsackBest SolveKnapsack(const std::vector<KnapsackItem>& items, std::int64_t capacity,
                            const Deadline& deadline = Deadline::Never());
+
+// The search alone, or nothing when it grew too long; exposed so tests know which of the two answered.
+std::optional<KnapsackBest> SearchKnapsack(const std::vector<KnapsackItem>& items, std::int64_t capacity);
 
 // The dynamic programme alone, whatever its size; exposed so tests can hold the search against it.
 KnapsackBest SolveKnapsackByTable(const std::vector<KnapsackItem>& items, std::int64_t capacity);

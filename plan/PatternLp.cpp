@@ -10,15 +10,18 @@
 
 namespace {
 
-constexpr double kPricesOut = 1e-7;
-constexpr double kTolerance = 1e-6;
+// A pattern joins the LP only when its reduced cost is below minus this: closer to zero it is the LP's rounding
+// noise, and adding it would loop without lowering the LP.
+constexpr double kReducedCostTolerance = 1e-7;
+
+// From this many distinct lengths on, each LP solve also yields greedy patterns (AddGreedyPatterns).
 constexpr std::size_t kManyLengths = 40;
 constexpr std::size_t kGreedyPerRound = 10;
 
 }  // namespace
 
 double RoundUpTo(double x, double unit) {
-    return std::ceil(x / unit - kTolerance) * unit;
+    return std::ceil(x / unit - kLpTolerance) * unit;
 }
 
 PatternLp::PatternLp(const CutProblem& problem, const std::vector<Pattern>& initial)
@@ -30,7 +33,7 @@ PatternLp::PatternLp(const CutProblem& problem, const std::vector<Pattern>& init
         available_.push_back(stock.available);
     }
     lp_->resize(rows, 0);
-    AddExchanges();
+    AddDualOptimalInequalities();
     SetResidual(problem.demand, available_);
     AddPatterns(initial);
 }
@@ -46,7 +49,7 @@ void PatternLp::SetResidual(const std::vector<std::int64_t>& demand, const std::
         if (remnantRow_[t] >= 0)
             lp_->setRowBounds(remnantRow_[t], -COIN_DBL_MAX, double(std::max<std::int64_t>(available[t], 0)));
     for (std::size_t j = 0; j < patterns_.size(); ++j)
-        lp_->setColumnUpper(exchanges_ + int(j), Fits(patterns_[j]) ? COIN_DBL_MAX : 0.0);
+        lp_->setColumnUpper(inequalityColumns_ + int(j), Fits(patterns_[j]) ? COIN_DBL_MAX : 0.0);
 }
 
 // A pattern that would cut more of some length than is still needed is left out: the surplus would be waste.
@@ -55,18 +58,15 @@ bool PatternLp::Fits(const Pattern& pattern) const {
                        [&](const PieceCount& piece) { return piece.count <= demand_[piece.length]; });
 }
 
-// A bar's place for a piece can always take a shorter piece instead. Free columns that say so (one piece of a
-// length less, one of the next shorter length more) keep the duals falling with the length, which leaves the LP
-// optimum as it is and spares column generation most of its rounds when there are many distinct lengths.
-// Rounding honours them by handing a pattern's places for pieces no longer needed on to shorter ones.
-void PatternLp::AddExchanges() {
+// The columns z_i of y_i >= y_i+1 (see the header).
+void PatternLp::AddDualOptimalInequalities() {
     const int lengths = int(problem_.weights.size());
     for (int i = 0; i + 1 < lengths; ++i) {
         const int rows[] = {i, i + 1};
         const double elements[] = {-1.0, 1.0};
         lp_->addColumn(2, rows, elements, 0.0, COIN_DBL_MAX, 0.0);
     }
-    exchanges_ = std::max(lengths - 1, 0);
+    inequalityColumns_ = std::max(lengths - 1, 0);
 }
 
 // All at once: the LP copies its matrix on every addition.
@@ -107,62 +107,77 @@ bool PatternLp::Solve() {
     return solved_;
 }
 
-LpBound PatternLp::Grow(const Deadline& deadline, double unit, double incumbent, bool untilOptimal, int maxRounds) {
+struct PatternLp::Pricing {
+    std::vector<Pattern> priced;  // the new patterns whose reduced cost is negative
+    double lagrangian = 0.0;      // the Lagrangian lower bound from these duals
+    double farleyRatio = 1.0;     // the most a bar of new stock could be worth per unit of its cost
+    bool exact = true;            // every knapsack was solved to the end
+};
+
+// One knapsack per stock type that can still be cut. The bounds take the most a bar could be worth, which is more
+// than the best fill found when the knapsack was not solved to the end.
+PatternLp::Pricing PatternLp::Price(const std::vector<KnapsackItem>& items, const Deadline& deadline, double lpValue,
+                                    double incumbent) const {
+    const double* duals = lp_->getRowPrice();
+    Pricing pricing;
+    pricing.lagrangian = lpValue;
+    for (std::size_t t = 0; t < problem_.stock.size(); ++t) {
+        const StockType& stock = problem_.stock[t];
+        if (stock.available == 0 || (stock.available > 0 && available_[t] <= 0)) continue;
+        const KnapsackBest fill = SolveKnapsack(items, stock.capacity, deadline);
+        pricing.exact = pricing.exact && fill.exact;
+        const double remnantDual = remnantRow_[t] >= 0 ? duals[remnantRow_[t]] : 0.0;
+        const double reducedCost = stock.cost - fill.value - remnantDual;
+        const double leastReducedCost = stock.cost - fill.bound - remnantDual;
+        if (stock.available < 0) {
+            // New stock has no count: the incumbent limits how many bars a better plan could cut.
+            pricing.farleyRatio = std::max(pricing.farleyRatio, fill.bound / stock.cost);
+            const double bars = std::floor(incumbent / stock.cost + kLpTolerance);
+            pricing.lagrangian += std::isfinite(bars)
+                                      ? bars * std::min(0.0, leastReducedCost)
+                                      : (leastReducedCost < -kReducedCostTolerance ? -COIN_DBL_MAX : 0.0);
+        } else {
+            pricing.lagrangian += double(available_[t]) * std::min(0.0, leastReducedCost);
+        }
+        if (reducedCost < -kReducedCostTolerance) {
+            Pattern pattern = Pattern::FromCounts(int(t), fill.counts);
+            if (!known_.contains(pattern)) pricing.priced.push_back(std::move(pattern));
+        }
+    }
+    return pricing;
+}
+
+LpBound PatternLp::GenerateColumns(const Deadline& deadline, double unit, double incumbent, bool untilOptimal,
+                                   int maxRounds) {
     LpBound bound;
     for (int round = 1;; ++round) {
         // Values and duals of a solve that is not proven optimal bound nothing; the bound so far stands.
         if (!Solve()) return bound;
         bound.value = lp_->objectiveValue();
         const double* duals = lp_->getRowPrice();
-
         std::vector<KnapsackItem> items;
         for (std::size_t i = 0; i < problem_.weights.size(); ++i)
             items.push_back({problem_.weights[i], duals[i], demand_[i]});
-        std::vector<Pattern> priced;
 
-        // A lower bound from these duals: Farley's ratio without remnants, the Lagrangian one with them. Both take
-        // the most a bar could be worth, which is more than the best fill found when the knapsack was not solved
-        // to the end.
-        double worstRatio = 1.0;
-        double lagrangian = bound.value;
-        bool pricedExactly = true;
-        for (std::size_t t = 0; t < problem_.stock.size(); ++t) {
-            const StockType& stock = problem_.stock[t];
-            if (stock.available == 0 || (stock.available > 0 && available_[t] <= 0)) continue;
-            const KnapsackBest fill = SolveKnapsack(items, stock.capacity, deadline);
-            pricedExactly = pricedExactly && fill.exact;
-            const double remnantDual = remnantRow_[t] >= 0 ? duals[remnantRow_[t]] : 0.0;
-            const double reducedCost = stock.cost - fill.value - remnantDual;
-            const double leastReducedCost = stock.cost - fill.bound - remnantDual;
-            if (stock.available < 0) {
-                worstRatio = std::max(worstRatio, fill.bound / stock.cost);
-                const double bars = std::floor(incumbent / stock.cost + kTolerance);
-                lagrangian += std::isfinite(bars) ? bars * std::min(0.0, leastReducedCost)
-                                                  : (leastReducedCost < -kPricesOut ? -COIN_DBL_MAX : 0.0);
-            } else {
-                lagrangian += double(available_[t]) * std::min(0.0, leastReducedCost);
-            }
-            if (reducedCost < -kPricesOut) {
-                Pattern pattern = Pattern::FromCounts(int(t), fill.counts);
-                if (!known_.contains(pattern)) priced.push_back(std::move(pattern));
-            }
-        }
-        bound.lower = std::max(bound.lower, lagrangian);
-        if (!HasRemnants()) bound.lower = std::max(bound.lower, bound.value / worstRatio);
+        Pricing pricing = Price(items, deadline, bound.value, incumbent);
+        bound.lower = std::max(bound.lower, pricing.lagrangian);
+        // Farley's bound holds only when every bar is new stock.
+        if (!HasRemnants()) bound.lower = std::max(bound.lower, bound.value / pricing.farleyRatio);
 
-        if (priced.empty()) {
+        if (pricing.priced.empty()) {
             // Only a pricing solved to the end proves that no pattern would lower the LP.
-            bound.complete = pricedExactly;
-            if (pricedExactly) bound.lower = std::max(bound.lower, bound.value);
-            if (pricedExactly || deadline.Passed() || round >= maxRounds) return bound;
+            bound.complete = pricing.exact;
+            if (pricing.exact) bound.lower = std::max(bound.lower, bound.value);
+            if (pricing.exact || deadline.Passed() || round >= maxRounds) return bound;
         }
         const double proven = RoundUpTo(bound.lower, unit);
         if (deadline.Passed() || round >= maxRounds) return bound;
-        if (!untilOptimal && (proven >= RoundUpTo(bound.value, unit) - kTolerance || proven >= incumbent - kTolerance))
+        if (!untilOptimal &&
+            (proven >= RoundUpTo(bound.value, unit) - kLpTolerance || proven >= incumbent - kLpTolerance))
             return bound;
-        AddGreedyPatterns(items, priced);
-        if (priced.empty()) return bound;
-        AddPatterns(priced);
+        AddGreedyPatterns(items, pricing.priced);
+        if (pricing.priced.empty()) return bound;
+        AddPatterns(pricing.priced);
     }
 }
 
@@ -197,7 +212,8 @@ void PatternLp::AddGreedyPatterns(const std::vector<KnapsackItem>& items, std::v
                 value += double(take) * items[i].value;
             }
             Pattern pattern = Pattern::FromCounts(int(t), counts);
-            if (stock.cost - value < -kPricesOut && !known_.contains(pattern) && found.insert(pattern).second)
+            if (stock.cost - value < -kReducedCostTolerance && !known_.contains(pattern) &&
+                found.insert(pattern).second)
                 greedy.push_back({stock.cost - value, std::move(pattern)});
         }
     }
@@ -208,5 +224,5 @@ void PatternLp::AddGreedyPatterns(const std::vector<KnapsackItem>& items, std::v
 
 std::vector<double> PatternLp::Values() const {
     const double* solution = lp_->getColSolution();
-    return std::vector<double>(solution + exchanges_, solution + exchanges_ + patterns_.size());
+    return std::vector<double>(solution + inequalityColumns_, solution + inequalityColumns_ + patterns_.size());
 }

@@ -9,11 +9,14 @@
 
 namespace {
 
-constexpr double kWhole = 1e-6;
-constexpr std::size_t kLargeProblem = 150;  // distinct lengths
+// An LP value this close below a whole number of bars counts as that number.
+constexpr double kWhole = kLpTolerance;
+// On a large problem, a pattern the LP wants at least this much of gets a bar when no pattern has a whole one.
 constexpr double kMostlyWanted = 0.5;
-constexpr int kRestRounds = 10;
-constexpr double kSmallRest = 10.0;  // bars: a rest this small is cut by branch and bound
+// Rounds of column generation a large problem's residual LP gets before its next bars are fixed.
+constexpr int kResidualRounds = 10;
+// Bars: a large problem's residual this small is cut by branch and bound.
+constexpr double kSmallRest = 10.0;
 
 struct Residual {
     std::vector<std::int64_t> demand;
@@ -92,6 +95,69 @@ double LpCost(const CutProblem& problem, const PatternLp& lp) {
     return cost;
 }
 
+// Cuts bars of the pattern the LP wants most: one, or with OneAtATime its value rounded. When there is none to
+// cut, first-fit decreasing finishes the plan instead; false then.
+bool CutLargestOrFinish(const CutProblem& problem, const PatternLp& lp, const std::vector<double>& values,
+                        RoundingRule rule, Residual& residual, PatternPlan& plan) {
+    const auto largest = std::max_element(values.begin(), values.end());
+    const double x = largest == values.end() ? 0.0 : *largest;
+    const std::int64_t bars =
+        rule == RoundingRule::OneAtATime ? std::max<std::int64_t>(1, std::int64_t(std::floor(x + 0.5))) : 1;
+    if (x <= kWhole || residual.Cut(problem, lp.Patterns()[std::size_t(largest - values.begin())], bars, plan) == 0) {
+        FinishWithFirstFit(problem, residual, plan);
+        return false;
+    }
+    return true;
+}
+
+// Fixes the whole part of every pattern's value; false when none had a whole bar to cut.
+bool FixWholeBars(const CutProblem& problem, const PatternLp& lp, const std::vector<double>& values, Residual& residual,
+                  PatternPlan& plan) {
+    bool fixed = false;
+    for (std::size_t p = 0; p < values.size(); ++p) {
+        const auto whole = std::int64_t(std::floor(values[p] + kWhole));
+        if (whole > 0 && residual.Cut(problem, lp.Patterns()[p], whole, plan) > 0) fixed = true;
+    }
+    return fixed;
+}
+
+// One bar of each pattern the LP mostly wants, most wanted first; false when none was cut.
+bool FixMostlyWanted(const CutProblem& problem, const PatternLp& lp, const std::vector<double>& values,
+                     Residual& residual, PatternPlan& plan) {
+    std::vector<std::size_t> wanted;
+    for (std::size_t p = 0; p < values.size(); ++p)
+        if (values[p] >= kMostlyWanted) wanted.push_back(p);
+    std::stable_sort(wanted.begin(), wanted.end(), [&](std::size_t a, std::size_t b) { return values[a] > values[b]; });
+    bool fixed = false;
+    for (const std::size_t p : wanted)
+        if (residual.Cut(problem, lp.Patterns()[p], 1, plan) > 0) fixed = true;
+    return fixed;
+}
+
+// The residual LP's solution: it only guides the next bars, so its column generation may stop once its value is
+// proven to the step, and on a large problem after a few rounds. Empty when it is not solved.
+std::vector<double> ResidualLpValues(const CutProblem& problem, PatternLp& lp, const Residual& residual, double unit,
+                                     const Deadline& deadline) {
+    lp.SetResidual(residual.demand, residual.available);
+    lp.GenerateColumns(deadline, unit, HUGE_VAL, false,
+                       IsLargeProblem(problem) ? kResidualRounds : std::numeric_limits<int>::max());
+    return lp.Solved() ? lp.Values() : std::vector<double>{};
+}
+
+// One step of residual rounding over the LP's values; false when it finished the plan instead of fixing bars.
+bool RoundingStep(const CutProblem& problem, const PatternLp& lp, const std::vector<double>& values, RoundingRule rule,
+                  double unit, const Deadline& deadline, Residual& residual, PatternPlan& plan) {
+    if (rule == RoundingRule::OneAtATime) return CutLargestOrFinish(problem, lp, values, rule, residual, plan);
+    if (FixWholeBars(problem, lp, values, residual, plan)) return true;
+    if (!IsLargeProblem(problem)) return CutLargestOrFinish(problem, lp, values, rule, residual, plan);
+    if (LpCost(problem, lp) <= kSmallRest) {
+        SolveRest(problem, residual, lp, unit, deadline, plan);
+        return false;
+    }
+    if (FixMostlyWanted(problem, lp, values, residual, plan)) return true;
+    return CutLargestOrFinish(problem, lp, values, rule, residual, plan);
+}
+
 }  // namespace
 
 std::vector<double> RoundingStart(PatternLp& lp) {
@@ -101,78 +167,17 @@ std::vector<double> RoundingStart(PatternLp& lp) {
 
 PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit, RoundingRule rule,
                            const Deadline& deadline) {
-    Residual residual{problem.demand, {}};
-    for (const StockType& stock : problem.stock) residual.available.push_back(stock.available);
+    Residual residual{problem.demand, AllAvailable(problem)};
     PatternPlan plan;
-    const bool large = problem.weights.size() > kLargeProblem;
-    bool first = true;
-    while (!residual.Done()) {
-        if (deadline.Passed()) {
+    for (bool first = true; !residual.Done(); first = false) {
+        const std::vector<double> values = deadline.Passed() ? std::vector<double>{}
+                                           : first           ? RoundingStart(lp)
+                                                             : ResidualLpValues(problem, lp, residual, unit, deadline);
+        if (values.empty()) {  // no LP solution to round, or no time left
             FinishWithFirstFit(problem, residual, plan);
             break;
         }
-        std::vector<double> values;
-        if (first) {
-            values = RoundingStart(lp);
-        } else {
-            // The rest's LP only guides the next bars: it may stop once its value is proven to the step, and on
-            // a large problem after a few rounds of new patterns.
-            lp.SetResidual(residual.demand, residual.available);
-            lp.Grow(deadline, unit, HUGE_VAL, false, large ? kRestRounds : std::numeric_limits<int>::max());
-            if (lp.Solved()) values = lp.Values();
-        }
-        first = false;
-        if (values.empty()) {  // no LP solution to round
-            FinishWithFirstFit(problem, residual, plan);
-            break;
-        }
-        const std::vector<Pattern>& patterns = lp.Patterns();
-        if (rule == RoundingRule::OneAtATime) {
-            const auto largest = std::max_element(values.begin(), values.end());
-            const double x = largest == values.end() ? 0.0 : *largest;
-            const auto bars = std::max<std::int64_t>(1, std::int64_t(std::floor(x + 0.5)));
-            if (x <= kWhole ||
-                residual.Cut(problem, patterns[std::size_t(largest - values.begin())], bars, plan) == 0) {
-                FinishWithFirstFit(problem, residual, plan);
-                break;
-            }
-            continue;
-        }
-        bool fixed = false;
-        for (std::size_t p = 0; p < patterns.size(); ++p) {
-            const auto whole = std::int64_t(std::floor(values[p] + kWhole));
-            if (whole <= 0) continue;
-            if (residual.Cut(problem, patterns[p], whole, plan) > 0) fixed = true;
-        }
-        if (fixed) continue;
-        if (!large) {
-            const auto largest = std::max_element(values.begin(), values.end());
-            if (largest == values.end() || *largest <= kWhole ||
-                residual.Cut(problem, patterns[std::size_t(largest - values.begin())], 1, plan) == 0) {
-                FinishWithFirstFit(problem, residual, plan);
-                break;
-            }
-            continue;
-        }
-        if (LpCost(problem, lp) <= kSmallRest) {
-            SolveRest(problem, residual, lp, unit, deadline, plan);
-            break;
-        }
-        // No whole bar: one bar of each pattern the LP mostly wants, most wanted first, before solving again.
-        std::vector<std::size_t> wanted;
-        for (std::size_t p = 0; p < patterns.size(); ++p)
-            if (values[p] >= kMostlyWanted) wanted.push_back(p);
-        std::stable_sort(wanted.begin(), wanted.end(),
-                         [&](std::size_t a, std::size_t b) { return values[a] > values[b]; });
-        for (const std::size_t p : wanted)
-            if (residual.Cut(problem, patterns[p], 1, plan) > 0) fixed = true;
-        if (fixed) continue;
-        const auto largest = std::max_element(values.begin(), values.end());
-        if (largest == values.end() || *largest <= kWhole ||
-            residual.Cut(problem, patterns[std::size_t(largest - values.begin())], 1, plan) == 0) {
-            FinishWithFirstFit(problem, residual, plan);
-            break;
-        }
+        if (!RoundingStep(problem, lp, values, rule, unit, deadline, residual, plan)) break;
     }
     lp.SetResidual(problem.demand, AllAvailable(problem));
     return ShortenAndMerge(problem, plan);
@@ -182,19 +187,16 @@ PatternPlan RoundAndSolveRest(const CutProblem& problem, PatternLp& lp, double u
     Residual residual{problem.demand, AllAvailable(problem)};
     PatternPlan plan;
     lp.SetResidual(residual.demand, residual.available);
-    lp.Grow(deadline, unit, HUGE_VAL, false);
+    lp.GenerateColumns(deadline, unit, HUGE_VAL, false);
     if (!lp.Solved()) {
         FinishWithFirstFit(problem, residual, plan);
-        lp.SetResidual(problem.demand, AllAvailable(problem));
-        return ShortenAndMerge(problem, plan);
-    }
-    const std::vector<double> values = lp.Values();
-    for (std::size_t p = 0; p < values.size(); ++p)
-        residual.Cut(problem, lp.Patterns()[p], std::int64_t(std::floor(values[p] + kWhole)), plan);
-    if (!residual.Done()) {
-        lp.SetResidual(residual.demand, residual.available);
-        lp.Grow(deadline, unit, HUGE_VAL, problem.weights.size() <= kLargeProblem);
-        SolveRest(problem, residual, lp, unit, deadline, plan);
+    } else {
+        FixWholeBars(problem, lp, lp.Values(), residual, plan);
+        if (!residual.Done()) {
+            lp.SetResidual(residual.demand, residual.available);
+            lp.GenerateColumns(deadline, unit, HUGE_VAL, !IsLargeProblem(problem));
+            SolveRest(problem, residual, lp, unit, deadline, plan);
+        }
     }
     lp.SetResidual(problem.demand, AllAvailable(problem));
     return ShortenAndMerge(problem, plan);

@@ -1,10 +1,10 @@
 #pragma once
-// Rounding and repair: fixes bars of the LP solution's patterns, solves the LP of what is left (with new
-// patterns) and repeats; when no pattern has a whole bar it rounds the largest one up. A fixed pattern's places
-// for pieces no longer needed take shorter pieces still needed, or stay empty. Ends with first-fit decreasing on
-// the rest if the deadline passes.
-// On a problem of many lengths the rest's LP gets only a few rounds of new patterns, every pattern the LP mostly
-// wants is fixed at once, and a rest of a few bars is cut by branch and bound.
+// Residual rounding: fixes bars of the master LP solution's patterns, solves the residual LP of what is left (with
+// new patterns) and repeats; when no pattern has a whole bar it cuts one bar of the largest. A fixed pattern's
+// places for pieces no longer needed take shorter pieces still needed, or stay empty. When there is nothing left
+// to round or the deadline passes, first-fit decreasing finishes the rest.
+// On a large problem the residual LP gets only a few rounds of column generation, every pattern the LP mostly
+// wants is fixed at once, and a residual of a few bars is cut by branch and bound.
 
 #include "plan/CutProblem.h"
 #include "plan/Deadline.h"

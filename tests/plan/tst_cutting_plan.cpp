@@ -144,7 +144,8 @@ private slots:
     }
 
     // The pricing's search must find the same best value as the table, also on values near proportional to
-    // weight, where the search is hardest.
+    // weight, where the search is hardest. Each instance must be answered by the search itself: had it grown too
+    // long, the table would be compared with itself.
     void knapsackSearchMatchesTheTable() {
         std::uint32_t seed = 12345;
         const auto next = [&](std::int64_t below) {
@@ -153,12 +154,15 @@ private slots:
         };
         for (int round = 0; round < 40; ++round) {
             std::vector<KnapsackItem> items;
-            for (int i = 0; i < 30; ++i) {
+            for (int i = 0; i < 20; ++i) {
                 const std::int64_t weight = 300 + next(3000);
                 const double value = round % 2 ? double(weight) * (1.0 + double(next(100)) / 1e4) : double(next(1000));
                 items.push_back({weight, value, 1 + next(3)});
             }
-            const KnapsackBest search = SolveKnapsack(items, 5394);
+            const std::optional<KnapsackBest> searched = SearchKnapsack(items, 5394);
+            QVERIFY2(searched, qPrintable(QString("round %1 grew too long for the search").arg(round)));
+            const KnapsackBest& search = *searched;
+            QVERIFY(search.exact);
             QCOMPARE(search.value, SolveKnapsackByTable(items, 5394).value);
             std::int64_t weight = 0;
             double value = 0.0;
@@ -194,23 +198,34 @@ private slots:
     }
 
     // How close a plan is to the best is proven in millimetres of new stock, in bars, or in both; a kind too
-    // varied for the search is cut by first-fit decreasing without waiting for any time limit.
+    // varied for the search is cut by first-fit decreasing without waiting for any time limit; a search the
+    // time limit stops says so.
     void boundsTellWhatIsProven_data() {
         QTest::addColumn<PlanInput>("input");
         QTest::addColumn<bool>("optimal");
         QTest::addColumn<bool>("optimalInBars");
         QTest::addColumn<std::int64_t>("lowerBoundLength");
         QTest::addColumn<bool>("tooManyLengths");
+        QTest::addColumn<bool>("timeLimitReached");
         QTest::newRow("as few bars as can be, all of the shortest length")
-            << Input(Labelled("x", 2500, 3, "A"), 0, 0, {5999, 6000}) << true << true << std::int64_t(11998) << false;
+            << Input(Labelled("x", 2500, 3, "A"), 0, 0, {5999, 6000}) << true << true << std::int64_t(11998) << false
+            << false;
         QTest::newRow("more bars than the bound, but the fewest mm")
-            << Input(Labelled("x", 2900, 2, "A"), 0, 0, {3000, 6100}) << true << false << std::int64_t(6000) << false;
+            << Input(Labelled("x", 2900, 2, "A"), 0, 0, {3000, 6100}) << true << false << std::int64_t(6000) << false
+            << false;
         std::vector<PlanPiece> varied;
         for (std::int64_t length = 2001; length <= 4001; ++length) varied.push_back({"x", length, "A"});
         PlanInput manyLengths = Input(varied, 4, 10, {6000});
         manyLengths.timeLimitSeconds = 86400;
         QTest::newRow("more lengths than the search takes")
-            << manyLengths << false << false << std::int64_t(-1) << true;
+            << manyLengths << false << false << std::int64_t(-1) << true << false;
+        std::vector<PlanPiece> uneven;
+        for (std::int64_t k = 0; k < 60; ++k)
+            for (const PlanPiece& piece : Labelled("x", 1201 + 37 * k % 1700, 2, "A")) uneven.push_back(piece);
+        PlanInput noTime = Input(uneven, 4, 10, {6000});
+        noTime.timeLimitSeconds = 0;
+        QTest::newRow("no time to prove the plan best")
+            << noTime << false << false << std::int64_t(-1) << false << true;
     }
     void boundsTellWhatIsProven() {
         QFETCH(PlanInput, input);
@@ -218,12 +233,13 @@ private slots:
         QFETCH(bool, optimalInBars);
         QFETCH(std::int64_t, lowerBoundLength);
         QFETCH(bool, tooManyLengths);
+        QFETCH(bool, timeLimitReached);
         const KindPlan kind = Checked(input).kinds.at(0);
         QCOMPARE(kind.optimal, optimal);
         QCOMPARE(kind.optimalInBars, optimalInBars);
         if (lowerBoundLength >= 0) QCOMPARE(kind.lowerBoundLength, lowerBoundLength);
         QCOMPARE(kind.tooManyLengths, tooManyLengths);
-        QVERIFY(!kind.timeLimitReached);
+        QCOMPARE(kind.timeLimitReached, timeLimitReached);
     }
 
     // Plan costs of bars of 5999 and 6000 mm differ by 1/6000 of a bar: branch and bound must still take a plan
@@ -261,7 +277,7 @@ private slots:
         const CutProblem problem = ManyLengths(62, 6000);
         PatternLp lp(problem, SingleLengthPatterns(problem));
         const double unit = 1.0;
-        const LpBound master = lp.Grow(Deadline(60), unit, HUGE_VAL, true);
+        const LpBound master = lp.GenerateColumns(Deadline(60), unit, HUGE_VAL, true);
         QVERIFY(master.complete);
         const PatternPlan rest = RoundAndSolveRest(problem, lp, unit, Deadline(60));
         QVERIFY(CoversDemand(problem, rest));
@@ -404,7 +420,7 @@ private slots:
     }
 
     // Hundreds of lengths, each needed once or twice, as the guide rails of a large batch: the pattern LP then
-    // takes greedy patterns and exchange columns. Sound, near the bound, repeatable.
+    // takes greedy patterns and dual-optimal inequalities. Sound, near the bound, repeatable.
     void manyDistinctLengthsAreSoundNearTheBoundAndRepeatable() {
         std::vector<PlanPiece> pieces;
         std::uint32_t seed = 777;

@@ -91,6 +91,7 @@ private slots:
         QCOMPARE(field_->text(), "ab 1,5\tx");
     }
 
+    // A step at a limit leaves the text as it is and says nothing.
     void steps_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("key");
@@ -99,6 +100,8 @@ private slots:
         QTest::newRow("down") << "1200" << int(Qt::Key_Down) << "1190";
         QTest::newRow("up to the maximum") << "9995" << int(Qt::Key_Up) << "9999";
         QTest::newRow("down to the minimum") << "5" << int(Qt::Key_Down) << "1";
+        QTest::newRow("up at the maximum") << "9999" << int(Qt::Key_Up) << "9999";
+        QTest::newRow("down at the minimum") << "1" << int(Qt::Key_Down) << "1";
         QTest::newRow("up on empty counts from the minimum") << "" << int(Qt::Key_Up) << "11";
         QTest::newRow("down on empty") << "" << int(Qt::Key_Down) << "1";
         QTest::newRow("up on a lone sign") << "-" << int(Qt::Key_Up) << "11";
@@ -117,24 +120,7 @@ private slots:
         QSignalSpy changes(field_, &TSpinEdit::changed);
         QTest::keyClick(field_, Qt::Key(key));
         QCOMPARE(field_->text(), expected);
-        QCOMPARE(changes.count(), 1);
-    }
-
-    void stepAtALimitChangesNothing_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("key");
-        QTest::newRow("up at the maximum") << "9999" << int(Qt::Key_Up);
-        QTest::newRow("down at the minimum") << "1" << int(Qt::Key_Down);
-    }
-
-    void stepAtALimitChangesNothing() {
-        QFETCH(QString, text);
-        QFETCH(int, key);
-        field_->setText(text);
-        QSignalSpy changes(field_, &TSpinEdit::changed);
-        QTest::keyClick(field_, Qt::Key(key));
-        QCOMPARE(field_->text(), text);
-        QCOMPARE(changes.count(), 0);
+        QCOMPARE(changes.count(), expected == text ? 0 : 1);
     }
 
     void buttonsStepOncePerClick() {
@@ -154,12 +140,16 @@ private slots:
         const QPoint up = field_->mapTo(window_.get(), SpinButtonCentre(*field_, QStyle::SC_SpinBoxUp));
         field_->setText("1200");
         QTest::mousePress(window_->windowHandle(), Qt::LeftButton, {}, up);
-        QTest::qWait(1200);
+        QTRY_VERIFY2(field_->text().toInt() > 1220, qPrintable(field_->text()));
         QTest::mouseRelease(window_->windowHandle(), Qt::LeftButton, {}, up);
-        const int reached = field_->text().toInt();
-        QVERIFY2(reached > 1220, qPrintable(field_->text()));
-        QTest::qWait(400);
-        QCOMPARE(field_->text().toInt(), reached);
+        const QString reached = field_->text();
+        // Two of the field's own repeat intervals: a repeat still running would have stepped by then.
+        int ticks = 0;
+        QTimer repeatRate;
+        connect(&repeatRate, &QTimer::timeout, [&] { ++ticks; });
+        repeatRate.start(field_->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, field_));
+        QTRY_VERIFY(ticks >= 2);
+        QCOMPARE(field_->text(), reached);
     }
 
     void pageKeysAndWheelDoNotStep() {

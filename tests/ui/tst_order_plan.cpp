@@ -1,0 +1,75 @@
+// The cutting tab's plan of one order, as the worker thread makes it: whatever goes wrong while planning comes
+// back as the diagram's message, never as an exception out of the thread.
+#include "ui/OrderPlan.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(CuttingSettings)
+
+class TestOrderPlan : public QObject {
+    Q_OBJECT
+
+    static OrderPlanRequest Request(const CuttingSettings& settings) {
+        OrderPlanRequest request;
+        request.order.order.ProfileText = "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD";
+        request.order.order.OpeningWidth = 2400;
+        request.order.order.OpeningHeight = 2600;
+        request.order.order.WidthText = "2400";
+        request.order.order.HeightText = "2600";
+        request.order.order.DoorsAmount = 2;
+        request.order.order.FillWidth = 4;
+        request.settings = settings;
+        request.generation = 7;
+        return request;
+    }
+
+    // Where the window looks for the planner module, seen from the running program.
+    static bool PlannerBeside() {
+        const QString dir = QCoreApplication::applicationDirPath();
+        return QFile::exists(dir + "/korvena-planner.so") || QFile::exists(dir + "/../bin/korvena-planner.so") ||
+               QFile::exists(dir + "/../libexec/korvena/korvena-planner.so");
+    }
+
+private slots:
+    void anOrderIsPlanned() {
+        const OrderPlan result = PlanOrder(Request({}));
+        QVERIFY2(result.plan, qPrintable(result.message));
+        QVERIFY(!result.plan->kinds.empty());
+        QCOMPARE(result.generation, std::uint64_t(7));
+    }
+
+    // A copy of this test in a folder without the module plans: the diagram says the planner cannot be loaded.
+    void aMissingPlannerIsTheMessage() {
+        if (!PlannerBeside()) {
+            const OrderPlan result = PlanOrder(Request({}));
+            QVERIFY(!result.plan);
+            QVERIFY2(result.message.contains("The cutting planner cannot be loaded"), qPrintable(result.message));
+            return;
+        }
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString copy = dir.filePath("tst_order_plan");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QProcess run;
+        run.start(copy, {"aMissingPlannerIsTheMessage"});
+        QVERIFY(run.waitForFinished(60000));
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, run.readAllStandardOutput());
+    }
+
+    // The window's fields cannot give these, but stored settings or a caller could: the planner refuses them.
+    void aRefusedInputIsTheMessage_data() {
+        QTest::addColumn<CuttingSettings>("settings");
+        QTest::newRow("a kerf below zero") << CuttingSettings{0, -1, 10};
+        QTest::newRow("a trim beyond the longest bar") << CuttingSettings{0, 4, 1'000'000'000};
+    }
+    void aRefusedInputIsTheMessage() {
+        QFETCH(CuttingSettings, settings);
+        const OrderPlan result = PlanOrder(Request(settings));
+        QVERIFY(!result.plan);
+        QVERIFY2(result.message.contains("kerf, trim and least remnant are 0 or more"), qPrintable(result.message));
+        QCOMPARE(result.generation, std::uint64_t(7));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOrderPlan)
+#include "tst_order_plan.moc"
