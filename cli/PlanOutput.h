@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-// An order that could not be planned, and why.
+// An order that could not be planned, and why: in English as standard error and JSON have it, in Russian for
+// the text plan.
 struct FailedOrder {
     std::string order;
     std::string message;
+    std::string russianMessage;
 };
 
 std::string PlanText(const CuttingPlan& plan, const std::vector<FailedOrder>& failed);
