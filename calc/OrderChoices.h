@@ -26,13 +26,13 @@ inline TOrderInputs DefaultOrderInputs() {
             kFillChoices[0]};
 }
 
-// "2, 3, 4 or 5": the choices as a message lists them.
+// "2, 3, 4 or 5": the choices as a message lists them; a Russian message gives " или " as `lastJoin`.
 template <typename Choices>
-std::string ChoicesText(const Choices& choices) {
+std::string ChoicesText(const Choices& choices, std::string_view lastJoin = " or ") {
     std::string text;
     const std::size_t count = std::size(choices);
     for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0) text += i + 1 == count ? " or " : ", ";
+        if (i > 0) text += i + 1 == count ? lastJoin : ", ";
         if constexpr (std::is_arithmetic_v<std::decay_t<decltype(choices[i])>>) text += std::to_string(choices[i]);
         else text += choices[i];
     }

@@ -1,6 +1,7 @@
 // Orders from CSV: a header row naming the columns, then one order per row.
 
 #include "cli/CsvReader.h"
+#include "cli/FormulaGuard.h"
 #include "cli/OrderFileFormats.h"
 #include "cli/Utf8Check.h"
 
@@ -26,13 +27,22 @@ bool IsUtf8Row(const CsvRecord& record) {
 
 // A quote left open takes the rest of the file into its field, so the orders after it are lost:
 // the message says where it opened and how much went unread.
-std::string OpenQuoteMessage(const CsvRecord& record) {
+OrderError OpenQuoteError(const CsvRecord& record) {
     const std::int64_t unread = record.lastLine - record.line + 1;
-    const std::string lines = unread == 1 ? "line " + std::to_string(record.line) + " was"
-                                          : std::to_string(unread) + " lines, " + std::to_string(record.line) + " to " +
-                                                std::to_string(record.lastLine) + ", were";
-    return "the quote opened on line " + std::to_string(record.openQuoteLine) +
-           " is not closed before the file ends: " + lines + " not read";
+    const std::string first = std::to_string(record.line), last = std::to_string(record.lastLine);
+    const std::string opened = std::to_string(record.openQuoteLine);
+    const std::string lines =
+        unread == 1 ? "line " + first + " was" : std::to_string(unread) + " lines, " + first + " to " + last + ", were";
+    const std::string russianLines =
+        unread == 1 ? "не прочитана строка " + first : "не прочитаны строки с " + first + " по " + last;
+    return {"the quote opened on line " + opened + " is not closed before the file ends: " + lines + " not read",
+            "кавычка, открытая в строке " + opened + ", не закрыта до конца файла: " + russianLines};
+}
+
+OrderError ShortRowError(std::size_t fields, OrderField missing) {
+    const std::string count = std::to_string(fields);
+    return {"the row ends after " + count + " fields, before the column for " + FieldTitle(missing),
+            "строка обрывается: полей в ней " + count + ", столбца " + RussianFieldTitle(missing) + " нет"};
 }
 
 class CsvOrders : public OrderFileReader::Orders {
@@ -48,18 +58,17 @@ public:
             if (!reader_.Next(row_)) return false;
         } while (IsEmptyRow(row_));
         StartRecord(record, row_.line);
-        if (row_.openQuoteLine != 0) return FailRecord(record, OpenQuoteMessage(row_));
-        if (row_.tooLong) return FailRecord(record, TooLongMessage());
-        if (utf8_ && !IsUtf8Row(row_)) return FailRecord(record, NotUtf8Message("row"));
+        if (row_.openQuoteLine != 0) return FailRecord(record, OpenQuoteError(row_));
+        if (row_.tooLong) return FailRecord(record, TooLongError());
+        if (utf8_ && !IsUtf8Row(row_)) return FailRecord(record, NotUtf8Error("row"));
 
         for (std::size_t field = 0; field < kOrderFieldCount; ++field) {
             texts_[field].reset();
             const std::size_t column = columns_[field];
             if (column == kNoColumn) continue;
             if (column >= row_.fields.size())  // a row cut short, not an empty cell
-                return FailRecord(record, "the row ends after " + std::to_string(row_.fields.size()) +
-                                              " fields, before the column for " + FieldTitle(OrderField(field)));
-            texts_[field] = DecodedText(row_.fields[column], utf8_);
+                return FailRecord(record, ShortRowError(row_.fields.size(), OrderField(field)));
+            texts_[field] = DecodedText(WithoutFormulaGuard(row_.fields[column]), utf8_);
         }
         FinishRecord(record, texts_);
         return true;

@@ -22,12 +22,12 @@ public:
             if (!ReadLine()) return false;
         } while (!tooLong_ && IsBlank(line_));
         StartRecord(record, lineNumber_);
-        if (tooLong_) return FailRecord(record, TooLongMessage());
+        if (tooLong_) return FailRecord(record, TooLongError());
         const std::optional<std::string> text = DecodedText(line_, utf8_);
-        if (!text) return FailRecord(record, NotUtf8Message("line"));
+        if (!text) return FailRecord(record, NotUtf8Error("line"));
 
         JsonOrderLine order = ParseJsonOrderLine(*text);
-        if (!order.error.empty()) return FailRecord(record, order.error);
+        if (!order.error.english.empty()) return FailRecord(record, order.error);
         NoteKeysNotUsed(order.keysNotUsed);
         FinishRecord(record, order.texts);
         return true;

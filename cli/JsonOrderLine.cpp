@@ -14,11 +14,13 @@ using nlohmann::json;
 constexpr int kDeepestNesting = 32;
 
 // The message of a JSON library error without its "[json.exception...] " tag, kept short.
-std::string JsonMessage(const json::exception& error) {
+// The library's words stay English in the Russian message too: they are its own.
+OrderError JsonError(const json::exception& error) {
     std::string_view message = error.what();
     if (const auto tagEnd = message.find("] "); message.starts_with("[") && tagEnd != std::string_view::npos)
         message.remove_prefix(tagEnd + 2);
-    return "not valid JSON: " + Shortened(message, 200);
+    const std::string detail = Shortened(message, 200);
+    return {"not valid JSON: " + detail, "строка не является правильным JSON: " + detail};
 }
 
 // Reads the line's events as they come rather than building the whole value: the texts of its
@@ -28,9 +30,9 @@ public:
     explicit OrderLineReader(JsonOrderLine& line) : line_(line) {}
 
     // The error for the whole line: one in the JSON itself first, then its shape, then its fields.
-    std::string Error() const {
-        if (!syntaxError_.empty()) return syntaxError_;
-        if (!isObject_) return "the line is not a JSON object";
+    OrderError Error() const {
+        if (!syntaxError_.english.empty()) return syntaxError_;
+        if (!isObject_) return {"the line is not a JSON object", "строка не является объектом JSON"};
         return fieldError_;
     }
 
@@ -58,13 +60,15 @@ public:
             return true;
         }
         bool& given = given_[std::size_t(*field_)];
-        if (given) FieldError("the " + FieldTitle(*field_) + " is given twice");
+        if (given)
+            FieldError({"the " + FieldTitle(*field_) + " is given twice",
+                        "поле " + RussianFieldTitle(*field_) + " задано дважды"});
         given = true;
         return true;
     }
 
     bool parse_error(std::size_t, const std::string&, const json::exception& error) override {
-        syntaxError_ = JsonMessage(error);
+        syntaxError_ = JsonError(error);
         return false;
     }
 
@@ -77,12 +81,15 @@ private:
 
     bool Open(std::string_view kind) {
         if (depth_ > kDeepestNesting) {
-            syntaxError_ =
-                "the line nests arrays or objects deeper than " + std::to_string(kDeepestNesting) + " levels";
+            const std::string levels = std::to_string(kDeepestNesting);
+            syntaxError_ = {"the line nests arrays or objects deeper than " + levels + " levels",
+                            "в строке массивы или объекты вложены глубже " + levels + " уровней"};
             return false;
         }
         if (depth_ == 1 && field_)
-            FieldError(FieldTitle(*field_) + " must be a text, a number or true/false, not " + std::string(kind));
+            FieldError({FieldTitle(*field_) + " must be a text, a number or true/false, not " + std::string(kind),
+                        "поле " + RussianFieldTitle(*field_) + " должно быть текстом, числом или true/false, а не " +
+                            (kind == "object" ? "объектом" : "массивом")});
         ++depth_;
         return true;
     }
@@ -92,8 +99,8 @@ private:
         return true;
     }
 
-    void FieldError(std::string error) {
-        if (fieldError_.empty()) fieldError_ = std::move(error);
+    void FieldError(OrderError error) {
+        if (fieldError_.english.empty()) fieldError_ = std::move(error);
     }
 
     JsonOrderLine& line_;
@@ -101,8 +108,8 @@ private:
     bool isObject_ = false;
     std::optional<OrderField> field_;  // the field the last key of the line's object names
     std::array<bool, kOrderFieldCount> given_{};
-    std::string syntaxError_;
-    std::string fieldError_;
+    OrderError syntaxError_;
+    OrderError fieldError_;
 };
 
 }  // namespace

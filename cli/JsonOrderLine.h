@@ -9,7 +9,7 @@
 struct JsonOrderLine {
     OrderFieldTexts texts;                 // numbers as the line writes them, so they are quoted back as given
     std::vector<std::string> keysNotUsed;  // keys of the object that name no field, in the line's order
-    std::string error;                     // UTF-8; set when the line gives no order's fields
+    OrderError error;                      // UTF-8; set when the line gives no order's fields
 };
 
 // Parses a line of UTF-8 text that should hold one JSON object.

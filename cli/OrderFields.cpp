@@ -133,19 +133,30 @@ const std::vector<Choice> kFills = [] {
     return choices;
 }();
 
+// What a field accepts, as each language's message lists it.
+struct Accepted {
+    std::string english;
+    std::string russian;
+};
+
+template <typename Choices>
+Accepted AcceptedOf(const Choices& choices) {
+    return {ChoicesText(choices), ChoicesText(choices, " или ")};
+}
+
 class FieldReader {
 public:
-    FieldReader(const OrderFieldTexts& texts, std::string& error) : texts_(texts), error_(error) {}
+    FieldReader(const OrderFieldTexts& texts, OrderError& error) : texts_(texts), error_(error) {}
 
-    bool Failed() const { return !error_.empty(); }
+    bool Failed() const { return !error_.english.empty(); }
 
     // The choice the field's text names, its default when the order gives none.
-    std::string Choose(OrderField field, std::span<const Choice> choices, std::string_view accepts) {
+    std::string Choose(OrderField field, std::span<const Choice> choices, const Accepted& accepts) {
         const std::optional<std::string>& text = texts_[Index(field)];
         if (!text && !IsRequired(field)) return std::string(choices.begin()->value);
         if (Failed()) return {};
         if (!text) {
-            error_ = "no " + FieldTitle(field) + " given";
+            NotGiven(field);
             return {};
         }
         if (const auto value = Chosen(*text, choices)) return std::string(*value);
@@ -158,25 +169,34 @@ public:
         const std::optional<std::string>& text = texts_[Index(field)];
         if (Failed()) return {};
         if (!text) {
-            error_ = "no " + FieldTitle(field) + " given";
+            NotGiven(field);
             return {};
         }
         // Spaces around a number are no part of it, in the size columns as in the others.
         const std::optional<std::string> windowText = cp1251::FromUtf8(Trimmed(*text));
         if (!windowText || windowText->size() > std::size_t(kSizeFieldLength)) {
-            Refuse(field, "a text of at most 4 characters, as the window's size field holds", *text);
+            Refuse(field,
+                   {"a text of at most 4 characters, as the window's size field holds",
+                    "текст не длиннее 4 знаков, как в поле размера в окне"},
+                   *text);
             return {};
         }
         return *windowText;
     }
 
 private:
-    void Refuse(OrderField field, std::string_view accepts, std::string_view given) {
-        error_ = FieldTitle(field) + " accepts " + std::string(accepts) + ", not '" + Shortened(given) + "'";
+    void NotGiven(OrderField field) {
+        error_ = {"no " + FieldTitle(field) + " given", "не задано поле " + RussianFieldTitle(field)};
+    }
+
+    void Refuse(OrderField field, const Accepted& accepts, std::string_view given) {
+        error_ = {
+            FieldTitle(field) + " accepts " + accepts.english + ", not '" + Shortened(given) + "'",
+            "поле " + RussianFieldTitle(field) + " принимает " + accepts.russian + ", а не «" + Shortened(given) + "»"};
     }
 
     const OrderFieldTexts& texts_;
-    std::string& error_;
+    OrderError& error_;
 };
 
 // The size field whose text ReadOrder refused. The other texts are choices it always converts,
@@ -206,27 +226,38 @@ std::string FieldTitle(OrderField field) {
     return std::string(names.english) + " (" + cp1251::ToUtf8(names.russian) + ")";
 }
 
+std::string RussianFieldTitle(OrderField field) {
+    return "«" + cp1251::ToUtf8(kFieldNames[Index(field)].russian) + "»";
+}
+
 bool IsRequired(OrderField field) {
     return field != OrderField::Id && field != OrderField::Schlegel && field != OrderField::MiddleFrames;
 }
 
-std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, std::string& error) {
-    error.clear();
+std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, OrderError& error) {
+    error = {};
     FieldReader reader(texts, error);
     TOrderInputs inputs;
-    inputs.ProfileText = reader.Choose(OrderField::Profile, kProfiles, "Н, С, H, C, \"Профиль Н\" or \"Профиль С\"");
-    inputs.UseShlegel = reader.Choose(OrderField::Schlegel, kYesNo, "1, 0, yes, no, да, нет, true or false") == "1";
+    inputs.ProfileText =
+        reader.Choose(OrderField::Profile, kProfiles,
+                      {"Н, С, H, C, \"Профиль Н\" or \"Профиль С\"", "Н, С, H, C, «Профиль Н» или «Профиль С»"});
+    inputs.UseShlegel =
+        reader.Choose(OrderField::Schlegel, kYesNo,
+                      {"1, 0, yes, no, да, нет, true or false", "1, 0, yes, no, да, нет, true или false"}) == "1";
     inputs.WidthText = reader.SizeText(OrderField::Width);
     inputs.HeightText = reader.SizeText(OrderField::Height);
-    inputs.DoorsText = reader.Choose(OrderField::Doors, kDoors, ChoicesText(kDoorChoices));
-    inputs.MiddleFramesText = reader.Choose(OrderField::MiddleFrames, kMiddleFrames, ChoicesText(kMiddleFrameChoices));
-    const std::string fill = reader.Choose(OrderField::Fill, kFills, ChoicesText(kFillChoices));
+    inputs.DoorsText = reader.Choose(OrderField::Doors, kDoors, AcceptedOf(kDoorChoices));
+    inputs.MiddleFramesText = reader.Choose(OrderField::MiddleFrames, kMiddleFrames, AcceptedOf(kMiddleFrameChoices));
+    const std::string fill = reader.Choose(OrderField::Fill, kFills, AcceptedOf(kFillChoices));
     if (reader.Failed()) return std::nullopt;
     inputs.FillWidth = std::stoi(fill);
     try {
         return ReadOrder(inputs);
     } catch (const EConvertError& convertError) {
-        error = FieldTitle(RefusedSize(inputs)) + ": " + cp1251::ToUtf8(WithFullStop(convertError.what()));
+        const OrderField field = RefusedSize(inputs);
+        const std::string& text = field == OrderField::Width ? inputs.WidthText : inputs.HeightText;
+        error = {FieldTitle(field) + ": " + cp1251::ToUtf8(WithFullStop(convertError.what())),
+                 "поле " + RussianFieldTitle(field) + ": «" + Shortened(cp1251::ToUtf8(text)) + "» — не целое число"};
         return std::nullopt;
     }
 }

@@ -20,6 +20,15 @@ std::optional<OrderField> FieldNamed(std::string_view utf8Name);
 // "width (ширина)", for messages.
 std::string FieldTitle(OrderField field);
 
+// "«ширина»", for Russian messages.
+std::string RussianFieldTitle(OrderField field);
+
+// Why an order cannot be read: in English for standard error, in Russian for documents and windows.
+struct OrderError {
+    std::string english;
+    std::string russian;
+};
+
 bool IsRequired(OrderField field);
 
 // An order's fields as UTF-8 texts, indexed by OrderField; nullopt where the order gives none.
@@ -27,7 +36,7 @@ using OrderFieldTexts = std::array<std::optional<std::string>, kOrderFieldCount>
 
 // The order the window computes from these texts; size texts convert exactly as the window's
 // size fields do. nullopt with `error` set (UTF-8, naming the field and what it accepts) otherwise.
-std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, std::string& error);
+std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, OrderError& error);
 
 // A text shown in a message: control characters as \xNN, cut with an ellipsis after about `longest` bytes.
 std::string Shortened(std::string_view utf8, std::size_t longest = 40);

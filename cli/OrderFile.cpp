@@ -60,22 +60,29 @@ void StartRecord(OrderRecord& record, std::int64_t line) {
     record.id = std::to_string(line);
     record.order.reset();
     record.error.clear();
+    record.message.clear();
 }
 
 void FinishRecord(OrderRecord& record, OrderFieldTexts& texts) {
     std::optional<std::string>& id = texts[std::size_t(OrderField::Id)];
     if (id && !id->empty()) record.id = std::move(*id);
-    record.order = OrderFromFields(texts, record.error);
+    OrderError error;
+    record.order = OrderFromFields(texts, error);
+    record.error = std::move(error.english);
+    record.message = std::move(error.russian);
 }
 
-bool FailRecord(OrderRecord& record, std::string error) {
+bool FailRecord(OrderRecord& record, OrderError error) {
     record.order.reset();
-    record.error = std::move(error);
+    record.error = std::move(error.english);
+    record.message = std::move(error.russian);
     return true;
 }
 
-std::string TooLongMessage() {
-    return "the order is longer than " + std::to_string(kLongestRecord >> 20) + " MiB; it was skipped";
+OrderError TooLongError() {
+    const std::string mebibytes = std::to_string(kLongestRecord >> 20);
+    return {"the order is longer than " + mebibytes + " MiB; it was skipped",
+            "заказ длиннее " + mebibytes + " МиБ и пропущен"};
 }
 
 std::string NotUsedMessage(std::string_view what, const std::vector<std::string>& utf8Names) {
@@ -91,4 +98,9 @@ std::string NotUsedMessage(std::string_view what, const std::vector<std::string>
 std::string NotUtf8Message(std::string_view what) {
     return "the " + std::string(what) +
            " is not valid UTF-8; for a file in Windows-1251 give --input-encoding windows-1251";
+}
+
+OrderError NotUtf8Error(std::string_view what) {
+    return {NotUtf8Message(what),
+            "строка не в кодировке UTF-8; для файла в Windows-1251 укажите --input-encoding windows-1251"};
 }

@@ -27,7 +27,8 @@ struct OrderRecord {
     std::int64_t line = 0;              // the line the order starts on; a CSV header is line 1
     std::string id;                     // UTF-8; the line number as text when the file gives none
     std::optional<TOrderParams> order;  // absent when the order could not be read
-    std::string error;                  // UTF-8, when the order is absent
+    std::string error;                  // UTF-8, when the order is absent: in English, for standard error
+    std::string message;                // the same in Russian, for documents
 };
 
 // The whole file is unusable: a required column missing, a header row that cannot be read.

@@ -29,6 +29,7 @@ std::string NotUsedMessage(std::string_view what, const std::vector<std::string>
 
 // Why a row or line (`what`) taken as UTF-8 cannot be read, and the option for a file in Windows-1251.
 std::string NotUtf8Message(std::string_view what);
+OrderError NotUtf8Error(std::string_view what);
 
 // The file's bytes as UTF-8 text; nullopt when the file is taken as UTF-8 and they are not.
 std::optional<std::string> DecodedText(std::string_view bytes, bool utf8);
@@ -40,6 +41,6 @@ void StartRecord(OrderRecord& record, std::int64_t line);
 void FinishRecord(OrderRecord& record, OrderFieldTexts& texts);
 
 // Ends the record with no order and this reason; true, so that Next can answer with it.
-bool FailRecord(OrderRecord& record, std::string error);
+bool FailRecord(OrderRecord& record, OrderError error);
 
-std::string TooLongMessage();
+OrderError TooLongError();

@@ -19,7 +19,7 @@ int Refuse(const std::string& message) {
 
 PagePainter FailurePage(const OrderRecord& record) {
     const QString heading = QStringLiteral("Заказ %1 не прочитан").arg(QString::fromStdString(record.id));
-    const QString why = QString::fromStdString(record.error);
+    const QString why = QString::fromStdString(record.message);
     return [heading, why](QPainter& painter, const QRectF& area) {
         painter.save();
         DrawMessage(painter, BeginCanvas(painter, area), heading, why);

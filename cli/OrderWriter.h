@@ -32,4 +32,5 @@ public:
 // `windows1251`: the text answers in the bytes of a saved report file instead of UTF-8.
 std::unique_ptr<OrderWriter> MakeTextWriter(bool windows1251);
 std::unique_ptr<OrderWriter> MakeJsonWriter();
-std::unique_ptr<OrderWriter> MakeCsvWriter();
+// `spreadsheet`: a UTF-8 byte-order mark and ';' between fields, as a spreadsheet in a Russian locale opens.
+std::unique_ptr<OrderWriter> MakeCsvWriter(bool spreadsheet);

@@ -22,7 +22,7 @@ int Refuse(const std::string& message) {
 std::unique_ptr<OrderWriter> WriterFor(const ReportRequest& request) {
     switch (request.format) {
     case OutputFormat::Json: return MakeJsonWriter();
-    case OutputFormat::Csv: return MakeCsvWriter();
+    case OutputFormat::Csv: return MakeCsvWriter(request.spreadsheet);
     case OutputFormat::Text: break;
     }
     return MakeTextWriter(request.windows1251);

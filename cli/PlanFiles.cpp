@@ -97,8 +97,9 @@ PiecesFile ReadPiecesFile(const std::string& path) {
         if (kind.empty()) throw PlanFileError(rows.Where() + ": the kind is empty");
         if (count < 0) throw PlanFileError(rows.Where() + ": count must not be negative");
         if (length <= 0) {
-            file.refusedLines.push_back(rows.Where() + ": a piece of " + std::to_string(length) +
-                                        " mm cannot be cut; the line is left out");
+            const std::string where = rows.Where(), mm = std::to_string(length);
+            file.refusedLines.push_back({"", where + ": a piece of " + mm + " mm cannot be cut; the line is left out",
+                                         where + ": деталь длиной " + mm + " мм отрезать нельзя; строка пропущена"});
             continue;
         }
         if (std::int64_t(file.pieces.size()) + count > kMostPlanPieces)

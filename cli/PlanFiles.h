@@ -3,6 +3,7 @@
 // (kind,length,count). UTF-8, a leading byte-order mark skipped, a header row naming the columns in any
 // order, CR LF or LF line ends, empty lines skipped.
 
+#include "cli/PlanOutput.h"
 #include "plan/PlanBuilder.h"
 
 #include <stdexcept>
@@ -17,7 +18,7 @@ public:
 
 struct PiecesFile {
     std::vector<PlanPiece> pieces;
-    std::vector<std::string> refusedLines;  // "FILE:N: why", for lines left out (a piece of zero or negative length)
+    std::vector<FailedOrder> refusedLines;  // "FILE:N: why", for lines left out (a piece of zero or negative length)
 };
 
 PiecesFile ReadPiecesFile(const std::string& path);

@@ -9,9 +9,9 @@
 namespace {
 
 void Fail(const std::string& fileName, const OrderRecord& record, const std::string& message,
-          std::vector<FailedOrder>& failed) {
+          const std::string& russianMessage, std::vector<FailedOrder>& failed) {
     std::fprintf(stderr, "%s:%lld: %s\n", fileName.c_str(), static_cast<long long>(record.line), message.c_str());
-    failed.push_back({record.id, message});
+    failed.push_back({record.id, message, russianMessage});
 }
 
 }  // namespace
@@ -29,12 +29,12 @@ void AddOrdersOfFile(const std::string& fileName, std::optional<OrderFileFormat>
         OrderRecord record;
         while (reader.Next(record)) {
             if (!record.order) {
-                Fail(fileName, record, record.error, failed);
+                Fail(fileName, record, record.error, record.message, failed);
                 continue;
             }
             OrderPieces pieces = PiecesOfOrder(record.id, *record.order);
             if (!pieces.error.empty()) {
-                Fail(fileName, record, pieces.error, failed);
+                Fail(fileName, record, pieces.error, pieces.message, failed);
                 continue;
             }
             if (std::int64_t(input.pieces.size() + pieces.pieces.size()) > kMostPlanPieces)

@@ -107,7 +107,7 @@ std::string PlanText(const CuttingPlan& plan, const std::vector<FailedOrder>& fa
         out += kLineEnd;
         Line(out, "ЗАКАЗЫ С ОШИБКАМИ");
         for (const FailedOrder& order : failed)
-            Line(out, (order.order.empty() ? "" : order.order + ": ") + order.message);
+            Line(out, (order.order.empty() ? "" : order.order + ": ") + order.russianMessage);
     }
     return out;
 }

@@ -25,6 +25,8 @@ const std::string kReportUsage =
     "                       width, height, doors, middle_frames, fill (or their Russian names,\n"
     "                       or the window's labels); others are named on standard error\n"
     "  --format F           text (default: each order's report), json (JSON Lines) or csv\n"
+    "  --spreadsheet        with --format csv: a UTF-8 byte-order mark and ';' between fields,\n"
+    "                       so that a spreadsheet in a Russian locale opens the file as it is\n"
     "  --input-format F     csv or jsonl; default from FILE's extension, .csv or .jsonl\n"
     "  --input-encoding E   utf-8 or windows-1251; default utf-8 when FILE is valid UTF-8 but\n"
     "                       for a few lines (which then fail), else windows-1251\n"
@@ -60,6 +62,8 @@ public:
         if (!request.ordersFile && !orderFile_.empty()) throw UsageError(orderFile_ + " needs --orders FILE");
         if (request.ordersFile && !request.sketchPath.empty() && !LowerCase(request.sketchPath).ends_with(".pdf"))
             throw UsageError("--sketch with --orders writes a PDF, a page per order: give a file name ending in .pdf");
+        if (request.spreadsheet && request.format != OutputFormat::Csv)
+            throw UsageError("--spreadsheet is for --format csv");
         if (request.windows1251 && request.format != OutputFormat::Text)
             throw UsageError("--encoding windows-1251 is for --format text; json and csv are always UTF-8");
     }
@@ -67,7 +71,7 @@ public:
 private:
     static bool IsForOrderFile(std::string_view option) {
         return option == "--orders" || option == "--format" || option == "--input-format" ||
-               option == "--input-encoding";
+               option == "--input-encoding" || option == "--spreadsheet";
     }
 
     std::string oneOrder_;
@@ -111,6 +115,9 @@ ReportRequest ParseReportCommand(const std::vector<std::string>& arguments) {
             if (request.ordersFile->empty()) throw UsageError("--orders needs a file name, or - for standard input");
         } else if (option == "--format") {
             request.format = OutputFormatFrom(reader.Value());
+        } else if (option == "--spreadsheet") {
+            reader.NoValue();
+            request.spreadsheet = true;
         } else if (option == "--input-format") {
             const std::string value = OneOf(option, reader.Value(), {"csv", "jsonl"}, "csv or jsonl");
             request.inputFormat = value == "csv" ? OrderFileFormat::Csv : OrderFileFormat::JsonLines;

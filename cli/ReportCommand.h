@@ -20,6 +20,7 @@ struct ReportRequest {
     std::optional<OrderFileFormat> inputFormat;  // from the file name when not given
     InputEncoding inputEncoding = InputEncoding::Detect;
     OutputFormat format = OutputFormat::Text;
+    bool spreadsheet = false;  // --format csv as a spreadsheet opens it: a byte-order mark and ';'
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.

@@ -34,7 +34,7 @@ public:
 
     void WriteFailure(std::string& out, const OrderRecord& record) override {
         WriteId(out, record);
-        WriteLine(out, "Ошибка: ", record.error);
+        WriteLine(out, "Ошибка: ", record.message);
         out += kLineEnd;
     }
 

@@ -84,7 +84,7 @@ bool AddOrderPieces(const TOrderInputs& inputs, PlanInput& input, std::vector<Fa
     OrderPieces pieces = PiecesOfOrder("", order);
     if (!pieces.error.empty()) {
         Warn(pieces.error);
-        failed.push_back({"", pieces.error});
+        failed.push_back({"", pieces.error, pieces.message});
     }
     input.pieces = std::move(pieces.pieces);
     input.schlegelLength = pieces.schlegelLength;
@@ -111,9 +111,9 @@ int RunPlan(int argc, char** argv) {
     try {
         if (!request.piecesFile.empty()) {
             PiecesFile pieces = ReadPiecesFile(request.piecesFile);
-            for (const std::string& line : pieces.refusedLines) {
-                Warn(line);
-                failed.push_back({"", line});
+            for (FailedOrder& line : pieces.refusedLines) {
+                Warn(line.message);
+                failed.push_back(std::move(line));
             }
             input.pieces = std::move(pieces.pieces);
         } else if (!request.ordersFile.empty()) {

@@ -290,7 +290,8 @@ void AddFailedRows(std::vector<Row>& rows, const std::vector<FailedOrder>& faile
     if (failed.empty()) return;
     rows.push_back(NoteRow(QStringLiteral("Не спланированы заказы:"), true));
     for (const FailedOrder& order : failed)
-        rows.push_back(NoteRow((order.order.empty() ? QString() : Utf8(order.order) + ": ") + Utf8(order.message)));
+        rows.push_back(NoteRow((order.order.empty() ? QString() : Utf8(order.order) + ": ") +
+                               Utf8(order.russianMessage.empty() ? order.message : order.russianMessage)));
 }
 
 // Everything but the document line.

@@ -67,10 +67,12 @@ struct NotPlacedPiece {
     std::string reason;  // Russian, for the user
 };
 
-// An order, or a line of a pieces file, that gave no pieces to plan, and why.
+// An order, or a line of a pieces file, that gave no pieces to plan, and why: in English as standard error and
+// JSON have it, in Russian for the text plan and the diagram.
 struct FailedOrder {
     std::string order;  // empty for a pieces-file line
     std::string message;
+    std::string russianMessage;
 };
 
 struct CuttingPlan {

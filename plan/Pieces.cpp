@@ -51,12 +51,16 @@ OrderPieces PiecesOfOrder(const std::string& orderId, const TOrderParams& order)
         if (line.count <= 0) continue;
         if (line.count > kMostPiecesOfALine) {
             result.error = std::string(line.kind) + " would take " + std::to_string(line.count) + " pieces";
+            result.message = std::string(KindName(line.kind)) + ": " + std::to_string(line.count) +
+                             " шт. — столько деталей не бывает в одном заказе";
             return result;
         }
         if (line.length <= 0) {
             result.pieces.clear();
             result.error = std::string(line.kind) + " would be " + std::to_string(line.length) +
                            " mm long; no piece can be cut for this order";
+            result.message = std::string(KindName(line.kind)) + ": длина " + std::to_string(line.length) +
+                             " мм; для этого заказа нельзя отрезать ни одной детали";
             return result;
         }
         for (std::int64_t i = 0; i < line.count; ++i)

@@ -42,7 +42,10 @@ struct OrderPieces {
     std::vector<PlanPiece> pieces;
     std::int64_t schlegelLength = 0;
     std::int64_t sealLength = 0;
-    std::string error;  // why the order cannot be planned (a piece of zero or negative length); empty when fine
+    // Why the order cannot be planned (a piece of zero or negative length); empty when fine. `error` is
+    // English, for standard error; `message` says the same in Russian, for the window and the text plan.
+    std::string error;
+    std::string message;
 };
 
 // The bar pieces of one order's cut list, with lengths as the report shows them.

@@ -14,8 +14,12 @@
 
 namespace {
 
-constexpr std::string_view kTooLong =
-    "длиннее самого длинного хлыста: нужна составная направляющая или более длинный хлыст";
+// Only guide rails may be joined from two pieces; any other piece needs a longer bar.
+std::string TooLongReason(std::string_view kind) {
+    if (kind == "upper_guide" || kind == "lower_guide")
+        return "длиннее самого длинного хлыста: нужна составная направляющая или более длинный хлыст";
+    return "длиннее самого длинного хлыста: нужен хлыст длиннее";
+}
 
 bool WithinLongest(std::int64_t length) {
     return length > 0 && length <= kLongestLength;
@@ -216,7 +220,7 @@ KindPlan PlanKind(KindInput kind, const PlanSettings& settings, double seconds, 
     std::vector<PlanPiece> placed;
     for (PlanPiece& piece : kind.pieces) {
         if (Placeable(kind, piece.length, saw)) placed.push_back(std::move(piece));
-        else notPlaced.push_back({kind.kind, piece.length, piece.order, std::string(kTooLong)});
+        else notPlaced.push_back({kind.kind, piece.length, piece.order, TooLongReason(kind.kind)});
     }
     kind.pieces = std::move(placed);
     if (kind.pieces.empty()) return kindPlan;

@@ -18,6 +18,7 @@ public:
     // A plain message instead of a diagram.
     void setMessage(const QString& message);
     const std::optional<CuttingPlan>& plan() const { return plan_; }
+    const QString& message() const { return message_; }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

@@ -30,10 +30,12 @@ OrderPlan PlanOrder(const OrderPlanRequest& request) {
     try {
         OrderPieces pieces = PiecesOfOrder(request.order.orderId.toStdString(), request.order.order);
         if (!pieces.error.empty()) {
-            result.message = QString::fromStdString(pieces.error);
+            result.message = QString::fromStdString(pieces.message);
             return result;
         }
         result.plan = MakePlanInModule(InputOf(std::move(pieces), request.settings));
+    } catch (const PlannerMissing& error) {
+        result.message = QString::fromUtf8(error.what());  // UTF-8 on every platform, unlike MessageOf's guess
     } catch (const std::exception& error) {
         result.message = MessageOf(error);
     } catch (...) {

@@ -11,7 +11,7 @@ MakePlan LoadPlanner() {
     if (auto entry =
             reinterpret_cast<MakePlan>(ResolveInProgramModule("korvena-planner", "KorvenaMakeCuttingPlan", error)))
         return entry;
-    throw PlannerMissing("The cutting planner cannot be loaded: " + error.toStdString());
+    throw PlannerMissing("Модуль раскроя не загружается: " + error.toStdString());
 }
 
 }  // namespace

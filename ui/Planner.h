@@ -12,5 +12,5 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Throws PlannerMissing when the module cannot be loaded.
+// Throws PlannerMissing, its message in Russian and UTF-8, when the module cannot be loaded.
 CuttingPlan MakePlanInModule(const PlanInput& input);

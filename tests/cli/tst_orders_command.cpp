@@ -346,8 +346,8 @@ private slots:
         QTest::newRow("text")
             << "text"
             << "Заказ: good-1\r\n" + good + "\r\n" +
-                   "Заказ: bad-width\r\nОшибка: width (ширина): '12a' is not a valid integer value.\r\n\r\n"
-                   "Заказ: bad-doors\r\nОшибка: doors (двери) accepts 2, 3, 4 or 5, not '6'\r\n\r\n"
+                   "Заказ: bad-width\r\nОшибка: поле «ширина»: «12a» — не целое число\r\n\r\n"
+                   "Заказ: bad-doors\r\nОшибка: поле «двери» принимает 2, 3, 4 или 5, а не «6»\r\n\r\n"
                    "Заказ: good-2\r\n" +
                    good + "\r\n";
         QTest::newRow("json")
@@ -391,87 +391,117 @@ private slots:
         QTest::addColumn<QByteArray>("badLine");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QByteArray>("russian");  // the text answers' and documents' form
         QTest::newRow("JSON not an object")
-            << "a.jsonl" << QByteArray("[1,2]") << QStringList{} << QByteArray("the line is not a JSON object");
+            << "a.jsonl" << QByteArray("[1,2]") << QStringList{} << QByteArray("the line is not a JSON object")
+            << QByteArray("строка не является объектом JSON");
         QTest::newRow("JSON cut short")
             << "a.jsonl" << QByteArray("{\"id\":\"x") << QStringList{}
             << QByteArray(
                    "not valid JSON: parse error at line 1, column 9: syntax error while "
-                   "parsing value - invalid string: missing closing quote; last read: '\"x'");
+                   "parsing value - invalid string: missing closing quote; last read: '\"x'")
+            << QByteArray(
+                   "строка не является правильным JSON: parse error at line 1, column 9: syntax error while parsing "
+                   "value - invalid string: missing closing quote; last read: '\"x'");
         QTest::newRow("JSON wrong type")
             << "a.jsonl" << QByteArray("{\"profile\":\"H\",\"width\":[1200],\"height\":2500,\"doors\":2,\"fill\":4}")
-            << QStringList{} << QByteArray("width (ширина) must be a text, a number or true/false, not array");
+            << QStringList{} << QByteArray("width (ширина) must be a text, a number or true/false, not array")
+            << QByteArray("поле «ширина» должно быть текстом, числом или true/false, а не массивом");
         QTest::newRow("JSON nested deeply")
             << "a.jsonl"
             << "{\"id\":" + QByteArray(100, '[') + QByteArray(100, ']') + "}" << QStringList{}
-            << QByteArray("the line nests arrays or objects deeper than 32 levels");
+            << QByteArray("the line nests arrays or objects deeper than 32 levels")
+            << QByteArray("в строке массивы или объекты вложены глубже 32 уровней");
         QTest::newRow("JSON key given twice") << "a.jsonl"
                                               << QByteArray(
                                                      "{\"profile\":\"H\",\"fill\":4,\"Заполнение\":8,\"width\":1200,"
                                                      "\"height\":2500,\"doors\":2}")
-                                              << QStringList{} << QByteArray("the fill (заполнение) is given twice");
+                                              << QStringList{} << QByteArray("the fill (заполнение) is given twice")
+                                              << QByteArray("поле «заполнение» задано дважды");
         QTest::newRow("JSON key missing")
             << "a.jsonl" << QByteArray("{\"profile\":\"H\",\"height\":2500,\"doors\":2,\"fill\":4}") << QStringList{}
-            << QByteArray("no width (ширина) given");
+            << QByteArray("no width (ширина) given") << QByteArray("не задано поле «ширина»");
         QTest::newRow("JSON fractional size")
             << "a.jsonl" << QByteArray("{\"profile\":\"H\",\"width\":12.5,\"height\":2500,\"doors\":2,\"fill\":4}")
-            << QStringList{} << QByteArray("width (ширина): '12.5' is not a valid integer value.");
+            << QStringList{} << QByteArray("width (ширина): '12.5' is not a valid integer value.")
+            << QByteArray("поле «ширина»: «12.5» — не целое число");
         QTest::newRow("JSON number quoted as the line writes it")
             << "a.jsonl"
             << QByteArray("{\"profile\":\"H\",\"width\":99999999999999999999,\"height\":2500,\"doors\":2,\"fill\":4}")
             << QStringList{}
             << QByteArray(
                    "width (ширина) accepts a text of at most 4 characters, as the window's size field holds, not "
-                   "'99999999999999999999'");
+                   "'99999999999999999999'")
+            << QByteArray(
+                   "поле «ширина» принимает текст не длиннее 4 знаков, как в поле размера в окне, а не "
+                   "«99999999999999999999»");
         QTest::newRow("JSON exponent quoted as the line writes it")
             << "a.jsonl" << QByteArray("{\"profile\":\"H\",\"width\":1200,\"height\":25e2,\"doors\":2,\"fill\":4}")
-            << QStringList{} << QByteArray("height (высота): '25e2' is not a valid integer value.");
+            << QStringList{} << QByteArray("height (высота): '25e2' is not a valid integer value.")
+            << QByteArray("поле «высота»: «25e2» — не целое число");
         QTest::newRow("declared UTF-8, is not")
             << "a.csv" << QByteArray("x,H,\xC0\xC1,2500,2,4") << QStringList{"--input-encoding=utf-8"}
-            << QByteArray("the row is not valid UTF-8; for a file in Windows-1251 give --input-encoding windows-1251");
+            << QByteArray("the row is not valid UTF-8; for a file in Windows-1251 give --input-encoding windows-1251")
+            << QByteArray(
+                   "строка не в кодировке UTF-8; для файла в Windows-1251 укажите --input-encoding windows-1251");
         QTest::newRow("declared UTF-8, a column not read is not")
             << "a.csv" << QByteArray("x,H,1200,2500,2,4,\xC0") << QStringList{"--input-encoding=utf-8"}
-            << QByteArray("the row is not valid UTF-8; for a file in Windows-1251 give --input-encoding windows-1251");
-        QTest::newRow("binary") << "a.csv" << QByteArray("\x01\x02,\x03\x00\xFF,\x7F\x08,,,", 13) << QStringList{}
-                                << QByteArray(
-                                       "profile (профиль) accepts Н, С, H, C, \"Профиль Н\" or \"Профиль С\", not "
-                                       "'\\x03\\x00я'");
+            << QByteArray("the row is not valid UTF-8; for a file in Windows-1251 give --input-encoding windows-1251")
+            << QByteArray(
+                   "строка не в кодировке UTF-8; для файла в Windows-1251 укажите --input-encoding windows-1251");
+        QTest::newRow("binary")
+            << "a.csv" << QByteArray("\x01\x02,\x03\x00\xFF,\x7F\x08,,,", 13) << QStringList{}
+            << QByteArray(
+                   "profile (профиль) accepts Н, С, H, C, \"Профиль Н\" or \"Профиль С\", not "
+                   "'\\x03\\x00я'")
+            << QByteArray("поле «профиль» принимает Н, С, H, C, «Профиль Н» или «Профиль С», а не «\\x03\\x00я»");
         QTest::newRow("row cut short") << "a.csv" << QByteArray("x,H,1200") << QStringList{}
                                        << QByteArray(
-                                              "the row ends after 3 fields, before the column for height (высота)");
-        QTest::newRow("size field text too long") << "a.csv" << QByteArray("x,H,12000,2500,2,4") << QStringList{}
-                                                  << QByteArray(
-                                                         "width (ширина) accepts a text of at most 4 characters, "
-                                                         "as the window's size field holds, not '12000'");
-        QTest::newRow("size outside Windows-1251") << "a.csv" << QByteArray("x,H,✓,2500,2,4") << QStringList{}
-                                                   << QByteArray(
-                                                          "width (ширина) accepts a text of at most 4 characters, "
-                                                          "as the window's size field holds, not '✓'");
+                                              "the row ends after 3 fields, before the column for height (высота)")
+                                       << QByteArray("строка обрывается: полей в ней 3, столбца «высота» нет");
+        QTest::newRow("size field text too long")
+            << "a.csv" << QByteArray("x,H,12000,2500,2,4") << QStringList{}
+            << QByteArray(
+                   "width (ширина) accepts a text of at most 4 characters, "
+                   "as the window's size field holds, not '12000'")
+            << QByteArray("поле «ширина» принимает текст не длиннее 4 знаков, как в поле размера в окне, а не «12000»");
+        QTest::newRow("size outside Windows-1251")
+            << "a.csv" << QByteArray("x,H,✓,2500,2,4") << QStringList{}
+            << QByteArray(
+                   "width (ширина) accepts a text of at most 4 characters, "
+                   "as the window's size field holds, not '✓'")
+            << QByteArray("поле «ширина» принимает текст не длиннее 4 знаков, как в поле размера в окне, а не «✓»");
         QTest::newRow("height named before width") << "a.csv" << QByteArray("x,H,1-2,x,2,4") << QStringList{}
-                                                   << QByteArray("height (высота): 'x' is not a valid integer value.");
+                                                   << QByteArray("height (высота): 'x' is not a valid integer value.")
+                                                   << QByteArray("поле «высота»: «x» — не целое число");
         QTest::newRow("schlegel outside Windows-1251")
             << "a.jsonl"
             << QByteArray("{\"profile\":\"H\",\"schlegel\":\"✓\",\"width\":1,\"height\":1,\"doors\":2,\"fill\":4}")
             << QStringList{}
             << QByteArray(
                    "schlegel (шлегель) accepts 1, 0, yes, no, да, нет, "
-                   "true or false, not '✓'");
+                   "true or false, not '✓'")
+            << QByteArray("поле «шлегель» принимает 1, 0, yes, no, да, нет, true или false, а не «✓»");
         QTest::newRow("schlegel")
             << "a.jsonl"
             << QByteArray("{\"profile\":\"H\",\"schlegel\":2,\"width\":1,\"height\":1,\"doors\":2,\"fill\":4}")
-            << QStringList{} << QByteArray("schlegel (шлегель) accepts 1, 0, yes, no, да, нет, true or false, not '2'");
+            << QStringList{} << QByteArray("schlegel (шлегель) accepts 1, 0, yes, no, да, нет, true or false, not '2'")
+            << QByteArray("поле «шлегель» принимает 1, 0, yes, no, да, нет, true или false, а не «2»");
         QTest::newRow("a line of 2 MiB") << "a.jsonl" << QByteArray(2 << 20, '{') << QStringList{}
-                                         << QByteArray("the order is longer than 1 MiB; it was skipped");
+                                         << QByteArray("the order is longer than 1 MiB; it was skipped")
+                                         << QByteArray("заказ длиннее 1 МиБ и пропущен");
         QTest::newRow("a row of 2 MiB, quoted line breaks")
             << "a.csv"
             << "\"" + QByteArray(2 << 20, '\n') + "\"" << QStringList{}
-            << QByteArray("the order is longer than 1 MiB; it was skipped");
+            << QByteArray("the order is longer than 1 MiB; it was skipped")
+            << QByteArray("заказ длиннее 1 МиБ и пропущен");
     }
     void badLinesAreSkipped() {
         QFETCH(QString, fileName);
         QFETCH(QByteArray, badLine);
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, message);
+        QFETCH(QByteArray, russian);
         const bool csv = fileName.endsWith(".csv");
         const QByteArray goodLine =
             csv ? QByteArray("A-17,H,1200,2500,2,4")
@@ -483,33 +513,47 @@ private slots:
         QCOMPARE(run.err, path.toUtf8() + ":" + QByteArray::number(badLineNumber) + ": " + message + "\n");
         QVERIFY(run.out.endsWith("\n" + DefaultOrderJson(goodLineNumber, "A-17")));
         QCOMPARE(run.exitCode, 1);
+
+        const Run text = RunReport(QStringList{"--orders", path} + arguments);
+        QVERIFY2(text.out.contains("\r\nОшибка: " + russian + "\r\n"), text.out.left(300).constData());
+        QCOMPARE(text.err, run.err);
     }
 
     // A quote left open takes the rest of the file into one field: the orders there are lost, and said to be.
     void openQuoteTellsWhatWasNotRead_data() {
         QTest::addColumn<QByteArray>("rest");
         QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QByteArray>("russian");
         QTest::newRow("the last row") << QByteArray("\"A-18,H,1200,2500,2,4\n")
                                       << QByteArray(
                                              "the quote opened on line 3 is not closed before the file ends: line 3 "
-                                             "was not read");
+                                             "was not read")
+                                      << QByteArray(
+                                             "кавычка, открытая в строке 3, не закрыта до конца файла: не "
+                                             "прочитана строка 3");
         QTest::newRow("orders after it") << QByteArray("\"A-18,H,1200,2500,2,4\r\nA-19,H,1200,2500,2,4\nA-20,H,1,1,2,4")
                                          << QByteArray(
                                                 "the quote opened on line 3 is not closed before the file ends: 3 "
-                                                "lines, 3 to 5, were not read");
+                                                "lines, 3 to 5, were not read")
+                                         << QByteArray(
+                                                "кавычка, открытая в строке 3, не закрыта до конца файла: не "
+                                                "прочитаны строки с 3 по 5");
         QTest::newRow("in a row that holds a line break")
             << QByteArray("\"A\n18\",\"H,1200,2500,2,4\nA-19,H,1200,2500,2,4\n")
             << QByteArray(
-                   "the quote opened on line 4 is not closed before the file ends: 3 lines, 3 to 5, were not read");
+                   "the quote opened on line 4 is not closed before the file ends: 3 lines, 3 to 5, were not read")
+            << QByteArray("кавычка, открытая в строке 4, не закрыта до конца файла: не прочитаны строки с 3 по 5");
     }
     void openQuoteTellsWhatWasNotRead() {
         QFETCH(QByteArray, rest);
         QFETCH(QByteArray, message);
+        QFETCH(QByteArray, russian);
         const QString path = WriteFile("open.csv", kHeader + kDefaultOrderRow + rest);
         const Run run = RunReport({"--orders", path, "--format", "json"});
         QCOMPARE(run.err, path.toUtf8() + ":3: " + message + "\n");
         QCOMPARE(run.out, DefaultOrderJson(2, "A-17") + "{\"line\":3,\"id\":\"3\",\"error\":\"" + message + "\"}\n");
         QCOMPARE(run.exitCode, 1);
+        QVERIFY(RunReport({"--orders", path}).out.endsWith("Заказ: 3\r\nОшибка: " + russian + "\r\n\r\n"));
     }
 
     void noOrdersIsNoFailure_data() {
@@ -576,6 +620,8 @@ private slots:
             << QByteArray(
                    "--encoding windows-1251 is for --format text; json and csv are "
                    "always UTF-8");
+        QTest::newRow("spreadsheet JSON") << "a.csv" << kHeader << QStringList{"--format=json", "--spreadsheet"}
+                                          << QByteArray("--spreadsheet is for --format csv");
         QTest::newRow("bad format") << "a.csv" << kHeader << QStringList{"--format=xml"}
                                     << QByteArray("--format accepts text, json or csv, not 'xml'");
     }
@@ -589,6 +635,52 @@ private slots:
         QCOMPARE(run.err, "korvena-report: " + message.replace("FILE", path.toUtf8()) + "\n");
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(run.exitCode, 2);
+    }
+
+    // A spreadsheet in a Russian locale needs the byte-order mark to read UTF-8 and splits on ';'. The file
+    // still reads back as the same orders.
+    void spreadsheetCsvHasByteOrderMarkAndSemicolons() {
+        const QString path = WriteFile("orders.csv", kHeader + "\"Шкаф;1, левый\",Н,1200,2500,2,4\n");
+        const Run run = RunReport({"--orders", path, "--format=csv", "--spreadsheet"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith("\xEF\xBB\xBFline;id;profile;schlegel;width;"));
+        const QList<QByteArray> lines = run.out.split('\n');
+        QCOMPARE(lines[0].count(';'), 26);
+        QVERIFY(!lines[0].contains(','));
+        QVERIFY2(lines[1].startsWith("2;\"Шкаф;1, левый\";Н;0;1200;2500;2;0;4;1200;1200;4;2460;"), lines[1]);
+        QVERIFY(lines[1].endsWith(";13235;;"));
+
+        const Run readBack = RunReport({"--orders", WriteFile("answers.csv", run.out), "--format=json"});
+        QCOMPARE(readBack.exitCode, 0);
+        QCOMPARE(readBack.out, DefaultOrderJson(2, "Шкаф;1, левый"));
+    }
+
+    // Text cells a spreadsheet would run as formulas get an apostrophe; the order reader takes it off again.
+    void formulaLikeCellsAreGuarded_data() {
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QByteArray>("cell");
+        QTest::newRow("equals") << QByteArray("=1+2") << QByteArray("'=1+2");
+        QTest::newRow("plus") << QByteArray("+7") << QByteArray("'+7");
+        QTest::newRow("minus") << QByteArray("-5") << QByteArray("'-5");
+        QTest::newRow("at") << QByteArray("@SUM(A1)") << QByteArray("'@SUM(A1)");
+        QTest::newRow("already guarded") << QByteArray("'=A1") << QByteArray("''=A1");
+        QTest::newRow("apostrophe alone") << QByteArray("'A-1") << QByteArray("'A-1");
+        QTest::newRow("sign inside") << QByteArray("A=1") << QByteArray("A=1");
+    }
+    void formulaLikeCellsAreGuarded() {
+        QFETCH(QByteArray, id);
+        QFETCH(QByteArray, cell);
+        // JSON Lines gives the ids exactly as they are, apostrophes included.
+        const QByteArray order = "{\"id\":\"" + id + "\",\"profile\":\"Н\",\"height\":2500,\"doors\":2,\"fill\":4,";
+        const QString path = WriteFile("orders.jsonl", order + "\"width\":1200}\n" + order + "\"width\":\"x\"}\n");
+        const Run run = RunReport({"--orders", path, "--format=csv"});
+        const QList<QByteArray> lines = run.out.split('\n');
+        QCOMPARE(lines[1].split(',')[1], cell);
+        QCOMPARE(lines[2].split(',')[1], cell);
+
+        const Run readBack = RunReport({"--orders", WriteFile("answers.csv", run.out), "--format=json"});
+        QVERIFY(readBack.out.startsWith(DefaultOrderJson(2, id)));
+        QVERIFY(readBack.out.contains("{\"line\":3,\"id\":\"" + id + "\","));
     }
 
     void failedOutputIsReported() {

@@ -183,6 +183,40 @@ private slots:
         QVERIFY(schlegel > 0);
     }
 
+    // The text plan is read in the workshop: why an order or a piece is left out is said in Russian there, while
+    // standard error keeps the English.
+    void textPlanTellsWhatFailedInRussian() {
+        QTemporaryDir dir;
+        const QString orders = WriteFile(dir, "orders.csv",
+                                         "id,profile,width,height,doors,fill\n"
+                                         "A-1,Н,1200,2500,2,4\nA-2,Н,12a,2500,2,4\nA-3,Н,100,2500,2,4\n");
+        const Run run = RunPlan({"--orders", orders, "--stock", "upper_guide=1000", "--stock", "vertical_h=2000"});
+        QCOMPARE(run.exitCode, 1);
+        const QString text = QString::fromUtf8(run.out);
+        QVERIFY2(text.contains("\r\nНЕ РАЗМЕЩЕНО\r\n"
+                               "Направляющая верхняя 1200 мм (заказ A-1): длиннее самого длинного хлыста: нужна "
+                               "составная направляющая или более длинный хлыст\r\n"),
+                 qPrintable(text));
+        QVERIFY(
+            text.contains("Профиль Н 2460 мм (заказ A-1): длиннее самого длинного хлыста: нужен хлыст длиннее\r\n"));
+        QVERIFY(
+            text.contains("\r\nЗАКАЗЫ С ОШИБКАМИ\r\n"
+                          "A-2: поле «ширина»: «12a» — не целое число\r\n"
+                          "A-3: Верхняя рамка двери: длина -2 мм; для этого заказа нельзя отрезать ни одной "
+                          "детали\r\n"));
+        QVERIFY(run.err.contains("orders.csv:3: width (ширина): '12a' is not a valid integer value.\n"));
+        QVERIFY(run.err.contains("orders.csv:4: upper_frame would be -2 mm long; no piece can be cut"));
+
+        const QString pieces = WriteFile(dir, "pieces.csv", "kind,length,count\nshelf,0,1\nshelf,1000,1\n");
+        const Run piecesRun = RunPlan({"--pieces", pieces, "--stock", "shelf=6000"});
+        QCOMPARE(piecesRun.exitCode, 1);
+        QVERIFY(piecesRun.err.contains("pieces.csv:2: a piece of 0 mm cannot be cut; the line is left out\n"));
+        QVERIFY(QString::fromUtf8(piecesRun.out)
+                    .contains("ЗАКАЗЫ С ОШИБКАМИ\r\n" + pieces +
+                              ":2: деталь длиной 0 мм отрезать нельзя; строка "
+                              "пропущена\r\n"));
+    }
+
     void samePlanEveryRunAndIntoAFile() {
         QTemporaryDir dir;
         QByteArray csv = "kind,length,count\n";

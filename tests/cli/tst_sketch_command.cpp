@@ -57,6 +57,7 @@ private slots:
         QCOMPARE(PdfPageCount(pdf), 3);
         const QString text = PdfLayoutLines(pdf).join('\n');
         QVERIFY(text.contains("A-1") && text.contains("A-2") && text.contains("Заказ A-3 не прочитан"));
+        QVERIFY2(text.contains("поле «ширина»: «abc» — не целое число"), qPrintable(text));
 
         const Run svg = RunReport({"--orders", orders, "--sketch", dir_.filePath("orders.svg")});
         QCOMPARE(svg.exitCode, 2);

@@ -8,10 +8,10 @@
 
 #include "../calc/Orders.h"
 
-#include <QtTest>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <QtTest>
 
 #include <cmath>
 #include <functional>
@@ -88,8 +88,7 @@ Picture DiagramPicture(const CuttingPlan& plan, const std::vector<FailedOrder>& 
     return [plan, failed](const QString& path) {
         const int width = kSvgPageSize.width();
         WriteSvgFile(
-            path,
-            [&](QPainter& painter, const QRectF& area) { PaintCuttingDiagram(painter, area, plan, failed); },
+            path, [&](QPainter& painter, const QRectF& area) { PaintCuttingDiagram(painter, area, plan, failed); },
             QSize(width, int(std::ceil(CuttingDiagramHeight(plan, width, failed)))));
     };
 }

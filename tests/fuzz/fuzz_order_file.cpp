@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (reader.Next(record)) {
             if (record.line <= lastLine) __builtin_trap();                            // orders come in file order
             if (record.order.has_value() == !record.error.empty()) __builtin_trap();  // an order or a reason
+            if (record.error.empty() != record.message.empty()) __builtin_trap();     // the reason in both languages
             lastLine = record.line;
         }
     } catch (const OrderFileError&) {}

@@ -43,7 +43,8 @@ private slots:
         if (!PlannerBeside()) {
             const OrderPlan result = PlanOrder(Request({}));
             QVERIFY(!result.plan);
-            QVERIFY2(result.message.contains("The cutting planner cannot be loaded"), qPrintable(result.message));
+            QVERIFY2(result.message.contains(QStringLiteral("Модуль раскроя не загружается")),
+                     qPrintable(result.message));
             return;
         }
         QTemporaryDir dir;

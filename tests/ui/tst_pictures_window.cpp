@@ -185,6 +185,18 @@ private slots:
         QVERIFY(!cutting->PlanningLabel->isVisible());
     }
 
+    // An order whose door frames come out of no length cannot be planned; the tab says why, in Russian.
+    void cuttingTabSaysInRussianWhyAnOrderCannotBePlanned() {
+        PicturesWindow* pictures = openCompanion();
+        QVERIFY(pictures);
+        pictures->Tabs->setCurrentWidget(pictures->Cutting);
+        form_->SEWidth->setText("100");
+        QVERIFY(PlanSettles(pictures));
+        QVERIFY(!pictures->Cutting->Diagram->plan());
+        QCOMPARE(pictures->Cutting->Diagram->message(),
+                 "Верхняя рамка двери: длина -2 мм; для этого заказа нельзя отрезать ни одной детали");
+    }
+
     void savingTheCuttingTabWaitsForThePlanOfTheCurrentOrder() {
         PicturesWindow* pictures = openCompanion();
         QVERIFY(pictures);
