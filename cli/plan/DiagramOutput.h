@@ -1,5 +1,6 @@
 #pragma once
-// korvena-plan's picture: the cutting diagram as an SVG or PDF file.
+// korvena-plan's picture: the cutting diagram as an SVG or PDF file. Only this needs Qt; a build
+// without Qt links NoDiagrams.cpp instead, which refuses the diagram formats.
 
 #include "plan/CuttingPlan.h"
 

@@ -2,7 +2,7 @@
 
 #include "cli/common/OrderFileInput.h"
 #include "cli/plan/PlanFiles.h"
-#include "plan/Pieces.h"
+#include "plan/DoorKinds.h"
 
 #include <cstdio>
 

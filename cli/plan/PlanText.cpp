@@ -1,6 +1,6 @@
 #include "cli/plan/PlanOutput.h"
 
-#include "plan/Pieces.h"
+#include "plan/DoorKinds.h"
 
 #include <cstdio>
 

@@ -9,6 +9,7 @@
 #include "cli/plan/PlanKinds.h"
 #include "cli/plan/PlanOrders.h"
 #include "cli/plan/PlanOutput.h"
+#include "plan/DoorKinds.h"
 #include "plan/PlanBuilder.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"

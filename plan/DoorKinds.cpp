@@ -1,4 +1,4 @@
-#include "plan/Pieces.h"
+#include "plan/DoorKinds.h"
 
 #include "calc/DoorSet.h"
 #include "calc/PriceList.h"
