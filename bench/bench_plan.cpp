@@ -9,6 +9,7 @@
 
 #include "calc/OrderParams.h"
 #include "plan/BarFeasibility.h"
+#include "plan/DoorKinds.h"
 #include "plan/FirstFitDecreasing.h"
 #include "plan/PlanBuilder.h"
 

@@ -1,7 +1,7 @@
 #include "drawing/CuttingDiagram.h"
 
 #include "drawing/Canvas.h"
-#include "plan/Pieces.h"
+#include "plan/DoorKinds.h"
 
 #include <QDate>
 #include <QFontMetricsF>

@@ -2,6 +2,7 @@
 
 #include "plan/BarFeasibility.h"
 #include "plan/BarOrders.h"
+#include "plan/DoorKinds.h"
 #include "plan/FirstFitDecreasing.h"
 #include "plan/KindOptimiser.h"
 

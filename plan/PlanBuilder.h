@@ -3,29 +3,8 @@
 // each kind on its own stock and lays the result out bar by bar.
 
 #include "plan/CuttingPlan.h"
-#include "plan/Pieces.h"
+#include "plan/PlanInput.h"
 #include "plan/PlanLimits.h"
-
-#include <cstdint>
-#include <string>
-#include <vector>
-
-// Remnants already in the workshop.
-struct RemnantStock {
-    std::string kind;
-    std::int64_t length = 0;
-    std::int64_t count = 0;
-};
-
-struct PlanInput {
-    PlanSettings settings;                  // stock holds the lengths given for single kinds
-    std::vector<std::int64_t> stockForAll;  // lengths for every other kind; empty for the defaults
-    std::vector<PlanPiece> pieces;          // every length positive
-    std::vector<RemnantStock> remnants;
-    double timeLimitSeconds = 10.0;
-    std::int64_t schlegelLength = 0;
-    std::int64_t sealLength = 0;
-};
 
 // Throws PlanLimitError for an input beyond the limits of plan/PlanLimits.h.
 CuttingPlan MakeCuttingPlan(const PlanInput& input);

@@ -1,5 +1,6 @@
 #include "ui/OrderPlan.h"
 
+#include "plan/DoorKinds.h"
 #include "platform/qt/ErrorBox.h"
 #include "ui/Planner.h"
 

@@ -3,7 +3,7 @@
 // own, loaded at the first plan, so that a window that never shows a plan starts without them.
 
 #include "plan/CuttingPlan.h"
-#include "plan/PlanBuilder.h"
+#include "plan/PlanInput.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 #include "calc/OrderInputs.h"
 #include "calc/PriceList.h"
 #include "calc/Report.h"
-#include "cli/ReportCommand.h"
+#include "cli/report/ReportCommand.h"
 #include "platform/Cp1251.h"
 
 #include <QtTest>

@@ -3,6 +3,7 @@
 #include "calc/PriceList.h"
 #include "drawing/CuttingDiagram.h"
 #include "drawing/SvgFile.h"
+#include "plan/DoorKinds.h"
 #include "plan/PlanBuilder.h"
 
 #include "../calc/Orders.h"

@@ -2,7 +2,7 @@
 #include "calc/DoorSet.h"
 #include "calc/PriceList.h"
 #include "calc/RoundHalfEven.h"
-#include "cli/SketchOutput.h"
+#include "cli/report/SketchOutput.h"
 #include "drawing/PictureFileError.h"
 #include "drawing/SvgFile.h"
 

@@ -1,7 +1,7 @@
 // libFuzzer target: the order file reader, CSV and JSON Lines, with every input encoding.
 // The first byte picks the format and the encoding; the rest is the file.
 
-#include "cli/OrderFile.h"
+#include "orders/OrderFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 
 #include "plan/BarFeasibility.h"
 #include "plan/CuttingPlan.h"
-#include "plan/Pieces.h"
+#include "plan/DoorKinds.h"
 
 #include <QString>
 

@@ -1,0 +1,14 @@
+#pragma once
+// korvena-plan's picture: the cutting diagram as an SVG or PDF file. Only this needs Qt; a build
+// without Qt links NoDiagrams.cpp instead, which refuses the diagram formats.
+
+#include "plan/CuttingPlan.h"
+
+#include <string>
+#include <vector>
+
+// Starts Qt's graphics (off screen when there is no display) and writes the diagram to `path`:
+// SVG as one tall picture, PDF on A4 pages. Returns false, with the reason on standard error,
+// when the file cannot be written.
+bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, const CuttingPlan& plan,
+                      const std::vector<FailedOrder>& failed);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cli/common/OrderOptions.h"
+#include "orders/OrderFile.h"
+#include "plan/CuttingPlan.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class PlanFormat { Text, Json, Svg, Pdf };  // svg and pdf: the cutting diagram
+
+// What one run of korvena-plan was asked to do.
+struct PlanRequest {
+    bool help = false;
+    PlanFormat format = PlanFormat::Text;
+    bool windows1251 = false;                    // text plan in Windows-1251 instead of UTF-8
+    std::string outputFile;                      // empty: standard output
+    TOrderInputs order;                          // one order from the order options, the window's default at first
+    std::string piecesFile;                      // --pieces: plan these pieces instead of an order
+    std::string ordersFile;                      // --orders: plan every order of the file ("-" for standard input)
+    std::optional<OrderFileFormat> inputFormat;  // from the file name when not given
+    InputEncoding inputEncoding = InputEncoding::Detect;
+    std::string offcutsFile;                // remnants in the workshop
+    PlanSettings settings;                  // kerf, trim, min-offcut, and the lengths of --stock
+    std::vector<std::int64_t> stockForAll;  // --stock-length; empty for the defaults
+    double timeLimitSeconds = 10.0;
+};
+
+// Reads the arguments after the program name (UTF-8). Throws UsageError.
+PlanRequest ParsePlanCommand(const std::vector<std::string>& arguments);
+
+extern const std::string kPlanUsage;

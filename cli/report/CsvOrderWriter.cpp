@@ -1,0 +1,131 @@
+// CSV answers: a header row, then one row per order with its fields and every figure.
+
+#include "calc/PriceList.h"
+#include "cli/report/OrderWriter.h"
+#include "orders/FormulaGuard.h"
+
+#include <optional>
+
+namespace {
+
+constexpr std::string_view kColumns[] = {"line",
+                                         "id",
+                                         "profile",
+                                         "schlegel",
+                                         "width",
+                                         "height",
+                                         "doors",
+                                         "middle_frames",
+                                         "fill",
+                                         "upper_guide",
+                                         "lower_guide",
+                                         "verticals_count",
+                                         "verticals_length",
+                                         "upper_frames_count",
+                                         "upper_frames_length",
+                                         "middle_frames_count",
+                                         "middle_frames_length",
+                                         "lower_frames_count",
+                                         "lower_frames_length",
+                                         "wheel_sets",
+                                         "fills_count",
+                                         "fills_length",
+                                         "fills_height",
+                                         "schlegel_length",
+                                         "seal_length",
+                                         "warnings",
+                                         "error"};
+constexpr int kFigureColumns = 16;  // upper_guide to seal_length
+
+// A spreadsheet in a Russian locale splits on ';' (the comma is its decimal point) and takes a file
+// without a byte-order mark for Windows-1251.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+class CsvOrderWriter : public OrderWriter {
+public:
+    explicit CsvOrderWriter(bool spreadsheet) : spreadsheet_(spreadsheet), separator_(spreadsheet ? ';' : ',') {}
+
+    void WriteStart(std::string& out) override {
+        if (spreadsheet_) out += kByteOrderMark;
+        for (const std::string_view column : kColumns) Field(out, column);
+        EndRow(out);
+    }
+
+    void WriteOrder(std::string& out, const AnsweredOrder& answer) override {
+        const TOrderParams& order = *answer.record.order;
+        const CutListFigures& figures = answer.figures;
+        Field(out, answer.record.line);
+        TextField(out, answer.record.id);
+        Field(out, order.ProfileText == kProfileH ? "Н" : "С");
+        Field(out, order.UseShlegel ? 1 : 0);
+        Field(out, order.OpeningWidth);
+        Field(out, order.OpeningHeight);
+        Field(out, order.DoorsAmount);
+        Field(out, order.MiddleFrames);
+        Field(out, order.FillWidth);
+        Field(out, figures.upperGuide);
+        Field(out, figures.lowerGuide);
+        PiecesFields(out, figures.verticals);
+        PiecesFields(out, figures.upperFrames);
+        PiecesFields(out, figures.middleFrames);
+        PiecesFields(out, figures.lowerFrames);
+        Field(out, figures.wheelSets);
+        PiecesFields(out, figures.fills);
+        Field(out, figures.fillHeight);
+        Field(out, figures.schlegelLength);
+        Field(out, figures.sealLength);
+        std::string warnings;
+        for (const OrderWarning& warning : answer.warnings)
+            warnings += (warnings.empty() ? "" : "; ") + warning.message;
+        TextField(out, warnings);
+        Field(out, "");
+        EndRow(out);
+    }
+
+    void WriteFailure(std::string& out, const OrderRecord& record) override {
+        Field(out, record.line);
+        TextField(out, record.id);
+        out.append(7 + kFigureColumns + 1, separator_);  // the order's fields, the figures, the warnings
+        TextField(out, record.error);
+        EndRow(out);
+    }
+
+private:
+    // Every field is followed by a separator but the row's last, which ends the line instead.
+    void Field(std::string& out, std::string_view text) const {
+        if (text.find_first_of(std::string{separator_} + "\"\r\n") == std::string_view::npos) {
+            out += text;
+        } else {
+            out += '"';
+            for (const char c : text) out += c == '"' ? "\"\"" : std::string_view(&c, 1);
+            out += '"';
+        }
+        out += separator_;
+    }
+
+    // A text the file's reader gave or wrote, which a spreadsheet must not take for a formula.
+    void TextField(std::string& out, std::string_view text) const { Field(out, WithFormulaGuard(text)); }
+
+    void Field(std::string& out, std::int64_t value) const { Field(out, std::to_string(value)); }
+
+    void Field(std::string& out, const std::optional<std::int64_t>& value) const {
+        if (value) Field(out, *value);
+        else out += separator_;
+    }
+
+    void PiecesFields(std::string& out, const std::optional<Pieces>& pieces) const {
+        Field(out, pieces ? std::optional(pieces->count) : std::nullopt);
+        Field(out, pieces ? std::optional(pieces->length) : std::nullopt);
+    }
+
+    static void EndRow(std::string& out) { out.back() = '\n'; }
+
+    bool spreadsheet_;
+    char separator_;
+};
+
+}  // namespace
+
+std::unique_ptr<OrderWriter> MakeCsvWriter(bool spreadsheet) {
+    return std::make_unique<CsvOrderWriter>(spreadsheet);
+}

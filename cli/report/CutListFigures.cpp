@@ -1,0 +1,20 @@
+#include "cli/report/CutListFigures.h"
+
+#include "calc/RoundHalfEven.h"
+
+CutListFigures FiguresOf(const TOrderParams& order, const TCalcResults& results) {
+    const std::int64_t frame = RoundHalfEven(results.FrameLength);
+    CutListFigures figures;
+    figures.upperGuide = results.GuideLength;
+    figures.lowerGuide = results.GuideLength;
+    figures.verticals = {results.VerticalsAmount, results.DoorHeight};
+    figures.upperFrames = {order.DoorsAmount, frame};
+    if (order.MiddleFrames > 0) figures.middleFrames = Pieces{results.MiddleFramesAmount, frame};
+    figures.lowerFrames = {order.DoorsAmount, frame};
+    figures.wheelSets = results.WheelSets;
+    figures.fills = {results.FillsAmount, RoundHalfEven(results.FillLength)};
+    figures.fillHeight = RoundHalfEven(results.FillHeight);
+    if (order.UseShlegel) figures.schlegelLength = results.ShlegelLength;
+    if (results.UseSeal) figures.sealLength = results.SealLength;
+    return figures;
+}

@@ -1,0 +1,134 @@
+// JSON Lines answers: one object per order.
+
+#include "calc/PriceList.h"
+#include "cli/report/OrderWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace {
+
+using nlohmann::json;
+
+// Members are written straight into the line: the figures are plain numbers, and building a
+// document for each of a million orders would cost more than calculating them.
+void Key(std::string& out, std::string_view key) {
+    if (out.back() != '{') out += ',';
+    out += '"';
+    out += key;
+    out += "\":";
+}
+
+void Number(std::string& out, std::string_view key, std::int64_t value) {
+    Key(out, key);
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+bool NeedsEscaping(std::string_view utf8) {
+    for (const char c : utf8)
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return true;
+    return false;
+}
+
+void Text(std::string& out, std::string_view key, std::string_view utf8) {
+    Key(out, key);
+    if (NeedsEscaping(utf8)) {
+        out += json(std::string(utf8)).dump(-1, ' ', false, json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += utf8;
+    out += '"';
+}
+
+void Boolean(std::string& out, std::string_view key, bool value) {
+    Key(out, key);
+    out += value ? "true" : "false";
+}
+
+void PiecesMember(std::string& out, std::string_view key, const Pieces& pieces) {
+    Key(out, key);
+    out += '{';
+    Number(out, "count", pieces.count);
+    Number(out, "length", pieces.length);
+    out += '}';
+}
+
+void OrderMember(std::string& out, const TOrderParams& order) {
+    Key(out, "order");
+    out += '{';
+    Key(out, "profile");
+    out += order.ProfileText == kProfileH ? "\"Н\"" : "\"С\"";
+    Boolean(out, "schlegel", order.UseShlegel);
+    Number(out, "width", order.OpeningWidth);
+    Number(out, "height", order.OpeningHeight);
+    Number(out, "doors", order.DoorsAmount);
+    Number(out, "middle_frames", order.MiddleFrames);
+    Number(out, "fill", order.FillWidth);
+    out += '}';
+}
+
+void CutListMember(std::string& out, const CutListFigures& figures) {
+    Key(out, "cut_list");
+    out += '{';
+    Number(out, "upper_guide", figures.upperGuide);
+    Number(out, "lower_guide", figures.lowerGuide);
+    PiecesMember(out, "verticals", figures.verticals);
+    PiecesMember(out, "upper_frames", figures.upperFrames);
+    if (figures.middleFrames) PiecesMember(out, "middle_frames", *figures.middleFrames);
+    PiecesMember(out, "lower_frames", figures.lowerFrames);
+    Number(out, "wheel_sets", figures.wheelSets);
+    Key(out, "fills");
+    out += '{';
+    Number(out, "count", figures.fills.count);
+    Number(out, "length", figures.fills.length);
+    Number(out, "height", figures.fillHeight);
+    out += '}';
+    if (figures.schlegelLength) Number(out, "schlegel_length", *figures.schlegelLength);
+    if (figures.sealLength) Number(out, "seal_length", *figures.sealLength);
+    out += '}';
+}
+
+void WarningsMember(std::string& out, const std::vector<OrderWarning>& warnings) {
+    Key(out, "warnings");
+    out += '[';
+    for (const OrderWarning& warning : warnings) {
+        if (out.back() != '[') out += ',';
+        out += '{';
+        Text(out, "code", warning.code);
+        Text(out, "message", warning.message);
+        out += '}';
+    }
+    out += ']';
+}
+
+void StartLine(std::string& out, const OrderRecord& record) {
+    out += '{';
+    Number(out, "line", record.line);
+    Text(out, "id", record.id);
+}
+
+class JsonOrderWriter : public OrderWriter {
+public:
+    void WriteOrder(std::string& out, const AnsweredOrder& answer) override {
+        StartLine(out, answer.record);
+        OrderMember(out, *answer.record.order);
+        CutListMember(out, answer.figures);
+        WarningsMember(out, answer.warnings);
+        out += "}\n";
+    }
+
+    void WriteFailure(std::string& out, const OrderRecord& record) override {
+        StartLine(out, record);
+        Text(out, "error", record.error);
+        out += "}\n";
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<OrderWriter> MakeJsonWriter() {
+    return std::make_unique<JsonOrderWriter>();
+}

@@ -1,0 +1,22 @@
+// korvena-report without Qt: --sketch is refused plainly.
+
+#include "cli/report/OrderSketches.h"
+
+#include <cstdio>
+
+namespace {
+
+int Refuse() {
+    std::fprintf(stderr, "korvena-report: --sketch needs a build with Qt, which this one lacks\n");
+    return 2;
+}
+
+}  // namespace
+
+int RunOrderSketch(int, char**, const std::string&, const TOrderParams&, const TCalcResults&) {
+    return Refuse();
+}
+
+int RunOrderSketches(int, char**, const ReportRequest&) {
+    return Refuse();
+}

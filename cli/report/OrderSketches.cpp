@@ -1,0 +1,75 @@
+#include "cli/report/OrderSketches.h"
+
+#include "calc/DoorSet.h"
+#include "cli/common/OrderFileInput.h"
+#include "cli/report/SketchOutput.h"
+#include "drawing/Canvas.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kSomeFailed = 1;
+constexpr int kUnusable = 2;
+
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
+    return kUnusable;
+}
+
+PagePainter FailurePage(const OrderRecord& record) {
+    const QString heading = QStringLiteral("Заказ %1 не прочитан").arg(QString::fromStdString(record.id));
+    const QString why = QString::fromStdString(record.message);
+    return [heading, why](QPainter& painter, const QRectF& area) {
+        painter.save();
+        DrawMessage(painter, BeginCanvas(painter, area), heading, why);
+        painter.restore();
+    };
+}
+
+// A page for every order of the file, in its order; false when some order could not be read.
+bool PagesOfOrders(OrderFileReader& reader, const std::string& fileName, std::vector<PagePainter>& pages) {
+    bool allRead = true;
+    OrderRecord record;
+    while (reader.Next(record)) {
+        if (record.order) {
+            pages.push_back(
+                SketchPage({*record.order, CalculateDoorSet(*record.order), QString::fromStdString(record.id)}));
+            continue;
+        }
+        allRead = false;
+        pages.push_back(FailurePage(record));
+        std::fprintf(stderr, "%s:%lld: %s\n", fileName.c_str(), static_cast<long long>(record.line),
+                     record.error.c_str());
+    }
+    return allRead;
+}
+
+}  // namespace
+
+int RunOrderSketch(int argc, char** argv, const std::string& path, const TOrderParams& order,
+                   const TCalcResults& results) {
+    return WriteSketchFile(argc, argv, path, {order, results, {}});
+}
+
+int RunOrderSketches(int argc, char** argv, const ReportRequest& request) {
+    const std::string& fileName = *request.ordersFile;
+    std::optional<OrderFileInput> input;
+    try {
+        input.emplace(fileName, request.inputFormat);
+    } catch (const OrderFileError& error) {
+        return Refuse(error.what());
+    }
+
+    std::vector<PagePainter> pages;
+    bool allRead = false;
+    try {
+        OrderFileReader reader(input->stream(), input->format(), request.inputEncoding, input->noticePrinter());
+        allRead = PagesOfOrders(reader, fileName, pages);
+    } catch (const OrderFileError& error) {
+        return Refuse(fileName + ": " + error.what());
+    }
+    if (pages.empty()) return Refuse(fileName + ": no orders to draw");
+    if (WritePdfPages(argc, argv, request.sketchPath, pages) != 0) return kSomeFailed;
+    return allRead ? 0 : kSomeFailed;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "calc/CalcResults.h"
+#include "cli/report/CutListFigures.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Something about an order a workshop would want to look at twice. It never changes the report.
+struct OrderWarning {
+    std::string_view code;  // "door-width" or "non-positive"
+    std::string message;    // UTF-8
+};
+
+std::vector<OrderWarning> WarningsFor(const TCalcResults& results, const CutListFigures& figures);

@@ -1,0 +1,133 @@
+#include "cli/report/ReportCommand.h"
+
+#include "cli/common/QuotedArgument.h"
+
+#include <algorithm>
+#include <cctype>
+
+const std::string kReportUsage =
+    std::string(
+        "Usage: korvena-report [OPTION]...\n"
+        "  or:  korvena-report --orders FILE [--format F] [--input-format F] [--input-encoding E]\n"
+        "Print the cut list of one sliding door set, as the Korvena window shows it, or of every\n"
+        "order in an order file.\n"
+        "\n"
+        "One order:\n") +
+    kOrderOptionsHelp +
+    "  --encoding E         utf-8 (default) or windows-1251, the bytes of a saved report file;\n"
+    "                       with --orders, for --format text only\n"
+    "  --sketch FILE        write the door-set sketch to FILE instead of the report: SVG or PDF,\n"
+    "                       by FILE's extension (.svg or .pdf); with --orders a PDF, a page per order\n"
+    "\n"
+    "Many orders:\n"
+    "  --orders FILE        read the orders of FILE (- for standard input): a CSV file with a\n"
+    "                       header row, or JSON Lines; columns or keys id, profile, schlegel,\n"
+    "                       width, height, doors, middle_frames, fill (or their Russian names,\n"
+    "                       or the window's labels); others are named on standard error\n"
+    "  --format F           text (default: each order's report), json (JSON Lines) or csv\n"
+    "  --spreadsheet        with --format csv: a UTF-8 byte-order mark and ';' between fields,\n"
+    "                       so that a spreadsheet in a Russian locale opens the file as it is\n"
+    "  --input-format F     csv or jsonl; default from FILE's extension, .csv or .jsonl\n"
+    "  --input-encoding E   utf-8 or windows-1251; default utf-8 when FILE is valid UTF-8 but\n"
+    "                       for a few lines (which then fail), else windows-1251\n"
+    "\n"
+    "  --help               show this help\n"
+    "\n"
+    "Options take their value as --opt VALUE or --opt=VALUE. The report goes to standard output\n"
+    "with CR LF line ends. Exit status: 0 on success, 1 when some order of FILE failed (each\n"
+    "failure is also reported on standard error as FILE:LINE: message), 2 for a bad command line,\n"
+    "a bad single order or a file that cannot be read.\n";
+
+namespace {
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+// The options that go with one order and those that go with an order file must not be mixed.
+class OptionMix {
+public:
+    void Note(std::string_view option) {
+        const bool forOneOrder =
+            option != "--help" && option != "--encoding" && option != "--sketch" && !IsForOrderFile(option);
+        if (forOneOrder && oneOrder_.empty()) oneOrder_ = option;
+        if (IsForOrderFile(option) && option != "--orders" && orderFile_.empty()) orderFile_ = option;
+    }
+
+    void Check(const ReportRequest& request) const {
+        if (request.ordersFile && !oneOrder_.empty())
+            throw UsageError(oneOrder_ + " gives one order; the orders of --orders come from its file");
+        if (!request.ordersFile && !orderFile_.empty()) throw UsageError(orderFile_ + " needs --orders FILE");
+        if (request.ordersFile && !request.sketchPath.empty() && !LowerCase(request.sketchPath).ends_with(".pdf"))
+            throw UsageError("--sketch with --orders writes a PDF, a page per order: give a file name ending in .pdf");
+        if (request.spreadsheet && request.format != OutputFormat::Csv)
+            throw UsageError("--spreadsheet is for --format csv");
+        if (request.windows1251 && request.format != OutputFormat::Text)
+            throw UsageError("--encoding windows-1251 is for --format text; json and csv are always UTF-8");
+    }
+
+private:
+    static bool IsForOrderFile(std::string_view option) {
+        return option == "--orders" || option == "--format" || option == "--input-format" ||
+               option == "--input-encoding" || option == "--spreadsheet";
+    }
+
+    std::string oneOrder_;
+    std::string orderFile_;
+};
+
+std::string SketchPathFrom(std::string_view value) {
+    const std::string lower = LowerCase(value);
+    if (!lower.ends_with(".svg") && !lower.ends_with(".pdf"))
+        RefuseValue("--sketch", "a file name ending in .svg or .pdf", value);
+    return std::string(value);
+}
+
+OutputFormat OutputFormatFrom(std::string_view value) {
+    const std::string format = OneOf("--format", value, {"text", "json", "csv"}, "text, json or csv");
+    return format == "json" ? OutputFormat::Json : format == "csv" ? OutputFormat::Csv : OutputFormat::Text;
+}
+
+}  // namespace
+
+ReportRequest ParseReportCommand(const std::vector<std::string>& arguments) {
+    ReportRequest request;
+    request.inputs = DefaultOrderInputs();
+
+    OptionMix mix;
+    ArgumentReader reader(arguments);
+    while (!reader.AtEnd()) {
+        const std::string_view option = reader.NextOption();
+        mix.Note(option);
+        if (ReadOrderOption(option, reader, request.inputs)) continue;
+        if (option == "--help") {
+            reader.NoValue();
+            request.help = true;
+        } else if (option == "--encoding") {
+            const std::string value = OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251");
+            request.windows1251 = value == "windows-1251";
+        } else if (option == "--sketch") {
+            request.sketchPath = SketchPathFrom(reader.Value());
+        } else if (option == "--orders") {
+            request.ordersFile = std::string(reader.Value());
+            if (request.ordersFile->empty()) throw UsageError("--orders needs a file name, or - for standard input");
+        } else if (option == "--format") {
+            request.format = OutputFormatFrom(reader.Value());
+        } else if (option == "--spreadsheet") {
+            reader.NoValue();
+            request.spreadsheet = true;
+        } else if (option == "--input-format") {
+            const std::string value = OneOf(option, reader.Value(), {"csv", "jsonl"}, "csv or jsonl");
+            request.inputFormat = value == "csv" ? OrderFileFormat::Csv : OrderFileFormat::JsonLines;
+        } else if (option == "--input-encoding") {
+            const std::string value = OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251");
+            request.inputEncoding = value == "utf-8" ? InputEncoding::Utf8 : InputEncoding::Windows1251;
+        } else {
+            throw UsageError("unknown option " + QuotedArgument(option) + "; see --help");
+        }
+    }
+    mix.Check(request);
+    return request;
+}

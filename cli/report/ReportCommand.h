@@ -1,0 +1,29 @@
+#pragma once
+
+#include "cli/common/OrderOptions.h"
+#include "cli/report/OrderWriter.h"
+#include "orders/OrderFile.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What one run of korvena-report was asked to do.
+struct ReportRequest {
+    bool help = false;
+    bool windows1251 = false;  // print the bytes a saved report file holds instead of UTF-8
+    TOrderInputs inputs;       // starts as the window's default order
+    std::string sketchPath;    // write the door-set sketch there (.svg or .pdf) instead of the report
+
+    // Many orders from a file ("-" for standard input) instead of the one order above.
+    std::optional<std::string> ordersFile;
+    std::optional<OrderFileFormat> inputFormat;  // from the file name when not given
+    InputEncoding inputEncoding = InputEncoding::Detect;
+    OutputFormat format = OutputFormat::Text;
+    bool spreadsheet = false;  // --format csv as a spreadsheet opens it: a byte-order mark and ';'
+};
+
+// Reads the arguments after the program name (UTF-8). Throws UsageError.
+ReportRequest ParseReportCommand(const std::vector<std::string>& arguments);
+
+extern const std::string kReportUsage;

@@ -1,0 +1,54 @@
+#include "cli/report/SketchOutput.h"
+
+#include "cli/common/GuiStart.h"
+
+#include "drawing/PictureFileError.h"
+#include "drawing/SvgFile.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kOutputFailed = 1;
+
+}  // namespace
+
+PagePainter SketchPage(const SketchOrder& sketch) {
+    return [sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); };
+}
+
+int WritePdfPages(int argc, char** argv, const std::string& path, const std::vector<PagePainter>& pages) {
+    UseOffscreenWithoutDisplay();
+    QGuiApplication application(argc, argv);
+    try {
+        WritePdfFile(QFile::decodeName(path.c_str()), pages);
+    } catch (const PictureFileError& error) {
+        std::fprintf(stderr, "korvena-report: %s\n", error.what());
+        return kOutputFailed;
+    }
+    return 0;
+}
+
+void WriteSketchPages(const std::string& path, const std::vector<SketchOrder>& sketches) {
+    std::vector<PagePainter> pages;
+    for (const SketchOrder& sketch : sketches) pages.push_back(SketchPage(sketch));
+    WritePdfFile(QFile::decodeName(path.c_str()), pages);
+}
+
+int WriteSketchFile(int argc, char** argv, const std::string& path, const SketchOrder& sketch) {
+    UseOffscreenWithoutDisplay();
+    QGuiApplication application(argc, argv);
+    try {
+        if (QString::fromStdString(path).endsWith(".svg", Qt::CaseInsensitive))
+            WriteSvgFile(QFile::decodeName(path.c_str()), SketchPage(sketch));
+        else WriteSketchPages(path, {sketch});
+    } catch (const PictureFileError& error) {
+        std::fprintf(stderr, "korvena-report: %s\n", error.what());
+        return kOutputFailed;
+    }
+    return 0;
+}

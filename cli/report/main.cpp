@@ -1,0 +1,75 @@
+// korvena-report: the window's report for one order, or for every order of a file, for scripts.
+
+#include "calc/DoorSet.h"
+#include "calc/Report.h"
+#include "cli/common/CommandLine.h"
+#include "cli/common/OutputOverInput.h"
+#include "cli/report/OrderSketches.h"
+#include "cli/report/OrdersCommand.h"
+#include "cli/report/ReportCommand.h"
+#include "platform/ConvertError.h"
+#include "platform/Cp1251.h"
+#include "platform/ErrorMessage.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kOutputFailed = 1;
+
+int Fail(const std::string& message, int status) {
+    std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
+    return status;
+}
+
+bool WriteAll(const std::string& bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+}
+
+int RunReport(int argc, char** argv) {
+    UseStandardStreamsAsBytes();
+    ReportRequest request;
+    try {
+        request = ParseReportCommand(Utf8Arguments(argc, argv));
+        if (request.ordersFile) RefuseOutputOverInput("--sketch", request.sketchPath, {*request.ordersFile});
+    } catch (const UsageError& error) {
+        return Fail(error.what(), kBadInput);
+    }
+    if (request.help) return WriteAll(kReportUsage) ? 0 : kOutputFailed;
+    if (request.ordersFile)
+        return request.sketchPath.empty() ? RunOrders(request) : RunOrderSketches(argc, argv, request);
+
+    TOrderParams order;
+    try {
+        order = ReadOrder(request.inputs);
+    } catch (const EConvertError& error) {
+        std::fprintf(stderr, "%s\n", cp1251::ToUtf8(WithFullStop(error.what())).c_str());
+        return kBadInput;
+    }
+
+    const TCalcResults results = CalculateDoorSet(order);
+    if (!request.sketchPath.empty()) return RunOrderSketch(argc, argv, request.sketchPath, order, results);
+
+    const std::string report = BuildReport(order, results);
+    if (!WriteAll(request.windows1251 ? report : cp1251::ToUtf8(report)))
+        return Fail("cannot write the report to standard output", kOutputFailed);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whatever the reading and writing did not foresee still ends in one line and the status of
+    // unusable input, never in an abort.
+    try {
+        return RunReport(argc, argv);
+    } catch (const std::exception& error) {
+        return Fail(error.what(), kBadInput);
+    } catch (...) {
+        return Fail("unexpected failure", kBadInput);
+    }
+}

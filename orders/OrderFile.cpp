@@ -1,0 +1,106 @@
+#include "orders/OrderFile.h"
+
+#include "orders/ByteInput.h"
+#include "orders/EncodingDetection.h"
+#include "orders/OrderFileFormats.h"
+#include "orders/Utf8Check.h"
+
+#include "platform/Cp1251.h"
+
+#include <algorithm>
+#include <cctype>
+
+struct OrderFileReader::Input {
+    std::unique_ptr<std::streambuf> copy;  // standard input copied, when it had to be read twice
+    std::unique_ptr<ByteInput> bytes;
+    bool utf8 = true;
+};
+
+OrderFileReader::OrderFileReader(std::istream& in, OrderFileFormat format, InputEncoding encoding,
+                                 OrderFileNotice notice)
+    : notice_(std::move(notice)), input_(std::make_unique<Input>()) {
+    std::streambuf* bytes = in.rdbuf();
+    if (bytes == nullptr) throw OrderFileError("nothing to read");
+    input_->utf8 = encoding != InputEncoding::Windows1251;
+    if (encoding == InputEncoding::Detect) {
+        try {
+            input_->utf8 = RestReadsAsUtf8(*bytes, input_->copy);
+        } catch (const std::ios_base::failure& failure) {
+            ThrowReadError(failure);
+        }
+        if (input_->copy) bytes = input_->copy.get();
+    }
+    input_->bytes = std::make_unique<ByteInput>(*bytes);
+    orders_ = format == OrderFileFormat::Csv ? ReadCsvOrders(*input_->bytes, input_->utf8, notice_)
+                                             : ReadJsonLineOrders(*input_->bytes, input_->utf8, notice_);
+}
+
+OrderFileReader::~OrderFileReader() = default;
+
+bool OrderFileReader::Next(OrderRecord& record) {
+    return orders_->Next(record);
+}
+
+std::optional<OrderFileFormat> FormatFromFileName(std::string_view fileName) {
+    std::string lowered(fileName);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lowered.ends_with(".csv")) return OrderFileFormat::Csv;
+    if (lowered.ends_with(".jsonl")) return OrderFileFormat::JsonLines;
+    return std::nullopt;
+}
+
+std::optional<std::string> DecodedText(std::string_view bytes, bool utf8) {
+    if (!utf8) return cp1251::ToUtf8(bytes);
+    if (!IsUtf8(bytes)) return std::nullopt;
+    return std::string(bytes);
+}
+
+void StartRecord(OrderRecord& record, std::int64_t line) {
+    record.line = line;
+    record.id = std::to_string(line);
+    record.order.reset();
+    record.error.clear();
+    record.message.clear();
+}
+
+void FinishRecord(OrderRecord& record, OrderFieldTexts& texts) {
+    std::optional<std::string>& id = texts[std::size_t(OrderField::Id)];
+    if (id && !id->empty()) record.id = std::move(*id);
+    OrderError error;
+    record.order = OrderFromFields(texts, error);
+    record.error = std::move(error.english);
+    record.message = std::move(error.russian);
+}
+
+bool FailRecord(OrderRecord& record, OrderError error) {
+    record.order.reset();
+    record.error = std::move(error.english);
+    record.message = std::move(error.russian);
+    return true;
+}
+
+OrderError TooLongError() {
+    const std::string mebibytes = std::to_string(kLongestRecord >> 20);
+    return {"the order is longer than " + mebibytes + " MiB; it was skipped",
+            "заказ длиннее " + mebibytes + " МиБ и пропущен"};
+}
+
+std::string NotUsedMessage(std::string_view what, const std::vector<std::string>& utf8Names) {
+    std::string message(what);
+    if (utf8Names.size() > 1) message += 's';
+    message += " not used: ";
+    const std::size_t listed = std::min(utf8Names.size(), kMostNamesTold);
+    for (std::size_t i = 0; i < listed; ++i) message += (i > 0 ? ", '" : "'") + Shortened(utf8Names[i]) + "'";
+    if (listed < utf8Names.size()) message += " and " + std::to_string(utf8Names.size() - listed) + " more";
+    return message;
+}
+
+std::string NotUtf8Message(std::string_view what) {
+    return "the " + std::string(what) +
+           " is not valid UTF-8; for a file in Windows-1251 give --input-encoding windows-1251";
+}
+
+OrderError NotUtf8Error(std::string_view what) {
+    return {NotUtf8Message(what),
+            "строка не в кодировке UTF-8; для файла в Windows-1251 укажите --input-encoding windows-1251"};
+}
