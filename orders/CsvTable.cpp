@@ -43,7 +43,8 @@ OrderError TooLongRowError() {
 }  // namespace
 
 CsvTable::CsvTable(std::istream& in, InputEncoding encoding)
-    : input_(std::make_unique<EncodedInput>(in, encoding)), reader_(input_->bytes(), kLongestRecord),
+    : input_(std::make_unique<EncodedInput>(in, encoding)),
+      reader_(input_->bytes(), kLongestRecord),
       utf8_(input_->utf8()) {
     ReadHeader();
 }
