@@ -2,6 +2,7 @@
 
 #include "calc/CutList.h"
 #include "calc/DoorSet.h"
+#include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/report/OrderWarnings.h"
 #include "cli/report/OrderWriter.h"
@@ -10,13 +11,11 @@
 
 namespace {
 
-constexpr int kSomeFailed = 1;
-constexpr int kUnusable = 2;
 constexpr std::size_t kWriteAtOnce = 1 << 16;
 
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
-    return kUnusable;
+    return kExitUnusable;
 }
 
 std::unique_ptr<OrderWriter> WriterFor(const ReportRequest& request) {
@@ -54,11 +53,11 @@ private:
 };
 
 // Reads every order and answers it, until the answers cannot be written; false when some order failed.
-bool AnswerOrders(OrderFileReader& reader, OrderWriter& writer, Output& output, const std::string& fileName) {
+bool AnswerOrders(GivenOrderFile& orders, OrderWriter& writer, Output& output) {
     bool allAnswered = true;
     OrderRecord record;
     writer.WriteStart(output.Buffer());
-    while (!output.Failed() && reader.Next(record)) {
+    while (!output.Failed() && orders.Next(record)) {
         if (record.order) {
             const TCalcResults results = CalculateDoorSet(*record.order);
             const CutListFigures figures = FiguresOf(*record.order, results);
@@ -66,8 +65,7 @@ bool AnswerOrders(OrderFileReader& reader, OrderWriter& writer, Output& output, 
         } else {
             allAnswered = false;
             writer.WriteFailure(output.Buffer(), record);
-            std::fprintf(stderr, "%s:%lld: %s\n", fileName.c_str(), static_cast<long long>(record.line),
-                         record.error.c_str());
+            orders.PrintFailure(record, record.error);
         }
         output.WriteIfFull();
     }
@@ -77,24 +75,16 @@ bool AnswerOrders(OrderFileReader& reader, OrderWriter& writer, Output& output, 
 }  // namespace
 
 int RunOrders(const ReportRequest& request) {
-    const std::string& fileName = *request.ordersFile;
-    std::optional<OrderFileInput> input;
     try {
-        input.emplace(fileName, request.inputFormat);
-    } catch (const OrderFileError& error) {
-        return Refuse(error.what());
-    }
-
-    try {
-        OrderFileReader reader(input->stream(), input->format(), request.inputEncoding, input->noticePrinter());
+        GivenOrderFile orders(request.orderFile);
         Output output;
-        const bool allAnswered = AnswerOrders(reader, *WriterFor(request), output, fileName);
+        const bool allAnswered = AnswerOrders(orders, *WriterFor(request), output);
         if (!output.Finish()) {
             std::fprintf(stderr, "korvena-report: cannot write the answers to standard output\n");
-            return kSomeFailed;
+            return kExitSomeFailed;
         }
-        return allAnswered ? 0 : kSomeFailed;
+        return allAnswered ? kExitSuccess : kExitSomeFailed;
     } catch (const OrderFileError& error) {
-        return Refuse(fileName + ": " + error.what());
+        return Refuse(error.what());
     }
 }

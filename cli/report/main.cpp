@@ -3,6 +3,7 @@
 #include "calc/DoorSet.h"
 #include "calc/Report.h"
 #include "cli/common/CommandLine.h"
+#include "cli/common/ExitStatus.h"
 #include "cli/common/OutputOverInput.h"
 #include "cli/report/OrderSketches.h"
 #include "cli/report/OrdersCommand.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-constexpr int kBadInput = 2;
-constexpr int kOutputFailed = 1;
-
 int Fail(const std::string& message, int status) {
     std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
     return status;
@@ -35,12 +33,12 @@ int RunReport(int argc, char** argv) {
     ReportRequest request;
     try {
         request = ParseReportCommand(Utf8Arguments(argc, argv));
-        if (request.ordersFile) RefuseOutputOverInput("--sketch", request.sketchPath, {*request.ordersFile});
+        if (request.orderFile.Given()) RefuseOutputOverInput("--sketch", request.sketchPath, {request.orderFile.file});
     } catch (const UsageError& error) {
-        return Fail(error.what(), kBadInput);
+        return Fail(error.what(), kExitUnusable);
     }
-    if (request.help) return WriteAll(kReportUsage) ? 0 : kOutputFailed;
-    if (request.ordersFile)
+    if (request.help) return WriteAll(kReportUsage) ? kExitSuccess : kExitUnusable;
+    if (request.orderFile.Given())
         return request.sketchPath.empty() ? RunOrders(request) : RunOrderSketches(argc, argv, request);
 
     TOrderParams order;
@@ -48,7 +46,7 @@ int RunReport(int argc, char** argv) {
         order = ReadOrder(request.inputs);
     } catch (const EConvertError& error) {
         std::fprintf(stderr, "%s\n", cp1251::ToUtf8(WithFullStop(error.what())).c_str());
-        return kBadInput;
+        return kExitUnusable;
     }
 
     const TCalcResults results = CalculateDoorSet(order);
@@ -56,8 +54,8 @@ int RunReport(int argc, char** argv) {
 
     const std::string report = BuildReport(order, results);
     if (!WriteAll(request.windows1251 ? report : cp1251::ToUtf8(report)))
-        return Fail("cannot write the report to standard output", kOutputFailed);
-    return 0;
+        return Fail("cannot write the report to standard output", kExitSomeFailed);
+    return kExitSuccess;
 }
 
 }  // namespace
@@ -68,8 +66,8 @@ int main(int argc, char** argv) {
     try {
         return RunReport(argc, argv);
     } catch (const std::exception& error) {
-        return Fail(error.what(), kBadInput);
+        return Fail(error.what(), kExitUnusable);
     } catch (...) {
-        return Fail("unexpected failure", kBadInput);
+        return Fail("unexpected failure", kExitUnusable);
     }
 }

@@ -226,6 +226,21 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());
     }
+
+    // Both programs end alike when their help cannot be written.
+    void helpNotWrittenIsUnusable_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("report") << REPORT_COMMAND;
+        QTest::newRow("plan") << PLAN_COMMAND;
+    }
+
+    void helpNotWrittenIsUnusable() {
+        QFETCH(QString, program);
+
+        const ProgramRun run = RunIn("exec >/dev/full", program, {"--help"});
+
+        QCOMPARE(run.exitCode, 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandFiles)
