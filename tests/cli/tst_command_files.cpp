@@ -70,6 +70,12 @@ class TestCommandFiles : public QObject {
         QTest::addColumn<int>("failureStatus");
     }
 
+    static void AddProgramRows() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("report") << REPORT_COMMAND;
+        QTest::newRow("plan") << PLAN_COMMAND;
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(root_.isValid());
@@ -211,11 +217,7 @@ private slots:
         QVERIFY(run.out.isEmpty());
     }
 
-    void closedStandardInputIsNamed_data() {
-        QTest::addColumn<QString>("program");
-        QTest::newRow("report") << REPORT_COMMAND;
-        QTest::newRow("plan") << PLAN_COMMAND;
-    }
+    void closedStandardInputIsNamed_data() { AddProgramRows(); }
 
     void closedStandardInputIsNamed() {
         QFETCH(QString, program);
@@ -228,11 +230,7 @@ private slots:
     }
 
     // Both programs end alike when their help cannot be written.
-    void helpNotWrittenIsUnusable_data() {
-        QTest::addColumn<QString>("program");
-        QTest::newRow("report") << REPORT_COMMAND;
-        QTest::newRow("plan") << PLAN_COMMAND;
-    }
+    void helpNotWrittenIsUnusable_data() { AddProgramRows(); }
 
     void helpNotWrittenIsUnusable() {
         QFETCH(QString, program);
