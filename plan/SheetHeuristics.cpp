@@ -126,10 +126,36 @@ SheetSolution ShelfFirstFit(const SheetProblem& problem) {
     return Counted(std::move(patterns));
 }
 
-std::optional<SheetSolution> FillSheetBySheet(const SheetProblem& problem, std::vector<std::int64_t> demand,
-                                              std::vector<std::int64_t> available, const Deadline& deadline) {
+std::vector<double> PanelAreas(const SheetProblem& problem) {
     std::vector<double> area;
     for (const PanelType& type : problem.panels) area.push_back(double(type.dx) * double(type.dy));
+    return area;
+}
+
+std::vector<double> CorrectedValues(const SheetProblem& problem, const SheetSolution& solution,
+                                    const std::vector<double>& values) {
+    const std::vector<double> area = PanelAreas(problem);
+    std::vector<double> sum(values.size(), 0.0), placed(values.size(), 0.0);
+    for (const PatternUse& use : solution) {
+        const std::vector<std::int64_t> counts = CountsOf(problem, use.pattern);
+        double used = 0.0;
+        for (std::size_t i = 0; i < counts.size(); ++i) used += double(counts[i]) * area[i];
+        const StripExtent room = RoomOf(problem, use.pattern.sheet, false);
+        const double poorly = double(room.along) * double(room.across) / std::max(used, 1.0);
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            sum[i] += double(counts[i] * use.count) * area[i] * poorly;
+            placed[i] += double(counts[i] * use.count);
+        }
+    }
+    std::vector<double> corrected = values;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (placed[i] > 0.0) corrected[i] = 0.5 * values[i] + 0.5 * sum[i] / placed[i];
+    return corrected;
+}
+
+std::optional<SheetSolution> FillSheetBySheet(const SheetProblem& problem, const std::vector<double>& values,
+                                              std::vector<std::int64_t> demand, std::vector<std::int64_t> available,
+                                              const Deadline& deadline) {
     std::vector<SheetPattern> patterns;
     while (std::accumulate(demand.begin(), demand.end(), std::int64_t(0)) > 0) {
         if (deadline.Passed()) return std::nullopt;
@@ -139,7 +165,7 @@ std::optional<SheetSolution> FillSheetBySheet(const SheetProblem& problem, std::
         for (const bool remnants : {true, false}) {
             for (int t = 0; t < int(problem.sheets.size()); ++t) {
                 if ((available[std::size_t(t)] >= 0) != remnants || available[std::size_t(t)] == 0) continue;
-                PricedPattern priced = PriceSheet(problem, t, area, demand, deadline);
+                PricedPattern priced = PriceSheet(problem, t, values, demand, deadline);
                 if (priced.value > 0.0 && (!found || priced.value > best.value)) {
                     best = std::move(priced);
                     found = true;

@@ -11,8 +11,17 @@
 // type must fit some new sheet.
 SheetSolution ShelfFirstFit(const SheetProblem& problem);
 
-// Sheet by sheet, remnants first: the pattern that places the most panel area of what is still needed, priced as
-// the column generation prices. `demand` and `available` say what is still to place and which remnants are left;
-// nothing when the deadline passes first.
-std::optional<SheetSolution> FillSheetBySheet(const SheetProblem& problem, std::vector<std::int64_t> demand,
-                                              std::vector<std::int64_t> available, const Deadline& deadline);
+// Sheet by sheet, remnants first: the pattern of the most value of what is still needed, priced as the column
+// generation prices. `demand` and `available` say what is still to place and which remnants are left; nothing
+// when the deadline passes first.
+std::optional<SheetSolution> FillSheetBySheet(const SheetProblem& problem, const std::vector<double>& values,
+                                              std::vector<std::int64_t> demand, std::vector<std::int64_t> available,
+                                              const Deadline& deadline);
+
+// Each panel's area: the value FillSheetBySheet starts from.
+std::vector<double> PanelAreas(const SheetProblem& problem);
+
+// Sequential value correction: a panel is worth its area times how poorly the sheet it landed on was used, averaged
+// with what it was worth before, so that the panels that were left to the last sheets go first the next time.
+std::vector<double> CorrectedValues(const SheetProblem& problem, const SheetSolution& solution,
+                                    const std::vector<double>& values);

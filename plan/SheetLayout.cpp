@@ -48,8 +48,8 @@ public:
 
 private:
     void CrossCut(const Strip& strip, std::int64_t v, const PieceOrigin& origin) {
-        const StripExtent first = ExtentOf(problem_.panels[std::size_t(strip.panels.front().type)],
-                                           strip.panels.front().rotated, turned_);
+        const StripExtent first =
+            ExtentOf(problem_.panels[std::size_t(strip.panels.front().type)], strip.panels.front().rotated, turned_);
         const bool cross = strip.panels.size() > 1 || first.along < u1_ - u0_;
         const int crossStage = StageOf(origin, CutLine::AlongStrips);
         const PieceOrigin panelOrigin = cross ? PieceOrigin{CutLine::AlongStrips, crossStage} : origin;
@@ -64,8 +64,8 @@ private:
             result_.sheet.panels.push_back(placed);
             result_.types.push_back(panel.type);
             if (e.across < strip.height) {
-                trims.push_back(Cut(StageOf(panelOrigin, CutLine::AcrossStrips), CutLine::AcrossStrips, v + e.across,
-                                    u, u + e.along));
+                trims.push_back(Cut(StageOf(panelOrigin, CutLine::AcrossStrips), CutLine::AcrossStrips, v + e.across, u,
+                                    u + e.along));
                 const std::int64_t above = v + e.across + problem_.kerf;
                 Leftover(u, above, e.along, v + strip.height - above);
             }
@@ -97,8 +97,8 @@ private:
 
     void Leftover(std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv) {
         if (du <= 0 || dv <= 0) return;
-        const bool keep = (du >= smallest_.length && dv >= smallest_.width) ||
-                          (du >= smallest_.width && dv >= smallest_.length);
+        const bool keep =
+            (du >= smallest_.length && dv >= smallest_.width) || (du >= smallest_.width && dv >= smallest_.length);
         if (keep) sheet_.remnants.push_back(ToSheet(u, v, du, dv));
     }
 

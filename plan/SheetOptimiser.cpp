@@ -20,8 +20,24 @@ constexpr double kReducedCostTolerance = 1e-7;
 
 // Branch and bound runs on problems with at most this many patterns, and stops after this many nodes, so that the
 // same input gives the same plan.
-constexpr std::size_t kMostExactPatterns = 3000;
-constexpr int kNodeLimit = 500;
+constexpr std::size_t kMostExactPatterns = 1000;
+constexpr int kNodeLimit = 200;
+
+// The steps after the start stop on their own after this long, within the time limit: beyond it they seldom save a
+// sheet, and a workshop's batch is planned while one waits. Value correction gets the first part, column
+// generation the second, and branch and bound what is left.
+constexpr double kEffortSeconds = 1.5;
+constexpr double kCorrectionShare = 0.3;
+constexpr double kColumnShare = 0.4;
+
+// Column generation gives up after this many LP solves, or half the time left: its tail lowers the LP by little.
+constexpr int kMostRounds = 200;
+
+// Patterns column generation adds in one round for each sheet type, at most.
+constexpr int kColumnsPerRound = 8;
+
+// Passes of sequential value correction.
+constexpr int kValueCorrectionPasses = 6;
 
 std::int64_t RoundUp(double x) {
     return std::int64_t(std::ceil(x - kTolerance));
@@ -111,7 +127,7 @@ struct LpResult {
 LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t incumbent, const Deadline& deadline) {
     LpResult result;
     const std::vector<std::int64_t> all = Demand(problem);
-    while (!deadline.Passed() && lp.Solve()) {
+    for (int round = 0; round < kMostRounds && !deadline.Passed() && lp.Solve(); ++round) {
         const double* duals = lp.Duals();
         std::vector<double> values;
         double demandValue = 0.0;
@@ -124,6 +140,18 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
         for (int t = 0; t < int(problem.sheets.size()); ++t) {
             const SheetType& type = problem.sheets[std::size_t(t)];
             const PricedPattern priced = PriceSheet(problem, t, values, all, deadline);
+            // The LP starts far from its optimum and takes hundreds of rounds with one column each; patterns of
+            // the panels the best one leaves out join it, so each round adds several.
+            std::vector<std::int64_t> rest = all;
+            for (int more = 1; more < kColumnsPerRound && !deadline.Passed(); ++more) {
+                const std::vector<std::int64_t> taken =
+                    CountsOf(problem, more == 1 ? priced.pattern : lp.Patterns().back());
+                for (std::size_t i = 0; i < rest.size(); ++i) rest[i] -= taken[i];
+                const PricedPattern next = PriceSheet(problem, t, values, rest, deadline);
+                if (type.cost - next.value - lp.RemnantDual(t) >= -kReducedCostTolerance || !lp.Add(next.pattern))
+                    break;
+                added = true;
+            }
             // No pattern of this type can lower the LP when even the bound on its value does not price out.
             exact = exact && type.cost - priced.upperBound - lp.RemnantDual(t) >= -kReducedCostTolerance;
             if (type.available < 0) mostPerCost = std::max(mostPerCost, priced.upperBound / type.cost);
@@ -138,7 +166,8 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
             if (exact) result.bound = std::max(result.bound, RoundUp(lp.Value()));
             break;
         }
-        if (result.bound >= incumbent) break;
+        // The LP only falls from here: once its value rounded up is proven, no round proves more.
+        if (result.bound >= incumbent || result.bound >= RoundUp(lp.Value())) break;
     }
     return result;
 }
@@ -155,11 +184,12 @@ std::optional<SheetSolution> RoundDown(const SheetProblem& problem, const SheetL
         for (std::int64_t c = 0; c < count && left != 0; ++c) {
             if (left > 0) --left;
             const std::vector<std::int64_t> counts = CountsOf(problem, pattern);
-            for (std::size_t i = 0; i < counts.size(); ++i) demand[i] = std::max<std::int64_t>(0, demand[i] - counts[i]);
+            for (std::size_t i = 0; i < counts.size(); ++i)
+                demand[i] = std::max<std::int64_t>(0, demand[i] - counts[i]);
             solution.push_back({pattern, 1});
         }
     }
-    std::optional<SheetSolution> rest = FillSheetBySheet(problem, demand, available, deadline);
+    std::optional<SheetSolution> rest = FillSheetBySheet(problem, PanelAreas(problem), demand, available, deadline);
     if (!rest) return std::nullopt;
     solution.insert(solution.end(), rest->begin(), rest->end());
     return solution;
@@ -265,7 +295,8 @@ private:
 std::int64_t AreaBound(const SheetProblem& problem) {
     const std::int64_t k = problem.kerf;
     double area = 0.0, largest = 0.0, remnants = 0.0;
-    for (const PanelType& type : problem.panels) area += double(type.demand) * double(type.dx + k) * double(type.dy + k);
+    for (const PanelType& type : problem.panels)
+        area += double(type.demand) * double(type.dx + k) * double(type.dy + k);
     for (const SheetType& type : problem.sheets) {
         const double room = double(std::max<std::int64_t>(0, type.size.length - 2 * problem.trim) + k) *
                             double(std::max<std::int64_t>(0, type.size.width - 2 * problem.trim) + k);
@@ -281,17 +312,32 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
     Incumbent incumbent(problem, ShelfFirstFit(problem));
     result.lowerBound = AreaBound(problem);
     const auto proven = [&] { return incumbent.Sheets() <= result.lowerBound; };
-    if (!proven()) incumbent.Offer(FillSheetBySheet(problem, Demand(problem), Available(problem), deadline));
-    if (!proven() && !deadline.Passed()) {
+    const Deadline effort(std::min(deadline.SecondsLeft(), kEffortSeconds));
+    const auto goOn = [&] { return !proven() && !effort.Passed(); };
+    // The plans of sequential value correction start the LP off with their patterns.
+    std::vector<SheetPattern> seen;
+    std::vector<double> values = PanelAreas(problem);
+    const Deadline correction(effort.SecondsLeft() * kCorrectionShare);
+    for (int pass = 0; pass < kValueCorrectionPasses && goOn() && (pass == 0 || !correction.Passed()); ++pass) {
+        const std::optional<SheetSolution> solution =
+            FillSheetBySheet(problem, values, Demand(problem), Available(problem), effort);
+        if (!solution) break;
+        incumbent.Offer(solution);
+        for (const PatternUse& use : *solution) seen.push_back(use.pattern);
+        values = CorrectedValues(problem, *solution, values);
+    }
+    if (goOn()) {
         SheetLp lp(problem);
         for (const PatternUse& use : incumbent.Best()) lp.Add(use.pattern);
-        const LpResult bound = GenerateColumns(problem, lp, incumbent.Sheets(), deadline);
+        for (const SheetPattern& pattern : seen) lp.Add(pattern);
+        const LpResult bound = GenerateColumns(
+            problem, lp, incumbent.Sheets(), Deadline(effort.SecondsLeft() * kColumnShare / (1.0 - kCorrectionShare)));
         result.lowerBound = std::max(result.lowerBound, bound.bound);
-        if (!proven() && !deadline.Passed() && lp.Solve()) incumbent.Offer(RoundDown(problem, lp, deadline));
-        if (!proven() && !deadline.Passed() && lp.Patterns().size() <= kMostExactPatterns) {
+        if (goOn() && lp.Solve()) incumbent.Offer(RoundDown(problem, lp, effort));
+        if (goOn() && lp.Patterns().size() <= kMostExactPatterns) {
             std::vector<SheetPattern> patterns = lp.Patterns();
             for (const PatternUse& use : incumbent.Best()) patterns.push_back(use.pattern);
-            incumbent.Offer(SolveOverPatterns(problem, patterns, incumbent.Sheets(), deadline.SecondsLeft()));
+            incumbent.Offer(SolveOverPatterns(problem, patterns, incumbent.Sheets(), effort.SecondsLeft()));
         }
     }
     result.timeLimitReached = deadline.Passed() && !proven();

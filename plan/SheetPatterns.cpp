@@ -14,8 +14,8 @@ struct PricedStrip {
 };
 
 // The orientation of a type that fits a strip of this height with the least length along it, if any.
-bool BestFit(const SheetProblem& problem, const PanelType& type, bool turned, std::int64_t height,
-             std::int64_t length, StripPanel& fit, std::int64_t& along) {
+bool BestFit(const SheetProblem& problem, const PanelType& type, bool turned, std::int64_t height, std::int64_t length,
+             StripPanel& fit, std::int64_t& along) {
     bool found = false;
     for (const bool rotated : {false, true}) {
         if (rotated && !type.mayRotate) continue;
@@ -134,6 +134,33 @@ PricedPattern PriceOneWay(const SheetProblem& problem, int sheet, bool turned, c
     return result;
 }
 
+// The most the panels could be worth on the sheet if only their area counted, each with a kerf on two sides:
+// Dantzig's bound of the knapsack over areas. It keeps to `most`, which the strips' bound does not.
+double AreaValueBound(const SheetProblem& problem, int sheet, const std::vector<double>& values,
+                      const std::vector<std::int64_t>& most) {
+    const StripExtent room = RoomOf(problem, sheet, false);
+    double capacity = double(room.along + problem.kerf) * double(room.across + problem.kerf);
+    struct Item {
+        double area, value, count;
+    };
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < problem.panels.size(); ++i) {
+        const PanelType& type = problem.panels[i];
+        if (most[i] <= 0 || values[i] <= 0.0 || !FitsSheet(problem, type, sheet)) continue;
+        items.push_back({double(type.dx + problem.kerf) * double(type.dy + problem.kerf), values[i], double(most[i])});
+    }
+    std::sort(items.begin(), items.end(),
+              [](const Item& a, const Item& b) { return a.value * b.area > b.value * a.area; });
+    double bound = 0.0;
+    for (const Item& item : items) {
+        const double take = std::min(item.count, capacity / item.area);
+        bound += take * item.value;
+        capacity -= take * item.area;
+        if (capacity <= 0.0) break;
+    }
+    return bound;
+}
+
 }  // namespace
 
 StripExtent ExtentOf(const PanelType& type, bool rotated, bool turned) {
@@ -162,7 +189,9 @@ PricedPattern PriceSheet(const SheetProblem& problem, int sheet, const std::vect
     PricedPattern along = PriceOneWay(problem, sheet, false, values, most, deadline);
     PricedPattern turned = PriceOneWay(problem, sheet, true, values, most, deadline);
     PricedPattern& best = turned.value > along.value ? turned : along;
-    best.upperBound = std::max(along.upperBound, turned.upperBound);
+    best.upperBound =
+        std::max(std::min(std::max(along.upperBound, turned.upperBound), AreaValueBound(problem, sheet, values, most)),
+                 best.value);
     return std::move(best);
 }
 

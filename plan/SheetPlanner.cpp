@@ -68,8 +68,8 @@ MaterialProblem ProblemOf(const SheetInput& input, const SheetMaterial& material
             result.notPlaced.push_back(panel);
             continue;
         }
-        const auto [at, added] = typeOf.try_emplace({panel.height, panel.width, panel.mayRotate},
-                                                    int(problem.panels.size()));
+        const auto [at, added] =
+            typeOf.try_emplace({panel.height, panel.width, panel.mayRotate}, int(problem.panels.size()));
         if (added) {
             problem.panels.push_back(type);
             result.panels.emplace_back();
@@ -85,8 +85,8 @@ MaterialProblem ProblemOf(const SheetInput& input, const SheetMaterial& material
 void NumberLayouts(std::vector<PlannedSheet>& sheets) {
     std::stable_sort(sheets.begin(), sheets.end(),
                      [](const PlannedSheet& a, const PlannedSheet& b) { return a.fromOffcut > b.fromOffcut; });
-    using Signature = std::tuple<std::int64_t, std::int64_t, bool, std::vector<std::tuple<std::int64_t, std::int64_t,
-                                                                                          std::int64_t, std::int64_t>>>;
+    using Signature = std::tuple<std::int64_t, std::int64_t, bool,
+                                 std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t>>>;
     std::map<Signature, int> layouts;
     for (PlannedSheet& sheet : sheets) {
         Signature signature{sheet.size.length, sheet.size.width, sheet.fromOffcut, {}};
@@ -94,9 +94,8 @@ void NumberLayouts(std::vector<PlannedSheet>& sheets) {
             std::get<3>(signature).emplace_back(panel.rect.x, panel.rect.y, panel.rect.dx, panel.rect.dy);
         sheet.layout = layouts.try_emplace(signature, int(layouts.size()) + 1).first->second;
     }
-    std::stable_sort(sheets.begin(), sheets.end(), [](const PlannedSheet& a, const PlannedSheet& b) {
-        return a.layout < b.layout;
-    });
+    std::stable_sort(sheets.begin(), sheets.end(),
+                     [](const PlannedSheet& a, const PlannedSheet& b) { return a.layout < b.layout; });
 }
 
 MaterialPlan PlanMaterial(const SheetInput& input, const SheetMaterial& material, const Deadline& deadline) {

@@ -103,9 +103,8 @@ inline QString SheetFault(const SheetPlan& plan, const SheetInput& input) {
                 return where + fault;
             std::vector<bool> taken(pieces.size(), false);
             for (const PlacedPanel& panel : sheet.panels) {
-                const auto at = std::find_if(pieces.begin(), pieces.end(), [&](const sheetcheck::Piece& piece) {
-                    return piece.rect == panel.rect;
-                });
+                const auto at = std::find_if(pieces.begin(), pieces.end(),
+                                             [&](const sheetcheck::Piece& piece) { return piece.rect == panel.rect; });
                 if (at == pieces.end() || taken[std::size_t(at - pieces.begin())])
                     return where + "a panel is not a piece the cuts leave";
                 taken[std::size_t(at - pieces.begin())] = true;
@@ -129,9 +128,10 @@ inline QString SheetFault(const SheetPlan& plan, const SheetInput& input) {
             const auto [first, added] = layouts.emplace(sheet.layout, &sheet);
             if (!added) {
                 const PlannedSheet& other = *first->second;
-                const bool alike = other.size == sheet.size && other.panels.size() == sheet.panels.size() &&
-                                   std::equal(other.panels.begin(), other.panels.end(), sheet.panels.begin(),
-                                              [](const PlacedPanel& a, const PlacedPanel& b) { return a.rect == b.rect; });
+                const bool alike =
+                    other.size == sheet.size && other.panels.size() == sheet.panels.size() &&
+                    std::equal(other.panels.begin(), other.panels.end(), sheet.panels.begin(),
+                               [](const PlacedPanel& a, const PlacedPanel& b) { return a.rect == b.rect; });
                 if (!alike) return where + "one layout number for sheets cut differently";
             }
         }
