@@ -93,9 +93,9 @@ void DoorBatches() {
             }
         }
         for (const auto& [fill, t] : tallies)
-            std::printf("%7d %5s %6d %9d %10d %11d %7lld %9lld %12d %8.2fs\n", orders, fill.c_str(), t.plans,
-                        t.atBound, t.oneAbove, t.moreAbove, (long long)t.sheets, (long long)t.baseline,
-                        t.aboveBaseline, t.slowest);
+            std::printf("%7d %5s %6d %9d %10d %11d %7lld %9lld %12d %8.2fs\n", orders, fill.c_str(), t.plans, t.atBound,
+                        t.oneAbove, t.moreAbove, (long long)t.sheets, (long long)t.baseline, t.aboveBaseline,
+                        t.slowest);
     }
 }
 
@@ -105,7 +105,7 @@ struct ClassShape {
     std::int64_t most;
     std::int64_t bin;
 };
-constexpr ClassShape kClasses[] = {{"I", 10, 10},  {"II", 10, 30},   {"III", 35, 40},
+constexpr ClassShape kClasses[] = {{"I", 10, 10},   {"II", 10, 30},  {"III", 35, 40},
                                    {"IV", 35, 100}, {"V", 100, 100}, {"VI", 100, 300}};
 
 void Classes(int perSize) {
@@ -122,8 +122,8 @@ void Classes(int perSize) {
                 input.smallestRemnant = {shape.bin, shape.bin};
                 input.timeLimitSeconds = 2.0;
                 for (int p = 0; p < n; ++p)
-                    input.panels.push_back({"c", random.Between(1, shape.most), random.Between(1, shape.most), "", "",
-                                            false});
+                    input.panels.push_back(
+                        {"c", random.Between(1, shape.most), random.Between(1, shape.most), "", "", false});
                 const auto start = std::chrono::steady_clock::now();
                 const SheetPlan plan = MakeSheetPlan(input);
                 slowest = std::max(slowest, Seconds(start));

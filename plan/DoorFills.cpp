@@ -8,7 +8,9 @@ std::string FillMaterial(std::int32_t fillWidth) {
 }
 
 bool FillTurnsFreely(std::string_view material) {
-    return material == "4";
+    for (const std::string_view glass : {"4", "glass", "mirror", "стекло", "зеркало"})
+        if (material == glass) return true;
+    return false;
 }
 
 SheetMaterial DefaultSheetMaterial(const std::string& material) {

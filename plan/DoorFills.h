@@ -11,7 +11,8 @@
 // A fill's material name in a sheet plan: its thickness in mm, "4", "8" or "10".
 std::string FillMaterial(std::int32_t fillWidth);
 
-// Glass and mirror (4 mm) have no grain and turn freely; board keeps its height along the sheet's length.
+// Glass and mirror (the 4 mm fill, or a panels file's material "glass", "mirror", "стекло" or "зеркало") have no
+// grain and turn freely; board keeps its height along the sheet's length.
 bool FillTurnsFreely(std::string_view material);
 
 // New sheets, trim and kerf when none are given: 3210 × 2250 with no trim and no kerf for glass and mirror,

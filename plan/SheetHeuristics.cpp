@@ -136,7 +136,7 @@ std::vector<double> CorrectedValues(const SheetProblem& problem, const SheetSolu
                                     const std::vector<double>& values) {
     const std::vector<double> area = PanelAreas(problem);
     std::vector<double> sum(values.size(), 0.0), placed(values.size(), 0.0);
-    for (const PatternUse& use : solution) {
+    for (const SheetPatternUse& use : solution) {
         const std::vector<std::int64_t> counts = CountsOf(problem, use.pattern);
         double used = 0.0;
         for (std::size_t i = 0; i < counts.size(); ++i) used += double(counts[i]) * area[i];

@@ -39,6 +39,7 @@ public:
         }
         v = v0_;
         for (const Strip& s : strips) {
+            sheet_.strips.push_back(ToSheet(u0_, v, u1_ - u0_, s.height));
             CrossCut(s, v, strip);
             v += s.height + problem_.kerf;
         }
@@ -61,6 +62,7 @@ private:
             PlacedPanel placed;
             placed.rect = ToSheet(u, v, e.along, e.across);
             placed.rotated = panel.rotated;
+            placed.strip = int(sheet_.strips.size()) - 1;
             result_.sheet.panels.push_back(placed);
             result_.types.push_back(panel.type);
             if (e.across < strip.height) {

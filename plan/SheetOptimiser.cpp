@@ -197,7 +197,7 @@ std::optional<SheetSolution> RoundDown(const SheetProblem& problem, const SheetL
 
 bool Covers(const SheetProblem& problem, const SheetSolution& solution) {
     std::vector<std::int64_t> demand = Demand(problem), available = Available(problem);
-    for (const PatternUse& use : solution) {
+    for (const SheetPatternUse& use : solution) {
         const std::vector<std::int64_t> counts = CountsOf(problem, use.pattern);
         for (std::size_t i = 0; i < counts.size(); ++i) demand[i] -= counts[i] * use.count;
         std::int64_t& left = available[std::size_t(use.pattern.sheet)];
@@ -323,12 +323,12 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
             FillSheetBySheet(problem, values, Demand(problem), Available(problem), effort);
         if (!solution) break;
         incumbent.Offer(solution);
-        for (const PatternUse& use : *solution) seen.push_back(use.pattern);
+        for (const SheetPatternUse& use : *solution) seen.push_back(use.pattern);
         values = CorrectedValues(problem, *solution, values);
     }
     if (goOn()) {
         SheetLp lp(problem);
-        for (const PatternUse& use : incumbent.Best()) lp.Add(use.pattern);
+        for (const SheetPatternUse& use : incumbent.Best()) lp.Add(use.pattern);
         for (const SheetPattern& pattern : seen) lp.Add(pattern);
         const LpResult bound = GenerateColumns(
             problem, lp, incumbent.Sheets(), Deadline(effort.SecondsLeft() * kColumnShare / (1.0 - kCorrectionShare)));
@@ -336,7 +336,7 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
         if (goOn() && lp.Solve()) incumbent.Offer(RoundDown(problem, lp, effort));
         if (goOn() && lp.Patterns().size() <= kMostExactPatterns) {
             std::vector<SheetPattern> patterns = lp.Patterns();
-            for (const PatternUse& use : incumbent.Best()) patterns.push_back(use.pattern);
+            for (const SheetPatternUse& use : incumbent.Best()) patterns.push_back(use.pattern);
             incumbent.Offer(SolveOverPatterns(problem, patterns, incumbent.Sheets(), effort.SecondsLeft()));
         }
     }

@@ -204,7 +204,7 @@ std::vector<std::int64_t> CountsOf(const SheetProblem& problem, const SheetPatte
 
 std::int64_t NewSheets(const SheetProblem& problem, const SheetSolution& solution) {
     std::int64_t sheets = 0;
-    for (const PatternUse& use : solution)
+    for (const SheetPatternUse& use : solution)
         if (problem.sheets[std::size_t(use.pattern.sheet)].available < 0) sheets += use.count;
     return sheets;
 }

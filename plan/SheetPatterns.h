@@ -51,11 +51,11 @@ struct SheetPattern {
     friend auto operator<=>(const SheetPattern&, const SheetPattern&) = default;
 };
 
-struct PatternUse {
+struct SheetPatternUse {
     SheetPattern pattern;
     std::int64_t count = 0;
 };
-using SheetSolution = std::vector<PatternUse>;
+using SheetSolution = std::vector<SheetPatternUse>;
 
 // A panel's extent along a strip and across it.
 struct StripExtent {

@@ -56,6 +56,7 @@ struct SheetRect {
 struct PlacedPanel {
     SheetRect rect;        // an unturned panel has its height as dx
     bool rotated = false;  // its width lies along L
+    int strip = 0;         // index of its strip on the sheet
     std::string order;
     std::string label;
 };
@@ -70,6 +71,7 @@ struct SheetCut {
 struct PlannedSheet {
     SheetSize size;
     bool fromOffcut = false;
+    std::vector<SheetRect> strips;  // the strips the first stage rips, across the sheet or along it
     std::vector<PlacedPanel> panels;
     std::vector<SheetCut> cuts;  // in the order they are made
     std::vector<SheetRect> remnants;

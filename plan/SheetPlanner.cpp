@@ -110,7 +110,7 @@ MaterialPlan PlanMaterial(const SheetInput& input, const SheetMaterial& material
     const SheetOptimum optimum = OptimiseSheets(built.problem, deadline);
     std::vector<std::int64_t> left;
     for (const PanelType& type : built.problem.panels) left.push_back(type.demand);
-    for (const PatternUse& use : optimum.solution)
+    for (const SheetPatternUse& use : optimum.solution)
         for (std::int64_t c = 0; c < use.count; ++c) {
             LaidOutSheet laid = LayOut(built.problem, use.pattern, left, input.smallestRemnant);
             if (laid.sheet.panels.empty()) continue;

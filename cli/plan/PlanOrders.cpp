@@ -2,6 +2,7 @@
 
 #include "cli/common/OrderFileInput.h"
 #include "cli/plan/PlanFiles.h"
+#include "plan/DoorFills.h"
 #include "plan/DoorKinds.h"
 
 #include <cstdio>
@@ -17,7 +18,7 @@ void Fail(const std::string& fileName, const OrderRecord& record, const std::str
 }  // namespace
 
 void AddOrdersOfFile(const std::string& fileName, std::optional<OrderFileFormat> format, InputEncoding encoding,
-                     PlanInput& input, std::vector<FailedOrder>& failed) {
+                     PlanInput& input, std::vector<SheetPanel>& panels, std::vector<FailedOrder>& failed) {
     std::optional<OrderFileInput> opened;
     try {
         opened.emplace(fileName, format);
@@ -43,6 +44,8 @@ void AddOrdersOfFile(const std::string& fileName, std::optional<OrderFileFormat>
             input.pieces.insert(input.pieces.end(), pieces.pieces.begin(), pieces.pieces.end());
             input.schlegelLength += pieces.schlegelLength;
             input.sealLength += pieces.sealLength;
+            const std::vector<SheetPanel> fills = FillPanelsOfOrder(record.id, *record.order);
+            panels.insert(panels.end(), fills.begin(), fills.end());
         }
     } catch (const OrderFileError& error) {
         throw PlanFileError(fileName + ": " + error.what());

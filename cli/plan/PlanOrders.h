@@ -4,13 +4,14 @@
 #include "cli/plan/PlanOutput.h"
 #include "orders/OrderFile.h"
 #include "plan/PlanBuilder.h"
+#include "plan/SheetPlan.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-// Adds each good order's pieces and schlegel and seal lengths to `input`; an order that cannot be read or
-// planned goes to `failed` and to standard error as FILE:LINE: message. Throws PlanFileError (cli/PlanFiles.h)
-// when the file cannot be used at all. FILE "-" is standard input.
+// Adds each good order's pieces and schlegel and seal lengths to `input`, and its fill panels to `panels`; an order
+// that cannot be read or planned goes to `failed` and to standard error as FILE:LINE: message. Throws PlanFileError
+// (cli/PlanFiles.h) when the file cannot be used at all. FILE "-" is standard input.
 void AddOrdersOfFile(const std::string& fileName, std::optional<OrderFileFormat> format, InputEncoding encoding,
-                     PlanInput& input, std::vector<FailedOrder>& failed);
+                     PlanInput& input, std::vector<SheetPanel>& panels, std::vector<FailedOrder>& failed);

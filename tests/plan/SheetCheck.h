@@ -108,6 +108,13 @@ inline QString SheetFault(const SheetPlan& plan, const SheetInput& input) {
                 if (at == pieces.end() || taken[std::size_t(at - pieces.begin())])
                     return where + "a panel is not a piece the cuts leave";
                 taken[std::size_t(at - pieces.begin())] = true;
+                if (panel.strip < 0 || std::size_t(panel.strip) >= sheet.strips.size())
+                    return where + "a panel in no strip";
+                const SheetRect& strip = sheet.strips[std::size_t(panel.strip)];
+                if (panel.rect.x < strip.x || panel.rect.y < strip.y ||
+                    panel.rect.x + panel.rect.dx > strip.x + strip.dx ||
+                    panel.rect.y + panel.rect.dy > strip.y + strip.dy)
+                    return where + "a panel outside its strip";
                 const std::int64_t width = panel.rotated ? panel.rect.dx : panel.rect.dy;
                 const std::int64_t height = panel.rotated ? panel.rect.dy : panel.rect.dx;
                 const Key key{material.name, width, height, panel.order, panel.label};

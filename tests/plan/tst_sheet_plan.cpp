@@ -94,6 +94,11 @@ private slots:
             QTest::addRow("two panels, trim %d, kerf %d", trim, kerf) << Expect(pair, sheets);
         }
 
+        // Glass turns: two door panels lie side by side either way round.
+        SheetInput glass = OneMaterial({3210, 2250}, 0, 0);
+        Add(glass, 560, 2400, 2, true);
+        QTest::newRow("two glass door panels") << Expect(glass, 1);
+
         SheetInput remnant = OneMaterial({2800, 2070}, 10, 4);
         remnant.remnants.push_back({"m", {1000, 600}, 1});
         Add(remnant, 400, 400);
