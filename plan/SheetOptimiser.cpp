@@ -268,26 +268,43 @@ std::optional<SheetSolution> SolveOverPatterns(const SheetProblem& problem, cons
     return solution;
 }
 
+// The best plan so far: the fewest new sheets, and of those the one that places the most on remnants, so that
+// remnants are used before new sheets are cut into.
 class Incumbent {
 public:
     Incumbent(const SheetProblem& problem, SheetSolution start) : problem_(problem), best_(std::move(start)) {
         sheets_ = NewSheets(problem, best_);
+        onRemnants_ = AreaOnRemnants(best_);
     }
     void Offer(const std::optional<SheetSolution>& solution) {
         if (!solution || !Covers(problem_, *solution)) return;
         const std::int64_t sheets = NewSheets(problem_, *solution);
-        if (sheets < sheets_) {
+        const double onRemnants = AreaOnRemnants(*solution);
+        if (sheets < sheets_ || (sheets == sheets_ && onRemnants > onRemnants_)) {
             best_ = *solution;
             sheets_ = sheets;
+            onRemnants_ = onRemnants;
         }
     }
     std::int64_t Sheets() const { return sheets_; }
     const SheetSolution& Best() const { return best_; }
 
 private:
+    double AreaOnRemnants(const SheetSolution& solution) const {
+        double area = 0.0;
+        for (const SheetPatternUse& use : solution) {
+            if (problem_.sheets[std::size_t(use.pattern.sheet)].available < 0) continue;
+            const std::vector<std::int64_t> counts = CountsOf(problem_, use.pattern);
+            for (std::size_t i = 0; i < counts.size(); ++i)
+                area += double(counts[i] * use.count) * double(problem_.panels[i].dx) * double(problem_.panels[i].dy);
+        }
+        return area;
+    }
+
     const SheetProblem& problem_;
     SheetSolution best_;
     std::int64_t sheets_ = 0;
+    double onRemnants_ = 0.0;
 };
 
 }  // namespace

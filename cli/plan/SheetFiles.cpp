@@ -94,7 +94,8 @@ private:
     // Skips rows with nothing in them.
     bool NextRecord(CsvRecord& record) {
         while (reader_->Next(record)) {
-            if (record.tooLong) throw PlanFileError(path_ + ":" + std::to_string(record.line) + ": the row is too long");
+            if (record.tooLong)
+                throw PlanFileError(path_ + ":" + std::to_string(record.line) + ": the row is too long");
             if (std::any_of(record.fields.begin(), record.fields.end(),
                             [](const std::string& field) { return !Trimmed(field).empty(); }))
                 return true;
@@ -144,7 +145,8 @@ PanelsFile ReadPanelsFile(const std::string& path) {
             if (std::find(file.materials.begin(), file.materials.end(), material) == file.materials.end())
                 file.materials.push_back(material);
             const std::string label = table.Field("label").value_or("");
-            for (std::int64_t c = 0; c < count; ++c) file.panels.push_back({material, width, height, "", label, rotate});
+            for (std::int64_t c = 0; c < count; ++c)
+                file.panels.push_back({material, width, height, "", label, rotate});
         } catch (const RowError& error) {
             table.Refuse(error, file.refusedRows);
         }

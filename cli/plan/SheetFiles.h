@@ -11,8 +11,8 @@
 #include <vector>
 
 struct PanelsFile {
-    std::vector<SheetPanel> panels;       // mayRotate as the rotate column says; --rotate and glass come later
-    std::vector<std::string> materials;   // in the order they first appear
+    std::vector<SheetPanel> panels;      // mayRotate as the rotate column says; --rotate and glass come later
+    std::vector<std::string> materials;  // in the order they first appear
     std::vector<FailedOrder> refusedRows;
 };
 

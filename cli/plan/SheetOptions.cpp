@@ -55,7 +55,8 @@ bool ReadSheetOption(std::string_view option, ArgumentReader& reader, SheetReque
         std::vector<SheetSize>& list = request.sizes[fill];
         for (std::size_t start = 0;;) {
             const std::size_t comma = sizes.find(',', start);
-            list.push_back(Size(option, sizes.substr(start, comma == std::string_view::npos ? sizes.npos : comma - start)));
+            list.push_back(
+                Size(option, sizes.substr(start, comma == std::string_view::npos ? sizes.npos : comma - start)));
             if (comma == std::string_view::npos) break;
             start = comma + 1;
         }

@@ -119,8 +119,7 @@ void AppendMaterial(std::string& out, const MaterialPlan& material) {
         Line(out, line);
     }
     for (const SheetPanel& panel : material.notPlaced)
-        Line(out, "Не размещено: " + Size(panel.width, panel.height) + PanelName(panel) +
-                      " — больше любого листа");
+        Line(out, "Не размещено: " + Size(panel.width, panel.height) + PanelName(panel) + " — больше любого листа");
     out += kLineEnd;
 }
 
