@@ -179,7 +179,8 @@ int RunPlan(int argc, char** argv) {
         }
     const bool allPlaced = failed.empty() && plan.notPlaced.empty() && allPanelsPlaced;
     if (request.format == PlanFormat::Svg || request.format == PlanFormat::Pdf) {
-        if (!WriteDiagramFile(argc, argv, request.outputFile, request.format == PlanFormat::Svg, plan, failed))
+        if (!WriteDiagramFile(argc, argv, request.outputFile, request.format == PlanFormat::Svg, plan, failed,
+                              sheetRequest.bars, sheetRequest.sheets ? &sheetPlan : nullptr))
             return kBadInput;
         return allPlaced ? 0 : kSomethingLeftOut;
     }

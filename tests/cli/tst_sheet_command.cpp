@@ -1,4 +1,5 @@
 #include "../plan/SheetCheck.h"
+#include "PdfTools.h"
 #include "ProgramRun.h"
 
 #include <QtTest>
@@ -86,9 +87,8 @@ private slots:
                                          "board;2100;2790;1;F;да\r\n"
                                          "board;400;500;2;G;yes\r\n");
         const QString offcuts = WriteFile(dir, "offcuts.csv", "material,length,width,count\nboard,1200,800,1\n");
-        const ProgramRun run = RunPlan({"--panels", panels, "--sheet-offcuts", offcuts, "--format", "json",
-                                        "--sheet", "board=2800x2070", "--sheet-trim", "board=10", "--sheet-kerf",
-                                        "board=4"});
+        const ProgramRun run = RunPlan({"--panels", panels, "--sheet-offcuts", offcuts, "--format", "json", "--sheet",
+                                        "board=2800x2070", "--sheet-trim", "board=10", "--sheet-kerf", "board=4"});
         QCOMPARE(run.exitCode, 1);
         for (const char* row : {"panels.csv:4: width", "panels.csv:5: width", "panels.csv:6: rotate"})
             QVERIFY2(run.err.contains(row), row);
@@ -166,6 +166,28 @@ private slots:
         QJsonObject withoutSheets = json;
         withoutSheets.remove("sheet_kinds");
         QCOMPARE(withoutSheets, barsJson);
+    }
+
+    // Several layouts on PDF pages: each once, its panels on the page of its title, so no sheet is split.
+    void diagramPagesKeepEachSheetWhole() {
+        QTemporaryDir dir;
+        QByteArray rows = "material,width,height,count\n";
+        for (int n = 0; n < 6; ++n) rows += QByteArray("board,") + QByteArray::number(500 + 37 * n) + ",1900,4\n";
+        const QString panels = WriteFile(dir, "panels.csv", rows);
+        const QString pdf = dir.filePath("sheets.pdf");
+        const ProgramRun run = RunPlan({"--panels", panels, "--format", "pdf", "--output", pdf});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(PdfPageCount(pdf) > 1);
+        std::map<QString, int> titles;
+        int titled = 0;
+        for (const PdfWord& word : PdfWords(pdf)) {
+            if (word.text == "Раскладка") titled = word.page;
+            if (word.text.contains("×1900")) QCOMPARE(word.page, titled);
+        }
+        for (const QString& line : PdfLayoutLines(pdf))
+            if (const qsizetype at = line.indexOf("Раскладка "); at >= 0) ++titles[line.mid(at, 12)];
+        QVERIFY(titles.size() > 1);
+        for (const auto& [title, count] : titles) QVERIFY2(count == 1, qPrintable(title));
     }
 };
 
