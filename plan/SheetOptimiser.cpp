@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <set>
@@ -35,6 +36,9 @@ constexpr int kMostRounds = 200;
 
 // Patterns column generation adds in one round for each sheet type, at most.
 constexpr int kColumnsPerRound = 8;
+
+// LP solves column generation makes at each step of a dive.
+constexpr int kDiveRounds = 10;
 
 // Passes of sequential value correction.
 constexpr int kValueCorrectionPasses = 6;
@@ -124,10 +128,11 @@ struct LpResult {
 // Column generation until no pattern prices out, the deadline passes or the bound meets the incumbent. The bound:
 // the LP's value once no pattern prices out; before that, the duals scaled down until no new sheet is worth more
 // than it costs (Farley), less what the remnants could take at most (a Lagrangian bound).
-LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t incumbent, const Deadline& deadline) {
+LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t incumbent, const Deadline& deadline,
+                         int maxRounds = kMostRounds) {
     LpResult result;
     const std::vector<std::int64_t> all = Demand(problem);
-    for (int round = 0; round < kMostRounds && !deadline.Passed() && lp.Solve(); ++round) {
+    for (int round = 0; round < maxRounds && !deadline.Passed() && lp.Solve(); ++round) {
         const double* duals = lp.Duals();
         std::vector<double> values;
         double demandValue = 0.0;
@@ -192,6 +197,44 @@ std::optional<SheetSolution> RoundDown(const SheetProblem& problem, const SheetL
     std::optional<SheetSolution> rest = FillSheetBySheet(problem, PanelAreas(problem), demand, available, deadline);
     if (!rest) return std::nullopt;
     solution.insert(solution.end(), rest->begin(), rest->end());
+    return solution;
+}
+
+// Diving: the LP of what is still to cut, given new columns after each step, fixes the pattern its solution uses
+// most, as many times as it uses it whole (once at least), until every panel is placed. When the deadline passes
+// first, finite first fit places the rest.
+std::optional<SheetSolution> Dive(const SheetProblem& problem, std::vector<SheetPattern> pool,
+                                  const Deadline& deadline) {
+    SheetProblem residual = problem;
+    SheetSolution solution;
+    const auto anyLeft = [&] {
+        return std::any_of(residual.panels.begin(), residual.panels.end(),
+                           [](const PanelType& type) { return type.demand > 0; });
+    };
+    while (anyLeft() && !deadline.Passed()) {
+        SheetLp lp(residual);
+        for (const SheetPattern& pattern : pool) lp.Add(pattern);
+        GenerateColumns(residual, lp, std::numeric_limits<std::int64_t>::max(), deadline, kDiveRounds);
+        if (deadline.Passed() || !lp.Solve()) break;
+        const std::vector<double> values = lp.Values();
+        const auto most = std::max_element(values.begin(), values.end());
+        if (most == values.end() || *most <= kTolerance) break;
+        const SheetPattern pattern = lp.Patterns()[std::size_t(most - values.begin())];
+        std::int64_t count = std::max<std::int64_t>(1, std::int64_t(std::floor(*most + kTolerance)));
+        std::int64_t& available = residual.sheets[std::size_t(pattern.sheet)].available;
+        if (available >= 0) count = std::min(count, available);
+        if (count <= 0) break;
+        if (available >= 0) available -= count;
+        const std::vector<std::int64_t> counts = CountsOf(residual, pattern);
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            residual.panels[i].demand = std::max<std::int64_t>(0, residual.panels[i].demand - counts[i] * count);
+        solution.push_back({pattern, count});
+        pool = lp.Patterns();
+    }
+    if (anyLeft()) {
+        const SheetSolution rest = ShelfFirstFit(residual);
+        solution.insert(solution.end(), rest.begin(), rest.end());
+    }
     return solution;
 }
 
@@ -351,6 +394,7 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
             problem, lp, incumbent.Sheets(), Deadline(effort.SecondsLeft() * kColumnShare / (1.0 - kCorrectionShare)));
         result.lowerBound = std::max(result.lowerBound, bound.bound);
         if (goOn() && lp.Solve()) incumbent.Offer(RoundDown(problem, lp, effort));
+        if (goOn()) incumbent.Offer(Dive(problem, lp.Patterns(), effort));
         if (goOn() && lp.Patterns().size() <= kMostExactPatterns) {
             std::vector<SheetPattern> patterns = lp.Patterns();
             for (const SheetPatternUse& use : incumbent.Best()) patterns.push_back(use.pattern);
