@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr std::size_t kOpenSheets = 16;
+
 struct OpenStrip {
     std::int64_t height = 0;
     std::int64_t used = 0;  // along, kerfs included
@@ -105,8 +107,10 @@ SheetSolution ShelfFirstFit(const SheetProblem& problem) {
     std::vector<OpenSheet> sheets;
     for (const StripPanel& panel : panels) {
         bool placed = false;
-        for (OpenSheet& sheet : sheets)
-            if ((placed = PlaceOnSheet(problem, sheet, panel))) break;
+        // Only the last few sheets stay open: looking through every sheet for each panel would take time that
+        // grows with the square of the panels, and the earlier sheets seldom have room left.
+        for (std::size_t s = sheets.size() > kOpenSheets ? sheets.size() - kOpenSheets : 0; s < sheets.size(); ++s)
+            if ((placed = PlaceOnSheet(problem, sheets[s], panel))) break;
         for (const int t : OpeningOrder(problem, largest)) {
             if (placed) break;
             if (available[std::size_t(t)] == 0) continue;
@@ -163,7 +167,7 @@ std::optional<SheetSolution> FillSheetBySheet(const SheetProblem& problem, const
         bool found = false;
         // Remnants are free: any of them that takes a panel is used before a new sheet is priced.
         for (const bool remnants : {true, false}) {
-            for (int t = 0; t < int(problem.sheets.size()); ++t) {
+            for (int t = 0; t < int(problem.sheets.size()) && !deadline.Passed(); ++t) {
                 if ((available[std::size_t(t)] >= 0) != remnants || available[std::size_t(t)] == 0) continue;
                 PricedPattern priced = PriceSheet(problem, t, values, demand, deadline);
                 if (priced.value > 0.0 && (!found || priced.value > best.value)) {
@@ -173,7 +177,7 @@ std::optional<SheetSolution> FillSheetBySheet(const SheetProblem& problem, const
             }
             if (found) break;
         }
-        if (!found) return std::nullopt;
+        if (!found || deadline.Passed()) return std::nullopt;
         const std::vector<std::int64_t> counts = CountsOf(problem, best.pattern);
         for (std::size_t i = 0; i < demand.size(); ++i) demand[i] -= counts[i];
         if (available[std::size_t(best.pattern.sheet)] > 0) --available[std::size_t(best.pattern.sheet)];

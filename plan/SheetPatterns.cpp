@@ -107,6 +107,7 @@ PricedPattern PriceOneWay(const SheetProblem& problem, int sheet, bool turned, c
         std::vector<PricedStrip> priced;
         std::vector<KnapsackItem> items, bounds;
         for (const std::int64_t height : StripHeights(problem, turned, room, values, most)) {
+            if (deadline.Passed()) break;
             if (height + problem.kerf > capacity) continue;
             PricedStrip strip = PriceStrip(problem, turned, room.along, height, values, most, deadline);
             if (strip.strip.panels.empty()) continue;

@@ -4,6 +4,10 @@
 
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <random>
 
 namespace {
@@ -155,6 +159,41 @@ private slots:
         Add(input, 500, height);
         const SheetPlan plan = Checked(input);
         QCOMPARE(int(plan.materials.front().sheets.front().remnants.size()), remnants);
+    }
+
+    // Many panels of distinct sizes, and sheets as large as the optimiser takes: the plan stays sound and the memory
+    // bounded. Each runs in a child process, whose peak memory is its own.
+    void largeInputsStayWithinMemory_data() {
+        QTest::addColumn<std::int64_t>("sheet");
+        QTest::addColumn<int>("panels");
+        QTest::addColumn<std::int64_t>("largestPanel");
+        QTest::newRow("many panels") << std::int64_t(2800) << 5000 << std::int64_t(2000);
+        QTest::newRow("longest sheets") << kLongestLength << 2000 << kLongestLength / 3;
+    }
+
+    void largeInputsStayWithinMemory() {
+        QFETCH(std::int64_t, sheet);
+        QFETCH(int, panels);
+        QFETCH(std::int64_t, largestPanel);
+        SheetInput input = OneMaterial({sheet, sheet}, 10, 4);
+        input.timeLimitSeconds = 1.0;
+        std::mt19937 random(7);
+        std::uniform_int_distribution<std::int64_t> side(1, largestPanel);
+        for (int p = 0; p < panels; ++p) Add(input, side(random), side(random), 1, p % 2 == 0);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) _exit(SheetFault(MakeSheetPlan(input), input).isEmpty() ? 0 : 1);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer's shadow memory and quarantine outweigh the plan's own memory");
+#endif
+        rusage usage{};
+        QCOMPARE(getrusage(RUSAGE_CHILDREN, &usage), 0);
+        const long peakMegabytes = usage.ru_maxrss / 1024;
+        QVERIFY2(peakMegabytes < 300, qPrintable(QString("peak %1 MB").arg(peakMegabytes)));
     }
 };
 
