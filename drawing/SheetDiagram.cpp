@@ -68,7 +68,8 @@ Row TitleRow(const SheetPlan& plan) {
                              .arg(plan.stages)
                              .arg(plan.smallestRemnant.length)
                              .arg(plan.smallestRemnant.width);
-    return {kTitleHeight, [line](QPainter& painter, double top) {
+    return {kTitleHeight,
+            [line](QPainter& painter, double top) {
                 painter.setPen(Qt::black);
                 DrawText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 22), 16, true,
                          QStringLiteral("Korvena — раскрой листов"));
@@ -82,13 +83,15 @@ Row HeaderRow(const MaterialPlan& material) {
     for (const PlannedSheet& sheet : material.sheets)
         if (!sheet.fromOffcut) ++bought[{sheet.size.length, sheet.size.width}];
     QStringList parts;
-    for (const auto& [size, count] : bought) parts << QStringLiteral("%1 × %2 × %3 мм").arg(count).arg(size.first).arg(size.second);
+    for (const auto& [size, count] : bought)
+        parts << QStringLiteral("%1 × %2 × %3 мм").arg(count).arg(size.first).arg(size.second);
     QString line = QStringLiteral("Пропил %1 мм, кромка %2 мм; купить: %3")
                        .arg(material.kerf)
                        .arg(material.trim)
                        .arg(parts.isEmpty() ? QStringLiteral("ничего") : parts.join(", "));
-    line += material.optimal ? QStringLiteral(" · оптимально")
-                             : QStringLiteral(" · до нижней границы %1 шт.").arg(material.newSheets - material.lowerBound);
+    line += material.optimal
+                ? QStringLiteral(" · оптимально")
+                : QStringLiteral(" · до нижней границы %1 шт.").arg(material.newSheets - material.lowerBound);
     const QString name = MaterialTitle(material.name);
     return {kHeaderHeight,
             [name, line](QPainter& painter, double top) {
@@ -171,9 +174,8 @@ Row LayoutRow(const MaterialPlan& material, std::size_t first, std::size_t end, 
                 DrawText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, kLabelHeight - 4), 11, true, label);
                 DrawSheet(painter, sheet, orders, scale, top + kLabelHeight);
                 painter.setPen(Qt::black);
-                DrawText(painter,
-                         QRectF(kMargin + double(sheet.size.length) * scale + 12, top + kLabelHeight, 120, 24), 16,
-                         true, count);
+                DrawText(painter, QRectF(kMargin + double(sheet.size.length) * scale + 12, top + kLabelHeight, 120, 24),
+                         16, true, count);
             }};
 }
 
@@ -189,7 +191,8 @@ std::vector<Row> DiagramRows(const SheetPlan& plan) {
             first = end;
         }
         for (const SheetPanel& panel : material.notPlaced) {
-            const QString text = QStringLiteral("Не размещено: %1 × %2 — больше любого листа").arg(panel.width).arg(panel.height);
+            const QString text =
+                QStringLiteral("Не размещено: %1 × %2 — больше любого листа").arg(panel.width).arg(panel.height);
             rows.push_back({18, [text](QPainter& painter, double top) {
                                 painter.setPen(QColor(0xa0, 0x20, 0x20));
                                 DrawText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 16), 11, false, text);
