@@ -2,6 +2,7 @@
 
 #include "drawing/Canvas.h"
 #include "drawing/CuttingDiagram.h"
+#include "drawing/SheetDiagram.h"
 #include "platform/qt/ErrorBox.h"
 #include "ui/CuttingSettings.h"
 #include "ui/DiagramView.h"
@@ -25,6 +26,20 @@ QSpinBox* LengthField(int minimum, int maximum, int step) {
 // The stock field's least value stands for the usual lengths of each kind, one step below the
 // least real length, so that the first step up gives a length a workshop buys.
 constexpr int kUsualStock = int(kLeastStockLength) - 100;
+constexpr int kUsualSheetSide = int(kLeastSheetSide) - 10;
+
+// A field whose least value stands for the fill's usual setting.
+QSpinBox* UsualOrField(int usual, int maximum, int step, std::int64_t value) {
+    QSpinBox* field = LengthField(usual, maximum, step);
+    field->setSpecialValueText(QStringLiteral("обычно"));
+    field->setValue(value > usual ? int(value) : usual);
+    return field;
+}
+
+// The field's value, or `usual` at its least value.
+std::int64_t ValueOr(const QSpinBox* field, std::int64_t usual) {
+    return field->value() == field->minimum() ? usual : field->value();
+}
 
 }  // namespace
 
@@ -37,6 +52,10 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
     StockLength->setValue(settings.stockLength > 0 ? int(settings.stockLength) : kUsualStock);
     Kerf->setValue(int(settings.kerf));
     Trim->setValue(int(settings.trim));
+    SheetLength = UsualOrField(kUsualSheetSide, int(kGreatestSheetSide), 10, settings.sheetLength);
+    SheetWidth = UsualOrField(kUsualSheetSide, int(kGreatestSheetSide), 10, settings.sheetWidth);
+    SheetKerf = UsualOrField(-1, 20, 1, settings.sheetKerf);
+    SheetTrim = UsualOrField(-1, 100, 5, settings.sheetTrim);
     PlanningLabel = new QLabel(QStringLiteral("Идёт расчёт раскроя…"));
     PlanningLabel->hide();
 
@@ -50,6 +69,15 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
     }
     fields->addStretch();
     fields->addWidget(PlanningLabel);
+    auto* sheetFields = new QHBoxLayout;
+    const std::pair<const char*, QSpinBox*> sheetLabelled[] = {
+        {"Лист:", SheetLength}, {"×", SheetWidth}, {"Пропил листа:", SheetKerf}, {"Кромка:", SheetTrim}};
+    for (const auto& [label, field] : sheetLabelled) {
+        sheetFields->addWidget(new QLabel(QString::fromUtf8(label)));
+        sheetFields->addWidget(field);
+        sheetFields->addSpacing(12);
+    }
+    sheetFields->addStretch();
 
     Diagram = new DiagramView;
     auto* scroll = new QScrollArea;
@@ -58,9 +86,10 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
+    layout->addLayout(sheetFields);
     layout->addWidget(scroll, 1);
 
-    for (QSpinBox* field : {StockLength, Kerf, Trim})
+    for (QSpinBox* field : {StockLength, Kerf, Trim, SheetLength, SheetWidth, SheetKerf, SheetTrim})
         connect(field, &QSpinBox::valueChanged, this, &CuttingTab::SettingsChange);
     connect(&planner_, &BackgroundPlanner::planned, this, &CuttingTab::PlanReady);
 }
@@ -74,7 +103,12 @@ void CuttingTab::setOrder(const SketchOrder& order) {
 std::vector<PagePainter> CuttingTab::pages(QSizeF area) {
     if (requested_ != generation_) Replan();
     planner_.finish();
-    if (const auto& plan = Diagram->plan()) return CuttingDiagramPages(*plan, area);
+    if (const auto& plan = Diagram->plan()) {
+        std::vector<PagePainter> pages = CuttingDiagramPages(*plan, area);
+        if (const auto& sheets = Diagram->sheets())
+            for (PagePainter& page : SheetDiagramPages(*sheets, area)) pages.push_back(std::move(page));
+        return pages;
+    }
     return {[](QPainter& painter, const QRectF& page) {
         painter.save();
         DrawMessage(painter, BeginCanvas(painter, page), QStringLiteral("Раскрой не построен"), QString());
@@ -101,7 +135,7 @@ void CuttingTab::PlanReady(const OrderPlan& plan) {
     RunGuarded(this, [this, &plan] {
         PlanningLabel->setVisible(planner_.busy());
         if (plan.generation != generation_) return;  // the order or the fields changed since
-        if (plan.plan) Diagram->setPlan(*plan.plan);
+        if (plan.plan) Diagram->setPlan(*plan.plan, plan.sheets);
         else Diagram->setMessage(plan.message);
         emit planShown();
     });
@@ -116,5 +150,6 @@ void CuttingTab::Replan() {
 
 CuttingSettings CuttingTab::FieldSettings() const {
     const int stock = StockLength->value();
-    return {stock == kUsualStock ? 0 : stock, Kerf->value(), Trim->value()};
+    return {stock == kUsualStock ? 0 : stock, Kerf->value(),          Trim->value(),         ValueOr(SheetLength, 0),
+            ValueOr(SheetWidth, 0),           ValueOr(SheetKerf, -1), ValueOr(SheetTrim, -1)};
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The "Раскрой" tab: the cutting plan of the current order with the stock length, kerf and trim
-// it is made with. The plan is made only while the tab is shown, so following the inputs with
-// the sketch in front costs nothing for it, and off the window's thread, so that the tab shows
-// the plan when it is ready and never holds up typing in the main window.
+// it is made with, and below the bars the fill panels on their sheets, with the sheet size, kerf and trim. The plan is
+// made only while the tab is shown, so following the inputs with the sketch in front costs nothing for it, and off the
+// window's thread, so that the tab shows the plan when it is ready and never holds up typing in the main window.
 
 #include "drawing/PdfPages.h"
 #include "drawing/Sketch.h"
@@ -32,6 +32,10 @@ public:
     QSpinBox* StockLength = nullptr;
     QSpinBox* Kerf = nullptr;
     QSpinBox* Trim = nullptr;
+    QSpinBox* SheetLength = nullptr;  // the least value of the four sheet fields: the fill's usual one
+    QSpinBox* SheetWidth = nullptr;
+    QSpinBox* SheetKerf = nullptr;
+    QSpinBox* SheetTrim = nullptr;
     QLabel* PlanningLabel = nullptr;  // shown while planning
     DiagramView* Diagram = nullptr;
 

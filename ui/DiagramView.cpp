@@ -2,6 +2,7 @@
 
 #include "drawing/Canvas.h"
 #include "drawing/CuttingDiagram.h"
+#include "drawing/SheetDiagram.h"
 
 #include <QPainter>
 
@@ -13,8 +14,9 @@ DiagramView::DiagramView(QWidget* parent) : PictureView(parent) {
     setSizePolicy(policy);
 }
 
-void DiagramView::setPlan(const CuttingPlan& plan) {
+void DiagramView::setPlan(const CuttingPlan& plan, const std::optional<SheetPlan>& sheets) {
     plan_ = plan;
+    sheets_ = sheets;
     message_.clear();
     updateGeometry();
     update();
@@ -22,13 +24,19 @@ void DiagramView::setPlan(const CuttingPlan& plan) {
 
 void DiagramView::setMessage(const QString& message) {
     plan_.reset();
+    sheets_.reset();
     message_ = message;
     updateGeometry();
     update();
 }
 
+double DiagramView::BarsHeight(int width) const {
+    return std::ceil(CuttingDiagramHeight(*plan_, width));
+}
+
 int DiagramView::heightForWidth(int width) const {
-    return plan_ ? int(std::ceil(CuttingDiagramHeight(*plan_, width))) : 200;
+    if (!plan_) return 200;
+    return int(BarsHeight(width) + (sheets_ ? std::ceil(SheetDiagramHeight(*sheets_, width)) : 0.0));
 }
 
 QSize DiagramView::sizeHint() const {
@@ -37,7 +45,9 @@ QSize DiagramView::sizeHint() const {
 
 void DiagramView::paintPicture(QPainter& painter) {
     if (plan_) {
-        PaintCuttingDiagram(painter, rect(), *plan_);
+        const double bars = BarsHeight(width());
+        PaintCuttingDiagram(painter, QRectF(0, 0, width(), bars), *plan_);
+        if (sheets_) PaintSheetDiagram(painter, QRectF(0, bars, width(), height() - bars), *sheets_);
         return;
     }
     painter.fillRect(rect(), Qt::white);

@@ -1,7 +1,9 @@
 #pragma once
-// The cutting diagram of the current plan, as wide as the widget and as tall as it needs.
+// The cutting diagram of the current plan, the bars and below them the fill sheets, as wide as the widget and as
+// tall as it needs.
 
 #include "plan/CuttingPlan.h"
+#include "plan/SheetPlan.h"
 #include "ui/PictureView.h"
 
 #include <QString>
@@ -14,10 +16,11 @@ class DiagramView : public PictureView {
 public:
     explicit DiagramView(QWidget* parent = nullptr);
 
-    void setPlan(const CuttingPlan& plan);
+    void setPlan(const CuttingPlan& plan, const std::optional<SheetPlan>& sheets = std::nullopt);
     // A plain message instead of a diagram.
     void setMessage(const QString& message);
     const std::optional<CuttingPlan>& plan() const { return plan_; }
+    const std::optional<SheetPlan>& sheets() const { return sheets_; }
     const QString& message() const { return message_; }
 
     bool hasHeightForWidth() const override { return true; }
@@ -28,6 +31,9 @@ protected:
     void paintPicture(QPainter& painter) override;
 
 private:
+    double BarsHeight(int width) const;
+
     std::optional<CuttingPlan> plan_;
+    std::optional<SheetPlan> sheets_;
     QString message_;
 };

@@ -4,6 +4,7 @@
 
 #include "drawing/Sketch.h"
 #include "plan/CuttingPlan.h"
+#include "plan/SheetPlan.h"
 #include "ui/CuttingSettings.h"
 
 #include <QString>
@@ -20,7 +21,8 @@ struct OrderPlanRequest {
 struct OrderPlan {
     std::uint64_t generation = 0;  // the request's
     std::optional<CuttingPlan> plan;
-    QString message;  // why there is no plan
+    std::optional<SheetPlan> sheets;  // the fill panels' sheets, when the order has panels
+    QString message;                  // why there is no plan
 };
 
 // Plans the order; any failure, the planner's refusals included, becomes the message. Safe on any thread.

@@ -5,20 +5,27 @@
 namespace {
 
 using MakePlan = void (*)(const PlanInput*, CuttingPlan*);
+using MakeSheets = void (*)(const SheetInput*, SheetPlan*);
 
-MakePlan LoadPlanner() {
+template <typename Entry>
+Entry LoadPlanner(const char* name) {
     QString error;
-    if (auto entry =
-            reinterpret_cast<MakePlan>(ResolveInProgramModule("korvena-planner", "KorvenaMakeCuttingPlan", error)))
-        return entry;
+    if (auto entry = reinterpret_cast<Entry>(ResolveInProgramModule("korvena-planner", name, error))) return entry;
     throw PlannerMissing("Модуль раскроя не загружается: " + error.toStdString());
 }
 
 }  // namespace
 
 CuttingPlan MakePlanInModule(const PlanInput& input) {
-    static const MakePlan makePlan = LoadPlanner();
+    static const MakePlan makePlan = LoadPlanner<MakePlan>("KorvenaMakeCuttingPlan");
     CuttingPlan plan;
     makePlan(&input, &plan);
+    return plan;
+}
+
+SheetPlan MakeSheetPlanInModule(const SheetInput& input) {
+    static const MakeSheets makeSheets = LoadPlanner<MakeSheets>("KorvenaMakeSheetPlan");
+    SheetPlan plan;
+    makeSheets(&input, &plan);
     return plan;
 }

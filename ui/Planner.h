@@ -4,6 +4,7 @@
 
 #include "plan/CuttingPlan.h"
 #include "plan/PlanInput.h"
+#include "plan/SheetPlan.h"
 
 #include <stdexcept>
 
@@ -14,3 +15,4 @@ public:
 
 // Throws PlannerMissing, its message in Russian and UTF-8, when the module cannot be loaded.
 CuttingPlan MakePlanInModule(const PlanInput& input);
+SheetPlan MakeSheetPlanInModule(const SheetInput& input);

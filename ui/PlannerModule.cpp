@@ -2,9 +2,14 @@
 // only when it first shows a cutting plan (see Planner.h).
 
 #include "plan/PlanBuilder.h"
+#include "plan/SheetPlanner.h"
 
 #include <QtGlobal>
 
 extern "C" Q_DECL_EXPORT void KorvenaMakeCuttingPlan(const PlanInput* input, CuttingPlan* plan) {
     *plan = MakeCuttingPlan(*input);
+}
+
+extern "C" Q_DECL_EXPORT void KorvenaMakeSheetPlan(const SheetInput* input, SheetPlan* plan) {
+    *plan = MakeSheetPlan(*input);
 }

@@ -3,6 +3,7 @@
 #include "cli/common/GuiStart.h"
 #include "drawing/CuttingDiagram.h"
 #include "drawing/PictureFileError.h"
+#include "drawing/SheetDiagram.h"
 #include "drawing/SvgFile.h"
 
 #include <QFile>
@@ -13,20 +14,34 @@
 #include <cstdio>
 
 bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, const CuttingPlan& plan,
-                      const std::vector<FailedOrder>& failed) {
+                      const std::vector<FailedOrder>& failed, bool bars, const SheetPlan* sheets) {
     UseOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     const QString file = QFile::decodeName(path.c_str());
     try {
         if (svg) {
             const int width = kSvgPageSize.width();
-            const QSize size(width, int(std::ceil(CuttingDiagramHeight(plan, width, failed))));
+            const double barsHeight = bars ? std::ceil(CuttingDiagramHeight(plan, width, failed)) : 0.0;
+            const double sheetsHeight = sheets ? std::ceil(SheetDiagramHeight(*sheets, width)) : 0.0;
+            const QSize size(width, int(barsHeight + sheetsHeight));
             WriteSvgFile(
-                file, [&](QPainter& painter, const QRectF& area) { PaintCuttingDiagram(painter, area, plan, failed); },
+                file,
+                [&](QPainter& painter, const QRectF& area) {
+                    if (bars)
+                        PaintCuttingDiagram(painter, QRectF(area.topLeft(), QSizeF(area.width(), barsHeight)), plan,
+                                            failed);
+                    if (sheets)
+                        PaintSheetDiagram(
+                            painter, QRectF(area.left(), area.top() + barsHeight, area.width(), sheetsHeight), *sheets);
+                },
                 size);
         } else {
-            WritePdfFile(file,
-                         CuttingDiagramPages(plan, PicturePageLayout().paintRect(QPageLayout::Point).size(), failed));
+            const QSizeF page = PicturePageLayout().paintRect(QPageLayout::Point).size();
+            std::vector<PagePainter> pages;
+            if (bars) pages = CuttingDiagramPages(plan, page, failed);
+            if (sheets)
+                for (PagePainter& painter : SheetDiagramPages(*sheets, page)) pages.push_back(std::move(painter));
+            WritePdfFile(file, pages);
         }
     } catch (const PictureFileError& error) {
         std::fprintf(stderr, "korvena-plan: %s\n", error.what());

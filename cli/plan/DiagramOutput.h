@@ -3,12 +3,13 @@
 // without Qt links NoDiagrams.cpp instead, which refuses the diagram formats.
 
 #include "plan/CuttingPlan.h"
+#include "plan/SheetPlan.h"
 
 #include <string>
 #include <vector>
 
 // Starts Qt's graphics (off screen when there is no display) and writes the diagram to `path`:
-// SVG as one tall picture, PDF on A4 pages. Returns false, with the reason on standard error,
-// when the file cannot be written.
+// SVG as one tall picture, PDF on A4 pages; the bars' diagram unless `bars` is false, then the sheets' when
+// `sheets` is given. Returns false, with the reason on standard error, when the file cannot be written.
 bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, const CuttingPlan& plan,
-                      const std::vector<FailedOrder>& failed);
+                      const std::vector<FailedOrder>& failed, bool bars = true, const SheetPlan* sheets = nullptr);

@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-bool WriteDiagramFile(int, char**, const std::string&, bool svg, const CuttingPlan&, const std::vector<FailedOrder>&) {
+bool WriteDiagramFile(int, char**, const std::string&, bool svg, const CuttingPlan&, const std::vector<FailedOrder>&,
+                      bool, const SheetPlan*) {
     std::fprintf(stderr, "korvena-plan: --format %s needs a build with Qt, which this one lacks\n",
                  svg ? "svg" : "pdf");
     return false;

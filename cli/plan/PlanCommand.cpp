@@ -9,7 +9,8 @@ const std::string kPlanUsage =
     std::string(
         "Usage: korvena-plan [OPTION]...\n"
         "Plan how many stock bars to buy and how to cut them for one order, a file of orders or a list\n"
-        "of pieces, with the least new stock; says how far the plan can be from the best one.\n"
+        "of pieces, with the least new stock, and the stock sheets for the fill panels; says how far the\n"
+        "plan can be from the best one.\n"
         "\n"
         "What to cut (one order by default, the window's default order without options):\n") +
     kOrderOptionsHelp +
@@ -29,6 +30,8 @@ const std::string kPlanUsage =
     "  --min-offcut MM      a leftover at least this long is a usable remnant, not waste; default 500\n"
     "  --offcuts FILE       remnants in the workshop, CSV kind,length,count; used before new bars\n"
     "  --time-limit S       seconds for the search; the best plan found by then is given; default 10\n"
+    "\n" +
+    kSheetOptionsHelp +
     "\n"
     "Output:\n"
     "  --format F           text (default, Russian), json (UTF-8), or the cutting diagram as\n"
@@ -107,6 +110,7 @@ PlanRequest ParsePlanCommand(const std::vector<std::string>& arguments) {
         if (ReadOrderFileOption(option, reader, request.orderFile)) continue;
         if (ReadOrderOption(option, reader, request.order)) {
             orderOptions = true;
+        } else if (ReadSheetOption(option, reader, request.sheets)) {
         } else if (option == "--help") {
             reader.NoValue();
             request.help = true;
@@ -140,6 +144,17 @@ PlanRequest ParsePlanCommand(const std::vector<std::string>& arguments) {
     }
     const int sources = int(orderOptions) + int(!request.piecesFile.empty()) + int(request.orderFile.Given());
     if (sources > 1) throw UsageError("give one order by its options, --orders FILE or --pieces FILE, not several");
+    if (!request.sheets.panelsFile.empty() && sources > 0)
+        throw UsageError("--panels plans the panels of its file alone; give no order or pieces with it");
+    if (!request.sheets.panelsFile.empty() && !request.sheets.sheets)
+        throw UsageError("--panels plans sheets; --only bars has nothing to plan with it");
+    if (!request.piecesFile.empty() && !request.sheets.bars)
+        throw UsageError("--pieces lists bars; --only sheets has nothing to plan with it");
+    // A pieces file lists bars only: the sheets have no panels from it.
+    if (!request.piecesFile.empty() || !request.sheets.panelsFile.empty()) {
+        request.sheets.bars = request.sheets.panelsFile.empty() && request.sheets.bars;
+        request.sheets.sheets = !request.sheets.panelsFile.empty();
+    }
     if (!request.orderFile.Given() && (request.orderFile.format || request.orderFile.encoding != InputEncoding::Detect))
         throw UsageError("--input-format and --input-encoding need --orders FILE");
     if ((request.format == PlanFormat::Svg || request.format == PlanFormat::Pdf) && request.outputFile.empty())

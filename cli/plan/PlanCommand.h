@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/common/OrderOptions.h"
+#include "cli/plan/SheetOptions.h"
 #include "orders/OrderFile.h"
 #include "plan/CuttingPlan.h"
 
@@ -24,6 +25,7 @@ struct PlanRequest {
     PlanSettings settings;                  // kerf, trim, min-offcut, and the lengths of --stock
     std::vector<std::int64_t> stockForAll;  // --stock-length; empty for the defaults
     double timeLimitSeconds = 10.0;
+    SheetRequest sheets;  // the fill sheets
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.

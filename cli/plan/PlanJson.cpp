@@ -1,5 +1,7 @@
 #include "cli/plan/PlanOutput.h"
 
+#include "cli/plan/SheetJson.h"
+
 #include <nlohmann/json.hpp>
 
 using nlohmann::ordered_json;
@@ -58,7 +60,7 @@ ordered_json KindJson(const KindPlan& kind) {
 
 }  // namespace
 
-std::string PlanJson(const CuttingPlan& plan, const std::vector<FailedOrder>& failed) {
+std::string PlanJson(const CuttingPlan& plan, const std::vector<FailedOrder>& failed, const SheetPlan* sheets) {
     ordered_json stock = ordered_json::object();
     for (const auto& [kind, lengths] : plan.settings.stock) stock[kind] = lengths;
     ordered_json kinds = ordered_json::array();
@@ -69,15 +71,23 @@ std::string PlanJson(const CuttingPlan& plan, const std::vector<FailedOrder>& fa
             {{"kind", piece.kind}, {"length", piece.length}, {"order", piece.order}, {"reason", piece.reason}});
     ordered_json failedOrders = ordered_json::array();
     for (const FailedOrder& order : failed) failedOrders.push_back({{"order", order.order}, {"error", order.message}});
-    const ordered_json json = {{"settings",
-                                {{"kerf", plan.settings.kerf},
-                                 {"trim", plan.settings.trim},
-                                 {"min_offcut", plan.settings.minOffcut},
-                                 {"stock", stock}}},
-                               {"kinds", kinds},
-                               {"schlegel_length", plan.schlegelLength},
-                               {"seal_length", plan.sealLength},
-                               {"not_placed", notPlaced},
-                               {"failed_orders", failedOrders}};
+    ordered_json json = {{"settings",
+                          {{"kerf", plan.settings.kerf},
+                           {"trim", plan.settings.trim},
+                           {"min_offcut", plan.settings.minOffcut},
+                           {"stock", stock}}},
+                         {"kinds", kinds},
+                         {"schlegel_length", plan.schlegelLength},
+                         {"seal_length", plan.sealLength},
+                         {"not_placed", notPlaced},
+                         {"failed_orders", failedOrders}};
+    if (sheets) {
+        ordered_json withSheets;
+        for (auto& [key, value] : json.items()) {
+            withSheets[key] = std::move(value);
+            if (key == "kinds") withSheets["sheet_kinds"] = SheetKindsJson(*sheets);
+        }
+        json = std::move(withSheets);
+    }
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

@@ -2,9 +2,11 @@
 
 #include "cli/common/OrderFileInput.h"
 #include "cli/plan/PlanFiles.h"
+#include "plan/DoorFills.h"
 #include "plan/DoorKinds.h"
 
-void AddOrdersOfFile(const OrderFileOptions& orderFile, PlanInput& input, std::vector<FailedOrder>& failed) {
+void AddOrdersOfFile(const OrderFileOptions& orderFile, PlanInput& input, std::vector<SheetPanel>& panels,
+                     std::vector<FailedOrder>& failed) {
     try {
         GivenOrderFile orders(orderFile);
         OrderRecord record;
@@ -26,6 +28,8 @@ void AddOrdersOfFile(const OrderFileOptions& orderFile, PlanInput& input, std::v
             input.pieces.insert(input.pieces.end(), pieces.pieces.begin(), pieces.pieces.end());
             input.schlegelLength += pieces.schlegelLength;
             input.sealLength += pieces.sealLength;
+            const std::vector<SheetPanel> fills = FillPanelsOfOrder(record.id, *record.order);
+            panels.insert(panels.end(), fills.begin(), fills.end());
         }
     } catch (const OrderFileError& error) {
         throw PlanFileError(error.what());

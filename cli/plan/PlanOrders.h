@@ -4,10 +4,12 @@
 #include "cli/common/OrderOptions.h"
 #include "cli/plan/PlanOutput.h"
 #include "plan/PlanBuilder.h"
+#include "plan/SheetPlan.h"
 
 #include <vector>
 
-// Adds each good order's pieces and schlegel and seal lengths to `input`; an order that cannot be read or
-// planned goes to `failed` and to standard error as FILE:LINE: message. Throws PlanFileError (cli/plan/PlanFiles.h)
-// when the file cannot be used at all. FILE "-" is standard input.
-void AddOrdersOfFile(const OrderFileOptions& orderFile, PlanInput& input, std::vector<FailedOrder>& failed);
+// Adds each good order's pieces and schlegel and seal lengths to `input`, and its fill panels to `panels`; an order
+// that cannot be read or planned goes to `failed` and to standard error as FILE:LINE: message. Throws PlanFileError
+// (cli/plan/PlanFiles.h) when the file cannot be used at all. FILE "-" is standard input.
+void AddOrdersOfFile(const OrderFileOptions& orderFile, PlanInput& input, std::vector<SheetPanel>& panels,
+                     std::vector<FailedOrder>& failed);

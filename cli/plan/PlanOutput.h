@@ -2,9 +2,12 @@
 // A cutting plan written out: the Russian text a workshop reads, or JSON for other programs. Both UTF-8.
 
 #include "plan/CuttingPlan.h"
+#include "plan/SheetPlan.h"
 
 #include <string>
 #include <vector>
 
 std::string PlanText(const CuttingPlan& plan, const std::vector<FailedOrder>& failed);
-std::string PlanJson(const CuttingPlan& plan, const std::vector<FailedOrder>& failed);
+// With a sheet plan, its `sheet_kinds` follow the bars' `kinds`.
+std::string PlanJson(const CuttingPlan& plan, const std::vector<FailedOrder>& failed,
+                     const SheetPlan* sheets = nullptr);

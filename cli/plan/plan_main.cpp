@@ -10,8 +10,13 @@
 #include "cli/plan/PlanKinds.h"
 #include "cli/plan/PlanOrders.h"
 #include "cli/plan/PlanOutput.h"
+#include "cli/plan/SheetFiles.h"
+#include "cli/plan/SheetInputs.h"
+#include "cli/plan/SheetOutput.h"
+#include "plan/DoorFills.h"
 #include "plan/DoorKinds.h"
 #include "plan/PlanBuilder.h"
+#include "plan/SheetPlanner.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
 #include "platform/ErrorMessage.h"
@@ -54,8 +59,9 @@ bool WritePlan(const std::string& bytes, const std::string& file) {
     }
 }
 
-// Fills the pieces of the plan from the one order of the order options.
-bool AddOrderPieces(const TOrderInputs& inputs, PlanInput& input, std::vector<FailedOrder>& failed) {
+// Fills the pieces and the fill panels of the plan from the one order of the order options.
+bool AddOrderPieces(const TOrderInputs& inputs, PlanInput& input, std::vector<SheetPanel>& panels,
+                    std::vector<FailedOrder>& failed) {
     TOrderParams order;
     try {
         order = ReadOrder(inputs);
@@ -69,6 +75,7 @@ bool AddOrderPieces(const TOrderInputs& inputs, PlanInput& input, std::vector<Fa
         failed.push_back({"", pieces.error, pieces.message});
     }
     input.pieces = std::move(pieces.pieces);
+    panels = FillPanelsOfOrder("", order);
     input.schlegelLength = pieces.schlegelLength;
     input.sealLength = pieces.sealLength;
     return true;
@@ -79,7 +86,8 @@ int RunPlan(int argc, char** argv) {
     try {
         request = ParsePlanCommand(std::vector<std::string>(argv + 1, argv + argc));
         RefuseOutputOverInput("--output", request.outputFile,
-                              {request.orderFile.file, request.piecesFile, request.offcutsFile});
+                              {request.orderFile.file, request.piecesFile, request.offcutsFile,
+                               request.sheets.panelsFile, request.sheets.offcutsFile});
     } catch (const UsageError& error) {
         return Fail(error.what());
     }
@@ -90,8 +98,16 @@ int RunPlan(int argc, char** argv) {
     input.stockForAll = request.stockForAll;
     input.timeLimitSeconds = request.timeLimitSeconds;
     std::vector<FailedOrder> failed;
+    const SheetRequest& sheetRequest = request.sheets;
+    SheetSources sheetSources;
+    sheetSources.materials = OrderFills();
     try {
-        if (!request.piecesFile.empty()) {
+        if (!sheetRequest.panelsFile.empty()) {
+            PanelsFile panels = ReadPanelsFile(sheetRequest.panelsFile);
+            failed.insert(failed.end(), panels.refusedRows.begin(), panels.refusedRows.end());
+            sheetSources.panels = std::move(panels.panels);
+            sheetSources.materials = std::move(panels.materials);
+        } else if (!request.piecesFile.empty()) {
             PiecesFile pieces = ReadPiecesFile(request.piecesFile);
             for (FailedOrder& line : pieces.refusedLines) {
                 Warn(line.message);
@@ -99,34 +115,63 @@ int RunPlan(int argc, char** argv) {
             }
             input.pieces = std::move(pieces.pieces);
         } else if (request.orderFile.Given()) {
-            AddOrdersOfFile(request.orderFile, input, failed);
-        } else if (!AddOrderPieces(request.order, input, failed)) {
+            AddOrdersOfFile(request.orderFile, input, sheetSources.panels, failed);
+        } else if (!AddOrderPieces(request.order, input, sheetSources.panels, failed)) {
             return kExitUnusable;
         }
         if (!request.offcutsFile.empty()) input.remnants = ReadOffcutsFile(request.offcutsFile);
+        if (!sheetRequest.offcutsFile.empty()) {
+            SheetOffcutsFile offcuts = ReadSheetOffcutsFile(sheetRequest.offcutsFile);
+            failed.insert(failed.end(), offcuts.refusedRows.begin(), offcuts.refusedRows.end());
+            sheetSources.remnants = std::move(offcuts.remnants);
+            sheetSources.remnantsFile = sheetRequest.offcutsFile;
+        }
     } catch (const PlanFileError& error) {
         for (const std::string& message : error.messages()) Fail(message);
         return kExitUnusable;
     }
-    if (const auto refusal = UnknownKindRefusal(input, !request.piecesFile.empty(), request.offcutsFile))
-        return Fail(*refusal);
+    if (sheetRequest.bars)
+        if (const auto refusal = UnknownKindRefusal(input, !request.piecesFile.empty(), request.offcutsFile))
+            return Fail(*refusal);
+    SheetInput sheetInput;
+    if (sheetRequest.sheets)
+        if (const auto refusal = MakeSheetInput(sheetRequest, sheetSources, request.timeLimitSeconds, sheetInput))
+            return Fail(*refusal);
 
     CuttingPlan plan;
+    SheetPlan sheetPlan;
     try {
-        plan = MakeCuttingPlan(input);
+        if (sheetRequest.bars) plan = MakeCuttingPlan(input);
+        if (sheetRequest.sheets) sheetPlan = MakeSheetPlan(sheetInput);
     } catch (const PlanLimitError& error) {
         return Fail(error.what());
     }
     for (const NotPlacedPiece& piece : plan.notPlaced)
         Warn(piece.kind + " " + std::to_string(piece.length) + " mm" +
              (piece.order.empty() ? "" : " of " + piece.order) + " is longer than any bar and is not placed");
-    const bool allPlaced = failed.empty() && plan.notPlaced.empty();
+    bool allPanelsPlaced = true;
+    for (const MaterialPlan& material : sheetPlan.materials)
+        for (const SheetPanel& panel : material.notPlaced) {
+            const std::string name = panel.order.empty() ? panel.label : panel.order;
+            Warn("a panel of " + std::to_string(panel.width) + " x " + std::to_string(panel.height) + " mm" +
+                 (name.empty() ? "" : " of " + name) + " is larger than any " + material.name +
+                 " sheet and is not placed");
+            allPanelsPlaced = false;
+        }
+    const bool allPlaced = failed.empty() && plan.notPlaced.empty() && allPanelsPlaced;
     if (request.format == PlanFormat::Svg || request.format == PlanFormat::Pdf) {
-        if (!WriteDiagramFile(argc, argv, request.outputFile, request.format == PlanFormat::Svg, plan, failed))
+        if (!WriteDiagramFile(argc, argv, request.outputFile, request.format == PlanFormat::Svg, plan, failed,
+                              sheetRequest.bars, sheetRequest.sheets ? &sheetPlan : nullptr))
             return kExitUnusable;
         return allPlaced ? kExitSuccess : kExitSomeFailed;
     }
-    std::string bytes = request.format == PlanFormat::Json ? PlanJson(plan, failed) : PlanText(plan, failed);
+    std::string bytes;
+    if (request.format == PlanFormat::Json) {
+        bytes = PlanJson(plan, failed, sheetRequest.sheets ? &sheetPlan : nullptr);
+    } else {
+        if (sheetRequest.bars) bytes = PlanText(plan, failed) + (sheetRequest.sheets ? "\r\n" : "");
+        if (sheetRequest.sheets) bytes += SheetPlanText(sheetPlan, sheetRequest.bars ? nullptr : &failed);
+    }
     if (request.format == PlanFormat::Text && request.windows1251) bytes = cp1251::FromUtf8Lossy(bytes);
     if (!WritePlan(bytes, request.outputFile)) return kExitUnusable;
     return allPlaced ? kExitSuccess : kExitSomeFailed;

@@ -124,7 +124,8 @@ private slots:
             text.contains("Профиль Н\r\nДетали: 4 × 2460\r\nКупить: 2 × 5400 мм\r\nРаскрой:\r\n"
                           "  2 × 5400: [2460 | 2460] остаток 462\r\n"));
         QVERIFY(text.contains("Оптимально: нижняя граница 2 шт."));
-        QVERIFY(text.endsWith("Уплотнитель: 13235 мм\r\n"));
+        QVERIFY(text.contains("Уплотнитель: 13235 мм\r\n\r\nРАСКРОЙ ЛИСТОВ\r\n"));
+        QVERIFY(QString::fromUtf8(RunPlan({"--only", "bars"}).out).endsWith("Уплотнитель: 13235 мм\r\n"));
 
         const Run windows1251 = RunPlan({"--encoding=windows-1251"});
         QCOMPARE(windows1251.out,

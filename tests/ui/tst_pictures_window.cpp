@@ -137,6 +137,35 @@ private slots:
         QCOMPARE(sketched(pictures).OpeningWidth, 1500);
     }
 
+    // Below the bars, the fill panels on sheets of the size, kerf and trim of the tab's fields, remembered.
+    void cuttingTabPlansTheSheetsWithTheRememberedSettings() {
+        PicturesWindow* pictures = openCompanion();
+        QVERIFY(pictures);
+        pictures->Tabs->setCurrentWidget(pictures->Cutting);
+        QVERIFY(PlanSettles(pictures));
+        CuttingTab* cutting = pictures->Cutting;
+        QVERIFY(cutting->Diagram->sheets());
+        QCOMPARE(cutting->Diagram->sheets()->materials.size(), std::size_t(1));
+
+        cutting->SheetLength->setValue(3000);
+        cutting->SheetWidth->setValue(2000);
+        cutting->SheetKerf->setValue(2);
+        QVERIFY(PlanSettles(pictures));
+        const MaterialPlan& material = cutting->Diagram->sheets()->materials.front();
+        QCOMPARE(material.kerf, 2);
+        QCOMPARE(material.sheets.front().size, (SheetSize{3000, 2000}));
+        std::size_t panels = 0;
+        for (const PlannedSheet& sheet : material.sheets) panels += sheet.panels.size();
+        QCOMPARE(panels, std::size_t(2));
+        const CuttingSettings stored = LoadCuttingSettings();
+        QCOMPARE(stored.sheetLength, 3000);
+        QCOMPARE(stored.sheetKerf, 2);
+        QCOMPARE(stored.sheetTrim, -1);
+        CuttingTab again;
+        QCOMPARE(again.SheetWidth->value(), 2000);
+        QCOMPARE(again.SheetTrim->value(), again.SheetTrim->minimum());
+    }
+
     void cuttingTabPlansTheOrderWithTheRememberedSettings() {
         PicturesWindow* pictures = openCompanion();
         QVERIFY(pictures);
@@ -270,7 +299,8 @@ private slots:
         QCOMPARE(cuttingJobs.size(), 1);
         QCOMPARE(cuttingJobs[0].state, int(IPP_JSTATE_COMPLETED));
         QCOMPARE(PrintedPdfs().size(), 1);
-        QCOMPARE(PdfPageCount(PrintedPdfs().first()), 1);
+        // The bars on one page, the fill panels' sheet on the next.
+        QCOMPARE(PdfPageCount(PrintedPdfs().first()), 2);
     }
 
     void savePdfButtonWritesTheShownTab() {

@@ -1,0 +1,25 @@
+#pragma once
+// The CSV files korvena-plan reads for the sheets, through the order files' CSV reader: panels to cut
+// (material,width,height,count[,label][,rotate]) and remnant sheets in the workshop (material,length,width,count).
+// A header row names the columns in any order. A bad row is left out and said as "FILE:N: why"; a file that
+// cannot be read, or lacks a column, throws PlanFileError.
+
+#include "cli/plan/PlanOutput.h"
+#include "plan/SheetPlan.h"
+
+#include <string>
+#include <vector>
+
+struct PanelsFile {
+    std::vector<SheetPanel> panels;      // mayRotate as the rotate column says; --rotate and glass come later
+    std::vector<std::string> materials;  // in the order they first appear
+    std::vector<FailedOrder> refusedRows;
+};
+
+struct SheetOffcutsFile {
+    std::vector<SheetRemnant> remnants;
+    std::vector<FailedOrder> refusedRows;
+};
+
+PanelsFile ReadPanelsFile(const std::string& path);
+SheetOffcutsFile ReadSheetOffcutsFile(const std::string& path);

@@ -1,0 +1,46 @@
+#include "cli/plan/SheetJson.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+
+ordered_json RectJson(const SheetRect& rect) {
+    return {{"x", rect.x}, {"y", rect.y}, {"dx", rect.dx}, {"dy", rect.dy}};
+}
+
+ordered_json SheetJson(const PlannedSheet& sheet) {
+    ordered_json panels = ordered_json::array(), cuts = ordered_json::array(), remnants = ordered_json::array();
+    for (const PlacedPanel& panel : sheet.panels) {
+        ordered_json json = RectJson(panel.rect);
+        json["rotated"] = panel.rotated;
+        json["order"] = panel.order;
+        json["label"] = panel.label;
+        panels.push_back(std::move(json));
+    }
+    for (const SheetCut& cut : sheet.cuts)
+        cuts.push_back({{"stage", cut.stage}, {"x1", cut.x1}, {"y1", cut.y1}, {"x2", cut.x2}, {"y2", cut.y2}});
+    for (const SheetRect& remnant : sheet.remnants) remnants.push_back(RectJson(remnant));
+    return {{"dx", sheet.size.length}, {"dy", sheet.size.width}, {"from_offcut", sheet.fromOffcut},
+            {"panels", panels},        {"cuts", cuts},           {"remnants", remnants}};
+}
+
+}  // namespace
+
+ordered_json SheetKindsJson(const SheetPlan& plan) {
+    ordered_json kinds = ordered_json::array();
+    for (const MaterialPlan& material : plan.materials) {
+        ordered_json notPlaced = ordered_json::array(), sheets = ordered_json::array();
+        for (const SheetPanel& panel : material.notPlaced)
+            notPlaced.push_back(
+                {{"width", panel.width}, {"height", panel.height}, {"order", panel.order}, {"label", panel.label}});
+        for (const PlannedSheet& sheet : material.sheets) sheets.push_back(SheetJson(sheet));
+        kinds.push_back({{"name", material.name},
+                         {"kerf", material.kerf},
+                         {"trim", material.trim},
+                         {"lower_bound", material.lowerBound},
+                         {"optimal", material.optimal},
+                         {"not_placed", notPlaced},
+                         {"sheets", sheets}});
+    }
+    return kinds;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The sheet plan as the JSON plan's `sheet_kinds` array.
+
+#include "plan/SheetPlan.h"
+
+#include <nlohmann/json.hpp>
+
+nlohmann::ordered_json SheetKindsJson(const SheetPlan& plan);

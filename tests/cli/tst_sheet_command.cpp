@@ -1,0 +1,195 @@
+#include "../plan/SheetCheck.h"
+#include "PdfTools.h"
+#include "ProgramRun.h"
+
+#include <QtTest>
+
+namespace {
+
+ProgramRun RunPlan(const QStringList& arguments) {
+    return RunProgram(PLAN_COMMAND, arguments);
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(name));
+    return file.fileName();
+}
+
+QJsonObject Json(const ProgramRun& run) {
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+SheetRect RectOf(const QJsonValue& json) {
+    return {json["x"].toInteger(), json["y"].toInteger(), json["dx"].toInteger(), json["dy"].toInteger()};
+}
+
+// The JSON plan's sheets read back into the plan's model, for the checker the library's plans go through.
+SheetPlan SheetPlanFromJson(const QJsonObject& json) {
+    SheetPlan plan;
+    plan.stages = 3;
+    plan.smallestRemnant = {300, 300};
+    for (const QJsonValue kindValue : json["sheet_kinds"].toArray()) {
+        MaterialPlan material;
+        material.name = kindValue["name"].toString().toStdString();
+        material.kerf = kindValue["kerf"].toInteger();
+        material.trim = kindValue["trim"].toInteger();
+        material.lowerBound = kindValue["lower_bound"].toInteger();
+        material.optimal = kindValue["optimal"].toBool();
+        for (const QJsonValue panel : kindValue["not_placed"].toArray())
+            material.notPlaced.push_back({material.name, panel["width"].toInteger(), panel["height"].toInteger(),
+                                          panel["order"].toString().toStdString(),
+                                          panel["label"].toString().toStdString(), false});
+        for (const QJsonValue sheetValue : kindValue["sheets"].toArray()) {
+            PlannedSheet sheet;
+            sheet.size = {sheetValue["dx"].toInteger(), sheetValue["dy"].toInteger()};
+            sheet.fromOffcut = sheetValue["from_offcut"].toBool();
+            SheetRect strip{};
+            for (const QJsonValue panel : sheetValue["panels"].toArray())
+                sheet.panels.push_back({RectOf(panel), panel["rotated"].toBool(), 0,
+                                        panel["order"].toString().toStdString(),
+                                        panel["label"].toString().toStdString()});
+            for (const QJsonValue cut : sheetValue["cuts"].toArray())
+                sheet.cuts.push_back({cut["stage"].toInt(), cut["x1"].toInteger(), cut["y1"].toInteger(),
+                                      cut["x2"].toInteger(), cut["y2"].toInteger()});
+            for (const QJsonValue remnant : sheetValue["remnants"].toArray()) sheet.remnants.push_back(RectOf(remnant));
+            // JSON has no strips: the whole trimmed sheet stands for each panel's strip.
+            strip = {material.trim, material.trim, sheet.size.length - 2 * material.trim,
+                     sheet.size.width - 2 * material.trim};
+            sheet.strips = {strip};
+            sheet.layout = int(material.sheets.size()) + 1;
+            if (!sheet.fromOffcut) ++material.newSheets;
+            material.sheets.push_back(std::move(sheet));
+        }
+        plan.materials.push_back(std::move(material));
+    }
+    return plan;
+}
+
+}  // namespace
+
+class TestSheetCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A panels file with bad rows, a panel no sheet holds, and remnant sheets: every bad row is named by its line,
+    // the rest is planned soundly, remnants first, and the status says something was left out.
+    void panelsFileWithRemnants() {
+        QTemporaryDir dir;
+        const QString panels = WriteFile(dir, "panels.csv",
+                                         "\xEF\xBB\xBFmaterial;width;height;count;label;rotate\r\n"
+                                         "glass;900;400;2;A;\r\n"
+                                         "board;700;2100;3;B;нет\r\n"
+                                         "board;0;100;1;C;\r\n"
+                                         "board;abc;100;1;D;\r\n"
+                                         "board;500;500;1;E;maybe\r\n"
+                                         "board;2100;2790;1;F;да\r\n"
+                                         "board;400;500;2;G;yes\r\n");
+        const QString offcuts = WriteFile(dir, "offcuts.csv", "material,length,width,count\nboard,1200,800,1\n");
+        const ProgramRun run = RunPlan({"--panels", panels, "--sheet-offcuts", offcuts, "--format", "json", "--sheet",
+                                        "board=2800x2070", "--sheet-trim", "board=10", "--sheet-kerf", "board=4"});
+        QCOMPARE(run.exitCode, 1);
+        for (const char* row : {"panels.csv:4: width", "panels.csv:5: width", "panels.csv:6: rotate"})
+            QVERIFY2(run.err.contains(row), row);
+        QVERIFY(run.err.contains("2100 x 2790"));
+
+        SheetInput input;
+        input.materials = {{"glass", {{3210, 2250}}, 0, 0}, {"board", {{2800, 2070}}, 10, 4}};
+        input.remnants = {{"board", {1200, 800}, 1}};
+        const auto add = [&](const char* material, int width, int height, int count, const char* label, bool turn) {
+            for (int c = 0; c < count; ++c) input.panels.push_back({material, width, height, "", label, turn});
+        };
+        add("glass", 900, 400, 2, "A", true);
+        add("board", 700, 2100, 3, "B", false);
+        add("board", 2100, 2790, 1, "F", true);
+        add("board", 400, 500, 2, "G", true);
+        const QJsonObject json = Json(run);
+        QVERIFY(json["kinds"].toArray().isEmpty());
+        const SheetPlan plan = SheetPlanFromJson(json);
+        const QString fault = SheetFault(plan, input);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(plan.materials[1].notPlaced.size(), std::size_t(1));
+        QVERIFY(plan.materials[1].sheets.front().fromOffcut);
+    }
+
+    void badSheetOptionsAreRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("size without ×") << QStringList{"--sheet", "8=2800"};
+        QTest::newRow("size of zero") << QStringList{"--sheet", "8=0x2070"};
+        QTest::newRow("one stage") << QStringList{"--stages", "1"};
+        QTest::newRow("negative kerf") << QStringList{"--sheet-kerf", "8=-1"};
+        QTest::newRow("a fill there is none of") << QStringList{"--sheet", "12=2800x2070"};
+        QTest::newRow("turning a fill there is none of") << QStringList{"--rotate", "glass"};
+        QTest::newRow("a fill given twice") << QStringList{"--sheet-trim", "8=5", "--sheet-trim", "8=6"};
+        QTest::newRow("panels with pieces") << QStringList{"--panels", "a.csv", "--pieces", "b.csv"};
+        QTest::newRow("only what") << QStringList{"--only", "doors"};
+    }
+
+    void badSheetOptionsAreRefused() {
+        QFETCH(QStringList, arguments);
+        const ProgramRun run = RunPlan(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(run.err.startsWith("korvena-plan: "));
+    }
+
+    // An order's fill decides the sheets, trim and kerf and whether panels turn; the bars' part of the plan is
+    // what --only bars writes, byte for byte.
+    void orderFillsAndTheBarsUnchanged_data() {
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("trim");
+        QTest::newRow("glass") << "4" << 3210 << 0;
+        QTest::newRow("board") << "8" << 2800 << 10;
+    }
+
+    void orderFillsAndTheBarsUnchanged() {
+        QFETCH(QString, fill);
+        QFETCH(int, length);
+        QFETCH(int, trim);
+        const QStringList order{"--fill", fill, "--doors", "3", "--middle-frames", "1"};
+        const QJsonObject json = Json(RunPlan(order + QStringList{"--format", "json"}));
+        const QJsonObject sheets = json["sheet_kinds"].toArray().at(0).toObject();
+        QCOMPARE(sheets["name"].toString(), fill);
+        QCOMPARE(sheets["trim"].toInt(), trim);
+        QCOMPARE(sheets["sheets"].toArray().at(0)["dx"].toInt(), length);
+        int panels = 0;
+        for (const QJsonValue sheet : sheets["sheets"].toArray()) panels += int(sheet["panels"].toArray().size());
+        QCOMPARE(panels, 6);
+
+        const ProgramRun bars = RunPlan(order + QStringList{"--only", "bars"});
+        const ProgramRun both = RunPlan(order);
+        QCOMPARE(both.exitCode, 0);
+        QVERIFY(both.out.startsWith(bars.out + "\r\nРАСКРОЙ ЛИСТОВ\r\n"));
+        QJsonObject barsJson = Json(RunPlan(order + QStringList{"--only", "bars", "--format", "json"}));
+        QJsonObject withoutSheets = json;
+        withoutSheets.remove("sheet_kinds");
+        QCOMPARE(withoutSheets, barsJson);
+    }
+
+    // Several layouts on PDF pages: each once, its panels on the page of its title, so no sheet is split.
+    void diagramPagesKeepEachSheetWhole() {
+        QTemporaryDir dir;
+        QByteArray rows = "material,width,height,count\n";
+        for (int n = 0; n < 6; ++n) rows += QByteArray("board,") + QByteArray::number(500 + 37 * n) + ",1900,4\n";
+        const QString panels = WriteFile(dir, "panels.csv", rows);
+        const QString pdf = dir.filePath("sheets.pdf");
+        const ProgramRun run = RunPlan({"--panels", panels, "--format", "pdf", "--output", pdf});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(PdfPageCount(pdf) > 1);
+        std::map<QString, int> titles;
+        int titled = 0;
+        for (const PdfWord& word : PdfWords(pdf)) {
+            if (word.text == "Раскладка") titled = word.page;
+            if (word.text.contains("×1900")) QCOMPARE(word.page, titled);
+        }
+        for (const QString& line : PdfLayoutLines(pdf))
+            if (const qsizetype at = line.indexOf("Раскладка "); at >= 0) ++titles[line.mid(at, 12)];
+        QVERIFY(titles.size() > 1);
+        for (const auto& [title, count] : titles) QVERIFY2(count == 1, qPrintable(title));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSheetCommand)
+#include "tst_sheet_command.moc"
