@@ -100,7 +100,8 @@ private:
                 columns_[*named] = column;
             }
         if (columns_[kCode] == kNoColumn || columns_[kPrice] == kNoColumn)
-            Refuse("the header row needs the columns code and price", "в строке заголовка нужны столбцы «код» и «цена»");
+            Refuse("the header row needs the columns code and price",
+                   "в строке заголовка нужны столбцы «код» и «цена»");
     }
 
     std::string Field(Column column) const {

@@ -14,9 +14,9 @@
 
 struct QuoteLine {
     PriceCode code;
-    std::string name;        // the workshop's, UTF-8
-    std::int64_t quantity;   // in thousandths of a metre, millionths of a square metre, or pieces
-    Kopecks price;           // per metre, square metre or piece
+    std::string name;       // the workshop's, UTF-8
+    std::int64_t quantity;  // in thousandths of a metre, millionths of a square metre, or pieces
+    Kopecks price;          // per metre, square metre or piece
     Kopecks sum;
 };
 

@@ -1,6 +1,7 @@
 // korvena-report without Qt: --sketch is refused plainly.
 
 #include "cli/report/OrderSketches.h"
+#include "cli/report/QuotePages.h"
 
 #include <cstdio>
 
@@ -19,4 +20,9 @@ int RunOrderSketch(int, char**, const std::string&, const TOrderParams&, const T
 
 int RunOrderSketches(int, char**, const ReportRequest&) {
     return Refuse();
+}
+
+int RunQuotePages(int, char**, const ReportRequest&, const std::filesystem::path&, const TOrderParams&) {
+    std::fprintf(stderr, "korvena-report: --quote-pdf needs a build with Qt, which this one lacks\n");
+    return 2;
 }

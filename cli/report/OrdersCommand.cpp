@@ -2,6 +2,7 @@
 
 #include "calc/DoorSet.h"
 #include "cli/common/OrderFileInput.h"
+#include "cli/report/BlockOutput.h"
 #include "cli/report/CutListFigures.h"
 #include "cli/report/OrderWarnings.h"
 #include "cli/report/OrderWriter.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kSomeFailed = 1;
 constexpr int kUnusable = 2;
-constexpr std::size_t kWriteAtOnce = 1 << 16;
 
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
@@ -28,33 +28,8 @@ std::unique_ptr<OrderWriter> WriterFor(const ReportRequest& request) {
     return MakeTextWriter(request.windows1251);
 }
 
-// Standard output, written a block at a time.
-class Output {
-public:
-    bool Failed() const { return failed_; }
-    std::string& Buffer() { return buffer_; }
-
-    void WriteIfFull() {
-        if (buffer_.size() >= kWriteAtOnce) Write();
-    }
-
-    void Write() {
-        if (!failed_ && std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) failed_ = true;
-        buffer_.clear();
-    }
-
-    bool Finish() {
-        Write();
-        return !failed_ && std::fflush(stdout) == 0;
-    }
-
-private:
-    std::string buffer_;
-    bool failed_ = false;
-};
-
 // Reads every order and answers it, until the answers cannot be written; false when some order failed.
-bool AnswerOrders(OrderFileReader& reader, OrderWriter& writer, Output& output, const std::string& fileName) {
+bool AnswerOrders(OrderFileReader& reader, OrderWriter& writer, BlockOutput& output, const std::string& fileName) {
     bool allAnswered = true;
     OrderRecord record;
     writer.WriteStart(output.Buffer());
@@ -87,7 +62,7 @@ int RunOrders(const ReportRequest& request) {
 
     try {
         OrderFileReader reader(input->stream(), input->format(), request.inputEncoding, input->noticePrinter());
-        Output output;
+        BlockOutput output;
         const bool allAnswered = AnswerOrders(reader, *WriterFor(request), output, fileName);
         if (!output.Finish()) {
             std::fprintf(stderr, "korvena-report: cannot write the answers to standard output\n");

@@ -21,6 +21,11 @@ struct ReportRequest {
     InputEncoding inputEncoding = InputEncoding::Detect;
     OutputFormat format = OutputFormat::Text;
     bool spreadsheet = false;  // --format csv as a spreadsheet opens it: a byte-order mark and ';'
+
+    // The quote instead of the cut list: printed, or written as the customer's PDF pages.
+    bool quote = false;
+    std::string quotePdfPath;
+    std::string pricesFile;  // empty: the user's own price list, else the example installed
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.

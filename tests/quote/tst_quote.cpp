@@ -15,11 +15,11 @@ namespace {
 // Prices that make the roundings show: 333,33 a metre of guide is 399,996 for 1200 mm.
 WorkshopPrices SmallPriceList() {
     const std::pair<PriceCode, Kopecks> prices[] = {
-        {PriceCode::GuideUpper, 33333}, {PriceCode::GuideLower, 33333}, {PriceCode::VerticalH, 50000},
-        {PriceCode::VerticalC, 45000},  {PriceCode::FrameUpper, 20000}, {PriceCode::FrameLower, 20000},
-        {PriceCode::FrameMiddle, 15000}, {PriceCode::Fill4, 100000},    {PriceCode::Fill8, 80000},
-        {PriceCode::Fill10, 120000},    {PriceCode::WheelSet, 75000},   {PriceCode::Schlegel, 2555},
-        {PriceCode::Seal, 1000},        {PriceCode::WorkDoor, 150000}};
+        {PriceCode::GuideUpper, 33333},  {PriceCode::GuideLower, 33333}, {PriceCode::VerticalH, 50000},
+        {PriceCode::VerticalC, 45000},   {PriceCode::FrameUpper, 20000}, {PriceCode::FrameLower, 20000},
+        {PriceCode::FrameMiddle, 15000}, {PriceCode::Fill4, 100000},     {PriceCode::Fill8, 80000},
+        {PriceCode::Fill10, 120000},     {PriceCode::WheelSet, 75000},   {PriceCode::Schlegel, 2555},
+        {PriceCode::Seal, 1000},         {PriceCode::WorkDoor, 150000}};
     WorkshopPrices list;
     list.fileName = "prices.csv";
     for (const auto& [code, price] : prices) list.items[std::size_t(code)] = PriceItem{"name", price};
@@ -88,11 +88,10 @@ private slots:
             << QList<Kopecks>{1347875, 0, 1347875, 500000};
         QTest::newRow("profile С, schlegel, middle frames, 10 mm fill without seal")
             << MakeOrder(kProfileS, true, 2400, 2600, 3, 2, 10) << Kopecks(1000) << 350ll << 1500ll << 500ll
-            << Kopecks(0)
-            << QStringList{"guide_upper 2400 82799",   "guide_lower 2400 82799",  "vertical_C 15360 715392",
-                           "frame_upper 2283 47258",   "frame_middle 4566 70887", "frame_lower 2283 47258",
-                           "fill_10 5790204 694824",   "wheel_set 3 225000",      "schlegel 16896 43169",
-                           "work_door 3 450000"}
+            << Kopecks(0) << QStringList{"guide_upper 2400 82799", "guide_lower 2400 82799",  "vertical_C 15360 715392",
+                                         "frame_upper 2283 47258", "frame_middle 4566 70887", "frame_lower 2283 47258",
+                                         "fill_10 5790204 694824", "wheel_set 3 225000",      "schlegel 16896 43169",
+                                         "work_door 3 450000"}
             << QList<Kopecks>{2459386, 368908, 141415, 2686879};
     }
 
