@@ -1,6 +1,6 @@
 #include "calc/Report.h"
 
-#include "calc/RoundHalfEven.h"
+#include "calc/CutList.h"
 #include "platform/Cp1251.h"
 
 #include <charconv>
@@ -37,14 +37,6 @@ void AppendLine(std::string& report, std::string_view label, std::int64_t value)
     AppendLine(report, label, Decimal(value).view());
 }
 
-// "count x length", as the cut list gives pieces.
-void AppendPieces(std::string& report, std::string_view label, std::int64_t count, std::int64_t length) {
-    std::string value(Decimal(count).view());
-    value += " x ";
-    value += Decimal(length).view();
-    AppendLine(report, label, value);
-}
-
 void AppendHeading(std::string& report, std::string_view heading) {
     report.append(heading);
     report.append(kLineEnd);
@@ -65,22 +57,28 @@ void AppendOrder(std::string& report, const TOrderParams& order, const TCalcResu
     AppendLine(report, "Толщина заполнения, мм"_cp1251, order.FillWidth);
 }
 
-void AppendCutList(std::string& report, const TOrderParams& order, const TCalcResults& results) {
-    const std::int64_t frame = RoundHalfEven(results.FrameLength);
+// "count x length", as the cut list gives pieces.
+void AppendPieces(std::string& report, std::string_view label, const CutPieces& pieces) {
+    std::string value(Decimal(pieces.count).view());
+    value += " x ";
+    value += Decimal(pieces.length).view();
+    AppendLine(report, label, value);
+}
+
+void AppendCutList(std::string& report, const TOrderParams& order, const CutListFigures& figures) {
     AppendHeading(report, "РЕЗУЛЬТАТЫ РАСЧЕТА"_cp1251);
-    AppendLine(report, "Направляющая верхняя, мм"_cp1251, results.GuideLength);
-    AppendLine(report, "Направляющая нижняя, мм"_cp1251, results.GuideLength);
-    AppendPieces(report, order.ProfileText + std::string(", мм"_cp1251), results.VerticalsAmount, results.DoorHeight);
-    AppendPieces(report, "Верхняя рамка двери, мм"_cp1251, order.DoorsAmount, frame);
-    if (order.MiddleFrames > 0)
-        AppendPieces(report, "Средняя рамка двери, мм"_cp1251, results.MiddleFramesAmount, frame);
-    AppendPieces(report, "Нижняя рамка двери, мм"_cp1251, order.DoorsAmount, frame);
-    AppendLine(report, "Комплект колес, шт."_cp1251, results.WheelSets);
-    AppendLine(report, "Количество заполнений, шт."_cp1251, results.FillsAmount);
-    AppendLine(report, "Длина заполнения, мм"_cp1251, RoundHalfEven(results.FillLength));
-    AppendLine(report, "Высота заполнения, мм"_cp1251, RoundHalfEven(results.FillHeight));
-    if (order.UseShlegel) AppendLine(report, "Длина шлегеля, мм"_cp1251, results.ShlegelLength);
-    if (results.UseSeal) AppendLine(report, "Длина уплотнителя, мм"_cp1251, results.SealLength);
+    AppendLine(report, "Направляющая верхняя, мм"_cp1251, figures.upperGuide);
+    AppendLine(report, "Направляющая нижняя, мм"_cp1251, figures.lowerGuide);
+    AppendPieces(report, order.ProfileText + std::string(", мм"_cp1251), figures.verticals);
+    AppendPieces(report, "Верхняя рамка двери, мм"_cp1251, figures.upperFrames);
+    if (figures.middleFrames) AppendPieces(report, "Средняя рамка двери, мм"_cp1251, *figures.middleFrames);
+    AppendPieces(report, "Нижняя рамка двери, мм"_cp1251, figures.lowerFrames);
+    AppendLine(report, "Комплект колес, шт."_cp1251, figures.wheelSets);
+    AppendLine(report, "Количество заполнений, шт."_cp1251, figures.fills.count);
+    AppendLine(report, "Длина заполнения, мм"_cp1251, figures.fills.length);
+    AppendLine(report, "Высота заполнения, мм"_cp1251, figures.fillHeight);
+    if (figures.schlegelLength) AppendLine(report, "Длина шлегеля, мм"_cp1251, *figures.schlegelLength);
+    if (figures.sealLength) AppendLine(report, "Длина уплотнителя, мм"_cp1251, *figures.sealLength);
 }
 
 }  // namespace
@@ -96,6 +94,6 @@ std::string BuildReport(const TOrderParams& order, const TCalcResults& results) 
     report.reserve(1024);
     AppendOrder(report, order, results);
     report.append(kLineEnd);
-    AppendCutList(report, order, results);
+    AppendCutList(report, order, FiguresOf(order, results));
     return report;
 }

@@ -1,8 +1,8 @@
 #include "plan/DoorKinds.h"
 
+#include "calc/CutList.h"
 #include "calc/DoorSet.h"
 #include "calc/PriceList.h"
-#include "calc/RoundHalfEven.h"
 
 #include <algorithm>
 
@@ -31,42 +31,40 @@ constexpr std::int64_t kMostPiecesOfALine = 1000;
 }  // namespace
 
 OrderPieces PiecesOfOrder(const std::string& orderId, const TOrderParams& order) {
-    const TCalcResults results = CalculateDoorSet(order);
-    const std::int64_t frame = RoundHalfEven(results.FrameLength);
+    const CutListFigures figures = FiguresOf(order, CalculateDoorSet(order));
     const std::string_view vertical = order.ProfileText == kProfileS ? "vertical_s" : "vertical_h";
     const struct {
         std::string_view kind;
-        std::int64_t count;
-        std::int64_t length;
+        CutPieces pieces;
     } lines[] = {
-        {"upper_guide", 1, results.GuideLength},
-        {"lower_guide", 1, results.GuideLength},
-        {vertical, results.VerticalsAmount, results.DoorHeight},
-        {"upper_frame", order.DoorsAmount, frame},
-        {"middle_frame", results.MiddleFramesAmount, frame},
-        {"lower_frame", order.DoorsAmount, frame},
+        {"upper_guide", {1, figures.upperGuide}},
+        {"lower_guide", {1, figures.lowerGuide}},
+        {vertical, figures.verticals},
+        {"upper_frame", figures.upperFrames},
+        {"middle_frame", figures.middleFrames.value_or(CutPieces{})},
+        {"lower_frame", figures.lowerFrames},
     };
     OrderPieces result;
-    for (const auto& line : lines) {
+    for (const auto& [kind, line] : lines) {
         if (line.count <= 0) continue;
         if (line.count > kMostPiecesOfALine) {
-            result.error = std::string(line.kind) + " would take " + std::to_string(line.count) + " pieces";
-            result.message = std::string(KindName(line.kind)) + ": " + std::to_string(line.count) +
+            result.error = std::string(kind) + " would take " + std::to_string(line.count) + " pieces";
+            result.message = std::string(KindName(kind)) + ": " + std::to_string(line.count) +
                              " шт. — столько деталей не бывает в одном заказе";
             return result;
         }
         if (line.length <= 0) {
             result.pieces.clear();
-            result.error = std::string(line.kind) + " would be " + std::to_string(line.length) +
+            result.error = std::string(kind) + " would be " + std::to_string(line.length) +
                            " mm long; no piece can be cut for this order";
-            result.message = std::string(KindName(line.kind)) + ": длина " + std::to_string(line.length) +
+            result.message = std::string(KindName(kind)) + ": длина " + std::to_string(line.length) +
                              " мм; для этого заказа нельзя отрезать ни одной детали";
             return result;
         }
         for (std::int64_t i = 0; i < line.count; ++i)
-            result.pieces.push_back({std::string(line.kind), line.length, orderId});
+            result.pieces.push_back({std::string(kind), line.length, orderId});
     }
-    if (order.UseShlegel) result.schlegelLength = results.ShlegelLength;
-    if (results.UseSeal) result.sealLength = results.SealLength;
+    result.schlegelLength = figures.schlegelLength.value_or(0);
+    result.sealLength = figures.sealLength.value_or(0);
     return result;
 }

@@ -66,7 +66,7 @@ private:
     bool nonPositive_ = false;
 };
 
-WideAmount Length(const Pieces& pieces) {
+WideAmount Length(const CutPieces& pieces) {
     return WideAmount(pieces.count) * pieces.length;
 }
 

@@ -3,7 +3,7 @@
 // markup, discount and total, all in whole kopecks.
 
 #include "calc/OrderParams.h"
-#include "cli/report/CutListFigures.h"
+#include "calc/CutList.h"
 #include "quote/Money.h"
 #include "quote/PriceCodes.h"
 #include "quote/WorkshopPrices.h"

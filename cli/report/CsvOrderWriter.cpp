@@ -113,7 +113,7 @@ private:
         else out += separator_;
     }
 
-    void PiecesFields(std::string& out, const std::optional<Pieces>& pieces) const {
+    void PiecesFields(std::string& out, const std::optional<CutPieces>& pieces) const {
         Field(out, pieces ? std::optional(pieces->count) : std::nullopt);
         Field(out, pieces ? std::optional(pieces->length) : std::nullopt);
     }

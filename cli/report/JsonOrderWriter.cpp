@@ -48,7 +48,7 @@ void Boolean(std::string& out, std::string_view key, bool value) {
     out += value ? "true" : "false";
 }
 
-void PiecesMember(std::string& out, std::string_view key, const Pieces& pieces) {
+void PiecesMember(std::string& out, std::string_view key, const CutPieces& pieces) {
     Key(out, key);
     out += '{';
     Number(out, "count", pieces.count);

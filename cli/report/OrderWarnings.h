@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/CalcResults.h"
-#include "cli/report/CutListFigures.h"
+#include "calc/CutList.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // The answers of korvena-report --orders: one per order, in the order of the file.
 
 #include "calc/CalcResults.h"
-#include "cli/report/CutListFigures.h"
+#include "calc/CutList.h"
 #include "cli/report/OrderWarnings.h"
 #include "orders/OrderFile.h"
 

@@ -1,9 +1,9 @@
 #include "cli/report/OrdersCommand.h"
 
+#include "calc/CutList.h"
 #include "calc/DoorSet.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/report/BlockOutput.h"
-#include "cli/report/CutListFigures.h"
 #include "cli/report/OrderWarnings.h"
 #include "cli/report/OrderWriter.h"
 

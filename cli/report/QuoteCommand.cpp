@@ -3,7 +3,7 @@
 #include "calc/DoorSet.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/report/BlockOutput.h"
-#include "cli/report/CutListFigures.h"
+#include "calc/CutList.h"
 #include "quote/PriceListLocation.h"
 #include "quote/PriceListReader.h"
 #include "quote/QuoteError.h"

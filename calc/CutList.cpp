@@ -1,4 +1,4 @@
-#include "cli/report/CutListFigures.h"
+#include "calc/CutList.h"
 
 #include "calc/RoundHalfEven.h"
 
@@ -9,7 +9,7 @@ CutListFigures FiguresOf(const TOrderParams& order, const TCalcResults& results)
     figures.lowerGuide = results.GuideLength;
     figures.verticals = {results.VerticalsAmount, results.DoorHeight};
     figures.upperFrames = {order.DoorsAmount, frame};
-    if (order.MiddleFrames > 0) figures.middleFrames = Pieces{results.MiddleFramesAmount, frame};
+    if (order.MiddleFrames > 0) figures.middleFrames = CutPieces{results.MiddleFramesAmount, frame};
     figures.lowerFrames = {order.DoorsAmount, frame};
     figures.wheelSets = results.WheelSets;
     figures.fills = {results.FillsAmount, RoundHalfEven(results.FillLength)};
