@@ -84,9 +84,10 @@ double DrawTotal(QPainter& painter, double top, const QString& label, Kopecks su
 void DrawQuote(QPainter& painter, const Quote& quote) {
     painter.setPen(QPen(Qt::black, 0.5));
     painter.setFont(PictureFont(10, true));
-    DrawRow(painter, kTableTop, {QString::fromUtf8(kColumns[0].title), QString::fromUtf8(kColumns[1].title),
-                                 QString::fromUtf8(kColumns[2].title), QString::fromUtf8(kColumns[3].title),
-                                 QString::fromUtf8(kColumns[4].title)});
+    DrawRow(painter, kTableTop,
+            {QString::fromUtf8(kColumns[0].title), QString::fromUtf8(kColumns[1].title),
+             QString::fromUtf8(kColumns[2].title), QString::fromUtf8(kColumns[3].title),
+             QString::fromUtf8(kColumns[4].title)});
     painter.setFont(PictureFont(10));
     double top = kTableTop + kRowHeight;
     for (const QuoteLine& line : quote.lines) {
@@ -102,9 +103,9 @@ void DrawQuote(QPainter& painter, const Quote& quote) {
     top += 6;
     painter.setFont(PictureFont(11));
     if (quote.wastePercent > 0) {
-        painter.drawText(QRectF(kMargin, top, TableWidth() - kPadding, kRowHeight + 2),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("В профиле учтён отход %1 %").arg(QString::fromStdString(PercentText(quote.wastePercent))));
+        painter.drawText(
+            QRectF(kMargin, top, TableWidth() - kPadding, kRowHeight + 2), Qt::AlignRight | Qt::AlignVCenter,
+            QStringLiteral("В профиле учтён отход %1 %").arg(QString::fromStdString(PercentText(quote.wastePercent))));
         top += kRowHeight + 2;
     }
     top = DrawTotal(painter, top, QStringLiteral("Сумма по позициям"), quote.subtotal);

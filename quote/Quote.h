@@ -2,8 +2,8 @@
 // The quote of one order: each part of its cut list at the workshop's price, then the subtotal,
 // markup, discount and total, all in whole kopecks.
 
-#include "calc/OrderParams.h"
 #include "calc/CutList.h"
+#include "calc/OrderParams.h"
 #include "quote/Money.h"
 #include "quote/PriceCodes.h"
 #include "quote/WorkshopPrices.h"

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::string_view kColumns[] = {"line",          "id",          "code",  "name", "quantity", "unit",
+constexpr std::string_view kColumns[] = {"line",          "id",          "code", "name", "quantity", "unit",
                                          "price_kopecks", "sum_kopecks", "error"};
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -33,8 +33,10 @@ public:
             Field(out, "");
             EndRow(out);
         }
-        const std::pair<std::string_view, Kopecks> totals[] = {
-            {"subtotal", quote.subtotal}, {"markup", quote.markup}, {"discount", quote.discount}, {"total", quote.total}};
+        const std::pair<std::string_view, Kopecks> totals[] = {{"subtotal", quote.subtotal},
+                                                               {"markup", quote.markup},
+                                                               {"discount", quote.discount},
+                                                               {"total", quote.total}};
         for (const auto& [code, sum] : totals) {
             Start(out, order);
             Field(out, code);

@@ -1,9 +1,9 @@
 #include "cli/report/QuoteCommand.h"
 
+#include "calc/CutList.h"
 #include "calc/DoorSet.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/report/BlockOutput.h"
-#include "calc/CutList.h"
 #include "quote/PriceListLocation.h"
 #include "quote/PriceListReader.h"
 #include "quote/QuoteError.h"

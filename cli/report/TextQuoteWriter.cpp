@@ -23,8 +23,7 @@ public:
         if (quote.markupPercent > 0)
             Line(out, "Наценка " + PercentText(quote.markupPercent) + " %: " + RoublesText(quote.markup) + kRoubles);
         if (quote.discountPercent > 0)
-            Line(out,
-                 "Скидка " + PercentText(quote.discountPercent) + " %: " + RoublesText(quote.discount) + kRoubles);
+            Line(out, "Скидка " + PercentText(quote.discountPercent) + " %: " + RoublesText(quote.discount) + kRoubles);
         if (quote.total > quote.subtotal + quote.markup - quote.discount)
             Line(out, "Минимальная стоимость комплекта: " + RoublesText(quote.minimumSet) + kRoubles);
         Line(out, "Итого: " + RoublesText(quote.total) + kRoubles);
