@@ -10,44 +10,47 @@ namespace {
 
 // The seal's 3,00 a metre makes a half kopeck (13 235 mm is 3970,5), and 1,2 % markup and 1 %
 // discount round 160,63332 and 135,4674.
-const QByteArray kPrices = "код;наименование;ед.;цена\n"
-                           "guide_upper;Направляющая верхняя;м;333,33\n"
-                           "guide_lower;Направляющая нижняя;м;333,33\n"
-                           "vertical_H;Профиль Н;м;500\n"
-                           "vertical_C;Профиль С;м;450\n"
-                           "frame_upper;Рамка верхняя;м;200\n"
-                           "frame_lower;Рамка нижняя;м;200\n"
-                           "frame_middle;Рамка средняя;м;150\n"
-                           "fill_4;Стекло;м²;1 000\n"
-                           "fill_10;Плита;м²;1 200\n"
-                           "wheel_set;Ролики;шт.;750\n"
-                           "schlegel;Шлегель;м;25,55\n"
-                           "seal;Уплотнитель;м;3,00\n"
-                           "work_door;Сборка;шт.;1 500\n"
-                           "markup_percent;;%;1,2\n"
-                           "discount_percent;;%;1\n";
+const QByteArray kPrices =
+    "код;наименование;ед.;цена\n"
+    "guide_upper;Направляющая верхняя;м;333,33\n"
+    "guide_lower;Направляющая нижняя;м;333,33\n"
+    "vertical_H;Профиль Н;м;500\n"
+    "vertical_C;Профиль С;м;450\n"
+    "frame_upper;Рамка верхняя;м;200\n"
+    "frame_lower;Рамка нижняя;м;200\n"
+    "frame_middle;Рамка средняя;м;150\n"
+    "fill_4;Стекло;м²;1 000\n"
+    "fill_10;Плита;м²;1 200\n"
+    "wheel_set;Ролики;шт.;750\n"
+    "schlegel;Шлегель;м;25,55\n"
+    "seal;Уплотнитель;м;3,00\n"
+    "work_door;Сборка;шт.;1 500\n"
+    "markup_percent;;%;1,2\n"
+    "discount_percent;;%;1\n";
 
-const QByteArray kDefaultQuoteText = "СМЕТА\r\n"
-                                     "Направляющая верхняя: 1,2 м × 333,33 = 400,00 руб.\r\n"
-                                     "Направляющая нижняя: 1,2 м × 333,33 = 400,00 руб.\r\n"
-                                     "Профиль Н: 9,84 м × 500,00 = 4 920,00 руб.\r\n"
-                                     "Рамка верхняя: 1,096 м × 200,00 = 219,20 руб.\r\n"
-                                     "Рамка нижняя: 1,096 м × 200,00 = 219,20 руб.\r\n"
-                                     "Стекло: 2,688 м² × 1 000,00 = 2 688,00 руб.\r\n"
-                                     "Ролики: 2 шт. × 750,00 = 1 500,00 руб.\r\n"
-                                     "Уплотнитель: 13,235 м × 3,00 = 39,71 руб.\r\n"
-                                     "Сборка: 2 шт. × 1 500,00 = 3 000,00 руб.\r\n"
-                                     "Сумма по позициям: 13 386,11 руб.\r\n"
-                                     "Наценка 1,2 %: 160,63 руб.\r\n"
-                                     "Скидка 1 %: 135,47 руб.\r\n"
-                                     "Итого: 13 411,27 руб.\r\n"
-                                     "\r\n";
+const QByteArray kDefaultQuoteText =
+    "СМЕТА\r\n"
+    "Направляющая верхняя: 1,2 м × 333,33 = 400,00 руб.\r\n"
+    "Направляющая нижняя: 1,2 м × 333,33 = 400,00 руб.\r\n"
+    "Профиль Н: 9,84 м × 500,00 = 4 920,00 руб.\r\n"
+    "Рамка верхняя: 1,096 м × 200,00 = 219,20 руб.\r\n"
+    "Рамка нижняя: 1,096 м × 200,00 = 219,20 руб.\r\n"
+    "Стекло: 2,688 м² × 1 000,00 = 2 688,00 руб.\r\n"
+    "Ролики: 2 шт. × 750,00 = 1 500,00 руб.\r\n"
+    "Уплотнитель: 13,235 м × 3,00 = 39,71 руб.\r\n"
+    "Сборка: 2 шт. × 1 500,00 = 3 000,00 руб.\r\n"
+    "Сумма по позициям: 13 386,11 руб.\r\n"
+    "Наценка 1,2 %: 160,63 руб.\r\n"
+    "Скидка 1 %: 135,47 руб.\r\n"
+    "Итого: 13 411,27 руб.\r\n"
+    "\r\n";
 
 // The window's order, one with a profile no one makes, and one too narrow for any door.
-const QByteArray kOrders = "id,profile,width,height,doors,fill\n"
-                           "A-1,Н,1200,2500,2,4\n"
-                           "B-2,Х,1200,2500,2,4\n"
-                           "C-3,Н,100,2500,2,4\n";
+const QByteArray kOrders =
+    "id,profile,width,height,doors,fill\n"
+    "A-1,Н,1200,2500,2,4\n"
+    "B-2,Х,1200,2500,2,4\n"
+    "C-3,Н,100,2500,2,4\n";
 const QByteArray kNoRealDoor = "the order makes no real door: its cut list has zero or negative lengths";
 
 ProgramRun RunReport(const QStringList& arguments) {
@@ -88,8 +91,9 @@ private slots:
         QCOMPARE(answer["discount_kopecks"].toInteger(), 13547);
         QCOMPARE(answer["total_kopecks"].toInteger(), 1341127);
         QCOMPARE(answer["lines"].toArray().size(), 9);
-        QVERIFY(run.out.contains("{\"code\":\"seal\",\"name\":\"Уплотнитель\",\"quantity\":13.235,\"unit\":\"м\","
-                                 "\"price_kopecks\":300,\"sum_kopecks\":3971}"));
+        QVERIFY(
+            run.out.contains("{\"code\":\"seal\",\"name\":\"Уплотнитель\",\"quantity\":13.235,\"unit\":\"м\","
+                             "\"price_kopecks\":300,\"sum_kopecks\":3971}"));
     }
 
     void oneOrderAsCsvForASpreadsheet() {
@@ -115,7 +119,8 @@ private slots:
                              << QList<QByteArray>{"2,A-1,guide_upper,", "3,B-2,,,,,,,\"profile (профиль) accepts",
                                                   "4,C-3,,,,,,," + kNoRealDoor};
         QTest::newRow("text") << "text"
-                              << QList<QByteArray>{"Заказ: A-1\r\nСМЕТА\r\n", "Заказ: B-2\r\nОшибка: поле «профиль» принимает",
+                              << QList<QByteArray>{"Заказ: A-1\r\nСМЕТА\r\n",
+                                                   "Заказ: B-2\r\nОшибка: поле «профиль» принимает",
                                                    "Заказ: C-3\r\nОшибка: заказ не даёт настоящей двери"};
     }
 
@@ -142,13 +147,13 @@ private slots:
         QTest::addColumn<QByteArray>("error");
 
         QTest::newRow("a bad row refuses the whole list")
-            << QStringList{"--quote"} << kPrices + "waste_percent;;%;5\nwaste_percent;;%;6\n" << 2
-            << QByteArray("korvena-report: PRICES:18: the code 'waste_percent' is given twice, first on line 17");
+            << QStringList{"--quote"} << kPrices + "waste_percent;;%;5\nwaste_percent;;%;6\n"
+            << 2 << QByteArray("korvena-report: PRICES:18: the code 'waste_percent' is given twice, first on line 17");
         QTest::newRow("a price the order needs is missing")
             << QStringList{"--quote", "--fill", "8"} << kPrices << 1
             << QByteArray("korvena-report: PRICES: no price for 'fill_8', which the order needs");
-        QTest::newRow("--prices without a quote") << QStringList{} << kPrices << 2
-                                                  << QByteArray("korvena-report: --prices needs --quote or --quote-pdf");
+        QTest::newRow("--prices without a quote")
+            << QStringList{} << kPrices << 2 << QByteArray("korvena-report: --prices needs --quote or --quote-pdf");
         QTest::newRow("--format for one order's cut list")
             << QStringList{"--format", "json"} << QByteArray() << 2
             << QByteArray("korvena-report: --format needs --orders FILE or --quote");
