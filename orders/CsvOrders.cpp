@@ -1,9 +1,8 @@
 // Orders from CSV: a header row naming the columns, then one order per row.
 
-#include "orders/CsvReader.h"
+#include "orders/CsvTable.h"
 #include "orders/FormulaGuard.h"
 #include "orders/OrderFileFormats.h"
-#include "orders/Utf8Check.h"
 
 #include <algorithm>
 #include <array>
@@ -13,32 +12,6 @@ namespace {
 
 constexpr std::size_t kNoColumn = std::size_t(-1);
 
-bool IsEmptyRow(const CsvRecord& record) {
-    if (record.tooLong || record.openQuoteLine != 0) return false;
-    for (const std::string& field : record.fields)
-        if (!field.empty()) return false;
-    return true;
-}
-
-bool IsUtf8Row(const CsvRecord& record) {
-    return std::all_of(record.fields.begin(), record.fields.end(),
-                       [](const std::string& field) { return IsUtf8(field); });
-}
-
-// A quote left open takes the rest of the file into its field, so the orders after it are lost:
-// the message says where it opened and how much went unread.
-OrderError OpenQuoteError(const CsvRecord& record) {
-    const std::int64_t unread = record.lastLine - record.line + 1;
-    const std::string first = std::to_string(record.line), last = std::to_string(record.lastLine);
-    const std::string opened = std::to_string(record.openQuoteLine);
-    const std::string lines =
-        unread == 1 ? "line " + first + " was" : std::to_string(unread) + " lines, " + first + " to " + last + ", were";
-    const std::string russianLines =
-        unread == 1 ? "не прочитана строка " + first : "не прочитаны строки с " + first + " по " + last;
-    return {"the quote opened on line " + opened + " is not closed before the file ends: " + lines + " not read",
-            "кавычка, открытая в строке " + opened + ", не закрыта до конца файла: " + russianLines};
-}
-
 OrderError ShortRowError(std::size_t fields, OrderField missing) {
     const std::string count = std::to_string(fields);
     return {"the row ends after " + count + " fields, before the column for " + FieldTitle(missing),
@@ -47,20 +20,15 @@ OrderError ShortRowError(std::size_t fields, OrderField missing) {
 
 class CsvOrders : public OrderFileReader::Orders {
 public:
-    CsvOrders(ByteInput& input, bool utf8, const OrderFileNotice& notice)
-        : reader_(input, kLongestRecord), utf8_(utf8) {
+    CsvOrders(ByteInput& input, bool utf8, const OrderFileNotice& notice) : table_(input, utf8) {
         columns_.fill(kNoColumn);
-        ReadHeader(notice);
+        FindColumns(notice);
     }
 
     bool Next(OrderRecord& record) override {
-        do {
-            if (!reader_.Next(row_)) return false;
-        } while (IsEmptyRow(row_));
+        if (!table_.Next(row_)) return false;
         StartRecord(record, row_.line);
-        if (row_.openQuoteLine != 0) return FailRecord(record, OpenQuoteError(row_));
-        if (row_.tooLong) return FailRecord(record, TooLongError());
-        if (utf8_ && !IsUtf8Row(row_)) return FailRecord(record, NotUtf8Error("row"));
+        if (row_.error) return FailRecord(record, row_.tooLong ? TooLongError() : *row_.error);
 
         for (std::size_t field = 0; field < kOrderFieldCount; ++field) {
             texts_[field].reset();
@@ -68,7 +36,7 @@ public:
             if (column == kNoColumn) continue;
             if (column >= row_.fields.size())  // a row cut short, not an empty cell
                 return FailRecord(record, ShortRowError(row_.fields.size(), OrderField(field)));
-            texts_[field] = DecodedText(WithoutFormulaGuard(row_.fields[column]), utf8_);
+            texts_[field] = WithoutFormulaGuard(row_.fields[column]);
         }
         FinishRecord(record, texts_);
         return true;
@@ -76,45 +44,36 @@ public:
 
 private:
     [[noreturn]] void Refuse(const std::string& message) {
-        throw OrderFileError("line " + std::to_string(row_.line) + ": " + message);
+        throw OrderFileError("line " + std::to_string(table_.headerLine()) + ": " + message);
     }
 
     // A file without even a header row holds no orders, like one with the header alone.
-    void ReadHeader(const OrderFileNotice& notice) {
-        do {
-            if (!reader_.Next(row_)) return;
-        } while (IsEmptyRow(row_));
-        if (row_.tooLong) Refuse("the header row is longer than 1 MiB");
-        if (row_.openQuoteLine != 0)
-            Refuse("the quote opened on line " + std::to_string(row_.openQuoteLine) +
-                   " is not closed before the file ends");
-
+    void FindColumns(const OrderFileNotice& notice) {
+        const std::vector<std::string>& names = table_.columns();
         std::vector<std::string> notUsed;
-        for (std::size_t column = 0; column < row_.fields.size(); ++column) {
-            const std::optional<std::string> name = DecodedText(row_.fields[column], utf8_);
-            if (!name) Refuse(NotUtf8Message("header row"));
-            const std::optional<OrderField> field = FieldNamed(*name);
+        for (std::size_t column = 0; column < names.size(); ++column) {
+            const std::optional<OrderField> field = FieldNamed(names[column]);
             if (!field) {
                 // A column left unnamed is no misspelt field; spreadsheets add such columns.
-                if (name->find_first_not_of(' ') != std::string::npos) notUsed.push_back(*name);
+                if (names[column].find_first_not_of(' ') != std::string::npos) notUsed.push_back(names[column]);
                 continue;
             }
             std::size_t& taken = columns_[std::size_t(*field)];
             if (taken != kNoColumn) Refuse("two columns give the " + FieldTitle(*field));
             taken = column;
         }
+        if (names.empty()) return;
         std::string missing;
         for (std::size_t field = 0; field < kOrderFieldCount; ++field)
             if (columns_[field] == kNoColumn && IsRequired(OrderField(field)))
                 missing += (missing.empty() ? "" : ", ") + FieldTitle(OrderField(field));
         if (!missing.empty()) Refuse("the header row has no column for " + missing);
-        if (!notUsed.empty()) notice(row_.line, NotUsedMessage("column", notUsed));
+        if (!notUsed.empty()) notice(table_.headerLine(), NotUsedMessage("column", notUsed));
     }
 
-    CsvReader reader_;
-    bool utf8_;
+    CsvTable table_;
     std::array<std::size_t, kOrderFieldCount> columns_;  // by OrderField
-    CsvRecord row_;
+    CsvTableRow row_;
     OrderFieldTexts texts_;
 };
 

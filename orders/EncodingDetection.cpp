@@ -99,3 +99,18 @@ bool RestReadsAsUtf8(std::streambuf& bytes, std::unique_ptr<std::streambuf>& cop
     if (canSeek) bytes.pubseekpos(start, std::ios::in);
     return lines.ReadsAsUtf8();
 }
+
+EncodedInput::EncodedInput(std::istream& in, InputEncoding encoding) {
+    std::streambuf* bytes = in.rdbuf();
+    if (bytes == nullptr) throw OrderFileError("nothing to read");
+    utf8_ = encoding != InputEncoding::Windows1251;
+    if (encoding == InputEncoding::Detect) {
+        try {
+            utf8_ = RestReadsAsUtf8(*bytes, copy_);
+        } catch (const std::ios_base::failure& failure) {
+            ThrowReadError(failure);
+        }
+        if (copy_) bytes = copy_.get();
+    }
+    bytes_ = std::make_unique<ByteInput>(*bytes);
+}

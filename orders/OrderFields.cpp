@@ -133,15 +133,22 @@ const std::vector<Choice> kFills = [] {
     return choices;
 }();
 
-// What a field accepts, as each language's message lists it.
-struct Accepted {
-    std::string english;
-    std::string russian;
-};
-
 template <typename Choices>
-Accepted AcceptedOf(const Choices& choices) {
+AcceptedTexts AcceptedOf(const Choices& choices) {
     return {ChoicesText(choices), ChoicesText(choices, " или ")};
+}
+
+std::optional<std::string> ChosenText(std::string_view utf8, std::span<const Choice> choices) {
+    if (const auto value = Chosen(utf8, choices)) return std::string(*value);
+    return std::nullopt;
+}
+
+// The size text in Windows-1251, as the window's size field would hold it. Spaces around a number are
+// no part of it, in the size fields as in the others.
+std::optional<std::string> SizeText(std::string_view utf8) {
+    std::optional<std::string> windowText = cp1251::FromUtf8(Trimmed(utf8));
+    if (!windowText || windowText->size() > std::size_t(kSizeFieldLength)) return std::nullopt;
+    return windowText;
 }
 
 class FieldReader {
@@ -150,38 +157,18 @@ public:
 
     bool Failed() const { return !error_.english.empty(); }
 
-    // The choice the field's text names, its default when the order gives none.
-    std::string Choose(OrderField field, std::span<const Choice> choices, const Accepted& accepts) {
+    // The field's value as FieldValue gives it; its default when the order gives none and may leave it out.
+    std::string Value(OrderField field, std::string_view absent = {}) {
         const std::optional<std::string>& text = texts_[Index(field)];
-        if (!text && !IsRequired(field)) return std::string(choices.begin()->value);
+        if (!text && !IsRequired(field)) return std::string(absent);
         if (Failed()) return {};
         if (!text) {
             NotGiven(field);
             return {};
         }
-        if (const auto value = Chosen(*text, choices)) return std::string(*value);
-        Refuse(field, accepts, *text);
+        if (std::optional<std::string> value = FieldValue(field, *text)) return std::move(*value);
+        Refuse(field, FieldAccepts(field), *text);
         return {};
-    }
-
-    // The size text in Windows-1251, as the window's size field would hold it.
-    std::string SizeText(OrderField field) {
-        const std::optional<std::string>& text = texts_[Index(field)];
-        if (Failed()) return {};
-        if (!text) {
-            NotGiven(field);
-            return {};
-        }
-        // Spaces around a number are no part of it, in the size columns as in the others.
-        const std::optional<std::string> windowText = cp1251::FromUtf8(Trimmed(*text));
-        if (!windowText || windowText->size() > std::size_t(kSizeFieldLength)) {
-            Refuse(field,
-                   {"a text of at most 4 characters, as the window's size field holds",
-                    "текст не длиннее 4 знаков, как в поле размера в окне"},
-                   *text);
-            return {};
-        }
-        return *windowText;
     }
 
 private:
@@ -189,7 +176,7 @@ private:
         error_ = {"no " + FieldTitle(field) + " given", "не задано поле " + RussianFieldTitle(field)};
     }
 
-    void Refuse(OrderField field, const Accepted& accepts, std::string_view given) {
+    void Refuse(OrderField field, const AcceptedTexts& accepts, std::string_view given) {
         error_ = {
             FieldTitle(field) + " accepts " + accepts.english + ", not '" + Shortened(given) + "'",
             "поле " + RussianFieldTitle(field) + " принимает " + accepts.russian + ", а не «" + Shortened(given) + "»"};
@@ -234,21 +221,49 @@ bool IsRequired(OrderField field) {
     return field != OrderField::Id && field != OrderField::Schlegel && field != OrderField::MiddleFrames;
 }
 
+std::optional<std::string> FieldValue(OrderField field, std::string_view utf8) {
+    switch (field) {
+    case OrderField::Id: return std::string(utf8);
+    case OrderField::Profile: return ChosenText(utf8, kProfiles);
+    case OrderField::Schlegel: return ChosenText(utf8, kYesNo);
+    case OrderField::Width:
+    case OrderField::Height: return SizeText(utf8);
+    case OrderField::Doors: return ChosenText(utf8, kDoors);
+    case OrderField::MiddleFrames: return ChosenText(utf8, kMiddleFrames);
+    case OrderField::Fill: return ChosenText(utf8, kFills);
+    }
+    return std::nullopt;
+}
+
+AcceptedTexts FieldAccepts(OrderField field) {
+    switch (field) {
+    case OrderField::Id: return {"any text", "любой текст"};
+    case OrderField::Profile:
+        return {"Н, С, H, C, \"Профиль Н\" or \"Профиль С\"", "Н, С, H, C, «Профиль Н» или «Профиль С»"};
+    case OrderField::Schlegel:
+        return {"1, 0, yes, no, да, нет, true or false", "1, 0, yes, no, да, нет, true или false"};
+    case OrderField::Width:
+    case OrderField::Height:
+        return {"a text of at most 4 characters, as the window's size field holds",
+                "текст не длиннее 4 знаков, как в поле размера в окне"};
+    case OrderField::Doors: return AcceptedOf(kDoorChoices);
+    case OrderField::MiddleFrames: return AcceptedOf(kMiddleFrameChoices);
+    case OrderField::Fill: return AcceptedOf(kFillChoices);
+    }
+    return {};
+}
+
 std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, OrderError& error) {
     error = {};
     FieldReader reader(texts, error);
     TOrderInputs inputs;
-    inputs.ProfileText =
-        reader.Choose(OrderField::Profile, kProfiles,
-                      {"Н, С, H, C, \"Профиль Н\" or \"Профиль С\"", "Н, С, H, C, «Профиль Н» или «Профиль С»"});
-    inputs.UseShlegel =
-        reader.Choose(OrderField::Schlegel, kYesNo,
-                      {"1, 0, yes, no, да, нет, true or false", "1, 0, yes, no, да, нет, true или false"}) == "1";
-    inputs.WidthText = reader.SizeText(OrderField::Width);
-    inputs.HeightText = reader.SizeText(OrderField::Height);
-    inputs.DoorsText = reader.Choose(OrderField::Doors, kDoors, AcceptedOf(kDoorChoices));
-    inputs.MiddleFramesText = reader.Choose(OrderField::MiddleFrames, kMiddleFrames, AcceptedOf(kMiddleFrameChoices));
-    const std::string fill = reader.Choose(OrderField::Fill, kFills, AcceptedOf(kFillChoices));
+    inputs.ProfileText = reader.Value(OrderField::Profile);
+    inputs.UseShlegel = reader.Value(OrderField::Schlegel, "0") == "1";
+    inputs.WidthText = reader.Value(OrderField::Width);
+    inputs.HeightText = reader.Value(OrderField::Height);
+    inputs.DoorsText = reader.Value(OrderField::Doors);
+    inputs.MiddleFramesText = reader.Value(OrderField::MiddleFrames, kMiddleFrameChoices[0]);
+    const std::string fill = reader.Value(OrderField::Fill);
     if (reader.Failed()) return std::nullopt;
     inputs.FillWidth = std::stoi(fill);
     try {

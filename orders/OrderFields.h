@@ -31,6 +31,21 @@ struct OrderError {
 
 bool IsRequired(OrderField field);
 
+// A field's value as the order takes it, from the text of a file's cell or key or of a command-line
+// option alike, so that both accept the same spellings: a choice's name in any case with spaces around
+// it ignored, as its value ("Профиль Н" or "Профиль С" in Windows-1251 for the profile, "0" or "1" for
+// the schlegel, the digits for the others); a width or height as the window's size field holds it, in
+// Windows-1251 (it is converted to a number later, as the window converts it). nullopt when the text
+// gives no value the field accepts.
+std::optional<std::string> FieldValue(OrderField field, std::string_view utf8);
+
+// What a field accepts, for messages in each language: "2, 3, 4 or 5".
+struct AcceptedTexts {
+    std::string english;
+    std::string russian;
+};
+AcceptedTexts FieldAccepts(OrderField field);
+
 // An order's fields as UTF-8 texts, indexed by OrderField; nullopt where the order gives none.
 using OrderFieldTexts = std::array<std::optional<std::string>, kOrderFieldCount>;
 

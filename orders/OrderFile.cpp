@@ -10,29 +10,15 @@
 #include <algorithm>
 #include <cctype>
 
-struct OrderFileReader::Input {
-    std::unique_ptr<std::streambuf> copy;  // standard input copied, when it had to be read twice
-    std::unique_ptr<ByteInput> bytes;
-    bool utf8 = true;
+struct OrderFileReader::Input : EncodedInput {
+    using EncodedInput::EncodedInput;
 };
 
 OrderFileReader::OrderFileReader(std::istream& in, OrderFileFormat format, InputEncoding encoding,
                                  OrderFileNotice notice)
-    : notice_(std::move(notice)), input_(std::make_unique<Input>()) {
-    std::streambuf* bytes = in.rdbuf();
-    if (bytes == nullptr) throw OrderFileError("nothing to read");
-    input_->utf8 = encoding != InputEncoding::Windows1251;
-    if (encoding == InputEncoding::Detect) {
-        try {
-            input_->utf8 = RestReadsAsUtf8(*bytes, input_->copy);
-        } catch (const std::ios_base::failure& failure) {
-            ThrowReadError(failure);
-        }
-        if (input_->copy) bytes = input_->copy.get();
-    }
-    input_->bytes = std::make_unique<ByteInput>(*bytes);
-    orders_ = format == OrderFileFormat::Csv ? ReadCsvOrders(*input_->bytes, input_->utf8, notice_)
-                                             : ReadJsonLineOrders(*input_->bytes, input_->utf8, notice_);
+    : notice_(std::move(notice)), input_(std::make_unique<Input>(in, encoding)) {
+    orders_ = format == OrderFileFormat::Csv ? ReadCsvOrders(input_->bytes(), input_->utf8(), notice_)
+                                             : ReadJsonLineOrders(input_->bytes(), input_->utf8(), notice_);
 }
 
 OrderFileReader::~OrderFileReader() = default;

@@ -1,9 +1,8 @@
 #include "cli/common/OrderOptions.h"
 
 #include "calc/OrderChoices.h"
-#include "calc/PriceList.h"
 #include "cli/common/QuotedArgument.h"
-#include "platform/Cp1251.h"
+#include "orders/OrderFields.h"
 
 #include <algorithm>
 #include <optional>
@@ -16,33 +15,6 @@ const char* const kOrderOptionsHelp =
     "  --doors N            2, 3, 4 or 5; default 2\n"
     "  --middle-frames N    middle frames per door, 0 to 4; default 0\n"
     "  --fill MM            fill thickness, 4, 8 or 10; default 4\n";
-
-namespace {
-
-struct ProfileName {
-    std::string_view name;
-    std::string_view profile;
-};
-
-const ProfileName kProfileNames[] = {
-    {"Н", kProfileH}, {"H", kProfileH}, {"Профиль Н", kProfileH},
-    {"С", kProfileS}, {"C", kProfileS}, {"Профиль С", kProfileS},
-};
-
-std::string ProfileFrom(std::string_view value) {
-    for (const ProfileName& entry : kProfileNames)
-        if (entry.name == value) return std::string(entry.profile);
-    RefuseValue("--profile", "Н, С, H, C, \"Профиль Н\" or \"Профиль С\"", value);
-}
-
-std::string SizeTextFrom(std::string_view option, std::string_view value) {
-    const std::optional<std::string> text = cp1251::FromUtf8(value);
-    if (!text || text->size() > std::size_t(kSizeFieldLength))
-        RefuseValue(option, "a text of at most 4 characters, as the window's size field holds", value);
-    return *text;
-}
-
-}  // namespace
 
 std::string_view ArgumentReader::NextOption() {
     std::string_view argument = arguments_[next_++];
@@ -78,10 +50,37 @@ std::string OneOf(std::string_view option, std::string_view value, std::span<con
 
 namespace {
 
-std::int32_t FillFrom(std::string_view option, std::string_view value) {
-    for (const std::int32_t fill : kFillChoices)
-        if (value == std::to_string(fill)) return fill;
-    RefuseValue(option, ChoicesText(kFillChoices), value);
+// The options that give an order's fields, read as an order file reads its cells.
+struct OrderOption {
+    std::string_view option;
+    OrderField field;
+};
+constexpr OrderOption kOrderOptions[] = {
+    {"--profile", OrderField::Profile},
+    {"--width", OrderField::Width},
+    {"--height", OrderField::Height},
+    {"--doors", OrderField::Doors},
+    {"--middle-frames", OrderField::MiddleFrames},
+    {"--fill", OrderField::Fill},
+};
+
+std::string FieldValueOf(std::string_view option, OrderField field, std::string_view value) {
+    std::optional<std::string> fieldValue = FieldValue(field, value);
+    if (!fieldValue) RefuseValue(option, FieldAccepts(field).english, value);
+    return std::move(*fieldValue);
+}
+
+void SetField(TOrderInputs& inputs, OrderField field, std::string value) {
+    switch (field) {
+    case OrderField::Profile: inputs.ProfileText = std::move(value); break;
+    case OrderField::Width: inputs.WidthText = std::move(value); break;
+    case OrderField::Height: inputs.HeightText = std::move(value); break;
+    case OrderField::Doors: inputs.DoorsText = std::move(value); break;
+    case OrderField::MiddleFrames: inputs.MiddleFramesText = std::move(value); break;
+    case OrderField::Fill: inputs.FillWidth = std::stoi(value); break;
+    case OrderField::Id:
+    case OrderField::Schlegel: break;
+    }
 }
 
 }  // namespace
@@ -90,20 +89,12 @@ bool ReadOrderOption(std::string_view option, ArgumentReader& reader, TOrderInpu
     if (option == "--schlegel") {
         reader.NoValue();
         inputs.UseShlegel = true;
-    } else if (option == "--profile") {
-        inputs.ProfileText = ProfileFrom(reader.Value());
-    } else if (option == "--width") {
-        inputs.WidthText = SizeTextFrom(option, reader.Value());
-    } else if (option == "--height") {
-        inputs.HeightText = SizeTextFrom(option, reader.Value());
-    } else if (option == "--doors") {
-        inputs.DoorsText = OneOf(option, reader.Value(), kDoorChoices, ChoicesText(kDoorChoices));
-    } else if (option == "--middle-frames") {
-        inputs.MiddleFramesText = OneOf(option, reader.Value(), kMiddleFrameChoices, ChoicesText(kMiddleFrameChoices));
-    } else if (option == "--fill") {
-        inputs.FillWidth = FillFrom(option, reader.Value());
-    } else {
-        return false;
+        return true;
     }
-    return true;
+    for (const OrderOption& known : kOrderOptions) {
+        if (option != known.option) continue;
+        SetField(inputs, known.field, FieldValueOf(option, known.field, reader.Value()));
+        return true;
+    }
+    return false;
 }

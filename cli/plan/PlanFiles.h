@@ -1,7 +1,8 @@
 #pragma once
 // The CSV files korvena-plan reads: pieces to cut (kind,length,count[,label]) and remnants in the workshop
-// (kind,length,count). UTF-8, a leading byte-order mark skipped, a header row naming the columns in any
-// order, CR LF or LF line ends, empty lines skipped.
+// (kind,length,count). They are read as order files are (orders/CsvTable.h): a header row naming the
+// columns in any order, ',' or ';', quoted fields, UTF-8 or Windows-1251, a byte-order mark, empty lines
+// skipped. Spaces around a field are ignored.
 
 #include "cli/plan/PlanOutput.h"
 #include "plan/PlanBuilder.h"
@@ -10,10 +11,17 @@
 #include <string>
 #include <vector>
 
-// A file that cannot be used at all; the message names the file and the line.
+// A file that cannot be used: one message for each of its bad rows, each naming the file and the line.
 class PlanFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit PlanFileError(const std::string& message) : PlanFileError(std::vector<std::string>{message}) {}
+    explicit PlanFileError(std::vector<std::string> messages)
+        : std::runtime_error(messages.front()), messages_(std::move(messages)) {}
+
+    const std::vector<std::string>& messages() const { return messages_; }
+
+private:
+    std::vector<std::string> messages_;
 };
 
 struct PiecesFile {

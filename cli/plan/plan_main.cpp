@@ -124,7 +124,8 @@ int RunPlan(int argc, char** argv) {
         }
         if (!request.offcutsFile.empty()) input.remnants = ReadOffcutsFile(request.offcutsFile);
     } catch (const PlanFileError& error) {
-        return Fail(error.what());
+        for (const std::string& message : error.messages()) Fail(message);
+        return kBadInput;
     }
     if (const auto refusal = UnknownKindRefusal(input, !request.piecesFile.empty(), request.offcutsFile))
         return Fail(*refusal);

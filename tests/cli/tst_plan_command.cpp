@@ -368,6 +368,59 @@ private slots:
         QCOMPARE(run.out, QByteArray());
     }
 
+    // Pieces files are read as order files are: either separator, quoted fields, Windows-1251, a byte-order mark.
+    void piecesFilesReadAsOrderFiles_data() {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("semicolons, a quoted label with both separators")
+            << QByteArray("kind;length;count;label\nshelf;1400;2;\"Шкаф; прихожая, 2\"\n") << "Шкаф; прихожая, 2";
+        QTest::newRow("a quoted header, spaces around fields")
+            << QByteArray("\"kind\",\"length\",\"count\",\"label\"\r\n shelf , 1400 ,2,\"P \"\"1\"\"\"\r\n")
+            << "P \"1\"";
+        QTest::newRow("Windows-1251")
+            << QByteArray::fromStdString(
+                   cp1251::FromUtf8("label,kind,length,count\nЗаказ Петрова,shelf,1400,2\n").value())
+            << "Заказ Петрова";
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFkind,length,count,label\nshelf,1400,2,Ёлка\n")
+                                         << "Ёлка";
+    }
+    void piecesFilesReadAsOrderFiles() {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, label);
+        QTemporaryDir dir;
+        const Run run = RunPlan({"--pieces", WriteFile(dir, "p.csv", csv), "--stock", "shelf=6000", "--format=json"});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        CheckedJson(run.out, std::vector<PlanPiece>(2, {"shelf", 1400, label.toStdString()}));
+    }
+
+    // Every bad row of a pieces or offcuts file is named in one run, not only the first.
+    void everyBadRowIsReported_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("pieces") << "--pieces"
+                                << QByteArray("kind,length,count\nx,1e3,1\nx,100,1\n,100,1\n\nx;100\nx,100,-1\n")
+                                << QStringList{":2: length must be a whole number, not '1e3'", ":4: the kind is empty",
+                                               ":6: 3 fields expected, 1 found", ":7: count must not be negative"};
+        QTest::newRow("offcuts") << "--offcuts" << QByteArray("kind;length;count\nx;0;1\nx;100;1\nx;100;many\n")
+                                 << QStringList{":2: a remnant needs a length above 0 and a count of 0 or more",
+                                                ":4: count must be a whole number, not 'many'"};
+    }
+    void everyBadRowIsReported() {
+        QFETCH(QString, option);
+        QFETCH(QByteArray, csv);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        const QString file = WriteFile(dir, "rows.csv", csv);
+        const Run run = RunPlan({option, file, "--stock", "x=6000"});
+        QByteArray expected;
+        for (const QString& message : messages) expected += ("korvena-plan: " + file + message + "\n").toUtf8();
+        QCOMPARE(run.err, expected);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+    }
+
     void helpNamesTheOptions() {
         const Run run = RunPlan({"--help"});
         QCOMPARE(run.exitCode, 0);
