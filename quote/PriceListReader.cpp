@@ -1,18 +1,12 @@
 #include "quote/PriceListReader.h"
 
-#include "orders/ByteInput.h"
-#include "orders/CsvReader.h"
-#include "orders/EncodingDetection.h"
-#include "orders/OrderFile.h"
-#include "orders/Utf8Check.h"
-#include "platform/Cp1251.h"
+#include "orders/CsvTable.h"
 #include "quote/QuoteError.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -35,75 +29,74 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool IsBlankRow(const CsvRecord& row) {
-    return !row.tooLong && row.openQuoteLine == 0 &&
-           std::all_of(row.fields.begin(), row.fields.end(),
+bool IsBlankOrComment(const CsvTableRow& row) {
+    if (row.error) return false;
+    if (!row.fields.empty() && Trimmed(row.fields.front()).starts_with('#')) return true;
+    return std::all_of(row.fields.begin(), row.fields.end(),
                        [](const std::string& field) { return Trimmed(field).empty(); });
 }
 
-bool IsComment(const CsvRecord& row) {
-    return Trimmed(row.fields.front()).starts_with('#');
+// "line N: message", as the table refuses a file, to "FILE:N: message".
+QuoteError TableError(const std::string& fileName, const std::string& message) {
+    std::string where = fileName + ": ";
+    std::string rest = message;
+    if (message.starts_with("line ")) {
+        const std::size_t colon = message.find(": ");
+        where = fileName + ":" + message.substr(5, colon - 5) + ": ";
+        rest = message.substr(colon + 2);
+    }
+    return QuoteError(where + rest, where + "файл не читается: " + rest);
 }
 
 class PriceListParser {
 public:
-    PriceListParser(std::istream& in, std::string fileName) : fileName_(std::move(fileName)) {
+    PriceListParser(std::istream& in, std::string fileName)
+        : fileName_(std::move(fileName)), table_(in, InputEncoding::Detect) {
         prices_.fileName = fileName_;
-        std::ostringstream whole;
-        whole << in.rdbuf();
-        if (in.bad()) throw QuoteError(fileName_ + ": cannot be read", fileName_ + ": файл не читается");
-        bytes_.str(whole.str());
-        std::unique_ptr<std::streambuf> copy;
-        utf8_ = RestReadsAsUtf8(bytes_, copy);
     }
 
     WorkshopPrices Parse() {
-        ByteInput input(bytes_);
-        CsvReader reader(input, kLongestRecord);
-        if (!NextRow(reader))
+        if (table_.columns().empty())
             throw QuoteError(fileName_ + ": the price list is empty", fileName_ + ": прайс-лист пуст");
         ReadHeader();
-        while (NextRow(reader)) ReadItem();
+        while (NextRow()) ReadItem();
         return std::move(prices_);
     }
 
 private:
-    [[noreturn]] void Refuse(const std::string& english, const std::string& russian) const {
-        const std::string where = fileName_ + ":" + std::to_string(row_.line) + ": ";
+    [[noreturn]] void Refuse(std::int64_t line, const std::string& english, const std::string& russian) const {
+        const std::string where = fileName_ + ":" + std::to_string(line) + ": ";
         throw QuoteError(where + english, where + russian);
     }
 
-    // The next row that is neither blank nor a comment, checked to be readable; false at the end.
-    bool NextRow(CsvReader& reader) {
+    [[noreturn]] void Refuse(const std::string& english, const std::string& russian) const {
+        Refuse(row_.line, english, russian);
+    }
+
+    // The next row that is neither blank nor a comment, its fields trimmed; false at the end.
+    bool NextRow() {
         do {
-            if (!reader.Next(row_)) return false;
-        } while (IsBlankRow(row_) || IsComment(row_));
-        if (row_.openQuoteLine != 0)
-            Refuse("the quote opened on line " + std::to_string(row_.openQuoteLine) + " is not closed",
-                   "кавычка, открытая в строке " + std::to_string(row_.openQuoteLine) + ", не закрыта");
-        if (row_.tooLong) Refuse("the row is longer than 1 MiB", "строка длиннее 1 МиБ");
-        for (std::string& field : row_.fields) {
-            if (!utf8_) field = cp1251::ToUtf8(field);
-            else if (!IsUtf8(field)) Refuse("the row is not valid UTF-8", "строка не в кодировке UTF-8");
-            field = Trimmed(field);
-        }
+            if (!table_.Next(row_)) return false;
+        } while (IsBlankOrComment(row_));
+        if (row_.error) Refuse(row_.error->english, row_.error->russian);
+        for (std::string& field : row_.fields) field = Trimmed(field);
         return true;
     }
 
     void ReadHeader() {
         columns_.fill(kNoColumn);
-        for (std::size_t column = 0; column < row_.fields.size(); ++column)
-            if (const std::optional<Column> named = ColumnNamed(row_.fields[column])) {
+        const std::vector<std::string>& names = table_.columns();
+        for (std::size_t column = 0; column < names.size(); ++column)
+            if (const std::optional<Column> named = ColumnNamed(Trimmed(names[column]))) {
                 if (columns_[*named] != kNoColumn)
-                    Refuse("two columns are named '" + row_.fields[column] + "'",
-                           "два столбца названы «" + row_.fields[column] + "»");
+                    Refuse(table_.headerLine(), "two columns are named '" + names[column] + "'",
+                           "два столбца названы «" + names[column] + "»");
                 columns_[*named] = column;
             }
         if (columns_[kCode] == kNoColumn || columns_[kPrice] == kNoColumn)
-            Refuse("the header row needs the columns code and price",
+            Refuse(table_.headerLine(), "the header row needs the columns code and price",
                    "в строке заголовка нужны столбцы «код» и «цена»");
     }
-
     std::string Field(Column column) const {
         const std::size_t at = columns_[column];
         return at < row_.fields.size() ? row_.fields[at] : std::string();
@@ -157,9 +150,8 @@ private:
     }
 
     std::string fileName_;
-    std::stringbuf bytes_;
-    bool utf8_ = true;
-    CsvRecord row_;
+    CsvTable table_;
+    CsvTableRow row_;
     std::array<std::size_t, kColumnCount> columns_{};
     std::vector<std::pair<std::string, std::int64_t>> seen_;  // codes given, with their lines
     WorkshopPrices prices_;
@@ -170,8 +162,8 @@ private:
 WorkshopPrices ReadWorkshopPrices(std::istream& in, const std::string& fileName) {
     try {
         return PriceListParser(in, fileName).Parse();
-    } catch (const OrderFileError& error) {  // the bytes could not be read
-        throw QuoteError(fileName + ": " + error.what(), fileName + ": файл не читается");
+    } catch (const OrderFileError& error) {  // the bytes or the header row cannot be read
+        throw TableError(fileName, error.what());
     }
 }
 

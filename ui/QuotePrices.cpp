@@ -15,8 +15,9 @@ QString PathToUse(const QString& chosenPath) {
     const std::filesystem::path programDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     if (const auto path = DefaultPriceListPath(programDir)) return QFile::decodeName(path->string().c_str());
     const QString user = QFile::decodeName(UserPriceListPath().string().c_str());
-    throw QuoteError("no price list", ("нет прайс-листа: выберите файл в настройках сметы или положите цены мастерской в " +
-                                       user).toStdString());
+    throw QuoteError(
+        "no price list",
+        ("нет прайс-листа: выберите файл в настройках сметы или положите цены мастерской в " + user).toStdString());
 }
 
 }  // namespace

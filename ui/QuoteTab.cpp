@@ -90,7 +90,8 @@ QuoteTab::QuoteTab(QWidget* parent) : QWidget(parent) {
 
     connect(PricesPath, &QLineEdit::editingFinished, this, &QuoteTab::SettingsChange);
     connect(ChoosePrices, &QPushButton::clicked, this, &QuoteTab::ChoosePricesClick);
-    for (QLineEdit* field : {Workshop, Contacts}) connect(field, &QLineEdit::textChanged, this, &QuoteTab::SettingsChange);
+    for (QLineEdit* field : {Workshop, Contacts})
+        connect(field, &QLineEdit::textChanged, this, &QuoteTab::SettingsChange);
     connect(ValidDays, &QSpinBox::valueChanged, this, &QuoteTab::SettingsChange);
 }
 
@@ -104,8 +105,8 @@ std::vector<PagePainter> QuoteTab::pages() {
     if (stale_) Refresh();
     const QuoteSettings settings = FieldSettings();
     QuotePageContent content = content_;
-    content.heading = {settings.workshop, settings.contacts, settings.validDays, QDate::currentDate(),
-                       content_.sketch.orderId, {}};
+    content.heading = {settings.workshop,    settings.contacts,       settings.validDays,
+                       QDate::currentDate(), content_.sketch.orderId, {}};
     return {[content](QPainter& painter, const QRectF& area) { PaintQuotePage(painter, area, content); }};
 }
 

@@ -76,10 +76,11 @@ private slots:
         QTest::newRow("a discount over 100 %")
             << QByteArray("code,price\ndiscount_percent,100.01\n") << "prices.csv:2: a discount over 100 %";
         QTest::newRow("a quote left open")
-            << QByteArray("code,price\nseal,\"1\n") << "prices.csv:2: the quote opened on line 2 is not closed";
-        QTest::newRow("no price column") << QByteArray("# header\ncode,name,unit\nseal,Уплотнитель,м\n")
+            << QByteArray("code,price\nseal,\"1\n")
+            << "prices.csv:2: the quote opened on line 2 is not closed before the file ends: line 2 was not read";
+        QTest::newRow("no price column") << QByteArray("\ncode,name,unit\nseal,Уплотнитель,м\n")
                                          << "prices.csv:2: the header row needs the columns code and price";
-        QTest::newRow("nothing but comments") << QByteArray("# nothing\n\n") << "prices.csv: the price list is empty";
+        QTest::newRow("no header row") << QByteArray("\r\n\n") << "prices.csv: the price list is empty";
     }
 
     void reading() {
