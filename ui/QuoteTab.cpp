@@ -23,11 +23,21 @@ QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
+// Sets a cell's text; the cell's item is made once and then only its text changes, as following
+// the inputs rewrites the same few cells over and over.
+void SetCell(QTableWidget& table, int row, int column, const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
+    if (QTableWidgetItem* item = table.item(row, column)) {
+        if (item->text() != text) item->setText(text);
+        return;
+    }
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(alignment | Qt::AlignVCenter);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
+    table.setItem(row, column, item);
+}
+
+void SetText(QLabel& label, const QString& text) {
+    if (label.text() != text) label.setText(text);
 }
 
 QString PercentLine(const char* label, std::int64_t percent, Kopecks sum) {
@@ -157,17 +167,20 @@ void QuoteTab::Refresh() {
 void QuoteTab::ShowQuote(const Quote& quote) {
     content_.quote = quote;
     content_.whyNot.clear();
-    Message->hide();
-    Table->setRowCount(int(quote.lines.size()));
+    if (!Message->isHidden()) Message->hide();
+    // One repaint for the whole table rather than one per changed cell.
+    Table->setUpdatesEnabled(false);
+    if (Table->rowCount() != int(quote.lines.size())) Table->setRowCount(int(quote.lines.size()));
     for (int row = 0; row < int(quote.lines.size()); ++row) {
         const QuoteLine& line = quote.lines[std::size_t(row)];
         const PriceUnit unit = InfoOf(line.code).unit;
-        Table->setItem(row, 0, Cell(QString::fromStdString(line.name)));
-        Table->setItem(row, 1, Cell(Text(DecimalText(line.quantity, QuantityDecimals(unit), ',')), Qt::AlignRight));
-        Table->setItem(row, 2, Cell(Text(UnitText(unit))));
-        Table->setItem(row, 3, Cell(Text(RoublesText(line.price)), Qt::AlignRight));
-        Table->setItem(row, 4, Cell(Text(RoublesText(line.sum)), Qt::AlignRight));
+        SetCell(*Table, row, 0, QString::fromStdString(line.name));
+        SetCell(*Table, row, 1, Text(DecimalText(line.quantity, QuantityDecimals(unit), ',')), Qt::AlignRight);
+        SetCell(*Table, row, 2, Text(UnitText(unit)));
+        SetCell(*Table, row, 3, Text(RoublesText(line.price)), Qt::AlignRight);
+        SetCell(*Table, row, 4, Text(RoublesText(line.sum)), Qt::AlignRight);
     }
+    Table->setUpdatesEnabled(true);
     QStringList totals;
     if (quote.wastePercent > 0)
         totals << QStringLiteral("В профиле учтён отход %1 %").arg(Text(PercentText(quote.wastePercent)));
@@ -176,8 +189,8 @@ void QuoteTab::ShowQuote(const Quote& quote) {
     if (quote.discountPercent > 0) totals << PercentLine("Скидка", quote.discountPercent, quote.discount);
     if (quote.total > quote.subtotal + quote.markup - quote.discount)
         totals << QStringLiteral("Минимальная стоимость комплекта: %1").arg(RoublesString(quote.minimumSet));
-    Totals->setText(totals.join('\n'));
-    Total->setText(QStringLiteral("Итого: %1").arg(RoublesString(quote.total)));
+    SetText(*Totals, totals.join('\n'));
+    SetText(*Total, QStringLiteral("Итого: %1").arg(RoublesString(quote.total)));
 }
 
 void QuoteTab::ShowFailure(const QString& why) {
