@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(sketched(pictures).OpeningWidth, 1500);
     }
 
-    void quoteTabSavesTheCustomersPageWithTheTotal() {
+    void quoteTabSavesAndPrintsTheCustomersPageWithTheTotal() {
         writePriceList();
         PicturesWindow* pictures = openCompanion();
         QVERIFY(pictures);
@@ -297,6 +297,15 @@ private slots:
         QVERIFY(text.contains("Мастерская «Дверь»"));
         QVERIFY(text.contains("Смета действительна 10 дн."));
         QVERIFY(text.contains("Итого: 13 411,27 руб."));
+
+        // The print button prints the same page.
+        const int lastJob = LastJobId();
+        QTest::mouseClick(pictures->PrintButton, Qt::LeftButton);
+        const QList<Job> jobs = JobsAfter(lastJob);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0].state, int(IPP_JSTATE_COMPLETED));
+        QCOMPARE(PrintedPdfs().size(), 1);
+        QCOMPARE(PdfPageCount(PrintedPdfs().first()), 1);  // what it prints is checked through the saved PDF
     }
 
     void closesWithTheMainWindow() {
