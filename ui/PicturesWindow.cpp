@@ -3,6 +3,7 @@
 #include "output/PrintPages.h"
 #include "platform/qt/ErrorBox.h"
 #include "ui/CuttingTab.h"
+#include "ui/QuoteTab.h"
 #include "ui/SketchView.h"
 
 #include <QCloseEvent>
@@ -30,8 +31,10 @@ PicturesWindow::PicturesWindow(QWidget& mainWindow) : QWidget(nullptr, Qt::Windo
     Tabs = new QTabWidget;
     Sketch = new SketchView;
     Cutting = new CuttingTab;
+    Quote = new QuoteTab;
     Tabs->addTab(Sketch, QStringLiteral("Эскиз"));
     Tabs->addTab(Cutting, QStringLiteral("Раскрой"));
+    Tabs->addTab(Quote, QStringLiteral("Смета"));
 
     SavePdfButton = new QPushButton(QStringLiteral("Сохранить PDF…"));
     PrintButton = new QPushButton(QStringLiteral("Печать"));
@@ -53,6 +56,7 @@ PicturesWindow::PicturesWindow(QWidget& mainWindow) : QWidget(nullptr, Qt::Windo
 void PicturesWindow::showOrder(const SketchOrder& sketch) {
     Sketch->setSketch(sketch);
     Cutting->setOrder(sketch);
+    Quote->setOrder(sketch);
 }
 
 void PicturesWindow::savePdf(const QString& path) const {
@@ -66,8 +70,9 @@ bool PicturesWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void PicturesWindow::SavePdfClick() {
     RunGuarded(this, [this] {
-        const QString name =
-            Tabs->currentWidget() == Cutting ? QStringLiteral("Раскрой.pdf") : QStringLiteral("Эскиз.pdf");
+        const QString name = Tabs->currentWidget() == Cutting ? QStringLiteral("Раскрой.pdf")
+                             : Tabs->currentWidget() == Quote ? QStringLiteral("Смета.pdf")
+                                                              : QStringLiteral("Эскиз.pdf");
         const QString suggested = QFileInfo(lastPdfPath_).dir().filePath(name);
         const QString chosen =
             QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить PDF"), suggested,
@@ -84,6 +89,7 @@ void PicturesWindow::PrintClick() {
 
 PagesForArea PicturesWindow::ShownPages() const {
     if (Tabs->currentWidget() == Cutting) return [this](QSizeF area) { return Cutting->pages(area); };
+    if (Tabs->currentWidget() == Quote) return [this](QSizeF) { return Quote->pages(); };
     if (!Sketch->sketch()) return [](QSizeF) { return std::vector<PagePainter>(); };
     const SketchOrder sketch = *Sketch->sketch();
     return [sketch](QSizeF) {

@@ -1,6 +1,6 @@
 #pragma once
 // The companion window "Эскиз и раскрой — Korvena": the pictures of the main window's current
-// order, with saving as PDF and printing of the tab shown. Non-modal and resizable; it closes
+// order and its quote, with saving as PDF and printing of the tab shown. Non-modal and resizable; it closes
 // when the main window closes.
 
 #include "drawing/PdfPages.h"
@@ -11,6 +11,7 @@
 class QPushButton;
 class QTabWidget;
 class CuttingTab;
+class QuoteTab;
 class SketchView;
 
 class PicturesWindow : public QWidget {
@@ -28,6 +29,7 @@ public:
     QTabWidget* Tabs = nullptr;
     SketchView* Sketch = nullptr;
     CuttingTab* Cutting = nullptr;
+    QuoteTab* Quote = nullptr;
     QPushButton* SavePdfButton = nullptr;
     QPushButton* PrintButton = nullptr;
 

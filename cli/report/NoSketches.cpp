@@ -2,6 +2,7 @@
 
 #include "cli/common/ExitStatus.h"
 #include "cli/report/OrderSketches.h"
+#include "cli/report/QuotePages.h"
 
 #include <cstdio>
 
@@ -20,4 +21,9 @@ int RunOrderSketch(int, char**, const std::string&, const TOrderParams&, const T
 
 int RunOrderSketches(int, char**, const ReportRequest&) {
     return Refuse();
+}
+
+int RunQuotePages(int, char**, const ReportRequest&, const std::filesystem::path&, const TOrderParams&) {
+    std::fprintf(stderr, "korvena-report: --quote-pdf needs a build with Qt, which this one lacks\n");
+    return 2;
 }

@@ -9,8 +9,9 @@ const std::string kReportUsage =
     std::string(
         "Usage: korvena-report [OPTION]...\n"
         "  or:  korvena-report --orders FILE [--format F] [--input-format F] [--input-encoding E]\n"
+        "  or:  korvena-report --quote [--prices FILE] [--format F] [--orders FILE]...\n"
         "Print the cut list of one sliding door set, as the Korvena window shows it, or of every\n"
-        "order in an order file.\n"
+        "order in an order file; or what they cost by the workshop's price list.\n"
         "\n"
         "One order:\n") +
     kOrderOptionsHelp +
@@ -28,6 +29,13 @@ const std::string kReportUsage =
     "  --spreadsheet        with --format csv: a UTF-8 byte-order mark and ';' between fields,\n"
     "                       so that a spreadsheet in a Russian locale opens the file as it is\n" +
     kOrderFileOptionsHelp +
+    "\n"
+    "Quotes, for one order or with --orders for each:\n"
+    "  --quote              print the quote instead of the cut list, as --format gives: text,\n"
+    "                       json (JSON Lines) or csv; money in whole kopecks in json and csv\n"
+    "  --quote-pdf FILE     write the customer's quote pages to FILE (.pdf), a page per order\n"
+    "  --prices FILE        the price list (CSV: code, name, unit, price); default the user's\n"
+    "                       $XDG_CONFIG_HOME/korvena/prices.csv, else the example installed\n"
     "\n"
     "  --help               show this help\n"
     "\n"
@@ -48,16 +56,22 @@ std::string LowerCase(std::string_view text) {
 class OptionMix {
 public:
     void Note(std::string_view option) {
-        const bool forOneOrder =
-            option != "--help" && option != "--encoding" && option != "--sketch" && !IsForOrderFile(option);
+        const bool forOneOrder = option != "--help" && option != "--encoding" && option != "--sketch" &&
+                                 !IsForQuote(option) && !IsForOrderFile(option);
         if (forOneOrder && oneOrder_.empty()) oneOrder_ = option;
-        if (IsForOrderFile(option) && option != "--orders" && orderFile_.empty()) orderFile_ = option;
+        const bool format = option == "--format" || option == "--spreadsheet";
+        if (format && formatOption_.empty()) formatOption_ = option;
+        if (IsForOrderFile(option) && option != "--orders" && !format && orderFile_.empty()) orderFile_ = option;
     }
 
     void Check(const ReportRequest& request) const {
         if (request.orderFile.Given() && !oneOrder_.empty())
             throw UsageError(oneOrder_ + " gives one order; the orders of --orders come from its file");
+        CheckQuote(request);
         if (!request.orderFile.Given() && !orderFile_.empty()) throw UsageError(orderFile_ + " needs --orders FILE");
+        // A quote of one order is printed in any format; the cut list of one order only as the report.
+        if (!request.orderFile.Given() && !formatOption_.empty() && !request.quote)
+            throw UsageError(formatOption_ + " needs --orders FILE or --quote");
         if (request.orderFile.Given() && !request.sketchPath.empty() &&
             !LowerCase(request.sketchPath).ends_with(".pdf"))
             throw UsageError("--sketch with --orders writes a PDF, a page per order: give a file name ending in .pdf");
@@ -68,6 +82,22 @@ public:
     }
 
 private:
+    static bool IsForQuote(std::string_view option) {
+        return option == "--quote" || option == "--quote-pdf" || option == "--prices";
+    }
+
+    static void CheckQuote(const ReportRequest& request) {
+        if (request.quote && !request.quotePdfPath.empty())
+            throw UsageError("--quote prints the quote and --quote-pdf writes it as pages: give one of them");
+        const bool quoting = request.quote || !request.quotePdfPath.empty();
+        if (quoting && !request.sketchPath.empty()) throw UsageError("--sketch draws the cut list, not the quote");
+        if (!quoting && !request.pricesFile.empty()) throw UsageError("--prices needs --quote or --quote-pdf");
+        if (quoting && request.windows1251)
+            throw UsageError("--encoding windows-1251 is for the report; a quote is always UTF-8");
+        if (!request.quotePdfPath.empty() && request.format != OutputFormat::Text)
+            throw UsageError("--format is for the printed quote; --quote-pdf writes PDF pages");
+    }
+
     static bool IsForOrderFile(std::string_view option) {
         return option == "--orders" || option == "--format" || option == "--input-format" ||
                option == "--input-encoding" || option == "--spreadsheet";
@@ -75,6 +105,7 @@ private:
 
     std::string oneOrder_;
     std::string orderFile_;
+    std::string formatOption_;  // --format or --spreadsheet
 };
 
 std::string SketchPathFrom(std::string_view value) {
@@ -110,6 +141,16 @@ ReportRequest ParseReportCommand(const std::vector<std::string>& arguments) {
             request.windows1251 = value == "windows-1251";
         } else if (option == "--sketch") {
             request.sketchPath = SketchPathFrom(reader.Value());
+        } else if (option == "--quote") {
+            reader.NoValue();
+            request.quote = true;
+        } else if (option == "--quote-pdf") {
+            request.quotePdfPath = std::string(reader.Value());
+            if (!LowerCase(request.quotePdfPath).ends_with(".pdf"))
+                RefuseValue("--quote-pdf", "a file name ending in .pdf", request.quotePdfPath);
+        } else if (option == "--prices") {
+            request.pricesFile = std::string(reader.Value());
+            if (request.pricesFile.empty()) throw UsageError("--prices needs a file name");
         } else if (option == "--format") {
             request.format = OutputFormatFrom(reader.Value());
         } else if (option == "--spreadsheet") {

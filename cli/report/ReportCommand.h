@@ -18,6 +18,11 @@ struct ReportRequest {
     OrderFileOptions orderFile;  // many orders from a file instead of the one order above
     OutputFormat format = OutputFormat::Text;
     bool spreadsheet = false;  // --format csv as a spreadsheet opens it: a byte-order mark and ';'
+
+    // The quote instead of the cut list: printed, or written as the customer's PDF pages.
+    bool quote = false;
+    std::string quotePdfPath;
+    std::string pricesFile;  // empty: the user's own price list, else the example installed
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.

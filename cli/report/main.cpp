@@ -7,10 +7,13 @@
 #include "cli/common/OutputOverInput.h"
 #include "cli/report/OrderSketches.h"
 #include "cli/report/OrdersCommand.h"
+#include "cli/report/QuoteCommand.h"
+#include "cli/report/QuotePages.h"
 #include "cli/report/ReportCommand.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
 #include "platform/ErrorMessage.h"
+#include "quote/PriceListLocation.h"
 
 #include <cstdio>
 #include <exception>
@@ -28,16 +31,29 @@ bool WriteAll(const std::string& bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
 }
 
+// The quote printed or written as pages, for the one order or for the orders of the file.
+int RunQuoteOf(int argc, char** argv, const ReportRequest& request, const TOrderParams& order) {
+    const std::filesystem::path programDir = ProgramDir(argv[0]);
+    if (!request.quotePdfPath.empty()) return RunQuotePages(argc, argv, request, programDir, order);
+    return RunQuote(request, programDir, order);
+}
+
 int RunReport(int argc, char** argv) {
     UseStandardStreamsAsBytes();
     ReportRequest request;
     try {
         request = ParseReportCommand(Utf8Arguments(argc, argv));
-        if (request.orderFile.Given()) RefuseOutputOverInput("--sketch", request.sketchPath, {request.orderFile.file});
+        std::vector<std::string> inputs;
+        if (request.orderFile.Given()) inputs.push_back(request.orderFile.file);
+        if (!request.pricesFile.empty()) inputs.push_back(request.pricesFile);
+        RefuseOutputOverInput("--sketch", request.sketchPath, inputs);
+        RefuseOutputOverInput("--quote-pdf", request.quotePdfPath, inputs);
     } catch (const UsageError& error) {
         return Fail(error.what(), kExitUnusable);
     }
     if (request.help) return WriteAll(kReportUsage) ? kExitSuccess : kExitUnusable;
+    const bool quoting = request.quote || !request.quotePdfPath.empty();
+    if (request.orderFile.Given() && quoting) return RunQuoteOf(argc, argv, request, {});
     if (request.orderFile.Given())
         return request.sketchPath.empty() ? RunOrders(request) : RunOrderSketches(argc, argv, request);
 
@@ -49,6 +65,7 @@ int RunReport(int argc, char** argv) {
         return kExitUnusable;
     }
 
+    if (quoting) return RunQuoteOf(argc, argv, request, order);
     const TCalcResults results = CalculateDoorSet(order);
     if (!request.sketchPath.empty()) return RunOrderSketch(argc, argv, request.sketchPath, order, results);
 

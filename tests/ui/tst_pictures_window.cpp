@@ -4,22 +4,26 @@
 #include "ui/CuttingTab.h"
 #include "ui/DiagramView.h"
 #include "ui/PicturesWindow.h"
+#include "ui/QuoteTab.h"
 #include "ui/SketchView.h"
 #include "ui/uMain.h"
 
 #include "PdfTools.h"
+#include "TestFiles.h"
 #include "TestScheduler.h"
 #include "WindowFixture.h"
 
 #include <cups/cups.h>
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <memory>
@@ -61,6 +65,19 @@ class TestPicturesWindow : public QObject {
     const TOrderParams& sketched(PicturesWindow* pictures) { return pictures->Sketch->sketch()->order; }
 
     // Waits for the cutting tab's plans in hand; false when they take too long.
+    // A small price list: the window's order costs 13 411,27 with its 1,2 % markup and 1 % discount.
+    QString writePriceList() {
+        const QString path = dir_.filePath("prices.csv");
+        WriteFile(path,
+                  "код;наименование;ед.;цена\n"
+                  "guide_upper;Направляющая верхняя;м;333,33\nguide_lower;Направляющая нижняя;м;333,33\n"
+                  "vertical_H;Профиль Н;м;500\nframe_upper;Рамка верхняя;м;200\nframe_lower;Рамка нижняя;м;200\n"
+                  "fill_4;Стекло;м²;1 000\nwheel_set;Ролики;шт.;750\nseal;Уплотнитель;м;3,00\n"
+                  "work_door;Сборка;шт.;1 500\nmarkup_percent;;%;1,2\ndiscount_percent;;%;1\n");
+        StoreQuoteSettings({path, "Мастерская «Дверь»", "+7 000 000-00-00", 10});
+        return path;
+    }
+
     static bool PlanSettles(PicturesWindow* pictures) {
         return QTest::qWaitFor([pictures] { return !pictures->Cutting->planning(); }, 30000);
     }
@@ -270,6 +287,54 @@ private slots:
         } else {
             QCOMPARE(tab.StockLength->value(), restored);
         }
+    }
+
+    void quoteTabFollowsTheInputsAndNamesABadPriceList() {
+        const QString prices = writePriceList();
+        PicturesWindow* pictures = openCompanion();
+        QVERIFY(pictures);
+        QuoteTab* quote = pictures->Quote;
+        QCOMPARE(pictures->Tabs->tabText(2), "Смета");
+        pictures->Tabs->setCurrentWidget(quote);
+        QCOMPARE(quote->Workshop->text(), "Мастерская «Дверь»");
+        QCOMPARE(quote->Total->text(), "Итого: 13 411,27 руб.");
+        QCOMPARE(quote->Table->rowCount(), 9);
+        QCOMPARE(quote->Table->item(7, 4)->text(), "39,71");  // 13 235 mm at 3,00: half a kopeck up
+
+        form_->CBDoorsAmount->setCurrentText("3");
+        QCOMPARE(quote->Total->text(), "Итого: 18 078,42 руб.");
+
+        // The list is read again once it changes; a bad row is named in the tab, with no error box.
+        WriteFile(prices, Contents(prices) + "frame_side;Рамка боковая;м;100\n");
+        form_->CBDoorsAmount->setCurrentText("2");
+        QVERIFY(!quote->quote());
+        QCOMPARE(quote->Message->text(), "Смета не составлена: " + prices + ":13: неизвестный код «frame_side»");
+        QCOMPARE(quote->Table->rowCount(), 0);
+        QVERIFY(quote->Total->text().isEmpty());
+        form_->SEWidth->setText("1500");  // the main window works on
+        QCOMPARE(sketched(pictures).OpeningWidth, 1500);
+    }
+
+    void quoteTabSavesAndPrintsTheCustomersPageWithTheTotal() {
+        writePriceList();
+        PicturesWindow* pictures = openCompanion();
+        QVERIFY(pictures);
+        pictures->Tabs->setCurrentWidget(pictures->Quote);
+        const QString path = dir_.filePath("quote.pdf");
+        pictures->savePdf(path);
+        const QString text = PdfLayoutLines(path).join('\n');
+        QVERIFY(text.contains("Мастерская «Дверь»"));
+        QVERIFY(text.contains("Смета действительна 10 дн."));
+        QVERIFY(text.contains("Итого: 13 411,27 руб."));
+
+        // The print button prints the same page.
+        const int lastJob = LastJobId();
+        QTest::mouseClick(pictures->PrintButton, Qt::LeftButton);
+        const QList<Job> jobs = JobsAfter(lastJob);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0].state, int(IPP_JSTATE_COMPLETED));
+        QCOMPARE(PrintedPdfs().size(), 1);
+        QCOMPARE(PdfPageCount(PrintedPdfs().first()), 1);  // what it prints is checked through the saved PDF
     }
 
     void closesWithTheMainWindow() {

@@ -1,0 +1,108 @@
+#include "cli/report/QuoteCommand.h"
+
+#include "calc/CutList.h"
+#include "calc/DoorSet.h"
+#include "cli/common/ExitStatus.h"
+#include "cli/common/OrderFileInput.h"
+#include "cli/report/BlockOutput.h"
+#include "quote/PriceListLocation.h"
+#include "quote/PriceListReader.h"
+#include "quote/QuoteError.h"
+
+#include <cstdio>
+
+namespace {
+
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
+    return kExitUnusable;
+}
+
+std::unique_ptr<QuoteWriter> WriterFor(const ReportRequest& request) {
+    switch (request.format) {
+    case OutputFormat::Json: return MakeJsonQuoteWriter();
+    case OutputFormat::Csv: return MakeCsvQuoteWriter(request.spreadsheet);
+    case OutputFormat::Text: break;
+    }
+    return MakeTextQuoteWriter();
+}
+
+// Answers one order; false when it has no quote.
+bool Answer(QuoteWriter& writer, std::string& out, const QuotedOrder& quoted,
+            const std::variant<Quote, QuoteFailure>& quote) {
+    if (const Quote* made = std::get_if<Quote>(&quote)) {
+        writer.WriteQuote(out, quoted, *made);
+        return true;
+    }
+    writer.WriteFailure(out, quoted, std::get<QuoteFailure>(quote));
+    return false;
+}
+
+// Every order of the file, until the answers cannot be written; false when some order has no quote.
+bool QuoteOrders(GivenOrderFile& orders, const WorkshopPrices& prices, QuoteWriter& writer, BlockOutput& output) {
+    bool allQuoted = true;
+    OrderRecord record;
+    while (!output.Failed() && orders.Next(record)) {
+        const std::variant<Quote, QuoteFailure> quote =
+            record.order ? QuoteOrder(prices, *record.order) : QuoteFailure{record.error, record.message};
+        if (!Answer(writer, output.Buffer(), {record.line, record.id}, quote)) {
+            allQuoted = false;
+            orders.PrintFailure(record, std::get<QuoteFailure>(quote).english);
+        }
+        output.WriteIfFull();
+    }
+    return allQuoted;
+}
+
+int QuoteFile(const ReportRequest& request, const WorkshopPrices& prices, QuoteWriter& writer) {
+    try {
+        GivenOrderFile orders(request.orderFile);
+        BlockOutput output;
+        writer.WriteStart(output.Buffer());
+        const bool allQuoted = QuoteOrders(orders, prices, writer, output);
+        if (!output.Finish()) return Refuse("cannot write the quotes to standard output"), kExitSomeFailed;
+        return allQuoted ? kExitSuccess : kExitSomeFailed;
+    } catch (const OrderFileError& error) {
+        return Refuse(error.what());
+    }
+}
+
+}  // namespace
+
+WorkshopPrices PricesFor(const ReportRequest& request, const std::filesystem::path& programDir) {
+    if (!request.pricesFile.empty()) return ReadWorkshopPricesFile(request.pricesFile);
+    const std::optional<std::filesystem::path> path = DefaultPriceListPath(programDir);
+    if (!path) {
+        const std::string user = UserPriceListPath().string();
+        throw QuoteError("no price list: give --prices FILE, or put the workshop's prices in " + user,
+                         "нет прайс-листа: укажите файл или положите цены мастерской в " + user);
+    }
+    return ReadWorkshopPricesFile(path->string());
+}
+
+std::variant<Quote, QuoteFailure> QuoteOrder(const WorkshopPrices& prices, const TOrderParams& order) {
+    try {
+        return MakeQuote(prices, order, FiguresOf(order, CalculateDoorSet(order)));
+    } catch (const QuoteError& error) {
+        return QuoteFailure{error.what(), error.russian()};
+    }
+}
+
+int RunQuote(const ReportRequest& request, const std::filesystem::path& programDir, const TOrderParams& order) {
+    WorkshopPrices prices;
+    try {
+        prices = PricesFor(request, programDir);
+    } catch (const QuoteError& error) {
+        return Refuse(error.what());
+    }
+    const std::unique_ptr<QuoteWriter> writer = WriterFor(request);
+    if (request.orderFile.Given()) return QuoteFile(request, prices, *writer);
+
+    BlockOutput output;
+    writer->WriteStart(output.Buffer());
+    const std::variant<Quote, QuoteFailure> quote = QuoteOrder(prices, order);
+    const bool quoted = Answer(*writer, output.Buffer(), {}, quote);
+    if (!quoted) std::fprintf(stderr, "korvena-report: %s\n", std::get<QuoteFailure>(quote).english.c_str());
+    if (!output.Finish()) return Refuse("cannot write the quote to standard output"), kExitSomeFailed;
+    return quoted ? kExitSuccess : kExitSomeFailed;
+}

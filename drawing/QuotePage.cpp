@@ -1,0 +1,150 @@
+#include "drawing/QuotePage.h"
+
+#include "drawing/Canvas.h"
+
+#include <QFontMetricsF>
+
+#include <array>
+
+namespace {
+
+constexpr double kMargin = 24;
+constexpr double kRowHeight = 17;
+constexpr double kTableTop = 150;
+constexpr double kSketchLeft = 560;
+constexpr double kPadding = 4;
+
+struct Column {
+    const char* title;
+    double width;
+    Qt::Alignment alignment;
+};
+
+// clang-format off
+constexpr std::array<Column, 5> kColumns = {{
+    {"Наименование", 226, Qt::AlignLeft},
+    {"Кол-во",        70, Qt::AlignRight},
+    {"Ед.",           34, Qt::AlignLeft},
+    {"Цена, руб.",    92, Qt::AlignRight},
+    {"Сумма, руб.",   96, Qt::AlignRight},
+}};
+// clang-format on
+
+double TableWidth() {
+    double width = 0;
+    for (const Column& column : kColumns) width += column.width;
+    return width;
+}
+
+void DrawRow(QPainter& painter, double top, const std::array<QString, 5>& cells) {
+    double left = kMargin;
+    const QFontMetricsF metrics(painter.font());
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+        const QRectF cell(left + kPadding, top, kColumns[i].width - 2 * kPadding, kRowHeight);
+        painter.drawText(cell, kColumns[i].alignment | Qt::AlignVCenter,
+                         metrics.elidedText(cells[i], Qt::ElideRight, cell.width()));
+        left += kColumns[i].width;
+    }
+    painter.drawLine(QPointF(kMargin, top + kRowHeight), QPointF(kMargin + TableWidth(), top + kRowHeight));
+}
+
+void DrawHeading(QPainter& painter, const QRectF& canvas, const QuoteHeading& heading) {
+    painter.setPen(Qt::black);
+    painter.setFont(PictureFont(18, true));
+    const double wide = canvas.width() - 2 * kMargin;
+    painter.drawText(QRectF(kMargin, kMargin, wide * 0.65, 26), Qt::AlignLeft | Qt::AlignVCenter, heading.workshop);
+    painter.setFont(PictureFont(11));
+    painter.drawText(QRectF(kMargin, kMargin + 28, wide * 0.65, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     heading.contacts);
+    const QString date = heading.date.toString(QStringLiteral("dd.MM.yyyy"));
+    const QString until = heading.date.addDays(heading.validDays).toString(QStringLiteral("dd.MM.yyyy"));
+    const QRectF right(kMargin + wide * 0.65, kMargin, wide * 0.35, 18);
+    painter.drawText(right, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Дата: %1").arg(date));
+    painter.drawText(right.translated(0, 18), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Смета действительна %1 дн., до %2").arg(heading.validDays).arg(until));
+
+    painter.setFont(PictureFont(15, true));
+    QString title = QStringLiteral("Смета на комплект раздвижных дверей");
+    if (!heading.orderId.isEmpty()) title += QStringLiteral(" — заказ %1").arg(heading.orderId);
+    painter.drawText(QRectF(kMargin, 96, wide, 22), Qt::AlignLeft | Qt::AlignVCenter, title);
+    if (!heading.customer.isEmpty()) {
+        painter.setFont(PictureFont(12));
+        painter.drawText(QRectF(kMargin, 118, wide, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("Заказчик: %1").arg(heading.customer));
+    }
+}
+
+// A total under the table, its label and sum right-aligned to the table's edge.
+double DrawTotal(QPainter& painter, double top, const QString& label, Kopecks sum) {
+    const QRectF line(kMargin, top, TableWidth() - kPadding, kRowHeight + 2);
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, label + QStringLiteral(": ") + RoublesString(sum));
+    return top + kRowHeight + 2;
+}
+
+void DrawQuote(QPainter& painter, const Quote& quote) {
+    painter.setPen(QPen(Qt::black, 0.5));
+    painter.setFont(PictureFont(10, true));
+    DrawRow(painter, kTableTop,
+            {QString::fromUtf8(kColumns[0].title), QString::fromUtf8(kColumns[1].title),
+             QString::fromUtf8(kColumns[2].title), QString::fromUtf8(kColumns[3].title),
+             QString::fromUtf8(kColumns[4].title)});
+    painter.setFont(PictureFont(10));
+    double top = kTableTop + kRowHeight;
+    for (const QuoteLine& line : quote.lines) {
+        const PriceUnit unit = InfoOf(line.code).unit;
+        DrawRow(painter, top,
+                {QString::fromStdString(line.name),
+                 QString::fromStdString(DecimalText(line.quantity, QuantityDecimals(unit), ',')),
+                 QString::fromUtf8(UnitText(unit).data(), qsizetype(UnitText(unit).size())),
+                 QString::fromStdString(RoublesText(line.price)), QString::fromStdString(RoublesText(line.sum))});
+        top += kRowHeight;
+    }
+
+    top += 6;
+    painter.setFont(PictureFont(11));
+    if (quote.wastePercent > 0) {
+        painter.drawText(
+            QRectF(kMargin, top, TableWidth() - kPadding, kRowHeight + 2), Qt::AlignRight | Qt::AlignVCenter,
+            QStringLiteral("В профиле учтён отход %1 %").arg(QString::fromStdString(PercentText(quote.wastePercent))));
+        top += kRowHeight + 2;
+    }
+    top = DrawTotal(painter, top, QStringLiteral("Сумма по позициям"), quote.subtotal);
+    if (quote.markupPercent > 0)
+        top = DrawTotal(painter, top,
+                        QStringLiteral("Наценка %1 %").arg(QString::fromStdString(PercentText(quote.markupPercent))),
+                        quote.markup);
+    if (quote.discountPercent > 0)
+        top = DrawTotal(painter, top,
+                        QStringLiteral("Скидка %1 %").arg(QString::fromStdString(PercentText(quote.discountPercent))),
+                        quote.discount);
+    if (quote.total > quote.subtotal + quote.markup - quote.discount)
+        top = DrawTotal(painter, top, QStringLiteral("Минимальная стоимость комплекта"), quote.minimumSet);
+    painter.setFont(PictureFont(15, true));
+    DrawTotal(painter, top + 4, QStringLiteral("Итого"), quote.total);
+}
+
+}  // namespace
+
+QString RoublesString(Kopecks amount) {
+    return QString::fromStdString(RoublesText(amount)) + QStringLiteral(" руб.");
+}
+
+void PaintQuotePage(QPainter& painter, const QRectF& area, const QuotePageContent& content) {
+    painter.save();
+    const QRectF canvas = BeginCanvas(painter, area);
+    painter.fillRect(canvas, Qt::white);
+    DrawHeading(painter, canvas, content.heading);
+    if (content.quote) {
+        DrawQuote(painter, *content.quote);
+    } else {
+        const QRectF table(kMargin, kTableTop, TableWidth(), 200);
+        DrawMessage(painter, table, QStringLiteral("Смета не составлена"), content.whyNot);
+    }
+    const QRectF sketch(kSketchLeft, kTableTop, canvas.width() - kSketchLeft - kMargin,
+                        (canvas.width() - kSketchLeft - kMargin) * kCanvasHeight / kCanvasWidth);
+    PaintSketch(painter, sketch, content.sketch);
+    painter.setPen(QPen(Qt::black, 0.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(sketch);
+    painter.restore();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The customer's page of a quote: the workshop's heading, the date and how long the quote holds,
+// the order, a small sketch of the door set, the lines of the quote and its total. Drawn with
+// QPainter for the PDF file and the printer alike.
+
+#include "drawing/Sketch.h"
+#include "quote/Quote.h"
+
+#include <QDate>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+struct QuoteHeading {
+    QString workshop;
+    QString contacts;
+    int validDays = 0;
+    QDate date;
+    QString orderId;   // when the order comes from an order file or the order book
+    QString customer;  // when the order book knows it
+};
+
+struct QuotePageContent {
+    QuoteHeading heading;
+    SketchOrder sketch;
+    std::optional<Quote> quote;
+    QString whyNot;  // why there is no quote, when there is none
+};
+
+void PaintQuotePage(QPainter& painter, const QRectF& area, const QuotePageContent& content);
+
+// "13 504,09 руб.", as the page and the window write a sum.
+QString RoublesString(Kopecks amount);

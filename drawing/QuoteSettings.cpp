@@ -1,0 +1,27 @@
+#include "drawing/QuoteSettings.h"
+
+#include <QSettings>
+
+namespace {
+
+constexpr int kLongestValidity = 365;
+
+}  // namespace
+
+QuoteSettings LoadQuoteSettings() {
+    const QuoteSettings defaults;
+    QSettings store(QStringLiteral("Korvena"), QStringLiteral("Korvena"));
+    QuoteSettings settings{store.value("quote/pricesPath").toString(), store.value("quote/workshop").toString(),
+                           store.value("quote/contacts").toString(),
+                           store.value("quote/validDays", defaults.validDays).toInt()};
+    if (settings.validDays < 1 || settings.validDays > kLongestValidity) settings.validDays = defaults.validDays;
+    return settings;
+}
+
+void StoreQuoteSettings(const QuoteSettings& settings) {
+    QSettings store(QStringLiteral("Korvena"), QStringLiteral("Korvena"));
+    store.setValue("quote/pricesPath", settings.pricesPath);
+    store.setValue("quote/workshop", settings.workshop);
+    store.setValue("quote/contacts", settings.contacts);
+    store.setValue("quote/validDays", settings.validDays);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The quote of one order: each part of its cut list at the workshop's price, then the subtotal,
+// markup, discount and total, all in whole kopecks.
+
+#include "calc/CutList.h"
+#include "calc/OrderParams.h"
+#include "quote/Money.h"
+#include "quote/PriceCodes.h"
+#include "quote/WorkshopPrices.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct QuoteLine {
+    PriceCode code;
+    std::string name;       // the workshop's, UTF-8
+    std::int64_t quantity;  // in thousandths of a metre, millionths of a square metre, or pieces
+    Kopecks price;          // per metre, square metre or piece
+    Kopecks sum;
+};
+
+// The quantity's decimals in its unit: millimetres are thousandths of a metre, and so on.
+int QuantityDecimals(PriceUnit unit);
+
+struct Quote {
+    std::vector<QuoteLine> lines;
+    Kopecks subtotal = 0;
+    Kopecks markup = 0;
+    Kopecks discount = 0;
+    Kopecks total = 0;
+    // The settings it was made with, for the reader of the quote.
+    std::int64_t wastePercent = 0;
+    std::int64_t markupPercent = 0;
+    std::int64_t discountPercent = 0;
+    Kopecks minimumSet = 0;
+};
+
+// A line is priced as the workshop counts it, rounded to the kopeck, halves up: a profile piece
+// by the metre with the waste added, a fill by the square metre, schlegel and seal by the metre,
+// the rest by the piece. Throws QuoteError for a code the order needs that the list lacks, an
+// order that makes no real door, or sums past what kopecks can count.
+Quote MakeQuote(const WorkshopPrices& prices, const TOrderParams& order, const CutListFigures& figures);

@@ -1,0 +1,208 @@
+// korvena-report --quote and --quote-pdf, run as the real program on real files.
+
+#include "PdfTools.h"
+#include "ProgramRun.h"
+#include "TestFiles.h"
+
+#include <QtTest>
+
+namespace {
+
+// The seal's 3,00 a metre makes a half kopeck (13 235 mm is 3970,5), and 1,2 % markup and 1 %
+// discount round 160,63332 and 135,4674.
+const QByteArray kPrices =
+    "код;наименование;ед.;цена\n"
+    "guide_upper;Направляющая верхняя;м;333,33\n"
+    "guide_lower;Направляющая нижняя;м;333,33\n"
+    "vertical_H;Профиль Н;м;500\n"
+    "vertical_C;Профиль С;м;450\n"
+    "frame_upper;Рамка верхняя;м;200\n"
+    "frame_lower;Рамка нижняя;м;200\n"
+    "frame_middle;Рамка средняя;м;150\n"
+    "fill_4;Стекло;м²;1 000\n"
+    "fill_10;Плита;м²;1 200\n"
+    "wheel_set;Ролики;шт.;750\n"
+    "schlegel;Шлегель;м;25,55\n"
+    "seal;Уплотнитель;м;3,00\n"
+    "work_door;Сборка;шт.;1 500\n"
+    "markup_percent;;%;1,2\n"
+    "discount_percent;;%;1\n";
+
+const QByteArray kDefaultQuoteText =
+    "СМЕТА\r\n"
+    "Направляющая верхняя: 1,2 м × 333,33 = 400,00 руб.\r\n"
+    "Направляющая нижняя: 1,2 м × 333,33 = 400,00 руб.\r\n"
+    "Профиль Н: 9,84 м × 500,00 = 4 920,00 руб.\r\n"
+    "Рамка верхняя: 1,096 м × 200,00 = 219,20 руб.\r\n"
+    "Рамка нижняя: 1,096 м × 200,00 = 219,20 руб.\r\n"
+    "Стекло: 2,688 м² × 1 000,00 = 2 688,00 руб.\r\n"
+    "Ролики: 2 шт. × 750,00 = 1 500,00 руб.\r\n"
+    "Уплотнитель: 13,235 м × 3,00 = 39,71 руб.\r\n"
+    "Сборка: 2 шт. × 1 500,00 = 3 000,00 руб.\r\n"
+    "Сумма по позициям: 13 386,11 руб.\r\n"
+    "Наценка 1,2 %: 160,63 руб.\r\n"
+    "Скидка 1 %: 135,47 руб.\r\n"
+    "Итого: 13 411,27 руб.\r\n"
+    "\r\n";
+
+// The window's order, one with a profile no one makes, and one too narrow for any door.
+const QByteArray kOrders =
+    "id,profile,width,height,doors,fill\n"
+    "A-1,Н,1200,2500,2,4\n"
+    "B-2,Х,1200,2500,2,4\n"
+    "C-3,Н,100,2500,2,4\n";
+const QByteArray kNoRealDoor = "the order makes no real door: its cut list has zero or negative lengths";
+
+ProgramRun RunReport(const QStringList& arguments) {
+    return RunProgram(REPORT_COMMAND, arguments, {}, EnvironmentWithoutDisplay());
+}
+
+}  // namespace
+
+class TestQuoteCommand : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString prices_;
+    QString orders_;
+
+private slots:
+    void initTestCase() {
+        prices_ = dir_.filePath("prices.csv");
+        orders_ = dir_.filePath("orders.csv");
+        WriteFile(prices_, kPrices);
+        WriteFile(orders_, kOrders);
+    }
+
+    void oneOrderAsText() {
+        const ProgramRun run = RunReport({"--quote", "--prices", prices_});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, kDefaultQuoteText);
+        QCOMPARE(run.exitCode, 0);
+    }
+
+    void oneOrderAsJsonInKopecks() {
+        const ProgramRun run = RunReport({"--quote", "--prices", prices_, "--format=json"});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject answer = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(answer["id"].toString(), "");
+        QCOMPARE(answer["subtotal_kopecks"].toInteger(), 1338611);
+        QCOMPARE(answer["markup_kopecks"].toInteger(), 16063);
+        QCOMPARE(answer["discount_kopecks"].toInteger(), 13547);
+        QCOMPARE(answer["total_kopecks"].toInteger(), 1341127);
+        QCOMPARE(answer["lines"].toArray().size(), 9);
+        QVERIFY(
+            run.out.contains("{\"code\":\"seal\",\"name\":\"Уплотнитель\",\"quantity\":13.235,\"unit\":\"м\","
+                             "\"price_kopecks\":300,\"sum_kopecks\":3971}"));
+    }
+
+    void oneOrderAsCsvForASpreadsheet() {
+        const ProgramRun run = RunReport({"--quote", "--prices", prices_, "--format", "csv", "--spreadsheet"});
+        QCOMPARE(run.exitCode, 0);
+        const QList<QByteArray> rows = run.out.split('\n');
+        QCOMPARE(rows[0], "\xEF\xBB\xBFline;id;code;name;quantity;unit;price_kopecks;sum_kopecks;error");
+        QCOMPARE(rows[6], ";;fill_4;Стекло;2,688;м²;100000;268800;");
+        QCOMPARE(rows.mid(10), (QList<QByteArray>{";;subtotal;;;;;1338611;", ";;markup;;;;;16063;",
+                                                  ";;discount;;;;;13547;", ";;total;;;;;1341127;", ""}));
+    }
+
+    // Each order of the file is answered; one that is not read or makes no door holds its error.
+    void orderFileAnswersEveryOrder_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QList<QByteArray>>("answers");  // what each answer starts with
+
+        QTest::newRow("json") << "json"
+                              << QList<QByteArray>{"{\"line\":2,\"id\":\"A-1\",\"lines\":[",
+                                                   "{\"line\":3,\"id\":\"B-2\",\"error\":\"profile (профиль) accepts",
+                                                   "{\"line\":4,\"id\":\"C-3\",\"error\":\"" + kNoRealDoor + "\"}"};
+        QTest::newRow("csv") << "csv"
+                             << QList<QByteArray>{"2,A-1,guide_upper,", "3,B-2,,,,,,,\"profile (профиль) accepts",
+                                                  "4,C-3,,,,,,," + kNoRealDoor};
+        QTest::newRow("text") << "text"
+                              << QList<QByteArray>{"Заказ: A-1\r\nСМЕТА\r\n",
+                                                   "Заказ: B-2\r\nОшибка: поле «профиль» принимает",
+                                                   "Заказ: C-3\r\nОшибка: заказ не даёт настоящей двери"};
+    }
+
+    void orderFileAnswersEveryOrder() {
+        QFETCH(QString, format);
+        QFETCH(QList<QByteArray>, answers);
+        const ProgramRun run = RunReport({"--quote", "--prices", prices_, "--orders", orders_, "--format", format});
+        QCOMPARE(run.exitCode, 1);
+        QByteArray rest = run.out;
+        for (const QByteArray& answer : answers) {
+            const qsizetype at = rest.indexOf(answer);
+            QVERIFY2(at >= 0, answer.constData());
+            rest = rest.mid(at + answer.size());
+        }
+        const QList<QByteArray> errors = run.err.split('\n');
+        QVERIFY(errors[0].startsWith(orders_.toUtf8() + ":3: profile"));
+        QCOMPARE(errors[1], orders_.toUtf8() + ":4: " + kNoRealDoor);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("prices");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("error");
+
+        QTest::newRow("a bad row refuses the whole list")
+            << QStringList{"--quote"} << kPrices + "waste_percent;;%;5\nwaste_percent;;%;6\n"
+            << 2 << QByteArray("korvena-report: PRICES:18: the code 'waste_percent' is given twice, first on line 17");
+        QTest::newRow("a price the order needs is missing")
+            << QStringList{"--quote", "--fill", "8"} << kPrices << 1
+            << QByteArray("korvena-report: PRICES: no price for 'fill_8', which the order needs");
+        QTest::newRow("--prices without a quote")
+            << QStringList{} << kPrices << 2 << QByteArray("korvena-report: --prices needs --quote or --quote-pdf");
+        QTest::newRow("--format for one order's cut list")
+            << QStringList{"--format", "json"} << QByteArray() << 2
+            << QByteArray("korvena-report: --format needs --orders FILE or --quote");
+        QTest::newRow("the quote's pages in another format")
+            << QStringList{"--quote-pdf", "quote.svg"} << QByteArray() << 2
+            << QByteArray("korvena-report: --quote-pdf accepts a file name ending in .pdf, not 'quote.svg'");
+    }
+
+    void refusals() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, prices);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, error);
+        const QString path = dir_.filePath("refused prices.csv");
+        if (!prices.isEmpty()) {
+            WriteFile(path, prices);
+            arguments << "--prices" << path;
+        }
+        const ProgramRun run = RunReport(arguments);
+        QCOMPARE(run.err, error.replace("PRICES", path.toUtf8()) + "\n");
+        QCOMPARE(run.exitCode, exitCode);
+    }
+
+    // Without --prices the user's own list is used, and without that the example installed.
+    void theUsersPriceListWinsOverTheExample() {
+        const QString userList = qEnvironmentVariable("XDG_CONFIG_HOME") + "/korvena/prices.csv";
+        QVERIFY(!qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"));  // never the user's own list
+        QFile::remove(userList);
+        const ProgramRun example = RunReport({"--quote", "--format=json"});
+        QCOMPARE(example.exitCode, 0);
+        QVERIFY(QDir().mkpath(QFileInfo(userList).path()));
+        WriteFile(userList, kPrices);
+        const ProgramRun own = RunReport({"--quote", "--format=json"});
+        QFile::remove(userList);
+        QCOMPARE(QJsonDocument::fromJson(own.out).object()["total_kopecks"].toInteger(), 1341127);
+        QVERIFY(QJsonDocument::fromJson(example.out).object()["total_kopecks"].toInteger() != 1341127);
+    }
+
+    void customersPagesHoldEachOrdersTotal() {
+        const QString pdf = dir_.filePath("quotes.pdf");
+        const ProgramRun run = RunReport({"--quote-pdf", pdf, "--prices", prices_, "--orders", orders_});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(PdfPageCount(pdf), 3);
+        const QString text = PdfLayoutLines(pdf).join('\n');
+        QVERIFY(text.contains("Смета на комплект раздвижных дверей — заказ A-1"));
+        QVERIFY(text.contains("Итого: 13 411,27 руб."));
+        QCOMPARE(text.count("Смета не составлена"), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuoteCommand)
+#include "tst_quote_command.moc"

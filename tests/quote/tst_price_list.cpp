@@ -1,0 +1,94 @@
+// Reading the workshop's price list: the ways a spreadsheet saves it, and each bad row with its line.
+
+#include "platform/Cp1251.h"
+#include "quote/PriceListReader.h"
+#include "quote/QuoteError.h"
+
+#include <QtTest>
+
+#include <sstream>
+
+namespace {
+
+// "name:kopecks" of guide_upper, then the waste and the minimum; or the error.
+QString Read(const QByteArray& bytes) {
+    std::istringstream in(bytes.toStdString());
+    try {
+        const WorkshopPrices prices = ReadWorkshopPrices(in, "prices.csv");
+        const std::optional<PriceItem>& guide = prices.items[std::size_t(PriceCode::GuideUpper)];
+        return QStringLiteral("%1:%2 waste %3 minimum %4")
+            .arg(guide ? QString::fromStdString(guide->name) : QStringLiteral("-"))
+            .arg(guide ? guide->price : -1)
+            .arg(prices.wastePercent)
+            .arg(prices.minimumSet);
+    } catch (const QuoteError& error) {
+        return QString::fromUtf8(error.what());
+    }
+}
+
+QByteArray Windows1251(const char* utf8) {
+    return QByteArray::fromStdString(cp1251::FromUtf8(utf8).value());
+}
+
+}  // namespace
+
+class TestPriceList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reading_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("read");
+
+        QTest::newRow("commas, decimal point")
+            << QByteArray("code,name,unit,price\nguide_upper,Верхняя,м,1234.56\nwaste_percent,,%,5\n")
+            << "Верхняя:123456 waste 500 minimum 0";
+        QTest::newRow("semicolons, decimal comma, thousands spaced, Russian headers, BOM")
+            << QByteArray(
+                   "\xEF\xBB\xBFкод;наименование;ед.;цена\r\nguide_upper;Верхняя;м;1 234,5\r\n"
+                   "minimum_set;;руб.;12 000\r\n")
+            << "Верхняя:123450 waste 0 minimum 1200000";
+        QTest::newRow("a quoted price with a decimal comma and a no-break space")
+            << QByteArray(
+                   "code,name,price\nguide_upper,\"Верхняя, 6 м\",\"1\xC2\xA0"
+                   "234,00\"\n")
+            << "Верхняя, 6 м:123400 waste 0 minimum 0";
+        QTest::newRow("Windows-1251") << Windows1251("Код;Наименование;Ед.;Цена\nguide_upper;Направляющая;м;99,9\n")
+                                      << "Направляющая:9990 waste 0 minimum 0";
+        QTest::newRow("comments, blank rows, columns in another order, a name left out")
+            << QByteArray("price,code\n# prices are examples\n\n,\n300,guide_upper\n2.5,waste_percent\n")
+            << "guide_upper:30000 waste 250 minimum 0";
+
+        QTest::newRow("a code given twice") << QByteArray("code,price\nguide_upper,1\nseal,2\nguide_upper,3\n")
+                                            << "prices.csv:4: the code 'guide_upper' is given twice, first on line 2";
+        QTest::newRow("an unknown code") << QByteArray("code,price\n\nguide_middle,1\n")
+                                         << "prices.csv:3: unknown code 'guide_middle'";
+        QTest::newRow("a price that is not a number") << QByteArray("code,price\nseal,12 руб.\n")
+                                                      << "prices.csv:2: the value '12 руб.' of 'seal' is not a number";
+        QTest::newRow("thousands grouped wrongly") << QByteArray("code;price\nseal;1 23,00\n")
+                                                   << "prices.csv:2: the value '1 23,00' of 'seal' is not a number";
+        QTest::newRow("an empty price") << QByteArray("code,price\nseal\n")
+                                        << "prices.csv:2: the value '' of 'seal' is not a number";
+        QTest::newRow("a negative price")
+            << QByteArray("code;price\nseal;-0,50\n") << "prices.csv:2: the value of 'seal' is negative";
+        QTest::newRow("three decimals") << QByteArray("code;price\r\nwaste_percent;2,125\r\n")
+                                        << "prices.csv:2: the value of 'waste_percent' has more than two decimals";
+        QTest::newRow("a discount over 100 %")
+            << QByteArray("code,price\ndiscount_percent,100.01\n") << "prices.csv:2: a discount over 100 %";
+        QTest::newRow("a quote left open")
+            << QByteArray("code,price\nseal,\"1\n")
+            << "prices.csv:2: the quote opened on line 2 is not closed before the file ends: line 2 was not read";
+        QTest::newRow("no price column") << QByteArray("\ncode,name,unit\nseal,Уплотнитель,м\n")
+                                         << "prices.csv:2: the header row needs the columns code and price";
+        QTest::newRow("no header row") << QByteArray("\r\n\n") << "prices.csv: the price list is empty";
+    }
+
+    void reading() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, read);
+        QCOMPARE(Read(file), read);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPriceList)
+#include "tst_price_list.moc"

@@ -1,0 +1,154 @@
+// Quotes of orders by a small price list: every line's quantity and sum, and the totals, in kopecks.
+
+#include "calc/DoorSet.h"
+#include "quote/Quote.h"
+#include "quote/QuoteError.h"
+#include "tests/calc/Orders.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TOrderParams)
+Q_DECLARE_METATYPE(std::optional<PriceCode>)
+
+namespace {
+
+// Prices that make the roundings show: 333,33 a metre of guide is 399,996 for 1200 mm.
+WorkshopPrices SmallPriceList() {
+    const std::pair<PriceCode, Kopecks> prices[] = {
+        {PriceCode::GuideUpper, 33333},  {PriceCode::GuideLower, 33333}, {PriceCode::VerticalH, 50000},
+        {PriceCode::VerticalC, 45000},   {PriceCode::FrameUpper, 20000}, {PriceCode::FrameLower, 20000},
+        {PriceCode::FrameMiddle, 15000}, {PriceCode::Fill4, 100000},     {PriceCode::Fill8, 80000},
+        {PriceCode::Fill10, 120000},     {PriceCode::WheelSet, 75000},   {PriceCode::Schlegel, 2555},
+        {PriceCode::Seal, 1000},         {PriceCode::WorkDoor, 150000}};
+    WorkshopPrices list;
+    list.fileName = "prices.csv";
+    for (const auto& [code, price] : prices) list.items[std::size_t(code)] = PriceItem{"name", price};
+    return list;
+}
+
+// "code quantity sum" per line.
+QStringList Lines(const Quote& quote) {
+    QStringList lines;
+    for (const QuoteLine& line : quote.lines)
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(QString::fromUtf8(InfoOf(line.code).code))
+                     .arg(line.quantity)
+                     .arg(line.sum);
+    return lines;
+}
+
+Quote QuoteOf(const WorkshopPrices& prices, const TOrderParams& order) {
+    const TCalcResults results = CalculateDoorSet(order);
+    return MakeQuote(prices, order, FiguresOf(order, results));
+}
+
+const QStringList kDefaultLines = {"guide_upper 1200 40000", "guide_lower 1200 40000", "vertical_H 9840 492000",
+                                   "frame_upper 1096 21920", "frame_lower 1096 21920", "fill_4 2688000 268800",
+                                   "wheel_set 2 150000",     "seal 13235 13235",       "work_door 2 300000"};
+
+}  // namespace
+
+class TestQuote : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linesAndTotals_data() {
+        QTest::addColumn<TOrderParams>("order");
+        QTest::addColumn<Kopecks>("sealPrice");
+        QTest::addColumn<qint64>("waste");  // hundredths of a percent
+        QTest::addColumn<qint64>("markup");
+        QTest::addColumn<qint64>("discount");
+        QTest::addColumn<Kopecks>("minimum");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<Kopecks>>("totals");  // subtotal, markup, discount, total
+
+        const TOrderParams plain = DefaultOrder();
+        QTest::newRow("the window's order") << plain << Kopecks(1000) << 0ll << 0ll << 0ll << Kopecks(0)
+                                            << kDefaultLines << QList<Kopecks>{1347875, 0, 0, 1347875};
+        // 13 235 mm at 3,00 is 3970,5 kopecks: a half goes up, not to the even 3970.
+        QStringList halfUp = kDefaultLines;
+        halfUp[7] = "seal 13235 3971";
+        QTest::newRow("a half kopeck goes up") << plain << Kopecks(300) << 0ll << 0ll << 0ll << Kopecks(0) << halfUp
+                                               << QList<Kopecks>{1338611, 0, 0, 1338611};
+        QTest::newRow("waste on the profile lines only")
+            << plain << Kopecks(1000) << 500ll << 0ll << 0ll << Kopecks(0)
+            << QStringList{"guide_upper 1200 42000", "guide_lower 1200 42000", "vertical_H 9840 516600",
+                           "frame_upper 1096 23016", "frame_lower 1096 23016", "fill_4 2688000 268800",
+                           "wheel_set 2 150000",     "seal 13235 13235",       "work_door 2 300000"}
+            << QList<Kopecks>{1378667, 0, 0, 1378667};
+        // 1,2 % of 13 478,75 is 161,745 and 1 % of 13 640,50 is 136,405: both halves go up.
+        QTest::newRow("markup, then discount on subtotal and markup")
+            << plain << Kopecks(1000) << 0ll << 120ll << 100ll << Kopecks(0) << kDefaultLines
+            << QList<Kopecks>{1347875, 16175, 13641, 1350409};
+        QTest::newRow("the minimum when the set costs less")
+            << plain << Kopecks(1000) << 0ll << 0ll << 0ll << Kopecks(2000000) << kDefaultLines
+            << QList<Kopecks>{1347875, 0, 0, 2000000};
+        QTest::newRow("a full discount leaves the minimum")
+            << plain << Kopecks(1000) << 0ll << 0ll << 10000ll << Kopecks(500000) << kDefaultLines
+            << QList<Kopecks>{1347875, 0, 1347875, 500000};
+        QTest::newRow("profile С, schlegel, middle frames, 10 mm fill without seal")
+            << MakeOrder(kProfileS, true, 2400, 2600, 3, 2, 10) << Kopecks(1000) << 350ll << 1500ll << 500ll
+            << Kopecks(0) << QStringList{"guide_upper 2400 82799", "guide_lower 2400 82799",  "vertical_C 15360 715392",
+                                         "frame_upper 2283 47258", "frame_middle 4566 70887", "frame_lower 2283 47258",
+                                         "fill_10 5790204 694824", "wheel_set 3 225000",      "schlegel 16896 43169",
+                                         "work_door 3 450000"}
+            << QList<Kopecks>{2459386, 368908, 141415, 2686879};
+    }
+
+    void linesAndTotals() {
+        QFETCH(TOrderParams, order);
+        QFETCH(Kopecks, sealPrice);
+        QFETCH(qint64, waste);
+        QFETCH(qint64, markup);
+        QFETCH(qint64, discount);
+        QFETCH(Kopecks, minimum);
+        QFETCH(QStringList, lines);
+        QFETCH(QList<Kopecks>, totals);
+
+        WorkshopPrices prices = SmallPriceList();
+        prices.items[std::size_t(PriceCode::Seal)]->price = sealPrice;
+        prices.wastePercent = waste;
+        prices.markupPercent = markup;
+        prices.discountPercent = discount;
+        prices.minimumSet = minimum;
+        const Quote quote = QuoteOf(prices, order);
+        QCOMPARE(Lines(quote), lines);
+        QCOMPARE((QList<Kopecks>{quote.subtotal, quote.markup, quote.discount, quote.total}), totals);
+    }
+
+    void noQuote_data() {
+        QTest::addColumn<TOrderParams>("order");
+        QTest::addColumn<std::optional<PriceCode>>("missing");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("an opening too narrow for any door")
+            << MakeOrder(kProfileH, false, 100, 2500, 2, 0, 4) << std::optional<PriceCode>()
+            << "the order makes no real door: its cut list has zero or negative lengths";
+        QTest::newRow("fill panels of no height")
+            << MakeOrder(kProfileH, false, 1200, 100, 2, 0, 4) << std::optional<PriceCode>()
+            << "the order makes no real door: its cut list has zero or negative lengths";
+        QTest::newRow("a price the order needs is missing")
+            << MakeOrder(kProfileH, false, 1200, 2500, 2, 0, 8) << std::optional(PriceCode::Fill8)
+            << "prices.csv: no price for 'fill_8', which the order needs";
+        QTest::newRow("a missing price the order does not need")
+            << MakeOrder(kProfileH, false, 1200, 2500, 2, 0, 4) << std::optional(PriceCode::Fill8) << QString();
+    }
+
+    void noQuote() {
+        QFETCH(TOrderParams, order);
+        QFETCH(std::optional<PriceCode>, missing);
+        QFETCH(QString, error);
+
+        WorkshopPrices prices = SmallPriceList();
+        if (missing) prices.items[std::size_t(*missing)].reset();
+        try {
+            QuoteOf(prices, order);
+            QVERIFY2(error.isEmpty(), "a quote was made");
+        } catch (const QuoteError& refused) {
+            QCOMPARE(QString::fromUtf8(refused.what()), error);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestQuote)
+#include "tst_quote.moc"

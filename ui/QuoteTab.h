@@ -1,0 +1,63 @@
+#pragma once
+// The "Смета" tab: what the current order costs by the workshop's price list, as a table of lines
+// and the total, following the inputs like the other tabs; and the settings of the quote (the
+// price list, the workshop's name and contacts, how long a quote holds), remembered between runs.
+// A price list that cannot be used is named with its reason here, and the window works on.
+
+#include "drawing/PdfPages.h"
+#include "drawing/QuotePage.h"
+#include "drawing/QuoteSettings.h"
+#include "ui/QuotePrices.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+class QuoteTab : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit QuoteTab(QWidget* parent = nullptr);
+
+    void setOrder(const SketchOrder& order);
+    // The customer's page of the current order.
+    std::vector<PagePainter> pages();
+    // The quote shown; empty when there is none (Message says why).
+    const std::optional<Quote>& quote() const { return content_.quote; }
+
+    QLineEdit* PricesPath = nullptr;
+    QPushButton* ChoosePrices = nullptr;
+    QLineEdit* Workshop = nullptr;
+    QLineEdit* Contacts = nullptr;
+    QSpinBox* ValidDays = nullptr;
+    QTableWidget* Table = nullptr;
+    QLabel* Totals = nullptr;
+    QLabel* Total = nullptr;
+    QLabel* Message = nullptr;
+
+signals:
+    // The table has been painted with the current quote: benchmarks and tests wait for it.
+    void painted();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SettingsChange();
+    void ChoosePricesClick();
+    void Refresh();
+    void ShowQuote(const Quote& quote);
+    void ShowFailure(const QString& why);
+    QuoteSettings FieldSettings() const;
+
+    QuotePrices prices_;
+    QuotePageContent content_;
+    bool stale_ = true;  // the order or the settings changed while the tab was hidden
+};
