@@ -8,9 +8,9 @@ enum class BookEngine { Sqlite, Postgres };
 
 struct BookLocation {
     BookEngine engine = BookEngine::Sqlite;
-    QString sqlitePath;        // the SQLite file
-    QString postgresOptions;   // libpq "key='value' ..." options, password included when the user gave one
-    QString shownConnection;   // the connection as messages show it: never with its password
+    QString sqlitePath;       // the SQLite file
+    QString postgresOptions;  // libpq "key='value' ..." options, password included when the user gave one
+    QString shownConnection;  // the connection as messages show it: never with its password
 };
 
 // The book a --database value names. A value with '=' or a postgres:// or postgresql:// URI is a

@@ -12,9 +12,9 @@
 #include <optional>
 
 struct BookOrder {
-    QString number;      // "2612-0001"; empty for an order not yet in the book
-    QDateTime created;   // when it was entered
-    QDateTime changed;   // when it was last saved
+    QString number;     // "2612-0001"; empty for an order not yet in the book
+    QDateTime created;  // when it was entered
+    QDateTime changed;  // when it was last saved
     QString customer;
     QString phone;
     QString address;
@@ -27,10 +27,10 @@ struct BookOrder {
 
 // Which orders a list shows. Empty members do not filter.
 struct OrderFilter {
-    QString search;                   // any part of the number, customer or phone, in any case
-    QList<OrderStatus> statuses;      // any of these
-    std::optional<QDate> from, to;    // entered on these days (local time), both included
-    bool inBin = false;               // the bin instead of the book
+    QString search;                 // any part of the number, customer or phone, in any case
+    QList<OrderStatus> statuses;    // any of these
+    std::optional<QDate> from, to;  // entered on these days (local time), both included
+    bool inBin = false;             // the bin instead of the book
 };
 
 struct StatusChange {

@@ -30,10 +30,11 @@ const char* const kVersion1[] = {
 }  // namespace
 
 QStringList MigrationStatements(int version, BookEngine engine) {
-    const QString id = engine == BookEngine::Sqlite ? QStringLiteral("INTEGER PRIMARY KEY")
-                                                    : QStringLiteral("BIGSERIAL PRIMARY KEY");
+    const QString id =
+        engine == BookEngine::Sqlite ? QStringLiteral("INTEGER PRIMARY KEY") : QStringLiteral("BIGSERIAL PRIMARY KEY");
     QStringList statements;
     if (version == 1)
-        for (const char* statement : kVersion1) statements << QString::fromUtf8(statement).replace(QStringLiteral("%ID%"), id);
+        for (const char* statement : kVersion1)
+            statements << QString::fromUtf8(statement).replace(QStringLiteral("%ID%"), id);
     return statements;
 }

@@ -102,6 +102,12 @@ std::optional<std::pair<QString, qint64>> MonthAndSerial(const QString& number) 
 
 QAtomicInt connectionCount;
 
+// An empty field is stored as an empty text: the drivers bind a null QString as SQL NULL.
+QVariant NullAsEmpty(const QVariant& value) {
+    if (value.typeId() == QMetaType::QString && !value.isNull() && value.toString().isNull()) return QStringLiteral("");
+    return value;
+}
+
 }  // namespace
 
 // One write transaction: on SQLite BEGIN IMMEDIATE, so a writer waits (up to the busy timeout)
@@ -154,17 +160,20 @@ OrderBook::~OrderBook() {
 void OrderBook::fail(const QString& englishWhat, const QString& russianWhat, const QString& detail) const {
     const QString why = detail.trimmed();
     lastDetail_ = why;
-    const QString english = QStringLiteral("cannot %1 the order book %2: %3").arg(englishWhat, location_.shownConnection, why);
-    const QString russian = QStringLiteral("не удалось %1 книгу заказов %2: %3").arg(russianWhat, location_.shownConnection, why);
+    const QString english =
+        QStringLiteral("cannot %1 the order book %2: %3").arg(englishWhat, location_.shownConnection, why);
+    const QString russian =
+        QStringLiteral("не удалось %1 книгу заказов %2: %3").arg(russianWhat, location_.shownConnection, why);
     throw BookError(english, russian);
 }
 
 QSqlQuery OrderBook::run(const QString& statement, const QVariantList& values, bool writing) const {
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    bool done = query.prepare(statement);
-    if (done) {
-        for (const QVariant& value : values) query.addBindValue(value);
+    // PostgreSQL prepares no table definitions; a statement without values needs no preparing.
+    bool done = values.isEmpty() ? query.exec(statement) : query.prepare(statement);
+    if (done && !values.isEmpty()) {
+        for (const QVariant& value : values) query.addBindValue(NullAsEmpty(value));
         done = query.exec();
     }
     if (!done) {
@@ -187,7 +196,8 @@ void OrderBook::openSqlite() {
     const QString path = location_.sqlitePath;
     const QFileInfo file(path);
     if (!file.dir().exists()) {
-        if (!QDir().mkpath(file.absolutePath())) refuse(QStringLiteral("cannot create the folder ") + file.absolutePath());
+        if (!QDir().mkpath(file.absolutePath()))
+            refuse(QStringLiteral("cannot create the folder ") + file.absolutePath());
         ::chmod(QFile::encodeName(file.absolutePath()).constData(), 0700);
     }
     if (!file.exists()) {
@@ -319,7 +329,8 @@ QString OrderBook::nextNumber(const QDateTime& when) const {
 
 void OrderBook::addInTransaction(BookOrder& order) {
     const QDateTime now = QDateTime::currentDateTime();
-    if (order.number.isEmpty() || run(QStringLiteral("SELECT 1 FROM orders WHERE number = ?"), {order.number}, true).next())
+    if (order.number.isEmpty() ||
+        run(QStringLiteral("SELECT 1 FROM orders WHERE number = ?"), {order.number}, true).next())
         order.number = nextNumber(now);
     const std::optional<std::pair<QString, qint64>> monthAndSerial = MonthAndSerial(order.number);
     const qint64 at = now.toMSecsSinceEpoch();
@@ -330,10 +341,23 @@ void OrderBook::addInTransaction(BookOrder& order) {
     run(QStringLiteral("INSERT INTO orders (%1, month, serial, search_text) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
             .arg(kColumns),
-        {order.number, at, at, order.customer, order.phone, order.address, order.note, int(order.status),
-         FromWindows1251(inputs.ProfileText), inputs.UseShlegel ? 1 : 0, FromWindows1251(inputs.WidthText),
-         FromWindows1251(inputs.HeightText), FromWindows1251(inputs.DoorsText),
-         FromWindows1251(inputs.MiddleFramesText), inputs.FillWidth, order.version, 0,
+        {order.number,
+         at,
+         at,
+         order.customer,
+         order.phone,
+         order.address,
+         order.note,
+         int(order.status),
+         FromWindows1251(inputs.ProfileText),
+         inputs.UseShlegel ? 1 : 0,
+         FromWindows1251(inputs.WidthText),
+         FromWindows1251(inputs.HeightText),
+         FromWindows1251(inputs.DoorsText),
+         FromWindows1251(inputs.MiddleFramesText),
+         inputs.FillWidth,
+         order.version,
+         0,
          monthAndSerial ? QVariant(monthAndSerial->first) : QVariant(QMetaType(QMetaType::QString)),
          monthAndSerial ? QVariant(monthAndSerial->second) : QVariant(QMetaType(QMetaType::LongLong)),
          SearchColumn(order.number, order.customer, order.phone)},
@@ -501,8 +525,8 @@ QList<BookOrder> OrderBook::orders(const OrderFilter& filter, int limit, const B
         const qint64 created = after->created.toMSecsSinceEpoch();
         values << created << created << after->number;
     }
-    QString statement =
-        QStringLiteral("SELECT %1 FROM orders WHERE %2 ORDER BY in_bin DESC, created DESC, number DESC").arg(kColumns, where);
+    QString statement = QStringLiteral("SELECT %1 FROM orders WHERE %2 ORDER BY in_bin DESC, created DESC, number DESC")
+                            .arg(kColumns, where);
     if (limit >= 0) {
         statement += QStringLiteral(" LIMIT ?");
         values << limit;
@@ -528,7 +552,8 @@ void OrderBook::backup(const QString& path) const {
     if (QFileInfo::exists(path))
         throw BookError(QStringLiteral("%1 already exists").arg(path), QStringLiteral("файл %1 уже есть").arg(path));
     QSqlQuery query(db_);
-    if (!query.prepare(QStringLiteral("VACUUM INTO ?"))) fail(QStringLiteral("copy"), QStringLiteral("скопировать"), query.lastError().text());
+    if (!query.prepare(QStringLiteral("VACUUM INTO ?")))
+        fail(QStringLiteral("copy"), QStringLiteral("скопировать"), query.lastError().text());
     query.addBindValue(path);
     if (!query.exec()) {
         QFile::remove(path);

@@ -60,7 +60,7 @@ QVariant OrderListModel::data(const QModelIndex& index, int role) const {
 
 QVariant OrderListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const kTitles[ColumnCount] = {"Номер", "Дата", "Заказчик", "Телефон",
+    static const char* const kTitles[ColumnCount] = {"Номер",       "Дата",  "Заказчик",   "Телефон",
                                                      "Проём Ш × В", "Двери", "Заполнение", "Статус"};
     return section >= 0 && section < ColumnCount ? QString::fromUtf8(kTitles[section]) : QVariant();
 }
