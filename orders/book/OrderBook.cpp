@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QVariant>
@@ -102,6 +101,11 @@ std::optional<std::pair<QString, qint64>> MonthAndSerial(const QString& number) 
 
 QAtomicInt connectionCount;
 
+// The database's own words; Qt's "Unable to fetch row" after them says nothing to the user.
+QString Why(const QSqlError& error) {
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 // An empty field is stored as an empty text: the drivers bind a null QString as SQL NULL.
 QVariant NullAsEmpty(const QVariant& value) {
     if (value.typeId() == QMetaType::QString && !value.isNull() && value.toString().isNull()) return QStringLiteral("");
@@ -134,7 +138,7 @@ private:
     void exec(const QString& statement) {
         QSqlQuery query(book_.db_);
         if (!query.exec(statement))
-            book_.fail(QStringLiteral("write to"), QStringLiteral("записать в"), query.lastError().text());
+            book_.fail(QStringLiteral("write to"), QStringLiteral("записать в"), Why(query.lastError()));
     }
 
     const OrderBook& book_;
@@ -178,8 +182,8 @@ QSqlQuery OrderBook::run(const QString& statement, const QVariantList& values, b
     }
     if (!done) {
         lost_ = connectionLost();
-        if (writing) fail(QStringLiteral("write to"), QStringLiteral("записать в"), query.lastError().text());
-        fail(QStringLiteral("read"), QStringLiteral("прочитать"), query.lastError().text());
+        if (writing) fail(QStringLiteral("write to"), QStringLiteral("записать в"), Why(query.lastError()));
+        fail(QStringLiteral("read"), QStringLiteral("прочитать"), Why(query.lastError()));
     }
     return query;
 }
@@ -208,12 +212,14 @@ void OrderBook::openSqlite() {
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     db_.setDatabaseName(path);
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-    if (!db_.open()) refuse(db_.lastError().text());
+    if (!db_.open()) refuse(Why(db_.lastError()));
     // The first read finds a file that is no database; the schema's version is checked before
     // anything, even the journal mode, changes the file.
-    QSqlQuery probe(db_);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        refuse(QStringLiteral("not an order book (%1)").arg(probe.lastError().text()));
+    {
+        QSqlQuery probe(db_);
+        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+            refuse(QStringLiteral("not an order book (%1)").arg(Why(probe.lastError())));
+    }  // a query left open would hold a read transaction, and the journal mode cannot change in one
     refuseNewerSchema(schemaVersion());
     QSqlQuery(db_).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
@@ -226,7 +232,7 @@ void OrderBook::openPostgres() {
     // Qt passes its connect options to libpq as they are, with ';' read as a separator.
     if (location_.postgresOptions.contains(u';')) refuse(QStringLiteral("a connection option holds ';'"));
     db_.setConnectOptions(location_.postgresOptions);
-    if (!db_.open()) refuse(db_.lastError().text());
+    if (!db_.open()) refuse(Why(db_.lastError()));
     QSqlQuery(db_).exec(QStringLiteral("SET client_min_messages = warning"));
     refuseNewerSchema(schemaVersion());
     migrate();
@@ -241,7 +247,7 @@ int OrderBook::schemaVersion() const {
     if (!db_.tables().contains(QStringLiteral("book_schema"))) return 0;
     QSqlQuery query(db_);
     if (!query.exec(QStringLiteral("SELECT version FROM book_schema")) || !query.next())
-        refuse(QStringLiteral("its schema version cannot be read: ") + query.lastError().text());
+        refuse(QStringLiteral("its schema version cannot be read: ") + Why(query.lastError()));
     return query.value(0).toInt();
 }
 
@@ -293,7 +299,7 @@ bool OrderBook::connectionLost() const {
 void OrderBook::reconnectIfLost() const {
     if (!lost_) return;
     db_.close();
-    if (!db_.open()) fail(QStringLiteral("reach"), QStringLiteral("связаться с сервером, где"), db_.lastError().text());
+    if (!db_.open()) fail(QStringLiteral("reopen"), QStringLiteral("снова открыть"), Why(db_.lastError()));
     lost_ = false;
     db_.driver()->subscribeToNotification(kChannel);
 }
@@ -553,10 +559,10 @@ void OrderBook::backup(const QString& path) const {
         throw BookError(QStringLiteral("%1 already exists").arg(path), QStringLiteral("файл %1 уже есть").arg(path));
     QSqlQuery query(db_);
     if (!query.prepare(QStringLiteral("VACUUM INTO ?")))
-        fail(QStringLiteral("copy"), QStringLiteral("скопировать"), query.lastError().text());
+        fail(QStringLiteral("copy"), QStringLiteral("скопировать"), Why(query.lastError()));
     query.addBindValue(path);
     if (!query.exec()) {
         QFile::remove(path);
-        fail(QStringLiteral("copy"), QStringLiteral("скопировать"), query.lastError().text());
+        fail(QStringLiteral("copy"), QStringLiteral("скопировать"), Why(query.lastError()));
     }
 }

@@ -32,9 +32,9 @@ PrivatePostgres::PrivatePostgres() {
             qFatal("PrivatePostgres: cannot give %s to the postgres user", folder.constData());
     }
     QString output;
-    if (!runAsServerUser(kServerPrograms + "initdb",
-                         {"-D", root_ + "/data", "-A", "trust", "-U", "postgres", "-E", "UTF8", "--locale=C", "--no-sync"},
-                         &output))
+    if (!runAsServerUser(
+            kServerPrograms + "initdb",
+            {"-D", root_ + "/data", "-A", "trust", "-U", "postgres", "-E", "UTF8", "--locale=C", "--no-sync"}, &output))
         qFatal("PrivatePostgres: initdb failed:\n%s", qPrintable(output));
     start();
 }
@@ -85,7 +85,8 @@ bool PrivatePostgres::runAsServerUser(const QString& program, const QStringList&
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(root_);
-    if (RunningAsRoot()) process.start(QStringLiteral("runuser"), QStringList{"-u", "postgres", "--", program} + arguments);
+    if (RunningAsRoot())
+        process.start(QStringLiteral("runuser"), QStringList{"-u", "postgres", "--", program} + arguments);
     else process.start(program, arguments);
     const bool finished = process.waitForFinished(120000);
     if (output) *output = QString::fromLocal8Bit(process.readAll());

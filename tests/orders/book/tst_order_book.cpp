@@ -15,7 +15,10 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 #include <memory>
 
@@ -70,6 +73,49 @@ HelperRun RunHelper(const QStringList& arguments) {
     helper.closeWriteChannel();
     if (!helper.waitForFinished(120000)) qFatal("order_book_helper did not finish");
     return {helper.exitCode(), QString::fromUtf8(helper.readAllStandardOutput())};
+}
+
+bool RunningAsRoot() {
+    return geteuid() == 0;
+}
+
+HelperRun RunHelperUnprivileged(const QStringList& arguments) {
+    if (!RunningAsRoot()) return RunHelper(arguments);
+    QProcess helper;
+    helper.start(
+        QStringLiteral("setpriv"),
+        QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", QStringLiteral(BOOK_HELPER)} + arguments);
+    helper.closeWriteChannel();
+    if (!helper.waitForFinished(120000)) qFatal("order_book_helper did not finish");
+    return {helper.exitCode(), QString::fromUtf8(helper.readAllStandardOutput())};
+}
+
+// Changes the schema version a book says it has, as a newer program would leave it.
+void SetSchemaVersion(const QString& database, int version) {
+    const BookLocation location = BookLocationFrom(database);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            location.engine == BookEngine::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
+            QStringLiteral("schema"));
+        if (location.engine == BookEngine::Sqlite) db.setDatabaseName(location.sqlitePath);
+        else db.setConnectOptions(location.postgresOptions);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE book_schema SET version = %1").arg(version)));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("schema"));
+}
+
+QString JournalMode(const QString& path) {
+    QString mode;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("journal"));
+        db.setDatabaseName(path);
+        QSqlQuery query(db.open() ? db : QSqlDatabase());
+        if (query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next()) mode = query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("journal"));
+    return mode;
 }
 
 }  // namespace
@@ -286,7 +332,8 @@ private slots:
         };
         for (const QString& engine : kEngines)
             for (const auto& [row, search, statuses, fromDays, customers] : cases)
-                QTest::addRow("%s: %s", qPrintable(engine), row) << engine << search << statuses << fromDays << customers;
+                QTest::addRow("%s: %s", qPrintable(engine), row)
+                    << engine << search << statuses << fromDays << customers;
     }
 
     void searchAndFiltersFindTheOrders() {
@@ -316,6 +363,109 @@ private slots:
         for (const BookOrder& order : book.orders(filter)) found << order.customer;
         QCOMPARE(found, customers);
         QCOMPARE(book.count(filter), qint64(customers.size()));
+    }
+
+    // A book made by a newer version is refused and left exactly as it was.
+    void aNewerSchemaIsRefusedUntouched_data() { EngineRows(); }
+    void aNewerSchemaIsRefusedUntouched() {
+        QFETCH(QString, engine);
+        const QString database = NewBook(engine);
+        BookOrder order = NewOrder(QStringLiteral("из будущего"));
+        OrderBook(BookLocationFrom(database)).add(order);
+        SetSchemaVersion(database, kBookSchemaVersion + 1);
+        const QByteArray bytes = engine == u"sqlite" ? Contents(database) : QByteArray();
+
+        try {
+            OrderBook book(BookLocationFrom(database));
+            QFAIL("a newer book was opened");
+        } catch (const BookUnavailableError& error) {
+            QVERIFY2(error.russian().contains(QStringLiteral("создана более новой версией программы")),
+                     qPrintable(error.russian()));
+        }
+        if (engine == u"sqlite") QCOMPARE(Contents(database), bytes);
+        SetSchemaVersion(database, kBookSchemaVersion);
+        QCOMPARE(OrderBook(BookLocationFrom(database)).order(order.number).customer, order.customer);
+    }
+
+    // Readers go on reading while a program writes, and a killed writer leaves the file whole.
+    void aSqliteBookKeepsAWriteAheadLog() {
+        const QString path = NewBook(QStringLiteral("sqlite"));
+        OrderBook(BookLocationFrom(path)).count({});
+        QCOMPARE(JournalMode(path), QStringLiteral("wal"));
+    }
+
+    void aFileThatIsNoBookIsRefusedUntouched() {
+        const QString path = BookFolder() + QStringLiteral("/notes.sqlite");
+        const QByteArray text = QByteArray("Список заказов на неделю\n").repeated(200);
+        WriteFile(path, text);
+        try {
+            OrderBook book(BookLocationFrom(path));
+            QFAIL("a text file was opened as a book");
+        } catch (const BookUnavailableError& error) {
+            QVERIFY2(error.russian().startsWith(QStringLiteral("не удалось открыть книгу заказов ") + path),
+                     qPrintable(error.russian()));
+        }
+        QCOMPARE(Contents(path), text);
+    }
+
+    // As root the helper runs as "nobody", for whom the file is read-only.
+    void aReadOnlyBookRefusesToSaveWithAMessage() {
+        QTemporaryDir open;
+        QVERIFY(QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                                       QFile::ExeGroup));
+        const QString path = open.path() + QStringLiteral("/book.sqlite");
+        BookOrder order = NewOrder(QStringLiteral("только чтение"));
+        OrderBook(BookLocationFrom(path)).add(order);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        const HelperRun run = RunHelperUnprivileged({"add", path, "1"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.startsWith(QStringLiteral("cannot ")) && run.out.contains(path), qPrintable(run.out));
+        QCOMPARE(Numbers(OrderBook(BookLocationFrom(path)).orders({})), QStringList{order.number});
+    }
+
+    // A file-size limit stands in for a full disk.
+    void aFullDiskLosesNoOrder() {
+        const QString path = NewBook(QStringLiteral("sqlite"));
+        BookOrder order = NewOrder(QStringLiteral("до заполнения диска"));
+        OrderBook(BookLocationFrom(path)).add(order);
+
+        const HelperRun run = RunHelper({"add-note", path, QString::number(1 << 20), QString::number(64 << 10)});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.startsWith(QStringLiteral("cannot write to the order book ") + path), qPrintable(run.out));
+        OrderBook book(BookLocationFrom(path));
+        QCOMPARE(Numbers(book.orders({})), QStringList{order.number});
+        BookOrder next = NewOrder(QStringLiteral("после"));
+        book.add(next);
+        QCOMPARE(book.count({}), 2);
+    }
+
+    // The server stops under an open book: each use fails with a message, and once the server is
+    // back the same book works again.
+    void aStoppedServerGivesAMessageAndTheBookRecovers() {
+        OrderBook book(BookLocationFrom(NewBook(QStringLiteral("postgresql"))));
+        BookOrder first = NewOrder(QStringLiteral("до остановки"));
+        book.add(first);
+        OrderListModel model(&book);
+        QSignalSpy failed(&model, &OrderListModel::failed);
+
+        Postgres().stop();
+        BookOrder typed = NewOrder(QStringLiteral("во время остановки"));
+        const BookOrder kept = typed;
+        QVERIFY_THROWS_EXCEPTION(BookError, book.add(typed));
+        CompareOrders(typed, kept);
+        QVERIFY_THROWS_EXCEPTION(BookError, book.order(first.number));
+        model.fetchMore();
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(failed.front().front().toString().startsWith(QStringLiteral("не удалось ")));
+        Postgres().start();
+
+        book.add(typed);
+        QCOMPARE(book.count({}), 2);
+        model.reload();
+        model.fetchMore();
+        QCOMPARE(model.rowCount(), 2);
     }
 
     // The list fetches page after page, newest first, and reloads when another desk changes an order.
