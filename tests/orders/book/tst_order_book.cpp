@@ -10,7 +10,9 @@
 #include "platform/Cp1251.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -106,6 +109,11 @@ void SetSchemaVersion(const QString& database, int version) {
     QSqlDatabase::removeDatabase(QStringLiteral("schema"));
 }
 
+int Mode(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
 QString JournalMode(const QString& path) {
     QString mode;
     {
@@ -125,6 +133,49 @@ class TestOrderBook : public QObject {
 
 private slots:
     void cleanupTestCase() { RemoveBooks(); }
+
+    // What --database names, and how messages show it: never with its password.
+    void theDatabaseValueNamesTheBook_data() {
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<BookEngine>("engine");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("key=value") << "host=db.local dbname=orders password='s3 cret'" << BookEngine::Postgres
+                                   << "dbname=orders host=db.local";
+        QTest::newRow("URI") << "postgresql://anna:s3cret@db.local/orders" << BookEngine::Postgres
+                             << "user=anna dbname=orders host=db.local";
+        QTest::newRow("service name") << "workshop" << BookEngine::Postgres << "service=workshop";
+        QTest::newRow("file") << "orders.sqlite" << BookEngine::Sqlite << "orders.sqlite";
+        QTest::newRow("file in a folder") << "/srv/book" << BookEngine::Sqlite << "/srv/book";
+    }
+
+    void theDatabaseValueNamesTheBook() {
+        QFETCH(QString, database);
+        QFETCH(BookEngine, engine);
+        QFETCH(QString, shown);
+        const BookLocation location = BookLocationFrom(database);
+        QCOMPARE(location.engine, engine);
+        QStringList shownParts = location.shownConnection.split(u' ');
+        QStringList expectedParts = shown.split(u' ');
+        shownParts.sort();
+        expectedParts.sort();
+        QCOMPARE(shownParts, expectedParts);
+    }
+
+    void aBrokenConnectionStringIsRefused() {
+        QVERIFY_THROWS_EXCEPTION(BookUnavailableError, BookLocationFrom(QStringLiteral("host='unclosed")));
+    }
+
+    // The user's own book is made on first use, readable by the user alone.
+    void theDefaultBookIsTheUsersAlone() {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(BookFolder() + QStringLiteral("/data")));
+        qunsetenv("KORVENA_DATABASE");
+        const QString path = DefaultSqliteBookPath();
+        QCOMPARE(path, BookFolder() + QStringLiteral("/data/korvena/orders.sqlite"));
+        OrderBook book(ChosenBookLocation());
+        QCOMPARE(book.location().sqlitePath, path);
+        QCOMPARE(Mode(QFileInfo(path).path()), 0700);
+        for (const QString& file : {path, path + QStringLiteral("-wal")}) QCOMPARE(Mode(file), 0600);
+    }
 
     void anOrderComesBackExactlyAsItWasEntered_data() {
         AddEngineColumn();
