@@ -50,6 +50,7 @@ public:
     CsvOrders(ByteInput& input, bool utf8, const OrderFileNotice& notice)
         : reader_(input, kLongestRecord), utf8_(utf8) {
         columns_.fill(kNoColumn);
+        customerColumns_.fill(kNoColumn);
         ReadHeader(notice);
     }
 
@@ -69,6 +70,11 @@ public:
             if (column >= row_.fields.size())  // a row cut short, not an empty cell
                 return FailRecord(record, ShortRowError(row_.fields.size(), OrderField(field)));
             texts_[field] = DecodedText(WithoutFormulaGuard(row_.fields[column]), utf8_);
+        }
+        for (std::size_t field = 0; field < kCustomerFieldCount; ++field) {
+            const std::size_t column = customerColumns_[field];
+            if (column < row_.fields.size())
+                record.customer[field] = DecodedText(WithoutFormulaGuard(row_.fields[column]), utf8_);
         }
         FinishRecord(record, texts_);
         return true;
@@ -94,6 +100,13 @@ private:
             const std::optional<std::string> name = DecodedText(row_.fields[column], utf8_);
             if (!name) Refuse(NotUtf8Message("header row"));
             const std::optional<OrderField> field = FieldNamed(*name);
+            if (const std::optional<CustomerField> customerField = CustomerFieldNamed(*name); !field && customerField) {
+                std::size_t& taken = customerColumns_[std::size_t(*customerField)];
+                if (taken != kNoColumn)
+                    Refuse("two columns give the " + std::string(CustomerFieldName(*customerField)));
+                taken = column;
+                continue;
+            }
             if (!field) {
                 // A column left unnamed is no misspelt field; spreadsheets add such columns.
                 if (name->find_first_not_of(' ') != std::string::npos) notUsed.push_back(*name);
@@ -113,7 +126,8 @@ private:
 
     CsvReader reader_;
     bool utf8_;
-    std::array<std::size_t, kOrderFieldCount> columns_;  // by OrderField
+    std::array<std::size_t, kOrderFieldCount> columns_;             // by OrderField
+    std::array<std::size_t, kCustomerFieldCount> customerColumns_;  // by CustomerField
     CsvRecord row_;
     OrderFieldTexts texts_;
 };

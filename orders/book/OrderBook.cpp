@@ -101,9 +101,10 @@ std::optional<std::pair<QString, qint64>> MonthAndSerial(const QString& number) 
 
 QAtomicInt connectionCount;
 
-// The database's own words; Qt's "Unable to fetch row" after them says nothing to the user.
+// The database's own words, on one line; Qt's "Unable to fetch row" after them says nothing to
+// the user.
 QString Why(const QSqlError& error) {
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return (error.databaseText().isEmpty() ? error.text() : error.databaseText()).simplified();
 }
 
 // An empty field is stored as an empty text: the drivers bind a null QString as SQL NULL.
