@@ -34,9 +34,9 @@ std::string Iso(const QDateTime& time) {
 Json OrderObject(const TOrderInputs& inputs) {
     try {
         const TOrderParams order = ReadOrder(inputs);
-        return Json{{"profile", ProfileLetter(inputs)},   {"schlegel", order.UseShlegel},
-                    {"width", order.OpeningWidth},        {"height", order.OpeningHeight},
-                    {"doors", order.DoorsAmount},         {"middle_frames", order.MiddleFrames},
+        return Json{{"profile", ProfileLetter(inputs)}, {"schlegel", order.UseShlegel},
+                    {"width", order.OpeningWidth},      {"height", order.OpeningHeight},
+                    {"doors", order.DoorsAmount},       {"middle_frames", order.MiddleFrames},
                     {"fill", order.FillWidth}};
     } catch (const EConvertError&) {
         return nullptr;

@@ -62,9 +62,9 @@ const std::string kBookUsage =
 namespace {
 
 const std::map<std::string_view, BookAction> kActions = {
-    {"add", BookAction::Add},           {"import", BookAction::Import},   {"list", BookAction::List},
-    {"show", BookAction::Show},         {"history", BookAction::History}, {"set-status", BookAction::SetStatus},
-    {"delete", BookAction::Delete},     {"restore", BookAction::Restore}, {"export", BookAction::Export},
+    {"add", BookAction::Add},       {"import", BookAction::Import},   {"list", BookAction::List},
+    {"show", BookAction::Show},     {"history", BookAction::History}, {"set-status", BookAction::SetStatus},
+    {"delete", BookAction::Delete}, {"restore", BookAction::Restore}, {"export", BookAction::Export},
     {"backup", BookAction::Backup},
 };
 
@@ -91,9 +91,7 @@ bool TakesFilters(BookAction action) {
 // The options an action takes besides --database and --help.
 void ReadActionOption(std::string_view option, ArgumentReader& reader, BookRequest& request) {
     const BookAction action = request.action;
-    const auto refuse = [&] {
-        throw UsageError(std::string(option) + " is not an option of this action; see --help");
-    };
+    const auto refuse = [&] { throw UsageError(std::string(option) + " is not an option of this action; see --help"); };
     if (action == BookAction::Add) {
         if (ReadOrderOption(option, reader, request.order.inputs)) return;
         if (option == "--customer") request.order.customer = Text(reader.Value());
