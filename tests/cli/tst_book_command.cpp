@@ -86,13 +86,14 @@ private slots:
     void anImportIsAllOrNothing() {
         QFETCH(QString, engine);
         const QString book = NewBook(engine);
-        const QByteArray file = "id,profile,width,height,doors,fill,customer,status\n"
-                                "A-1,Н,1200,2500,2,4,Иванов,Принят\n"
-                                "A-2,Н,12x0,2500,2,4,Петров,\n"
-                                "A-3,Н,1200,2500,2,4,Сидоров,Продан\n"
-                                "A-4,Н,1200,2500,2,4,\xff\xfe,\n"
-                                "A-5,Н,1200,2500,2,4," +
-                                QByteArray(1 << 20, 'x') + ",\n";
+        const QByteArray file =
+            "id,profile,width,height,doors,fill,customer,status\n"
+            "A-1,Н,1200,2500,2,4,Иванов,Принят\n"
+            "A-2,Н,12x0,2500,2,4,Петров,\n"
+            "A-3,Н,1200,2500,2,4,Сидоров,Продан\n"
+            "A-4,Н,1200,2500,2,4,\xff\xfe,\n"
+            "A-5,Н,1200,2500,2,4," +
+            QByteArray(1 << 20, 'x') + ",\n";
         const QString path = BookFolder() + QStringLiteral("/bad.csv");
         WriteFile(path, file);
 
@@ -111,14 +112,16 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
         QTest::newRow("help") << QStringList{"--help"} << 0 << QString();
-        QTest::newRow("unknown action") << QStringList{"sell"} << 2 << "korvena-orders: unknown action 'sell'; see --help";
+        QTest::newRow("unknown action") << QStringList{"sell"} << 2
+                                        << "korvena-orders: unknown action 'sell'; see --help";
         QTest::newRow("unknown status") << QStringList{"list", "--status", "Продан"} << 2
                                         << "korvena-orders: --status accepts Расчёт, Принят, В работе, Готов, Выдан "
                                            "or Отменён, not 'Продан'";
         QTest::newRow("one of two numbers unknown") << QStringList{"set-status", "A-1", "Z-9", "Готов"} << 1
                                                     << "korvena-orders: no order numbered Z-9 in the book";
-        QTest::newRow("a text file for a book") << QStringList{"--database", "NOTES", "list"} << 2
-                                                << "korvena-orders: cannot open the order book NOTES: not an order book";
+        QTest::newRow("a text file for a book")
+            << QStringList{"--database", "NOTES", "list"} << 2
+            << "korvena-orders: cannot open the order book NOTES: not an order book";
     }
 
     void exitStatusesSayWhatFailed() {
@@ -127,8 +130,9 @@ private slots:
         QFETCH(QString, message);
         const QString book = NewBook(QStringLiteral("sqlite")), notes = BookFolder() + QStringLiteral("/notes.txt");
         WriteFile(notes, "Заказы на неделю\n");
-        QCOMPARE(Orders(book, {"import", "-", "--input-format", "csv"}, "id,profile,width,height,doors,fill\n"
-                                                                          "A-1,Н,1200,2500,2,4\n")
+        QCOMPARE(Orders(book, {"import", "-", "--input-format", "csv"},
+                        "id,profile,width,height,doors,fill\n"
+                        "A-1,Н,1200,2500,2,4\n")
                      .exitCode,
                  0);
         arguments.replaceInStrings(QStringLiteral("NOTES"), notes);
