@@ -378,31 +378,43 @@ void OrderBook::addInTransaction(BookOrder& order, QHash<QString, qint64>& nextS
     order.version = 1;
     order.inBin = false;
     const TOrderInputs& inputs = order.inputs;
-    run(QStringLiteral("INSERT INTO orders (%1, month, serial, search_text) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(kColumns),
-        {order.number,
-         at,
-         at,
-         order.customer,
-         order.phone,
-         order.address,
-         order.note,
-         int(order.status),
-         FromWindows1251(inputs.ProfileText),
-         inputs.UseShlegel ? 1 : 0,
-         FromWindows1251(inputs.WidthText),
-         FromWindows1251(inputs.HeightText),
-         FromWindows1251(inputs.DoorsText),
-         FromWindows1251(inputs.MiddleFramesText),
-         inputs.FillWidth,
-         order.version,
-         0,
-         monthAndSerial ? QVariant(monthAndSerial->first) : QVariant(QMetaType(QMetaType::QString)),
-         monthAndSerial ? QVariant(monthAndSerial->second) : QVariant(QMetaType(QMetaType::LongLong)),
-         SearchColumn(order.number, order.customer, order.phone)},
-        true);
-    recordStatus(order.number, std::nullopt, order.status, at);
+    QVariantList values{order.number,
+                        at,
+                        at,
+                        order.customer,
+                        order.phone,
+                        order.address,
+                        order.note,
+                        int(order.status),
+                        FromWindows1251(inputs.ProfileText),
+                        inputs.UseShlegel ? 1 : 0,
+                        FromWindows1251(inputs.WidthText),
+                        FromWindows1251(inputs.HeightText),
+                        FromWindows1251(inputs.DoorsText),
+                        FromWindows1251(inputs.MiddleFramesText),
+                        inputs.FillWidth,
+                        order.version,
+                        0,
+                        monthAndSerial ? QVariant(monthAndSerial->first) : QVariant(QMetaType(QMetaType::QString)),
+                        monthAndSerial ? QVariant(monthAndSerial->second) : QVariant(QMetaType(QMetaType::LongLong)),
+                        SearchColumn(order.number, order.customer, order.phone)};
+    const QString insert = QStringLiteral(
+                               "INSERT INTO orders (%1, month, serial, search_text) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                               .arg(kColumns);
+    if (location_.engine == BookEngine::Sqlite) {
+        run(insert, values, true);
+        recordStatus(order.number, std::nullopt, order.status, at);
+        return;
+    }
+    // On PostgreSQL the order and the start of its history go in one statement: a round trip to
+    // the server costs more than the work of either.
+    values << at << int(order.status) << user_ << host_;
+    run(QStringLiteral("WITH added AS (%1 RETURNING id) "
+                       "INSERT INTO status_changes (order_id, at, from_status, to_status, os_user, host) "
+                       "SELECT id, ?, NULL, ?, ?, ? FROM added")
+            .arg(insert),
+        values, true);
 }
 
 void OrderBook::recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at) {
@@ -530,12 +542,14 @@ QList<StatusChange> OrderBook::history(const QString& number) const {
 }
 
 // The WHERE clause of a filter, its values appended to `values`.
-QString OrderBook::whereClause(const OrderFilter& filter, QVariantList& values) {
+QString OrderBook::whereClause(const OrderFilter& filter, QVariantList& values) const {
     QStringList conditions{QStringLiteral("in_bin = ?")};
     values << (filter.inBin ? 1 : 0);
     if (!filter.search.isEmpty()) {
-        conditions << QStringLiteral("search_text LIKE ? ESCAPE '\\'");
-        values << ContainsPattern(filter.search);
+        // A plain search for the text, so that nothing in it is taken for a wildcard.
+        conditions << (location_.engine == BookEngine::Sqlite ? QStringLiteral("instr(search_text, ?) > 0")
+                                                              : QStringLiteral("strpos(search_text, ?) > 0"));
+        values << FoldedForSearch(filter.search);
     }
     if (!filter.statuses.isEmpty()) {
         QStringList marks;

@@ -81,7 +81,7 @@ private:
     void addInTransaction(BookOrder& order, QHash<QString, qint64>& nextSerials);
     void recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at);
     void changeOne(const QString& number, const std::function<void(qint64 at, OrderStatus status)>& change);
-    static QString whereClause(const OrderFilter& filter, QVariantList& values);
+    QString whereClause(const OrderFilter& filter, QVariantList& values) const;
     QSqlQuery run(const QString& statement, const QVariantList& values, bool writing) const;
     [[noreturn]] void fail(const QString& englishWhat, const QString& russianWhat, const QString& detail) const;
     [[noreturn]] void refuse(const QString& detail) const;
