@@ -22,6 +22,7 @@ class CsvOrders : public OrderFileReader::Orders {
 public:
     CsvOrders(ByteInput& input, bool utf8, const OrderFileNotice& notice) : table_(input, utf8) {
         columns_.fill(kNoColumn);
+        customerColumns_.fill(kNoColumn);
         FindColumns(notice);
     }
 
@@ -38,6 +39,10 @@ public:
                 return FailRecord(record, ShortRowError(row_.fields.size(), OrderField(field)));
             texts_[field] = WithoutFormulaGuard(row_.fields[column]);
         }
+        for (std::size_t field = 0; field < kCustomerFieldCount; ++field) {
+            const std::size_t column = customerColumns_[field];
+            if (column < row_.fields.size()) record.customer[field] = WithoutFormulaGuard(row_.fields[column]);
+        }
         FinishRecord(record, texts_);
         return true;
     }
@@ -53,6 +58,14 @@ private:
         std::vector<std::string> notUsed;
         for (std::size_t column = 0; column < names.size(); ++column) {
             const std::optional<OrderField> field = FieldNamed(names[column]);
+            if (const std::optional<CustomerField> customerField = CustomerFieldNamed(names[column]);
+                !field && customerField) {
+                std::size_t& taken = customerColumns_[std::size_t(*customerField)];
+                if (taken != kNoColumn)
+                    Refuse("two columns give the " + std::string(CustomerFieldName(*customerField)));
+                taken = column;
+                continue;
+            }
             if (!field) {
                 // A column left unnamed is no misspelt field; spreadsheets add such columns.
                 if (names[column].find_first_not_of(' ') != std::string::npos) notUsed.push_back(names[column]);
@@ -72,7 +85,8 @@ private:
     }
 
     CsvTable table_;
-    std::array<std::size_t, kOrderFieldCount> columns_;  // by OrderField
+    std::array<std::size_t, kOrderFieldCount> columns_;             // by OrderField
+    std::array<std::size_t, kCustomerFieldCount> customerColumns_;  // by CustomerField
     CsvTableRow row_;
     OrderFieldTexts texts_;
 };

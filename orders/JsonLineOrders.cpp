@@ -29,6 +29,7 @@ public:
         JsonOrderLine order = ParseJsonOrderLine(*text);
         if (!order.error.english.empty()) return FailRecord(record, order.error);
         NoteKeysNotUsed(order.keysNotUsed);
+        record.customer = std::move(order.customer);
         FinishRecord(record, order.texts);
         return true;
     }

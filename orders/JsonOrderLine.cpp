@@ -55,6 +55,8 @@ public:
     bool key(string_t& key) override {
         if (depth_ != 1 || !isObject_) return true;
         field_ = FieldNamed(key);
+        customerField_ = field_ ? std::nullopt : CustomerFieldNamed(key);
+        if (customerField_) return true;
         if (!field_) {
             line_.keysNotUsed.push_back(std::move(key));
             return true;
@@ -76,6 +78,7 @@ private:
     // A scalar; kept when it is a field's value.
     bool Value(std::optional<std::string> text) {
         if (depth_ == 1 && field_) line_.texts[std::size_t(*field_)] = std::move(text);
+        if (depth_ == 1 && customerField_) line_.customer[std::size_t(*customerField_)] = std::move(text);
         return true;
     }
 
@@ -106,7 +109,8 @@ private:
     JsonOrderLine& line_;
     int depth_ = 0;  // arrays and objects open
     bool isObject_ = false;
-    std::optional<OrderField> field_;  // the field the last key of the line's object names
+    std::optional<OrderField> field_;             // the field the last key of the line's object names
+    std::optional<CustomerField> customerField_;  // or the order book's field it names
     std::array<bool, kOrderFieldCount> given_{};
     OrderError syntaxError_;
     OrderError fieldError_;

@@ -1,6 +1,7 @@
 #pragma once
 // One line of a JSON Lines order file read as an order's fields.
 
+#include "orders/CustomerFields.h"
 #include "orders/OrderFields.h"
 
 #include <string>
@@ -8,6 +9,7 @@
 
 struct JsonOrderLine {
     OrderFieldTexts texts;                 // numbers as the line writes them, so they are quoted back as given
+    CustomerFieldTexts customer;           // the order book's fields the line gives
     std::vector<std::string> keysNotUsed;  // keys of the object that name no field, in the line's order
     OrderError error;                      // UTF-8; set when the line gives no order's fields
 };

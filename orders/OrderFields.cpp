@@ -201,6 +201,10 @@ OrderField RefusedSize(TOrderInputs inputs) {
 
 }  // namespace
 
+std::optional<std::string> FieldNameKey(std::string_view utf8Name) {
+    return NameKey(utf8Name);
+}
+
 std::optional<OrderField> FieldNamed(std::string_view utf8Name) {
     const std::optional<std::string> key = NameKey(utf8Name);
     if (!key || key->empty()) return std::nullopt;

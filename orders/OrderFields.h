@@ -17,6 +17,10 @@ inline constexpr std::size_t kOrderFieldCount = 8;
 // nullopt for any other name: order files may carry columns of their own.
 std::optional<OrderField> FieldNamed(std::string_view utf8Name);
 
+// A column name or key as names are compared: in Windows-1251, lower case, '_' taken for a space,
+// one space between words, a label's closing colon left out. nullopt for a name the code page lacks.
+std::optional<std::string> FieldNameKey(std::string_view utf8Name);
+
 // "width (ширина)", for messages.
 std::string FieldTitle(OrderField field);
 

@@ -47,11 +47,14 @@ void StartRecord(OrderRecord& record, std::int64_t line) {
     record.order.reset();
     record.error.clear();
     record.message.clear();
+    record.customer = {};
+    record.idGiven = false;
 }
 
 void FinishRecord(OrderRecord& record, OrderFieldTexts& texts) {
     std::optional<std::string>& id = texts[std::size_t(OrderField::Id)];
-    if (id && !id->empty()) record.id = std::move(*id);
+    record.idGiven = id && !id->empty();
+    if (record.idGiven) record.id = std::move(*id);
     OrderError error;
     record.order = OrderFromFields(texts, error);
     record.error = std::move(error.english);

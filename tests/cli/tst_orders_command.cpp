@@ -202,9 +202,9 @@ private slots:
         QTest::addColumn<QByteArray>("notices");
         QTest::newRow("CSV: misspelt and own columns, unnamed ones left out")
             << "a.csv"
-            << "note,id,profile,width,height,doors,fill,Средние_рамкы,,\n" +
+            << "price,id,profile,width,height,doors,fill,Средние_рамкы,,\n" +
                    QByteArray(",A-17,H,1200,2500,2,4\n").repeated(2)
-            << QByteArray("FILE:1: columns not used: 'note', 'Средние_рамкы'\n");
+            << QByteArray("FILE:1: columns not used: 'price', 'Средние_рамкы'\n");
         const QByteArray order = "\"profile\":\"H\",\"width\":1200,\"height\":2500,\"doors\":2,\"fill\":4";
         QTest::newRow("JSON: each key on the first line that has it")
             << "a.jsonl"

@@ -1,0 +1,190 @@
+#include "cli/orders/BookCommand.h"
+
+#include "calc/DoorSet.h"
+#include "calc/Report.h"
+#include "cli/common/ExitStatus.h"
+#include "cli/common/OrderFileInput.h"
+#include "cli/common/QuotedArgument.h"
+#include "cli/orders/BookOutput.h"
+#include "orders/book/OrderBook.h"
+#include "platform/ConvertError.h"
+#include "platform/Cp1251.h"
+#include "platform/ErrorMessage.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+void Complain(const std::string& message) {
+    std::fprintf(stderr, "korvena-orders: %s\n", message.c_str());
+}
+
+bool WriteAll(const std::string& bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+}
+
+// Output is written a page at a time, so that a list of any length takes little memory.
+constexpr int kPage = 1000;
+
+int WriteOrders(OrderBook& book, const BookRequest& request, bool exporting) {
+    std::string out = ListHeader(request.format, exporting);
+    std::optional<BookOrder> last;
+    for (;;) {
+        const QList<BookOrder> page = book.orders(request.filter, kPage, last ? &*last : nullptr);
+        for (const BookOrder& order : page) out += ListLine(order, request.format, exporting);
+        if (!WriteAll(out)) {
+            Complain("cannot write the orders to standard output");
+            return kExitSomeFailed;
+        }
+        out.clear();
+        if (page.size() < kPage) return 0;
+        last = page.back();
+    }
+}
+
+int Add(OrderBook& book, BookOrder order) {
+    try {
+        ReadOrder(order.inputs);
+    } catch (const EConvertError& error) {
+        Complain(cp1251::ToUtf8(WithFullStop(error.what())));
+        return kExitUnusable;
+    }
+    book.add(order);
+    return WriteAll(order.number.toStdString() + "\n") ? 0 : kExitSomeFailed;
+}
+
+// The book's order a record of an order file gives; false with `error` set when its status is none.
+bool OrderFromRecord(const OrderRecord& record, BookOrder& order, std::string& error) {
+    const TOrderParams& params = *record.order;
+    if (record.idGiven) order.number = QString::fromStdString(record.id);
+    order.inputs = {params.ProfileText,
+                    params.UseShlegel,
+                    params.WidthText,
+                    params.HeightText,
+                    std::to_string(params.DoorsAmount),
+                    std::to_string(params.MiddleFrames),
+                    params.FillWidth};
+    const auto text = [&](CustomerField field) {
+        const std::optional<std::string>& value = record.customer[std::size_t(field)];
+        return value ? QString::fromStdString(*value) : QString();
+    };
+    order.customer = text(CustomerField::Customer);
+    order.phone = text(CustomerField::Phone);
+    order.address = text(CustomerField::Address);
+    order.note = text(CustomerField::Note);
+    const QString status = text(CustomerField::Status);
+    if (status.trimmed().isEmpty()) return true;
+    const std::optional<OrderStatus> named = StatusNamed(status);
+    if (!named) {
+        error = "the status " + QuotedArgument(status.toStdString()) +
+                " is none of Расчёт, Принят, В работе, Готов, Выдан, Отменён";
+        return false;
+    }
+    order.status = *named;
+    return true;
+}
+
+// All the orders of the file or none: every bad row is reported, and then nothing is entered.
+int Import(OrderBook& book, const BookRequest& request) {
+    OrderFileOptions options = request.orderFile;
+    options.file = request.arguments.front();
+    QList<BookOrder> orders;
+    bool allRead = true;
+    try {
+        GivenOrderFile file(options);
+        OrderRecord record;
+        while (file.Next(record)) {
+            std::string error = record.error;
+            BookOrder order;
+            if (record.order && OrderFromRecord(record, order, error)) {
+                orders << order;
+                continue;
+            }
+            allRead = false;
+            file.PrintFailure(record, error);
+        }
+    } catch (const OrderFileError& error) {
+        Complain(error.what());
+        return kExitUnusable;
+    }
+    if (!allRead) {
+        Complain("nothing was imported: the file has bad rows");
+        return kExitSomeFailed;
+    }
+    book.addAll(orders);
+    std::string numbers;
+    for (const BookOrder& order : orders) numbers += order.number.toStdString() + "\n";
+    return WriteAll(numbers) ? 0 : kExitSomeFailed;
+}
+
+int Show(OrderBook& book, const BookRequest& request) {
+    const BookOrder order = book.order(QString::fromStdString(request.arguments.front()));
+    TOrderParams params;
+    try {
+        params = ReadOrder(order.inputs);
+    } catch (const EConvertError& error) {
+        Complain(cp1251::ToUtf8(WithFullStop(error.what())));
+        return kExitSomeFailed;
+    }
+    const std::string report = BuildReport(params, CalculateDoorSet(params));
+    return WriteAll(request.windows1251 ? report : cp1251::ToUtf8(report)) ? 0 : kExitSomeFailed;
+}
+
+int History(OrderBook& book, const BookRequest& request) {
+    std::string out;
+    for (const StatusChange& change : book.history(QString::fromStdString(request.arguments.front())))
+        out += HistoryLine(change);
+    return WriteAll(out) ? 0 : kExitSomeFailed;
+}
+
+// The same change for every order named; each that fails is reported, and the others are done.
+int ForEachNumber(const BookRequest& request, const std::function<void(const QString&)>& change) {
+    int status = 0;
+    for (const std::string& number : request.arguments) {
+        try {
+            change(QString::fromStdString(number));
+        } catch (const BookError& error) {
+            Complain(ShownOnTerminal(error.what()));
+            status = kExitSomeFailed;
+        }
+    }
+    return status;
+}
+
+int Act(OrderBook& book, const BookRequest& request) {
+    switch (request.action) {
+    case BookAction::Add: return Add(book, request.order);
+    case BookAction::Import: return Import(book, request);
+    case BookAction::List: return WriteOrders(book, request, false);
+    case BookAction::Export: return WriteOrders(book, request, true);
+    case BookAction::Show: return Show(book, request);
+    case BookAction::History: return History(book, request);
+    case BookAction::SetStatus:
+        return ForEachNumber(request, [&](const QString& number) { book.setStatus(number, request.status); });
+    case BookAction::Delete: return ForEachNumber(request, [&](const QString& number) { book.moveToBin(number); });
+    case BookAction::Restore: return ForEachNumber(request, [&](const QString& number) { book.restore(number); });
+    case BookAction::Backup: book.backup(QString::fromStdString(request.arguments.front())); return 0;
+    case BookAction::Help: break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunBookCommand(const BookRequest& request) {
+    std::unique_ptr<OrderBook> book;
+    try {
+        book = std::make_unique<OrderBook>(ChosenBookLocation(QString::fromStdString(request.database)));
+    } catch (const BookError& error) {
+        Complain(ShownOnTerminal(error.what()));
+        return kExitUnusable;
+    }
+    try {
+        return Act(*book, request);
+    } catch (const BookError& error) {
+        Complain(ShownOnTerminal(error.what()));
+        return kExitSomeFailed;
+    }
+}

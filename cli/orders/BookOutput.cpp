@@ -1,0 +1,157 @@
+#include "cli/orders/BookOutput.h"
+
+#include "calc/PriceList.h"
+#include "orders/FormulaGuard.h"
+#include "platform/ConvertError.h"
+#include "platform/Cp1251.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+std::string FromWindows1251(const std::string& text) {
+    return cp1251::ToUtf8(text);
+}
+
+std::string ProfileLetter(const TOrderInputs& inputs) {
+    return inputs.ProfileText == kProfileS ? "С" : "Н";
+}
+
+std::string Iso(const QDateTime& time) {
+    return Utf8(time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate));
+}
+
+// The same object as korvena-report --format json gives an order; null when the stored texts
+// are no order the window would calculate.
+Json OrderObject(const TOrderInputs& inputs) {
+    try {
+        const TOrderParams order = ReadOrder(inputs);
+        return Json{{"profile", ProfileLetter(inputs)}, {"schlegel", order.UseShlegel},
+                    {"width", order.OpeningWidth},      {"height", order.OpeningHeight},
+                    {"doors", order.DoorsAmount},       {"middle_frames", order.MiddleFrames},
+                    {"fill", order.FillWidth}};
+    } catch (const EConvertError&) {
+        return nullptr;
+    }
+}
+
+std::string JsonLine(const Json& object) {
+    return object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+// A CSV field: quoted when it holds a separator, a quote or a line end; a text that a
+// spreadsheet would run as a formula is guarded, and the order file reader takes the guard off.
+std::string CsvField(const std::string& text, bool guard) {
+    const std::string field = guard ? WithFormulaGuard(text) : text;
+    if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+    std::string quoted = "\"";
+    for (const char c : field) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// The order file's fields of an order, as export writes them: the number as its id, then the
+// order's fields, then the customer's.
+std::vector<std::pair<std::string, std::string>> ExportFields(const BookOrder& order) {
+    const TOrderInputs& inputs = order.inputs;
+    return {{"id", Utf8(order.number)},
+            {"profile", ProfileLetter(inputs)},
+            {"schlegel", inputs.UseShlegel ? "1" : "0"},
+            {"width", FromWindows1251(inputs.WidthText)},
+            {"height", FromWindows1251(inputs.HeightText)},
+            {"doors", FromWindows1251(inputs.DoorsText)},
+            {"middle_frames", FromWindows1251(inputs.MiddleFramesText)},
+            {"fill", std::to_string(inputs.FillWidth)},
+            {"customer", Utf8(order.customer)},
+            {"phone", Utf8(order.phone)},
+            {"address", Utf8(order.address)},
+            {"note", Utf8(order.note)},
+            {"status", Utf8(StatusName(order.status))}};
+}
+
+std::string CsvLine(const std::vector<std::pair<std::string, std::string>>& fields, bool names) {
+    std::string line;
+    for (const auto& [name, value] : fields) {
+        if (!line.empty()) line += ',';
+        line += names ? name : CsvField(value, true);
+    }
+    return line + "\r\n";
+}
+
+std::vector<std::pair<std::string, std::string>> ListCsvFields(const BookOrder& order) {
+    auto fields = ExportFields(order);
+    fields.emplace_back("created", Iso(order.created));
+    fields.emplace_back("changed", Iso(order.changed));
+    return fields;
+}
+
+}  // namespace
+
+std::string ShownOnTerminal(const std::string& utf8) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::optional<cp1251::Utf8Step> step = cp1251::DecodeUtf8(std::string_view(utf8).substr(at));
+        const std::size_t length = step ? step->length : 1;
+        const bool control = !step || step->codePoint < 0x20 || (step->codePoint >= 0x7F && step->codePoint < 0xA0);
+        for (std::size_t i = 0; i < length; ++i) {
+            const auto byte = static_cast<unsigned char>(utf8[at + i]);
+            if (control) shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+            else shown += char(byte);
+        }
+        at += length;
+    }
+    return shown;
+}
+
+std::string ListHeader(ListFormat format, bool exporting) {
+    if (format != ListFormat::Csv) return {};
+    return CsvLine(exporting ? ExportFields({}) : ListCsvFields({}), true);
+}
+
+std::string ListLine(const BookOrder& order, ListFormat format, bool exporting) {
+    switch (format) {
+    case ListFormat::Csv: return CsvLine(exporting ? ExportFields(order) : ListCsvFields(order), false);
+    case ListFormat::JsonLines: {
+        Json object = Json::object();
+        for (const auto& [name, value] : ExportFields(order)) object[name] = value;
+        object["schlegel"] = order.inputs.UseShlegel;
+        return JsonLine(object);
+    }
+    case ListFormat::Json:
+        return JsonLine(Json{{"number", Utf8(order.number)},
+                             {"status", Utf8(StatusName(order.status))},
+                             {"customer", Utf8(order.customer)},
+                             {"phone", Utf8(order.phone)},
+                             {"address", Utf8(order.address)},
+                             {"note", Utf8(order.note)},
+                             {"created", Iso(order.created)},
+                             {"changed", Iso(order.changed)},
+                             {"order", OrderObject(order.inputs)}});
+    case ListFormat::Text: break;
+    }
+    const TOrderInputs& inputs = order.inputs;
+    const std::string line = Utf8(order.number) + "  " + Utf8(order.created.toString(QStringLiteral("dd.MM.yyyy"))) +
+                             "  " + Utf8(StatusName(order.status)) + "  " + Utf8(order.customer) + "  " +
+                             Utf8(order.phone) + "  " + FromWindows1251(inputs.WidthText) + " × " +
+                             FromWindows1251(inputs.HeightText) + ", дверей " + FromWindows1251(inputs.DoorsText) +
+                             ", заполнение " + std::to_string(inputs.FillWidth);
+    return ShownOnTerminal(line) + "\n";
+}
+
+std::string HistoryLine(const StatusChange& change) {
+    const std::string from = change.from ? Utf8(StatusName(*change.from)) + " → " : std::string();
+    return ShownOnTerminal(Utf8(change.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) + "  " + from +
+                           Utf8(StatusName(change.to)) + "  " + Utf8(change.user) + "@" + Utf8(change.host)) +
+           "\n";
+}

@@ -1,0 +1,20 @@
+#pragma once
+// How korvena-orders writes orders: the list as text, JSON Lines or CSV, the export as an order
+// file, and an order's history. Every text is UTF-8.
+
+#include "cli/orders/BookRequest.h"
+#include "orders/book/BookOrder.h"
+
+#include <string>
+
+// The header row a CSV output starts with; empty for the other formats.
+std::string ListHeader(ListFormat format, bool exporting);
+
+// One order, with its line end.
+std::string ListLine(const BookOrder& order, ListFormat format, bool exporting);
+
+std::string HistoryLine(const StatusChange& change);
+
+// A text printed to a terminal: control characters written as \xNN, so that a hostile name
+// cannot move the cursor or change colours.
+std::string ShownOnTerminal(const std::string& utf8);

@@ -1,0 +1,31 @@
+#pragma once
+// What one run of korvena-orders was asked to do.
+
+#include "calc/OrderInputs.h"
+#include "cli/common/OrderOptions.h"
+#include "orders/OrderFile.h"
+#include "orders/book/BookOrder.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class BookAction { Help, Add, Import, List, Show, History, SetStatus, Delete, Restore, Export, Backup };
+enum class ListFormat { Text, Json, Csv, JsonLines };
+
+struct BookRequest {
+    BookAction action = BookAction::Help;
+    std::string database;                // --database; empty for KORVENA_DATABASE or the user's own book
+    std::vector<std::string> arguments;  // the action's own: numbers, a file
+    BookOrder order;                     // add: the order and its customer
+    OrderFilter filter;                  // list, export
+    ListFormat format = ListFormat::Text;
+    bool windows1251 = false;    // show: the bytes of a saved report file
+    OrderFileOptions orderFile;  // import's --input-format and --input-encoding; the file is its argument
+    OrderStatus status = OrderStatus::Calculation;  // set-status
+};
+
+// Reads the arguments after the program name (UTF-8). Throws UsageError.
+BookRequest ParseBookCommand(const std::vector<std::string>& arguments);
+
+extern const std::string kBookUsage;

@@ -1,0 +1,77 @@
+#include "orders/book/BookLocation.h"
+
+#include "orders/book/BookError.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace {
+
+bool NamesPostgres(const QString& database) {
+    return database.contains(u'=') || database.startsWith(u"postgresql://") || database.startsWith(u"postgres://");
+}
+
+// A service name looks like a word: a file is named with a folder or an extension.
+bool IsServiceName(const QString& database) {
+    static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_-]*$"));
+    return word.match(database).hasMatch();
+}
+
+QString Quoted(const QString& value) {
+    QString quoted = value;
+    quoted.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+    return u'\'' + quoted + u'\'';
+}
+
+BookLocation PostgresLocation(const QString& connection) {
+    char* parseError = nullptr;
+    const QByteArray utf8 = connection.toUtf8();
+    std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(PQconninfoParse(utf8.constData(), &parseError),
+                                                                         &PQconninfoFree);
+    if (!options) {
+        const QString why = parseError ? QString::fromUtf8(parseError).trimmed() : QStringLiteral("out of memory");
+        PQfreemem(parseError);
+        throw BookUnavailableError(QStringLiteral("the connection string cannot be read: ") + why,
+                                   QStringLiteral("строку подключения нельзя разобрать: ") + why);
+    }
+    BookLocation location;
+    location.engine = BookEngine::Postgres;
+    QStringList given, shown;
+    for (const PQconninfoOption* option = options.get(); option->keyword; ++option) {
+        if (!option->val) continue;
+        const QString key = QString::fromUtf8(option->keyword), value = QString::fromUtf8(option->val);
+        given << key + u'=' + Quoted(value);
+        if (key != u"password") shown << key + u'=' + value;
+    }
+    location.postgresOptions = given.join(u' ');
+    location.shownConnection = shown.join(u' ');
+    return location;
+}
+
+}  // namespace
+
+BookLocation BookLocationFrom(const QString& database) {
+    if (NamesPostgres(database)) return PostgresLocation(database);
+    if (IsServiceName(database)) return PostgresLocation(QStringLiteral("service=") + database);
+    BookLocation location;
+    location.sqlitePath = database;
+    location.shownConnection = QDir::toNativeSeparators(database);
+    return location;
+}
+
+BookLocation ChosenBookLocation(const QString& databaseOption) {
+    if (!databaseOption.isEmpty()) return BookLocationFrom(databaseOption);
+    const QString fromEnvironment = qEnvironmentVariable("KORVENA_DATABASE");
+    if (!fromEnvironment.isEmpty()) return BookLocationFrom(fromEnvironment);
+    return BookLocationFrom(DefaultSqliteBookPath());
+}
+
+QString DefaultSqliteBookPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/korvena/orders.sqlite");
+}

@@ -1,0 +1,42 @@
+#pragma once
+// An order as the book keeps it, the filters of its list and the history of its statuses.
+
+#include "calc/OrderInputs.h"
+#include "orders/book/OrderStatus.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct BookOrder {
+    QString number;     // "2612-0001"; empty for an order not yet in the book
+    QDateTime created;  // when it was entered
+    QDateTime changed;  // when it was last saved
+    QString customer;
+    QString phone;
+    QString address;
+    QString note;
+    OrderStatus status = OrderStatus::Calculation;
+    TOrderInputs inputs;  // as the window holds them: Windows-1251 texts, sizes as typed
+    qint64 version = 0;   // raised by every save; a save of an older version is refused
+    bool inBin = false;
+};
+
+// Which orders a list shows. Empty members do not filter.
+struct OrderFilter {
+    QString search;                 // any part of the number, customer or phone, in any case
+    QList<OrderStatus> statuses;    // any of these
+    std::optional<QDate> from, to;  // entered on these days (local time), both included
+    bool inBin = false;             // the bin instead of the book
+};
+
+struct StatusChange {
+    QDateTime when;
+    std::optional<OrderStatus> from;  // nullopt when the order was entered
+    OrderStatus to = OrderStatus::Calculation;
+    QString user;  // the operating-system user
+    QString host;  // the computer's name
+};

@@ -1,0 +1,40 @@
+#include "orders/book/BookSchema.h"
+
+namespace {
+
+// Times are milliseconds since 1970 (UTC) in both engines. An order's number is "YYMM-NNNN" when
+// the book gave it; `month` and `serial` hold its two parts so the next free number is found
+// without reading every number of the month.
+const char* const kVersion1[] = {
+    "CREATE TABLE orders ("
+    " id %ID%,"
+    " number TEXT NOT NULL UNIQUE,"
+    " month TEXT, serial BIGINT,"
+    " created BIGINT NOT NULL, changed BIGINT NOT NULL,"
+    " customer TEXT NOT NULL, phone TEXT NOT NULL, address TEXT NOT NULL, note TEXT NOT NULL,"
+    " status INTEGER NOT NULL,"
+    " profile TEXT NOT NULL, schlegel INTEGER NOT NULL, width_text TEXT NOT NULL, height_text TEXT NOT NULL,"
+    " doors TEXT NOT NULL, middle_frames TEXT NOT NULL, fill INTEGER NOT NULL,"
+    " version BIGINT NOT NULL, in_bin INTEGER NOT NULL DEFAULT 0,"
+    " search_text TEXT NOT NULL)",
+    "CREATE INDEX orders_newest ON orders (in_bin, created, number)",
+    "CREATE INDEX orders_month ON orders (month, serial)",
+    "CREATE TABLE status_changes ("
+    " id %ID%,"
+    " order_id BIGINT NOT NULL REFERENCES orders (id),"
+    " at BIGINT NOT NULL, from_status INTEGER, to_status INTEGER NOT NULL,"
+    " os_user TEXT NOT NULL, host TEXT NOT NULL)",
+    "CREATE INDEX status_changes_order ON status_changes (order_id, id)",
+};
+
+}  // namespace
+
+QStringList MigrationStatements(int version, BookEngine engine) {
+    const QString id =
+        engine == BookEngine::Sqlite ? QStringLiteral("INTEGER PRIMARY KEY") : QStringLiteral("BIGSERIAL PRIMARY KEY");
+    QStringList statements;
+    if (version == 1)
+        for (const char* statement : kVersion1)
+            statements << QString::fromUtf8(statement).replace(QStringLiteral("%ID%"), id);
+    return statements;
+}

@@ -1,0 +1,616 @@
+#include "orders/book/OrderBook.h"
+
+#include "orders/book/BookSchema.h"
+#include "orders/book/SearchText.h"
+#include "platform/Cp1251.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSysInfo>
+#include <QVariant>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Every other desk's list hears of a change on this channel.
+const QString kChannel = QStringLiteral("korvena_orders");
+
+// Writers on PostgreSQL take this lock for their transaction, so numbers are handed out one
+// desk at a time, as SQLite's BEGIN IMMEDIATE does on one computer.
+constexpr int kWriteLock = 0x4b6f7276;
+
+constexpr int kBusyTimeoutMs = 10000;
+
+const QString kColumns = QStringLiteral(
+    "number, created, changed, customer, phone, address, note, status, profile, schlegel, width_text, "
+    "height_text, doors, middle_frames, fill, version, in_bin");
+
+QString OperatingSystemUser() {
+    if (const passwd* entry = getpwuid(geteuid())) return QString::fromLocal8Bit(entry->pw_name);
+    return QString::number(geteuid());
+}
+
+QString FromWindows1251(const std::string& text) {
+    return QString::fromStdString(cp1251::ToUtf8(text));
+}
+
+std::string ToWindows1251(const QString& text) {
+    return cp1251::FromUtf8(text.toStdString()).value_or(std::string());
+}
+
+QDateTime FromMilliseconds(const QVariant& value) {
+    return QDateTime::fromMSecsSinceEpoch(value.toLongLong(), Qt::UTC).toLocalTime();
+}
+
+BookOrder OrderFromRow(const QSqlQuery& row) {
+    BookOrder order;
+    order.number = row.value(0).toString();
+    order.created = FromMilliseconds(row.value(1));
+    order.changed = FromMilliseconds(row.value(2));
+    order.customer = row.value(3).toString();
+    order.phone = row.value(4).toString();
+    order.address = row.value(5).toString();
+    order.note = row.value(6).toString();
+    order.status = OrderStatus(std::clamp(row.value(7).toInt(), 0, kOrderStatusCount - 1));
+    order.inputs.ProfileText = ToWindows1251(row.value(8).toString());
+    order.inputs.UseShlegel = row.value(9).toInt() != 0;
+    order.inputs.WidthText = ToWindows1251(row.value(10).toString());
+    order.inputs.HeightText = ToWindows1251(row.value(11).toString());
+    order.inputs.DoorsText = ToWindows1251(row.value(12).toString());
+    order.inputs.MiddleFramesText = ToWindows1251(row.value(13).toString());
+    order.inputs.FillWidth = row.value(14).toInt();
+    order.version = row.value(15).toLongLong();
+    order.inBin = row.value(16).toInt() != 0;
+    return order;
+}
+
+// PostgreSQL keeps no NUL character in a text; SQLite would, but then the two engines would differ.
+void RefuseNulCharacters(const BookOrder& order) {
+    const std::pair<const QString*, const char*> fields[] = {{&order.number, "number"},
+                                                             {&order.customer, "customer's name"},
+                                                             {&order.phone, "phone"},
+                                                             {&order.address, "address"},
+                                                             {&order.note, "note"}};
+    const char* const russian[] = {"номер", "имя заказчика", "телефон", "адрес", "примечание"};
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+        if (fields[i].first->contains(QChar(0)))
+            throw BookError(QStringLiteral("the %1 holds a NUL character").arg(QLatin1String(fields[i].second)),
+                            QStringLiteral("%1 содержит символ NUL").arg(QString::fromUtf8(russian[i])));
+}
+
+// "2612-0001": the month and serial of a number the book gives.
+std::optional<std::pair<QString, qint64>> MonthAndSerial(const QString& number) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{4,9})$"));
+    const QRegularExpressionMatch match = pattern.match(number);
+    if (!match.hasMatch()) return std::nullopt;
+    return std::pair{match.captured(1), match.captured(2).toLongLong()};
+}
+
+QAtomicInt connectionCount;
+
+// The database's own words, on one line; Qt's "Unable to fetch row" after them says nothing to
+// the user.
+QString Why(const QSqlError& error) {
+    return (error.databaseText().isEmpty() ? error.text() : error.databaseText()).simplified();
+}
+
+// An empty field is stored as an empty text: the drivers bind a null QString as SQL NULL.
+QVariant NullAsEmpty(const QVariant& value) {
+    if (value.typeId() == QMetaType::QString && !value.isNull() && value.toString().isNull()) return QStringLiteral("");
+    return value;
+}
+
+}  // namespace
+
+// One write transaction: on SQLite BEGIN IMMEDIATE, so a writer waits (up to the busy timeout)
+// for the others instead of failing halfway; on PostgreSQL the write lock. Rolled back unless
+// committed.
+class OrderBook::Writing {
+public:
+    explicit Writing(const OrderBook& book) : book_(book) {
+        const bool sqlite = book.location_.engine == BookEngine::Sqlite;
+        exec(sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        open_ = true;
+        if (!sqlite) exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLock));
+    }
+    ~Writing() {
+        if (!open_) return;
+        finishKept();
+        QSqlQuery(book_.db_).exec(QStringLiteral("ROLLBACK"));
+    }
+    void commit() {
+        finishKept();
+        if (book_.location_.engine == BookEngine::Postgres) exec(QStringLiteral("NOTIFY ") + kChannel);
+        exec(QStringLiteral("COMMIT"));
+        open_ = false;
+    }
+
+private:
+    void finishKept() {
+        for (QSqlQuery& query : book_.prepared_) query.finish();
+    }
+
+    void exec(const QString& statement) {
+        QSqlQuery query(book_.db_);
+        if (!query.exec(statement))
+            book_.fail(QStringLiteral("write to"), QStringLiteral("записать в"), Why(query.lastError()));
+    }
+
+    const OrderBook& book_;
+    bool open_ = false;
+};
+
+OrderBook::OrderBook(const BookLocation& location, QObject* parent)
+    : QObject(parent),
+      location_(location),
+      connectionName_(QStringLiteral("korvena-book-%1").arg(connectionCount.fetchAndAddRelaxed(1))),
+      user_(OperatingSystemUser()),
+      host_(QSysInfo::machineHostName()) {
+    if (location_.engine == BookEngine::Sqlite) openSqlite();
+    else openPostgres();
+}
+
+OrderBook::~OrderBook() {
+    prepared_.clear();
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+void OrderBook::fail(const QString& englishWhat, const QString& russianWhat, const QString& detail) const {
+    const QString why = detail.trimmed();
+    lastDetail_ = why;
+    const QString english =
+        QStringLiteral("cannot %1 the order book %2: %3").arg(englishWhat, location_.shownConnection, why);
+    const QString russian =
+        QStringLiteral("не удалось %1 книгу заказов %2: %3").arg(russianWhat, location_.shownConnection, why);
+    throw BookError(english, russian);
+}
+
+// Statements with values that write are prepared once per connection and kept: PostgreSQL would
+// otherwise prepare and drop each one on every use, three round trips instead of one. Reads are
+// not kept: a SQLite statement left unfinished would hold its snapshot of the book, and the next
+// write would find it stale. The write transaction finishes the kept ones before it ends.
+QSqlQuery OrderBook::run(const QString& statement, const QVariantList& values, bool writing) const {
+    QSqlQuery query(db_);
+    // PostgreSQL prepares no table definitions; a statement without values needs no preparing.
+    bool done = true;
+    if (values.isEmpty()) {
+        query.setForwardOnly(true);
+        done = query.exec(statement);
+    } else if (!writing) {
+        query.setForwardOnly(true);
+        done = query.prepare(statement);
+    } else if (const auto kept = prepared_.constFind(statement); kept != prepared_.constEnd()) {
+        query = *kept;
+    } else {
+        query.setForwardOnly(true);
+        done = query.prepare(statement);
+        if (done) prepared_.insert(statement, query);
+    }
+    if (done && !values.isEmpty()) {
+        for (int i = 0; i < values.size(); ++i) query.bindValue(i, NullAsEmpty(values[i]));
+        done = query.exec();
+    }
+    if (!done) {
+        lost_ = connectionLost();
+        if (writing) fail(QStringLiteral("write to"), QStringLiteral("записать в"), Why(query.lastError()));
+        fail(QStringLiteral("read"), QStringLiteral("прочитать"), Why(query.lastError()));
+    }
+    return query;
+}
+
+void OrderBook::refuse(const QString& detail) const {
+    const QString why = detail.trimmed();
+    throw BookUnavailableError(
+        QStringLiteral("cannot open the order book %1: %2").arg(location_.shownConnection, why),
+        QStringLiteral("не удалось открыть книгу заказов %1: %2").arg(location_.shownConnection, why));
+}
+
+// The default book's folder is the user's alone, and so is a new book file.
+void OrderBook::openSqlite() {
+    const QString path = location_.sqlitePath;
+    const QFileInfo file(path);
+    if (!file.dir().exists()) {
+        if (!QDir().mkpath(file.absolutePath()))
+            refuse(QStringLiteral("cannot create the folder ") + file.absolutePath());
+        ::chmod(QFile::encodeName(file.absolutePath()).constData(), 0700);
+    }
+    if (!file.exists()) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) refuse(QString::fromLocal8Bit(std::strerror(errno)));
+        if (fd >= 0) ::close(fd);
+    }
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    db_.setDatabaseName(path);
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    if (!db_.open()) refuse(Why(db_.lastError()));
+    // The first read finds a file that is no database; the schema's version is checked before
+    // anything, even the journal mode, changes the file.
+    {
+        QSqlQuery probe(db_);
+        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+            refuse(QStringLiteral("not an order book (%1)").arg(Why(probe.lastError())));
+    }  // a query left open would hold a read transaction, and the journal mode cannot change in one
+    refuseNewerSchema(schemaVersion());
+    QSqlQuery(db_).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    migrate();
+}
+
+void OrderBook::openPostgres() {
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
+    if (!db_.isValid()) refuse(QStringLiteral("the PostgreSQL driver of Qt is not installed"));
+    // Qt passes its connect options to libpq as they are, with ';' read as a separator.
+    if (location_.postgresOptions.contains(u';')) refuse(QStringLiteral("a connection option holds ';'"));
+    db_.setConnectOptions(location_.postgresOptions);
+    if (!db_.open()) refuse(Why(db_.lastError()));
+    QSqlQuery(db_).exec(QStringLiteral("SET client_min_messages = warning"));
+    refuseNewerSchema(schemaVersion());
+    migrate();
+    db_.driver()->subscribeToNotification(kChannel);
+    connect(db_.driver(), &QSqlDriver::notification, this,
+            [this](const QString&, QSqlDriver::NotificationSource source, const QVariant&) {
+                if (source == QSqlDriver::OtherSource) emit ordersChanged();
+            });
+}
+
+int OrderBook::schemaVersion() const {
+    if (!db_.tables().contains(QStringLiteral("book_schema"))) return 0;
+    QSqlQuery query(db_);
+    if (!query.exec(QStringLiteral("SELECT version FROM book_schema")) || !query.next())
+        refuse(QStringLiteral("its schema version cannot be read: ") + Why(query.lastError()));
+    return query.value(0).toInt();
+}
+
+void OrderBook::refuseNewerSchema(int version) const {
+    if (version <= kBookSchemaVersion) return;
+    throw BookUnavailableError(
+        QStringLiteral("the order book %1 was made by a newer version of Korvena (schema %2, this one reads %3); "
+                       "it was left as it is")
+            .arg(location_.shownConnection)
+            .arg(version)
+            .arg(kBookSchemaVersion),
+        QStringLiteral("книга заказов %1 создана более новой версией программы; она оставлена без изменений")
+            .arg(location_.shownConnection));
+}
+
+// Each migration runs in the write transaction, which also keeps two programs opening a new book
+// at once from both creating it.
+void OrderBook::migrate() {
+    if (schemaVersion() == kBookSchemaVersion) return;
+    try {
+        Writing writing(*this);
+        int version = schemaVersion();
+        refuseNewerSchema(version);
+        if (version == 0) {
+            run(QStringLiteral("CREATE TABLE book_schema (version INTEGER NOT NULL)"), {}, true);
+            run(QStringLiteral("INSERT INTO book_schema (version) VALUES (0)"), {}, true);
+        }
+        for (++version; version <= kBookSchemaVersion; ++version) {
+            for (const QString& statement : MigrationStatements(version, location_.engine)) run(statement, {}, true);
+            run(QStringLiteral("UPDATE book_schema SET version = ?"), {version}, true);
+        }
+        writing.commit();
+    } catch (const BookUnavailableError&) {
+        throw;
+    } catch (const BookError&) {
+        refuse(QStringLiteral("its tables cannot be made: ") + lastDetail_);
+    }
+}
+
+bool OrderBook::connectionLost() const {
+    if (location_.engine != BookEngine::Postgres) return false;
+    const QVariant handle = db_.driver()->handle();
+    if (qstrcmp(handle.typeName(), "PGconn*") != 0) return true;
+    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
+    return !connection || PQstatus(connection) != CONNECTION_OK;
+}
+
+// A server that went away and came back: the next use of the book connects again.
+void OrderBook::reconnectIfLost() const {
+    if (!lost_) return;
+    prepared_.clear();
+    db_.close();
+    if (!db_.open()) fail(QStringLiteral("reopen"), QStringLiteral("снова открыть"), Why(db_.lastError()));
+    lost_ = false;
+    db_.driver()->subscribeToNotification(kChannel);
+}
+
+void OrderBook::add(BookOrder& order) {
+    QList<BookOrder> orders{order};
+    addAll(orders);
+    order = orders.front();
+}
+
+void OrderBook::addAll(QList<BookOrder>& orders, const std::function<void(int)>& progress) {
+    for (const BookOrder& order : orders) RefuseNulCharacters(order);
+    reconnectIfLost();
+    QList<BookOrder> added = orders;
+    {
+        Writing writing(*this);
+        QHash<QString, qint64> nextSerials;
+        for (int i = 0; i < added.size(); ++i) {
+            addInTransaction(added[i], nextSerials);
+            if (progress) progress(i + 1);
+        }
+        writing.commit();
+    }
+    orders = added;
+    emit ordersChanged();
+}
+
+// The write transaction keeps others from entering orders meanwhile, so the month's next serial,
+// once read, is counted on in `nextSerials` for the rest of the transaction.
+QString OrderBook::nextNumber(const QDateTime& when, QHash<QString, qint64>& nextSerials) const {
+    const QString month = when.toString(QStringLiteral("yyMM"));
+    auto next = nextSerials.find(month);
+    if (next == nextSerials.end()) {
+        QSqlQuery query = run(QStringLiteral("SELECT MAX(serial) FROM orders WHERE month = ?"), {month}, true);
+        next = nextSerials.insert(month, query.next() ? query.value(0).toLongLong() + 1 : 1);
+    }
+    return month + u'-' + QStringLiteral("%1").arg(*next, 4, 10, QChar(u'0'));
+}
+
+void OrderBook::addInTransaction(BookOrder& order, QHash<QString, qint64>& nextSerials) {
+    const QDateTime now = QDateTime::currentDateTime();
+    if (order.number.isEmpty() ||
+        run(QStringLiteral("SELECT 1 FROM orders WHERE number = ?"), {order.number}, true).next())
+        order.number = nextNumber(now, nextSerials);
+    const std::optional<std::pair<QString, qint64>> monthAndSerial = MonthAndSerial(order.number);
+    if (monthAndSerial && nextSerials.contains(monthAndSerial->first))
+        nextSerials[monthAndSerial->first] = std::max(nextSerials[monthAndSerial->first], monthAndSerial->second + 1);
+    const qint64 at = now.toMSecsSinceEpoch();
+    order.created = order.changed = QDateTime::fromMSecsSinceEpoch(at);
+    order.version = 1;
+    order.inBin = false;
+    const TOrderInputs& inputs = order.inputs;
+    QVariantList values{order.number,
+                        at,
+                        at,
+                        order.customer,
+                        order.phone,
+                        order.address,
+                        order.note,
+                        int(order.status),
+                        FromWindows1251(inputs.ProfileText),
+                        inputs.UseShlegel ? 1 : 0,
+                        FromWindows1251(inputs.WidthText),
+                        FromWindows1251(inputs.HeightText),
+                        FromWindows1251(inputs.DoorsText),
+                        FromWindows1251(inputs.MiddleFramesText),
+                        inputs.FillWidth,
+                        order.version,
+                        0,
+                        monthAndSerial ? QVariant(monthAndSerial->first) : QVariant(QMetaType(QMetaType::QString)),
+                        monthAndSerial ? QVariant(monthAndSerial->second) : QVariant(QMetaType(QMetaType::LongLong)),
+                        SearchColumn(order.number, order.customer, order.phone)};
+    const QString insert = QStringLiteral(
+                               "INSERT INTO orders (%1, month, serial, search_text) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                               .arg(kColumns);
+    if (location_.engine == BookEngine::Sqlite) {
+        run(insert, values, true);
+        recordStatus(order.number, std::nullopt, order.status, at);
+        return;
+    }
+    // On PostgreSQL the order and the start of its history go in one statement: a round trip to
+    // the server costs more than the work of either.
+    values << at << int(order.status) << user_ << host_;
+    run(QStringLiteral("WITH added AS (%1 RETURNING id) "
+                       "INSERT INTO status_changes (order_id, at, from_status, to_status, os_user, host) "
+                       "SELECT id, ?, NULL, ?, ?, ? FROM added")
+            .arg(insert),
+        values, true);
+}
+
+void OrderBook::recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at) {
+    run(QStringLiteral("INSERT INTO status_changes (order_id, at, from_status, to_status, os_user, host) "
+                       "SELECT id, ?, ?, ?, ?, ? FROM orders WHERE number = ?"),
+        {at, from ? QVariant(int(*from)) : QVariant(QMetaType(QMetaType::Int)), int(to), user_, host_, number}, true);
+}
+
+void OrderBook::save(BookOrder& order) {
+    RefuseNulCharacters(order);
+    reconnectIfLost();
+    BookOrder saved = order;
+    {
+        Writing writing(*this);
+        QSqlQuery current =
+            run(QStringLiteral("SELECT version, status, in_bin FROM orders WHERE number = ?"), {order.number}, true);
+        if (!current.next() || current.value(0).toLongLong() != order.version || current.value(2).toInt() != 0)
+            throw OrderChangedError(
+                QStringLiteral("order %1 was changed or deleted by someone else since it was opened; reload it")
+                    .arg(order.number),
+                QStringLiteral("заказ %1 изменён или удалён на другом рабочем месте, пока он был открыт. "
+                               "Загрузите его заново.")
+                    .arg(order.number));
+        const auto before = OrderStatus(current.value(1).toInt());
+        const qint64 at = QDateTime::currentMSecsSinceEpoch();
+        const TOrderInputs& inputs = order.inputs;
+        run(QStringLiteral("UPDATE orders SET changed = ?, customer = ?, phone = ?, address = ?, note = ?, status = ?, "
+                           "profile = ?, schlegel = ?, width_text = ?, height_text = ?, doors = ?, middle_frames = ?, "
+                           "fill = ?, version = version + 1, search_text = ? WHERE number = ?"),
+            {at, order.customer, order.phone, order.address, order.note, int(order.status),
+             FromWindows1251(inputs.ProfileText), inputs.UseShlegel ? 1 : 0, FromWindows1251(inputs.WidthText),
+             FromWindows1251(inputs.HeightText), FromWindows1251(inputs.DoorsText),
+             FromWindows1251(inputs.MiddleFramesText), inputs.FillWidth,
+             SearchColumn(order.number, order.customer, order.phone), order.number},
+            true);
+        if (before != order.status) recordStatus(order.number, before, order.status, at);
+        writing.commit();
+        saved.changed = QDateTime::fromMSecsSinceEpoch(at);
+        saved.version = order.version + 1;
+    }
+    order = saved;
+    emit ordersChanged();
+}
+
+BookOrder OrderBook::order(const QString& number) const {
+    reconnectIfLost();
+    QSqlQuery query = run(QStringLiteral("SELECT %1 FROM orders WHERE number = ?").arg(kColumns), {number}, false);
+    if (!query.next()) refuseUnknown(number);
+    return OrderFromRow(query);
+}
+
+void OrderBook::refuseUnknown(const QString& number) const {
+    throw OrderNotFoundError(QStringLiteral("no order numbered %1 in the book").arg(number),
+                             QStringLiteral("в книге нет заказа с номером %1").arg(number));
+}
+
+// Changes one order in its own transaction; `change` runs once the order is known to be there.
+void OrderBook::changeOne(const QString& number, const std::function<void(qint64 at, OrderStatus status)>& change) {
+    reconnectIfLost();
+    {
+        Writing writing(*this);
+        QSqlQuery current = run(QStringLiteral("SELECT status FROM orders WHERE number = ?"), {number}, true);
+        if (!current.next()) refuseUnknown(number);
+        change(QDateTime::currentMSecsSinceEpoch(), OrderStatus(current.value(0).toInt()));
+        writing.commit();
+    }
+    emit ordersChanged();
+}
+
+void OrderBook::setStatus(const QString& number, OrderStatus status) {
+    changeOne(number, [&](qint64 at, OrderStatus before) {
+        if (before == status) return;
+        run(QStringLiteral("UPDATE orders SET status = ?, changed = ?, version = version + 1 WHERE number = ?"),
+            {int(status), at, number}, true);
+        recordStatus(number, before, status, at);
+    });
+}
+
+void OrderBook::moveToBin(const QString& number) {
+    changeOne(number, [&](qint64 at, OrderStatus) {
+        run(QStringLiteral("UPDATE orders SET in_bin = 1, changed = ?, version = version + 1 WHERE number = ?"),
+            {at, number}, true);
+    });
+}
+
+void OrderBook::restore(const QString& number) {
+    changeOne(number, [&](qint64 at, OrderStatus) {
+        run(QStringLiteral("UPDATE orders SET in_bin = 0, changed = ?, version = version + 1 WHERE number = ?"),
+            {at, number}, true);
+    });
+}
+
+int OrderBook::emptyBin() {
+    reconnectIfLost();
+    int emptied = 0;
+    {
+        Writing writing(*this);
+        run(QStringLiteral("DELETE FROM status_changes WHERE order_id IN (SELECT id FROM orders WHERE in_bin = 1)"), {},
+            true);
+        emptied = run(QStringLiteral("DELETE FROM orders WHERE in_bin = 1"), {}, true).numRowsAffected();
+        writing.commit();
+    }
+    emit ordersChanged();
+    return emptied;
+}
+
+QList<StatusChange> OrderBook::history(const QString& number) const {
+    reconnectIfLost();
+    if (!run(QStringLiteral("SELECT 1 FROM orders WHERE number = ?"), {number}, false).next()) refuseUnknown(number);
+    QSqlQuery query = run(QStringLiteral("SELECT c.at, c.from_status, c.to_status, c.os_user, c.host "
+                                         "FROM status_changes c JOIN orders o ON o.id = c.order_id "
+                                         "WHERE o.number = ? ORDER BY c.id"),
+                          {number}, false);
+    QList<StatusChange> changes;
+    while (query.next()) {
+        StatusChange change;
+        change.when = FromMilliseconds(query.value(0));
+        if (!query.value(1).isNull()) change.from = OrderStatus(query.value(1).toInt());
+        change.to = OrderStatus(query.value(2).toInt());
+        change.user = query.value(3).toString();
+        change.host = query.value(4).toString();
+        changes << change;
+    }
+    return changes;
+}
+
+// The WHERE clause of a filter, its values appended to `values`.
+QString OrderBook::whereClause(const OrderFilter& filter, QVariantList& values) const {
+    QStringList conditions{QStringLiteral("in_bin = ?")};
+    values << (filter.inBin ? 1 : 0);
+    if (!filter.search.isEmpty()) {
+        // A plain search for the text, so that nothing in it is taken for a wildcard.
+        conditions << (location_.engine == BookEngine::Sqlite ? QStringLiteral("instr(search_text, ?) > 0")
+                                                              : QStringLiteral("strpos(search_text, ?) > 0"));
+        values << FoldedForSearch(filter.search);
+    }
+    if (!filter.statuses.isEmpty()) {
+        QStringList marks;
+        for (const OrderStatus status : filter.statuses) {
+            marks << QStringLiteral("?");
+            values << int(status);
+        }
+        conditions << QStringLiteral("status IN (%1)").arg(marks.join(u','));
+    }
+    if (filter.from) {
+        conditions << QStringLiteral("created >= ?");
+        values << filter.from->startOfDay().toMSecsSinceEpoch();
+    }
+    if (filter.to) {
+        conditions << QStringLiteral("created < ?");
+        values << filter.to->addDays(1).startOfDay().toMSecsSinceEpoch();
+    }
+    return conditions.join(QStringLiteral(" AND "));
+}
+
+QList<BookOrder> OrderBook::orders(const OrderFilter& filter, int limit, const BookOrder* after) const {
+    reconnectIfLost();
+    QVariantList values;
+    QString where = whereClause(filter, values);
+    if (after) {
+        where += QStringLiteral(" AND (created < ? OR (created = ? AND number < ?))");
+        const qint64 created = after->created.toMSecsSinceEpoch();
+        values << created << created << after->number;
+    }
+    QString statement = QStringLiteral("SELECT %1 FROM orders WHERE %2 ORDER BY in_bin DESC, created DESC, number DESC")
+                            .arg(kColumns, where);
+    if (limit >= 0) {
+        statement += QStringLiteral(" LIMIT ?");
+        values << limit;
+    }
+    QSqlQuery query = run(statement, values, false);
+    QList<BookOrder> found;
+    while (query.next()) found << OrderFromRow(query);
+    return found;
+}
+
+qint64 OrderBook::count(const OrderFilter& filter) const {
+    reconnectIfLost();
+    QVariantList values;
+    const QString where = whereClause(filter, values);
+    QSqlQuery query = run(QStringLiteral("SELECT count(*) FROM orders WHERE %1").arg(where), values, false);
+    return query.next() ? query.value(0).toLongLong() : 0;
+}
+
+void OrderBook::backup(const QString& path) const {
+    if (location_.engine != BookEngine::Sqlite)
+        throw BookError(QStringLiteral("a PostgreSQL book is backed up with pg_dump"),
+                        QStringLiteral("книгу заказов на сервере PostgreSQL сохраняет pg_dump"));
+    if (QFileInfo::exists(path))
+        throw BookError(QStringLiteral("%1 already exists").arg(path), QStringLiteral("файл %1 уже есть").arg(path));
+    QSqlQuery query(db_);
+    if (!query.prepare(QStringLiteral("VACUUM INTO ?")))
+        fail(QStringLiteral("copy"), QStringLiteral("скопировать"), Why(query.lastError()));
+    query.addBindValue(path);
+    if (!query.exec()) {
+        QFile::remove(path);
+        fail(QStringLiteral("copy"), QStringLiteral("скопировать"), Why(query.lastError()));
+    }
+}

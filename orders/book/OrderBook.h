@@ -1,0 +1,98 @@
+#pragma once
+// The order book: every order kept in a SQL database, SQLite on this computer or PostgreSQL shared
+// by several desks. Every method throws BookError (or one of its kinds) when the book cannot do
+// what it was asked; nothing is half done then.
+
+#include "orders/book/BookError.h"
+#include "orders/book/BookLocation.h"
+#include "orders/book/BookOrder.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+class OrderBook : public QObject {
+    Q_OBJECT
+public:
+    // Opens the book, creating it (SQLite) or bringing its schema up to date. A book made by a
+    // newer version is refused untouched. Throws BookUnavailableError.
+    explicit OrderBook(const BookLocation& location, QObject* parent = nullptr);
+    ~OrderBook() override;
+    OrderBook(const OrderBook&) = delete;
+    OrderBook& operator=(const OrderBook&) = delete;
+
+    const BookLocation& location() const { return location_; }
+
+    // Enters a new order. Its number is kept when it has one and no other order has it; otherwise
+    // it gets the next free number of the month ("2612-0001"). Sets number, created, changed and
+    // version; the status history starts with the order's status.
+    void add(BookOrder& order);
+    // Enters all the orders or, when any fails, none of them. `progress` is told after each one.
+    void addAll(QList<BookOrder>& orders, const std::function<void(int done)>& progress = {});
+
+    // Stores the order over the one with its number. Throws OrderChangedError when someone saved or
+    // deleted it since `order.version` was read; `order` is left as it was then.
+    void save(BookOrder& order);
+
+    // The order with this number, in the book or in the bin. Throws OrderNotFoundError.
+    BookOrder order(const QString& number) const;
+
+    // Each throws OrderNotFoundError for a number the book does not have.
+    void setStatus(const QString& number, OrderStatus status);
+    void moveToBin(const QString& number);
+    void restore(const QString& number);
+    // Deletes every order in the bin for good; returns how many there were.
+    int emptyBin();
+
+    QList<StatusChange> history(const QString& number) const;
+
+    // The orders the filter lets through, newest first: `limit` of them (all for -1) after
+    // `after` when given, so that a list can fetch them page by page.
+    QList<BookOrder> orders(const OrderFilter& filter, int limit = -1, const BookOrder* after = nullptr) const;
+    qint64 count(const OrderFilter& filter) const;
+
+    // A consistent copy of a SQLite book into a new file, while others use it. Throws BookError
+    // for PostgreSQL (pg_dump does that) or when the file cannot be written.
+    void backup(const QString& path) const;
+
+signals:
+    // Orders were added or changed, by this book or (PostgreSQL) by another desk.
+    void ordersChanged();
+
+private:
+    class Writing;
+
+    void openSqlite();
+    void openPostgres();
+    int schemaVersion() const;
+    void refuseNewerSchema(int version) const;
+    void migrate();
+    bool connectionLost() const;
+    void reconnectIfLost() const;
+    QString nextNumber(const QDateTime& when, QHash<QString, qint64>& nextSerials) const;
+    void addInTransaction(BookOrder& order, QHash<QString, qint64>& nextSerials);
+    void recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at);
+    void changeOne(const QString& number, const std::function<void(qint64 at, OrderStatus status)>& change);
+    QString whereClause(const OrderFilter& filter, QVariantList& values) const;
+    QSqlQuery run(const QString& statement, const QVariantList& values, bool writing) const;
+    [[noreturn]] void fail(const QString& englishWhat, const QString& russianWhat, const QString& detail) const;
+    [[noreturn]] void refuse(const QString& detail) const;
+    [[noreturn]] void refuseUnknown(const QString& number) const;
+
+    BookLocation location_;
+    QString connectionName_;
+    mutable QSqlDatabase db_;
+    QString user_;
+    QString host_;
+    mutable bool lost_ = false;
+    mutable QString lastDetail_;
+    mutable QHash<QString, QSqlQuery> prepared_;  // by statement
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The orders of the book as a table for a view: fetched a page at a time as the view scrolls, so a
+// book of any size opens at once. Newest first.
+
+#include "orders/book/BookOrder.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+
+class OrderBook;
+
+class OrderListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Number, Date, Customer, Phone, Opening, Doors, Fill, Status, ColumnCount };
+
+    // Rows fetched at a time.
+    static constexpr int kPageSize = 200;
+
+    // Follows the book's changes (its own and, on PostgreSQL, other desks') by reloading.
+    explicit OrderListModel(OrderBook* book, QObject* parent = nullptr);
+
+    void setFilter(const OrderFilter& filter);
+    const OrderFilter& filter() const { return filter_; }
+    // Drops the rows and fetches the first page again.
+    void reload();
+
+    // The order of a row as the list read it; the book may hold a newer version.
+    const BookOrder& orderAt(int row) const { return rows_.at(row); }
+    // The row of the order with this number among those fetched, or -1.
+    int rowOf(const QString& number) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex& parent = {}) const override;
+    void fetchMore(const QModelIndex& parent = {}) override;
+
+signals:
+    // The book could not give the rows (server down, ...): the message is Russian, for the window.
+    void failed(const QString& russianMessage);
+
+private:
+    OrderBook* book_;
+    OrderFilter filter_;
+    QList<BookOrder> rows_;
+    bool atEnd_ = false;
+};

@@ -1,0 +1,201 @@
+// korvena-orders, run as the real program on books of both engines.
+
+#include "BookEngines.h"
+#include "ProgramRun.h"
+#include "TestFiles.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QStringList kEngines{QStringLiteral("sqlite"), QStringLiteral("postgresql")};
+
+ProgramRun Orders(const QString& database, const QStringList& arguments, const QByteArray& standardInput = {}) {
+    return RunProgram(BOOK_COMMAND, QStringList{"--database", database} + arguments, standardInput);
+}
+
+// The list as JSON objects by number, without the times of entry, which a copy of the book does not keep.
+QList<QJsonObject> ListedOrders(const QString& database) {
+    const ProgramRun run = Orders(database, {"list", "--format", "json"});
+    QList<QJsonObject> orders;
+    for (const QByteArray& line : run.out.split('\n')) {
+        if (line.isEmpty()) continue;
+        QJsonObject order = QJsonDocument::fromJson(line).object();
+        order.remove("created");
+        order.remove("changed");
+        orders << order;
+    }
+    std::sort(orders.begin(), orders.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        return a.value("number").toString() < b.value("number").toString();
+    });
+    return orders;
+}
+
+}  // namespace
+
+class TestBookCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { RemoveBooks(); }
+
+    // What export writes, import enters again as it was, and the other commands read it.
+    void anExportReadsBackEverywhere_data() {
+        AddEngineColumn();
+        QTest::addColumn<QString>("format");
+        for (const QString& engine : kEngines)
+            for (const char* format : {"csv", "jsonl"})
+                QTest::addRow("%s: %s", qPrintable(engine), format) << engine << QString::fromLatin1(format);
+    }
+
+    void anExportReadsBackEverywhere() {
+        QFETCH(QString, engine);
+        QFETCH(QString, format);
+        const QString book = NewBook(engine), copy = NewBook(engine);
+        const QStringList hostile[] = {
+            {"--customer", "=1+1", "--phone", "+7 (916) 123-45-67", "--note", "a, \"b\"\nc; DROP TABLE orders"},
+            {"--customer", "Ёлкин\tП.", "--address", "ул. Ленина, 1\r\nкв. 2", "--status", "В работе", "--width",
+             "1500", "--doors", "3", "--fill", "8", "--schlegel"},
+        };
+        for (const QStringList& options : hostile) QCOMPARE(Orders(book, QStringList{"add"} + options).exitCode, 0);
+
+        const ProgramRun exported = Orders(book, {"export", "--format", format});
+        QCOMPARE(exported.exitCode, 0);
+        const ProgramRun imported = Orders(copy, {"import", "-", "--input-format", format}, exported.out);
+        QCOMPARE(imported.err, QByteArray());
+        QCOMPARE(imported.exitCode, 0);
+        QCOMPARE(ListedOrders(copy), ListedOrders(book));
+
+        const ProgramRun report = RunProgram(REPORT_COMMAND, {"--orders", "-", "--input-format", format}, exported.out);
+        QCOMPARE(report.err, QByteArray());
+        QCOMPARE(report.exitCode, 0);
+        const ProgramRun plan = RunProgram(PLAN_COMMAND, {"--orders", "-", "--input-format", format}, exported.out);
+        QCOMPARE(plan.err, QByteArray());
+        QCOMPARE(plan.exitCode, 0);
+    }
+
+    // Every bad row is reported, and then nothing of the file is entered.
+    void anImportIsAllOrNothing_data() {
+        AddEngineColumn();
+        for (const QString& engine : kEngines) NewEngineRow(engine, "file with bad rows");
+    }
+
+    void anImportIsAllOrNothing() {
+        QFETCH(QString, engine);
+        const QString book = NewBook(engine);
+        const QByteArray file =
+            "id,profile,width,height,doors,fill,customer,status\n"
+            "A-1,Н,1200,2500,2,4,Иванов,Принят\n"
+            "A-2,Н,12x0,2500,2,4,Петров,\n"
+            "A-3,Н,1200,2500,2,4,Сидоров,Продан\n"
+            "A-4,Н,1200,2500,2,4,\xff\xfe,\n"
+            "A-5,Н,1200,2500,2,4," +
+            QByteArray(1 << 20, 'x') + ",\n";
+        const QString path = BookFolder() + QStringLiteral("/bad.csv");
+        WriteFile(path, file);
+
+        const ProgramRun run = Orders(book, {"import", path, "--input-encoding", "utf-8"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray());
+        const QList<QByteArray> messages = run.err.trimmed().split('\n');
+        QCOMPARE(messages.size(), 5);
+        for (int line = 3; line <= 6; ++line)
+            QVERIFY2(messages[line - 3].startsWith(path.toUtf8() + ':' + QByteArray::number(line) + ": "), run.err);
+        QCOMPARE(ListedOrders(book), QList<QJsonObject>());
+    }
+
+    void exitStatusesSayWhatFailed_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << QString();
+        QTest::newRow("unknown action") << QStringList{"sell"} << 2
+                                        << "korvena-orders: unknown action 'sell'; see --help";
+        QTest::newRow("unknown status") << QStringList{"list", "--status", "Продан"} << 2
+                                        << "korvena-orders: --status accepts Расчёт, Принят, В работе, Готов, Выдан "
+                                           "or Отменён, not 'Продан'";
+        QTest::newRow("one of two numbers unknown") << QStringList{"set-status", "A-1", "Z-9", "Готов"} << 1
+                                                    << "korvena-orders: no order numbered Z-9 in the book";
+        QTest::newRow("a text file for a book")
+            << QStringList{"--database", "NOTES", "list"} << 2
+            << "korvena-orders: cannot open the order book NOTES: not an order book";
+    }
+
+    void exitStatusesSayWhatFailed() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const QString book = NewBook(QStringLiteral("sqlite")), notes = BookFolder() + QStringLiteral("/notes.txt");
+        WriteFile(notes, "Заказы на неделю\n");
+        QCOMPARE(Orders(book, {"import", "-", "--input-format", "csv"},
+                        "id,profile,width,height,doors,fill\n"
+                        "A-1,Н,1200,2500,2,4\n")
+                     .exitCode,
+                 0);
+        arguments.replaceInStrings(QStringLiteral("NOTES"), notes);
+
+        const ProgramRun run = Orders(book, arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(QString::fromUtf8(run.err).startsWith(QString(message).replace(QStringLiteral("NOTES"), notes)),
+                 run.err);
+        if (arguments.front() == u"set-status")
+            QCOMPARE(ListedOrders(book).front().value("status").toString(), QStringLiteral("Готов"));
+    }
+
+    void showPrintsTheReportOfKorvenaReport_data() {
+        QTest::addColumn<QStringList>("encoding");
+        QTest::newRow("UTF-8") << QStringList();
+        QTest::newRow("Windows-1251") << QStringList{"--encoding", "windows-1251"};
+    }
+
+    void showPrintsTheReportOfKorvenaReport() {
+        QFETCH(QStringList, encoding);
+        const QString book = NewBook(QStringLiteral("sqlite"));
+        const QStringList order{"--profile",       "С", "--schlegel", "--width", "2400", "--doors", "3",
+                                "--middle-frames", "1", "--fill",     "8"};
+        const ProgramRun added = Orders(book, QStringList{"add"} + order);
+        QCOMPARE(added.exitCode, 0);
+
+        const ProgramRun shown = Orders(book, QStringList{"show", QString::fromUtf8(added.out.trimmed())} + encoding);
+        const ProgramRun report = RunProgram(REPORT_COMMAND, order + encoding);
+        QCOMPARE(shown.exitCode, 0);
+        QCOMPARE(shown.out, report.out);
+    }
+
+    // A copy of a SQLite book made while it is open; a shared book is copied with pg_dump.
+    void aBackupCopiesTheBook_data() {
+        AddEngineColumn();
+        for (const QString& engine : kEngines) NewEngineRow(engine, "book in use");
+    }
+
+    void aBackupCopiesTheBook() {
+        QFETCH(QString, engine);
+        const QString book = NewBook(engine), copy = BookFolder() + QStringLiteral("/backup-%1.sqlite").arg(engine);
+        QCOMPARE(Orders(book, {"add", "--customer", "Иванов"}).exitCode, 0);
+
+        const ProgramRun run = Orders(book, {"backup", copy});
+        if (engine == u"postgresql") {
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.err.contains("pg_dump"), run.err);
+            return;
+        }
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(ListedOrders(copy), ListedOrders(book));
+        QCOMPARE(Orders(book, {"backup", copy}).exitCode, 1);  // never over an existing file
+    }
+
+    // A name that would move the cursor or change colours reaches the terminal escaped.
+    void theTextListShowsControlCharactersEscaped() {
+        const QString book = NewBook(QStringLiteral("sqlite"));
+        QCOMPARE(Orders(book, {"add", "--customer", "Иван\x1b[31m\a"}).exitCode, 0);
+        const ProgramRun run = Orders(book, {"list"});
+        QVERIFY2(run.out.contains("Иван\\x1B[31m\\x07"), run.out);
+        QVERIFY(!run.out.contains('\x1b'));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBookCommand)
+#include "tst_book_command.moc"

@@ -1,0 +1,23 @@
+#pragma once
+// The two engines every book test runs on, as rows of its table, and a new empty book on each.
+
+#include <QString>
+
+class PrivatePostgres;
+
+// Adds the column "engine" and one row per engine, each row's name prefixed to `row`.
+void AddEngineColumn();
+void NewEngineRow(const QString& engine, const char* row);
+
+// A --database value for a new, empty book on "sqlite" or "postgresql". SQLite books lie in a
+// temporary folder of the test run.
+QString NewBook(const QString& engine);
+
+// The cluster of the test run, started on first use.
+PrivatePostgres& Postgres();
+
+// Stops the cluster and removes the books; call at the end of the test run.
+void RemoveBooks();
+
+// The folder the SQLite books lie in.
+QString BookFolder();

@@ -1,0 +1,554 @@
+// The order book on SQLite and on PostgreSQL: the same table of cases runs on both.
+
+#include "BookEngines.h"
+#include "PrivatePostgres.h"
+#include "TestFiles.h"
+#include "calc/OrderChoices.h"
+#include "orders/book/BookSchema.h"
+#include "orders/book/OrderBook.h"
+#include "orders/book/OrderListModel.h"
+#include "platform/Cp1251.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+const QStringList kEngines{QStringLiteral("sqlite"), QStringLiteral("postgresql")};
+
+void EngineRows() {
+    AddEngineColumn();
+    for (const QString& engine : kEngines) NewEngineRow(engine, "book");
+}
+
+BookOrder NewOrder(const QString& customer, const QString& phone = {}) {
+    BookOrder order;
+    order.customer = customer;
+    order.phone = phone;
+    order.inputs = DefaultOrderInputs();
+    return order;
+}
+
+void CompareOrders(const BookOrder& read, const BookOrder& written) {
+    QCOMPARE(read.number, written.number);
+    QCOMPARE(read.customer, written.customer);
+    QCOMPARE(read.phone, written.phone);
+    QCOMPARE(read.address, written.address);
+    QCOMPARE(read.note, written.note);
+    QCOMPARE(read.status, written.status);
+    QCOMPARE(read.inputs.ProfileText, written.inputs.ProfileText);
+    QCOMPARE(read.inputs.UseShlegel, written.inputs.UseShlegel);
+    QCOMPARE(read.inputs.WidthText, written.inputs.WidthText);
+    QCOMPARE(read.inputs.HeightText, written.inputs.HeightText);
+    QCOMPARE(read.inputs.DoorsText, written.inputs.DoorsText);
+    QCOMPARE(read.inputs.MiddleFramesText, written.inputs.MiddleFramesText);
+    QCOMPARE(read.inputs.FillWidth, written.inputs.FillWidth);
+    QCOMPARE(read.version, written.version);
+}
+
+QStringList Numbers(const QList<BookOrder>& orders) {
+    QStringList numbers;
+    for (const BookOrder& order : orders) numbers << order.number;
+    return numbers;
+}
+
+struct HelperRun {
+    int exitCode = -1;
+    QString out;
+};
+
+HelperRun RunHelper(const QStringList& arguments) {
+    QProcess helper;
+    helper.start(QStringLiteral(BOOK_HELPER), arguments);
+    helper.closeWriteChannel();
+    if (!helper.waitForFinished(120000)) qFatal("order_book_helper did not finish");
+    return {helper.exitCode(), QString::fromUtf8(helper.readAllStandardOutput())};
+}
+
+bool RunningAsRoot() {
+    return geteuid() == 0;
+}
+
+HelperRun RunHelperUnprivileged(const QStringList& arguments) {
+    if (!RunningAsRoot()) return RunHelper(arguments);
+    QProcess helper;
+    helper.start(
+        QStringLiteral("setpriv"),
+        QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", QStringLiteral(BOOK_HELPER)} + arguments);
+    helper.closeWriteChannel();
+    if (!helper.waitForFinished(120000)) qFatal("order_book_helper did not finish");
+    return {helper.exitCode(), QString::fromUtf8(helper.readAllStandardOutput())};
+}
+
+// Changes the schema version a book says it has, as a newer program would leave it.
+void SetSchemaVersion(const QString& database, int version) {
+    const BookLocation location = BookLocationFrom(database);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            location.engine == BookEngine::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
+            QStringLiteral("schema"));
+        if (location.engine == BookEngine::Sqlite) db.setDatabaseName(location.sqlitePath);
+        else db.setConnectOptions(location.postgresOptions);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE book_schema SET version = %1").arg(version)));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("schema"));
+}
+
+int Mode(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+QString JournalMode(const QString& path) {
+    QString mode;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("journal"));
+        db.setDatabaseName(path);
+        QSqlQuery query(db.open() ? db : QSqlDatabase());
+        if (query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next()) mode = query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("journal"));
+    return mode;
+}
+
+}  // namespace
+
+class TestOrderBook : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { RemoveBooks(); }
+
+    // What --database names, and how messages show it: never with its password.
+    void theDatabaseValueNamesTheBook_data() {
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<BookEngine>("engine");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("key=value") << "host=db.local dbname=orders password='s3 cret'" << BookEngine::Postgres
+                                   << "dbname=orders host=db.local";
+        QTest::newRow("URI") << "postgresql://anna:s3cret@db.local/orders" << BookEngine::Postgres
+                             << "user=anna dbname=orders host=db.local";
+        QTest::newRow("service name") << "workshop" << BookEngine::Postgres << "service=workshop";
+        QTest::newRow("file") << "orders.sqlite" << BookEngine::Sqlite << "orders.sqlite";
+        QTest::newRow("file in a folder") << "/srv/book" << BookEngine::Sqlite << "/srv/book";
+    }
+
+    void theDatabaseValueNamesTheBook() {
+        QFETCH(QString, database);
+        QFETCH(BookEngine, engine);
+        QFETCH(QString, shown);
+        const BookLocation location = BookLocationFrom(database);
+        QCOMPARE(location.engine, engine);
+        QStringList shownParts = location.shownConnection.split(u' ');
+        QStringList expectedParts = shown.split(u' ');
+        shownParts.sort();
+        expectedParts.sort();
+        QCOMPARE(shownParts, expectedParts);
+    }
+
+    void aBrokenConnectionStringIsRefused() {
+        QVERIFY_THROWS_EXCEPTION(BookUnavailableError, BookLocationFrom(QStringLiteral("host='unclosed")));
+    }
+
+    // The user's own book is made on first use, readable by the user alone.
+    void theDefaultBookIsTheUsersAlone() {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(BookFolder() + QStringLiteral("/data")));
+        qunsetenv("KORVENA_DATABASE");
+        const QString path = DefaultSqliteBookPath();
+        QCOMPARE(path, BookFolder() + QStringLiteral("/data/korvena/orders.sqlite"));
+        OrderBook book(ChosenBookLocation());
+        QCOMPARE(book.location().sqlitePath, path);
+        QCOMPARE(Mode(QFileInfo(path).path()), 0700);
+        for (const QString& file : {path, path + QStringLiteral("-wal")}) QCOMPARE(Mode(file), 0600);
+    }
+
+    void anOrderComesBackExactlyAsItWasEntered_data() {
+        AddEngineColumn();
+        QTest::addColumn<QString>("text");
+        const std::pair<const char*, QString> texts[] = {
+            {"quotes and SQL", QStringLiteral("O'Brien \"Ltd\"; DROP TABLE orders; -- ' OR '1'='1")},
+            {"wildcards and escapes", QStringLiteral("100% \\_x_ \\\\ %s %n")},
+            {"control characters", QStringLiteral("a\tb\nc\rd\x1b[31me\x7f\x01")},
+            {"Cyrillic and more", QStringLiteral("Ёлкин Пётр 𝄞 中文 ‮reversed")},
+            {"a 1 MB name", QString(1 << 20, u'Я')},
+        };
+        for (const QString& engine : kEngines)
+            for (const auto& [row, text] : texts) QTest::addRow("%s: %s", qPrintable(engine), row) << engine << text;
+    }
+
+    void anOrderComesBackExactlyAsItWasEntered() {
+        QFETCH(QString, engine);
+        QFETCH(QString, text);
+        OrderBook book(BookLocationFrom(NewBook(engine)));
+        BookOrder order = NewOrder(text, text);
+        order.address = text;
+        order.note = text;
+        order.status = OrderStatus::InWork;
+        order.inputs = {std::string(kProfileS), true, "1 2", "2x0", "5", "4", 10};
+        book.add(order);
+
+        CompareOrders(book.order(order.number), order);
+        OrderFilter filter;
+        filter.search = text.left(10).toUpper();
+        QCOMPARE(Numbers(book.orders(filter)), QStringList{order.number});
+    }
+
+    void aNulCharacterIsRefusedWithAMessage_data() { EngineRows(); }
+    void aNulCharacterIsRefusedWithAMessage() {
+        QFETCH(QString, engine);
+        OrderBook book(BookLocationFrom(NewBook(engine)));
+        BookOrder order = NewOrder(QStringLiteral("Иванов"));
+        order.note = QStringLiteral("до") + QChar(0) + QStringLiteral("после");
+        try {
+            book.add(order);
+            QFAIL("a NUL character was taken");
+        } catch (const BookError& error) {
+            QCOMPARE(error.russian(), QStringLiteral("примечание содержит символ NUL"));
+        }
+        QCOMPARE(book.count({}), 0);
+    }
+
+    // Numbers count up within the month; an order that brings its own number keeps it when free.
+    void numbersAreTheNextFreeOfTheMonth_data() { EngineRows(); }
+    void numbersAreTheNextFreeOfTheMonth() {
+        QFETCH(QString, engine);
+        OrderBook book(BookLocationFrom(NewBook(engine)));
+        const QString month = QDate::currentDate().toString(QStringLiteral("yyMM"));
+        BookOrder first = NewOrder(QStringLiteral("первый")), own = NewOrder(QStringLiteral("свой номер")),
+                  serial = NewOrder(QStringLiteral("номер месяца")), taken = NewOrder(QStringLiteral("занятый")),
+                  next = NewOrder(QStringLiteral("следующий"));
+        own.number = QStringLiteral("Z-17");
+        serial.number = month + QStringLiteral("-0041");
+        taken.number = QStringLiteral("Z-17");
+        for (BookOrder* order : {&first, &own, &serial, &taken, &next}) book.add(*order);
+
+        QCOMPARE(first.number, month + QStringLiteral("-0001"));
+        QCOMPARE(own.number, QStringLiteral("Z-17"));
+        QCOMPARE(serial.number, month + QStringLiteral("-0041"));
+        QCOMPARE(taken.number, month + QStringLiteral("-0042"));
+        QCOMPARE(next.number, month + QStringLiteral("-0043"));
+    }
+
+    // Two programs open the same order; the second to save is refused and keeps what it typed.
+    void aSaveOverSomeoneElsesChangeIsRefused_data() { EngineRows(); }
+    void aSaveOverSomeoneElsesChangeIsRefused() {
+        QFETCH(QString, engine);
+        const BookLocation location = BookLocationFrom(NewBook(engine));
+        OrderBook office(location), workshop(location);
+        BookOrder entered = NewOrder(QStringLiteral("Сидоров"));
+        office.add(entered);
+        BookOrder atOffice = office.order(entered.number), atWorkshop = workshop.order(entered.number);
+
+        atOffice.phone = QStringLiteral("+7 900 000-00-01");
+        office.save(atOffice);
+        atWorkshop.note = QStringLiteral("замер в пятницу");
+        const BookOrder typed = atWorkshop;
+        QVERIFY_THROWS_EXCEPTION(OrderChangedError, workshop.save(atWorkshop));
+
+        CompareOrders(atWorkshop, typed);
+        CompareOrders(workshop.order(entered.number), atOffice);
+        BookOrder reloaded = workshop.order(entered.number);
+        reloaded.note = typed.note;
+        workshop.save(reloaded);
+        QCOMPARE(office.order(entered.number).note, typed.note);
+        QCOMPARE(office.order(entered.number).phone, atOffice.phone);
+    }
+
+    void severalProcessesEnterOrdersAtOnce_data() { EngineRows(); }
+    void severalProcessesEnterOrdersAtOnce() {
+        QFETCH(QString, engine);
+        const QString database = NewBook(engine);
+        OrderBook(BookLocationFrom(database));  // made before the race, as the first desk makes it
+        constexpr int kProcesses = 4, kEach = 60;
+        std::vector<std::unique_ptr<QProcess>> helpers;
+        for (int i = 0; i < kProcesses; ++i) {
+            helpers.push_back(std::make_unique<QProcess>());
+            helpers.back()->start(QStringLiteral(BOOK_HELPER), {"add", database, QString::number(kEach)});
+        }
+        QStringList printed;
+        for (const auto& helper : helpers) {
+            QVERIFY(helper->waitForFinished(120000));
+            QCOMPARE(helper->exitCode(), 0);
+            printed += QString::fromUtf8(helper->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        }
+
+        const QStringList stored = Numbers(OrderBook(BookLocationFrom(database)).orders({}));
+        QCOMPARE(stored.size(), kProcesses * kEach);
+        QCOMPARE(QSet<QString>(stored.begin(), stored.end()).size(), kProcesses * kEach);
+        printed.sort();
+        QStringList sortedStored = stored;
+        sortedStored.sort();
+        QCOMPARE(printed, sortedStored);
+    }
+
+    // kill -9 in the middle of one transaction: the book opens afterwards without any of it.
+    void aKilledImportLeavesNothingHalfDone_data() { EngineRows(); }
+    void aKilledImportLeavesNothingHalfDone() {
+        QFETCH(QString, engine);
+        const QString database = NewBook(engine);
+        BookOrder before = NewOrder(QStringLiteral("до импорта"));
+        OrderBook(BookLocationFrom(database)).add(before);
+
+        QProcess helper;
+        helper.start(QStringLiteral(BOOK_HELPER), {"import-and-wait", database, "500", "300"});
+        QVERIFY(helper.waitForReadyRead(60000));
+        QCOMPARE(helper.readLine().trimmed(), QByteArray("inside"));
+        helper.kill();
+        QVERIFY(helper.waitForFinished());
+
+        OrderBook book(BookLocationFrom(database));
+        QCOMPARE(Numbers(book.orders({})), QStringList{before.number});
+        BookOrder after = NewOrder(QStringLiteral("после"));
+        book.add(after);  // nothing the killed process held is left locked
+        QCOMPARE(book.count({}), 2);
+    }
+
+    void everyStatusChangeIsKeptWithWhoMadeIt_data() { EngineRows(); }
+    void everyStatusChangeIsKeptWithWhoMadeIt() {
+        QFETCH(QString, engine);
+        OrderBook book(BookLocationFrom(NewBook(engine)));
+        BookOrder order = NewOrder(QStringLiteral("Петрова"));
+        book.add(order);
+        book.setStatus(order.number, OrderStatus::Accepted);
+        book.setStatus(order.number, OrderStatus::Accepted);
+        order.status = OrderStatus::Ready;
+        order.version = book.order(order.number).version;
+        book.save(order);
+
+        const QList<StatusChange> history = book.history(order.number);
+        QCOMPARE(history.size(), 3);
+        QCOMPARE(history[0].from, std::nullopt);
+        QCOMPARE(history[0].to, OrderStatus::Calculation);
+        QCOMPARE(history[1].from, OrderStatus::Calculation);
+        QCOMPARE(history[1].to, OrderStatus::Accepted);
+        QCOMPARE(history[2].to, OrderStatus::Ready);
+        QVERIFY(!history[2].user.isEmpty());
+        QVERIFY(!history[2].host.isEmpty());
+        QVERIFY_THROWS_EXCEPTION(OrderNotFoundError, book.setStatus(QStringLiteral("0000-0000"), OrderStatus::Ready));
+    }
+
+    void theBinKeepsDeletedOrdersUntilEmptied_data() { EngineRows(); }
+    void theBinKeepsDeletedOrdersUntilEmptied() {
+        QFETCH(QString, engine);
+        OrderBook book(BookLocationFrom(NewBook(engine)));
+        BookOrder kept = NewOrder(QStringLiteral("остаётся")), binned = NewOrder(QStringLiteral("в корзину")),
+                  restored = NewOrder(QStringLiteral("вернётся"));
+        for (BookOrder* order : {&kept, &binned, &restored}) book.add(*order);
+        book.moveToBin(binned.number);
+        book.moveToBin(restored.number);
+        book.restore(restored.number);
+        OrderFilter bin;
+        bin.inBin = true;
+
+        QCOMPARE(Numbers(book.orders({})), (QStringList{restored.number, kept.number}));
+        QCOMPARE(Numbers(book.orders(bin)), QStringList{binned.number});
+        QCOMPARE(book.emptyBin(), 1);
+        QCOMPARE(book.count(bin), 0);
+        QVERIFY_THROWS_EXCEPTION(OrderNotFoundError, book.order(binned.number));
+        QCOMPARE(book.order(restored.number).customer, restored.customer);
+    }
+
+    void searchAndFiltersFindTheOrders_data() {
+        AddEngineColumn();
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QList<OrderStatus>>("statuses");
+        QTest::addColumn<int>("fromDays");  // from today + this many days; 99 for none
+        QTest::addColumn<QStringList>("customers");
+        const QList<OrderStatus> any;
+        const std::tuple<const char*, QString, QList<OrderStatus>, int, QStringList> cases[] = {
+            {"Cyrillic in another case", QStringLiteral("ИВАН"), any, 99, {"иваненко", "Иванов"}},
+            {"ё as е", QStringLiteral("семен"), any, 99, {"Сёмин Семён"}},
+            {"part of a phone", QStringLiteral("9161234"), any, 99, {"иваненко"}},
+            {"part of a phone as written", QStringLiteral("(916)"), any, 99, {"иваненко"}},
+            {"a % finds only a %", QStringLiteral("%"), any, 99, {"50% скидка"}},
+            {"an _ finds only an _", QStringLiteral("_"), any, 99, {}},
+            {"status", {}, {OrderStatus::Ready, OrderStatus::Delivered}, 99, {"50% скидка", "Сёмин Семён"}},
+            {"entered from today", {}, any, 0, {"50% скидка", "Сёмин Семён", "иваненко", "Иванов"}},
+            {"entered from tomorrow", {}, any, 1, {}},
+        };
+        for (const QString& engine : kEngines)
+            for (const auto& [row, search, statuses, fromDays, customers] : cases)
+                QTest::addRow("%s: %s", qPrintable(engine), row)
+                    << engine << search << statuses << fromDays << customers;
+    }
+
+    void searchAndFiltersFindTheOrders() {
+        QFETCH(QString, engine);
+        QFETCH(QString, search);
+        QFETCH(QList<OrderStatus>, statuses);
+        QFETCH(int, fromDays);
+        QFETCH(QStringList, customers);
+        OrderBook book(BookLocationFrom(NewBook(engine)));
+        const std::tuple<QString, QString, OrderStatus> entered[] = {
+            {QStringLiteral("Иванов"), QStringLiteral("8 800"), OrderStatus::Calculation},
+            {QStringLiteral("иваненко"), QStringLiteral("+7 (916) 123-45-67"), OrderStatus::Accepted},
+            {QStringLiteral("Сёмин Семён"), {}, OrderStatus::Ready},
+            {QStringLiteral("50% скидка"), {}, OrderStatus::Delivered},
+        };
+        for (const auto& [customer, phone, status] : entered) {
+            BookOrder order = NewOrder(customer, phone);
+            order.status = status;
+            book.add(order);
+        }
+        OrderFilter filter;
+        filter.search = search;
+        filter.statuses = statuses;
+        if (fromDays != 99) filter.from = QDate::currentDate().addDays(fromDays);
+
+        QStringList found;
+        for (const BookOrder& order : book.orders(filter)) found << order.customer;
+        QCOMPARE(found, customers);
+        QCOMPARE(book.count(filter), qint64(customers.size()));
+    }
+
+    // A book made by a newer version is refused and left exactly as it was.
+    void aNewerSchemaIsRefusedUntouched_data() { EngineRows(); }
+    void aNewerSchemaIsRefusedUntouched() {
+        QFETCH(QString, engine);
+        const QString database = NewBook(engine);
+        BookOrder order = NewOrder(QStringLiteral("из будущего"));
+        OrderBook(BookLocationFrom(database)).add(order);
+        SetSchemaVersion(database, kBookSchemaVersion + 1);
+        const QByteArray bytes = engine == u"sqlite" ? Contents(database) : QByteArray();
+
+        try {
+            OrderBook book(BookLocationFrom(database));
+            QFAIL("a newer book was opened");
+        } catch (const BookUnavailableError& error) {
+            QVERIFY2(error.russian().contains(QStringLiteral("создана более новой версией программы")),
+                     qPrintable(error.russian()));
+        }
+        if (engine == u"sqlite") QCOMPARE(Contents(database), bytes);
+        SetSchemaVersion(database, kBookSchemaVersion);
+        QCOMPARE(OrderBook(BookLocationFrom(database)).order(order.number).customer, order.customer);
+    }
+
+    // Readers go on reading while a program writes, and a killed writer leaves the file whole.
+    void aSqliteBookKeepsAWriteAheadLog() {
+        const QString path = NewBook(QStringLiteral("sqlite"));
+        OrderBook(BookLocationFrom(path)).count({});
+        QCOMPARE(JournalMode(path), QStringLiteral("wal"));
+    }
+
+    void aFileThatIsNoBookIsRefusedUntouched() {
+        const QString path = BookFolder() + QStringLiteral("/notes.sqlite");
+        const QByteArray text = QByteArray("Список заказов на неделю\n").repeated(200);
+        WriteFile(path, text);
+        try {
+            OrderBook book(BookLocationFrom(path));
+            QFAIL("a text file was opened as a book");
+        } catch (const BookUnavailableError& error) {
+            QVERIFY2(error.russian().startsWith(QStringLiteral("не удалось открыть книгу заказов ") + path),
+                     qPrintable(error.russian()));
+        }
+        QCOMPARE(Contents(path), text);
+    }
+
+    // As root the helper runs as "nobody", for whom the file is read-only.
+    void aReadOnlyBookRefusesToSaveWithAMessage() {
+        QTemporaryDir open;
+        QVERIFY(QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                                       QFile::ExeGroup));
+        const QString path = open.path() + QStringLiteral("/book.sqlite");
+        BookOrder order = NewOrder(QStringLiteral("только чтение"));
+        OrderBook(BookLocationFrom(path)).add(order);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        const HelperRun run = RunHelperUnprivileged({"add", path, "1"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.startsWith(QStringLiteral("cannot ")) && run.out.contains(path), qPrintable(run.out));
+        QCOMPARE(Numbers(OrderBook(BookLocationFrom(path)).orders({})), QStringList{order.number});
+    }
+
+    // A file-size limit stands in for a full disk.
+    void aFullDiskLosesNoOrder() {
+        const QString path = NewBook(QStringLiteral("sqlite"));
+        BookOrder order = NewOrder(QStringLiteral("до заполнения диска"));
+        OrderBook(BookLocationFrom(path)).add(order);
+
+        const HelperRun run = RunHelper({"add-note", path, QString::number(1 << 20), QString::number(64 << 10)});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.startsWith(QStringLiteral("cannot write to the order book ") + path), qPrintable(run.out));
+        OrderBook book(BookLocationFrom(path));
+        QCOMPARE(Numbers(book.orders({})), QStringList{order.number});
+        BookOrder next = NewOrder(QStringLiteral("после"));
+        book.add(next);
+        QCOMPARE(book.count({}), 2);
+    }
+
+    // The server stops under an open book: each use fails with a message, and once the server is
+    // back the same book works again.
+    void aStoppedServerGivesAMessageAndTheBookRecovers() {
+        OrderBook book(BookLocationFrom(NewBook(QStringLiteral("postgresql"))));
+        BookOrder first = NewOrder(QStringLiteral("до остановки"));
+        book.add(first);
+        OrderListModel model(&book);
+        QSignalSpy failed(&model, &OrderListModel::failed);
+
+        Postgres().stop();
+        BookOrder typed = NewOrder(QStringLiteral("во время остановки"));
+        const BookOrder kept = typed;
+        QVERIFY_THROWS_EXCEPTION(BookError, book.add(typed));
+        CompareOrders(typed, kept);
+        QVERIFY_THROWS_EXCEPTION(BookError, book.order(first.number));
+        model.fetchMore();
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(failed.front().front().toString().startsWith(QStringLiteral("не удалось ")));
+        Postgres().start();
+
+        book.add(typed);
+        QCOMPARE(book.count({}), 2);
+        model.reload();
+        model.fetchMore();
+        QCOMPARE(model.rowCount(), 2);
+    }
+
+    // The list fetches page after page, newest first, and reloads when another desk changes an order.
+    void theListFetchesPagesAndFollowsOtherDesks_data() { EngineRows(); }
+    void theListFetchesPagesAndFollowsOtherDesks() {
+        QFETCH(QString, engine);
+        const BookLocation location = BookLocationFrom(NewBook(engine));
+        OrderBook book(location);
+        QList<BookOrder> orders;
+        for (int i = 0; i < OrderListModel::kPageSize + 50; ++i) orders << NewOrder(QString::number(i));
+        book.addAll(orders);
+        OrderListModel model(&book);
+
+        QVERIFY(model.canFetchMore());
+        model.fetchMore();
+        QCOMPARE(model.rowCount(), OrderListModel::kPageSize);
+        model.fetchMore();
+        QCOMPARE(model.rowCount(), OrderListModel::kPageSize + 50);
+        QVERIFY(!model.canFetchMore());
+        QCOMPARE(model.orderAt(0).number, orders.back().number);
+        QCOMPARE(model.index(0, OrderListModel::Opening).data().toString(), QStringLiteral("1200 × 2500"));
+        QCOMPARE(model.index(0, OrderListModel::Status).data().toString(), QStringLiteral("Расчёт"));
+
+        if (engine != u"postgresql") return;  // one computer's programs share no notifications
+        OrderBook otherDesk(location);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        otherDesk.setStatus(orders.back().number, OrderStatus::InWork);
+        QTRY_VERIFY_WITH_TIMEOUT(!reset.isEmpty(), 20000);
+        model.fetchMore();
+        QCOMPARE(model.index(0, OrderListModel::Status).data().toString(), QStringLiteral("В работе"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOrderBook)
+#include "tst_order_book.moc"
