@@ -1,16 +1,16 @@
 // The yardstick: a bare Qt window with one label, shown as a program shows its window.
 
 #include "ShownAt.h"
+#include "WaitShown.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QTest>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QLabel label(QStringLiteral("Korvena"));
     label.show();
-    if (!QTest::qWaitForWindowExposed(&label)) return 1;
+    if (!WaitShown(label)) return 1;
     ReportShown();
     return 0;
 }

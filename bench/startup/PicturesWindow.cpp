@@ -2,20 +2,20 @@
 
 #include "ui/PicturesWindow.h"
 #include "ShownAt.h"
+#include "WaitShown.h"
 #include "ui/Application.h"
 #include "ui/uMain.h"
 
 #include <QApplication>
-#include <QTest>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const std::unique_ptr<TForm1> program = StartProgram();
     TForm1& form = *program;
     form.SketchAndCutting1->trigger();
-    if (!QTest::qWaitForWindowExposed(&form) || form.MResults->toPlainText().isEmpty()) return 1;
+    if (!WaitShown(form) || form.MResults->toPlainText().isEmpty()) return 1;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<PicturesWindow*>(window) && !QTest::qWaitForWindowExposed(window)) return 1;
+        if (qobject_cast<PicturesWindow*>(window) && !WaitShown(*window)) return 1;
     ReportShown();
     return 0;
 }

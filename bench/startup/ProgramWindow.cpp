@@ -1,17 +1,17 @@
 // The program's start-up as ui/main.cpp does it, up to the window shown with its first report.
 
 #include "ShownAt.h"
+#include "WaitShown.h"
 #include "ui/Application.h"
 #include "ui/uMain.h"
 
 #include <QApplication>
-#include <QTest>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const std::unique_ptr<TForm1> program = StartProgram();
     TForm1& form = *program;
-    if (!QTest::qWaitForWindowExposed(&form) || form.MResults->toPlainText().isEmpty()) return 1;
+    if (!WaitShown(form) || form.MResults->toPlainText().isEmpty()) return 1;
     ReportShown();
     return 0;
 }
