@@ -28,19 +28,26 @@ bool StandardInputIsOpen() {
 #endif
 }
 
+// Standard input has no file name to tell its format by: a JSON Lines file starts with an object,
+// so anything else is taken for CSV, as korvena-orders export writes it.
+OrderFileFormat FormatOfStandardInput() {
+    return std::cin.peek() == '{' ? OrderFileFormat::JsonLines : OrderFileFormat::Csv;
+}
+
 }  // namespace
 
 OrderFileInput::OrderFileInput(const std::string& fileName, std::optional<OrderFileFormat> format)
     : fileName_(fileName), fromStandardInput_(fileName == "-") {
-    if (!format) format = FormatFromFileName(fromStandardInput_ ? "" : fileName);
-    if (!format) throw OrderFileError("cannot tell the format of '" + fileName + "': give --input-format csv or jsonl");
-    format_ = *format;
-
     if (fromStandardInput_) {
         if (!StandardInputIsOpen()) throw OrderFileError("standard input is closed; there is nothing to read");
         std::ios::sync_with_stdio(false);  // read standard input in blocks, not a byte at a time
+        format_ = format ? *format : FormatOfStandardInput();
         return;
     }
+    if (!format) format = FormatFromFileName(fileName);
+    if (!format) throw OrderFileError("cannot tell the format of '" + fileName + "': give --input-format csv or jsonl");
+    format_ = *format;
+
     std::error_code error;
     const std::filesystem::path path = PathFromUtf8(fileName);
     if (std::filesystem::is_directory(path, error)) throw OrderFileError("'" + fileName + "' is a folder, not a file");

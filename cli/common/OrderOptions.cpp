@@ -49,7 +49,8 @@ std::string OneOf(std::string_view option, std::string_view value, std::span<con
 }
 
 const char* const kOrderFileOptionsHelp =
-    "  --input-format F     csv or jsonl; default from FILE's extension, .csv or .jsonl\n"
+    "  --input-format F     csv or jsonl; default from FILE's extension, .csv or .jsonl, and for\n"
+    "                       standard input jsonl when it starts with '{', else csv\n"
     "  --input-encoding E   utf-8 or windows-1251; default utf-8 when FILE is valid UTF-8 but\n"
     "                       for a few lines (which then fail), else windows-1251\n";
 

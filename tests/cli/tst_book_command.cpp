@@ -64,15 +64,16 @@ private slots:
 
         const ProgramRun exported = Orders(book, {"export", "--format", format});
         QCOMPARE(exported.exitCode, 0);
-        const ProgramRun imported = Orders(copy, {"import", "-", "--input-format", format}, exported.out);
+        // Piped on, the format is told from the bytes: standard input has no extension to go by.
+        const ProgramRun imported = Orders(copy, {"import", "-"}, exported.out);
         QCOMPARE(imported.err, QByteArray());
         QCOMPARE(imported.exitCode, 0);
         QCOMPARE(ListedOrders(copy), ListedOrders(book));
 
-        const ProgramRun report = RunProgram(REPORT_COMMAND, {"--orders", "-", "--input-format", format}, exported.out);
+        const ProgramRun report = RunProgram(REPORT_COMMAND, {"--orders", "-"}, exported.out);
         QCOMPARE(report.err, QByteArray());
         QCOMPARE(report.exitCode, 0);
-        const ProgramRun plan = RunProgram(PLAN_COMMAND, {"--orders", "-", "--input-format", format}, exported.out);
+        const ProgramRun plan = RunProgram(PLAN_COMMAND, {"--orders", "-"}, exported.out);
         QCOMPARE(plan.err, QByteArray());
         QCOMPARE(plan.exitCode, 0);
     }
