@@ -6,8 +6,8 @@
 namespace {
 
 struct CustomerFieldNames {
-    std::string_view name;                    // as the export writes it
-    std::array<std::string_view, 4> folded;   // every name taken, as FieldNameKey folds them
+    std::string_view name;                   // as the export writes it
+    std::array<std::string_view, 4> folded;  // every name taken, as FieldNameKey folds them
 };
 
 constexpr CustomerFieldNames kNames[kCustomerFieldCount] = {

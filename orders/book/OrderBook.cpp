@@ -127,15 +127,22 @@ public:
         if (!sqlite) exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLock));
     }
     ~Writing() {
-        if (open_) QSqlQuery(book_.db_).exec(QStringLiteral("ROLLBACK"));
+        if (!open_) return;
+        finishKept();
+        QSqlQuery(book_.db_).exec(QStringLiteral("ROLLBACK"));
     }
     void commit() {
+        finishKept();
         if (book_.location_.engine == BookEngine::Postgres) exec(QStringLiteral("NOTIFY ") + kChannel);
         exec(QStringLiteral("COMMIT"));
         open_ = false;
     }
 
 private:
+    void finishKept() {
+        for (QSqlQuery& query : book_.prepared_) query.finish();
+    }
+
     void exec(const QString& statement) {
         QSqlQuery query(book_.db_);
         if (!query.exec(statement))
@@ -157,6 +164,7 @@ OrderBook::OrderBook(const BookLocation& location, QObject* parent)
 }
 
 OrderBook::~OrderBook() {
+    prepared_.clear();
     db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(connectionName_);
@@ -172,13 +180,29 @@ void OrderBook::fail(const QString& englishWhat, const QString& russianWhat, con
     throw BookError(english, russian);
 }
 
+// Statements with values that write are prepared once per connection and kept: PostgreSQL would
+// otherwise prepare and drop each one on every use, three round trips instead of one. Reads are
+// not kept: a SQLite statement left unfinished would hold its snapshot of the book, and the next
+// write would find it stale. The write transaction finishes the kept ones before it ends.
 QSqlQuery OrderBook::run(const QString& statement, const QVariantList& values, bool writing) const {
     QSqlQuery query(db_);
-    query.setForwardOnly(true);
     // PostgreSQL prepares no table definitions; a statement without values needs no preparing.
-    bool done = values.isEmpty() ? query.exec(statement) : query.prepare(statement);
+    bool done = true;
+    if (values.isEmpty()) {
+        query.setForwardOnly(true);
+        done = query.exec(statement);
+    } else if (!writing) {
+        query.setForwardOnly(true);
+        done = query.prepare(statement);
+    } else if (const auto kept = prepared_.constFind(statement); kept != prepared_.constEnd()) {
+        query = *kept;
+    } else {
+        query.setForwardOnly(true);
+        done = query.prepare(statement);
+        if (done) prepared_.insert(statement, query);
+    }
     if (done && !values.isEmpty()) {
-        for (const QVariant& value : values) query.addBindValue(NullAsEmpty(value));
+        for (int i = 0; i < values.size(); ++i) query.bindValue(i, NullAsEmpty(values[i]));
         done = query.exec();
     }
     if (!done) {
@@ -299,6 +323,7 @@ bool OrderBook::connectionLost() const {
 // A server that went away and came back: the next use of the book connects again.
 void OrderBook::reconnectIfLost() const {
     if (!lost_) return;
+    prepared_.clear();
     db_.close();
     if (!db_.open()) fail(QStringLiteral("reopen"), QStringLiteral("снова открыть"), Why(db_.lastError()));
     lost_ = false;
@@ -317,8 +342,9 @@ void OrderBook::addAll(QList<BookOrder>& orders, const std::function<void(int)>&
     QList<BookOrder> added = orders;
     {
         Writing writing(*this);
+        QHash<QString, qint64> nextSerials;
         for (int i = 0; i < added.size(); ++i) {
-            addInTransaction(added[i]);
+            addInTransaction(added[i], nextSerials);
             if (progress) progress(i + 1);
         }
         writing.commit();
@@ -327,49 +353,68 @@ void OrderBook::addAll(QList<BookOrder>& orders, const std::function<void(int)>&
     emit ordersChanged();
 }
 
-QString OrderBook::nextNumber(const QDateTime& when) const {
+// The write transaction keeps others from entering orders meanwhile, so the month's next serial,
+// once read, is counted on in `nextSerials` for the rest of the transaction.
+QString OrderBook::nextNumber(const QDateTime& when, QHash<QString, qint64>& nextSerials) const {
     const QString month = when.toString(QStringLiteral("yyMM"));
-    QSqlQuery query = run(QStringLiteral("SELECT MAX(serial) FROM orders WHERE month = ?"), {month}, true);
-    const qint64 serial = query.next() ? query.value(0).toLongLong() + 1 : 1;
-    return month + u'-' + QStringLiteral("%1").arg(serial, 4, 10, QChar(u'0'));
+    auto next = nextSerials.find(month);
+    if (next == nextSerials.end()) {
+        QSqlQuery query = run(QStringLiteral("SELECT MAX(serial) FROM orders WHERE month = ?"), {month}, true);
+        next = nextSerials.insert(month, query.next() ? query.value(0).toLongLong() + 1 : 1);
+    }
+    return month + u'-' + QStringLiteral("%1").arg(*next, 4, 10, QChar(u'0'));
 }
 
-void OrderBook::addInTransaction(BookOrder& order) {
+void OrderBook::addInTransaction(BookOrder& order, QHash<QString, qint64>& nextSerials) {
     const QDateTime now = QDateTime::currentDateTime();
     if (order.number.isEmpty() ||
         run(QStringLiteral("SELECT 1 FROM orders WHERE number = ?"), {order.number}, true).next())
-        order.number = nextNumber(now);
+        order.number = nextNumber(now, nextSerials);
     const std::optional<std::pair<QString, qint64>> monthAndSerial = MonthAndSerial(order.number);
+    if (monthAndSerial && nextSerials.contains(monthAndSerial->first))
+        nextSerials[monthAndSerial->first] = std::max(nextSerials[monthAndSerial->first], monthAndSerial->second + 1);
     const qint64 at = now.toMSecsSinceEpoch();
     order.created = order.changed = QDateTime::fromMSecsSinceEpoch(at);
     order.version = 1;
     order.inBin = false;
     const TOrderInputs& inputs = order.inputs;
-    run(QStringLiteral("INSERT INTO orders (%1, month, serial, search_text) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(kColumns),
-        {order.number,
-         at,
-         at,
-         order.customer,
-         order.phone,
-         order.address,
-         order.note,
-         int(order.status),
-         FromWindows1251(inputs.ProfileText),
-         inputs.UseShlegel ? 1 : 0,
-         FromWindows1251(inputs.WidthText),
-         FromWindows1251(inputs.HeightText),
-         FromWindows1251(inputs.DoorsText),
-         FromWindows1251(inputs.MiddleFramesText),
-         inputs.FillWidth,
-         order.version,
-         0,
-         monthAndSerial ? QVariant(monthAndSerial->first) : QVariant(QMetaType(QMetaType::QString)),
-         monthAndSerial ? QVariant(monthAndSerial->second) : QVariant(QMetaType(QMetaType::LongLong)),
-         SearchColumn(order.number, order.customer, order.phone)},
-        true);
-    recordStatus(order.number, std::nullopt, order.status, at);
+    QVariantList values{order.number,
+                        at,
+                        at,
+                        order.customer,
+                        order.phone,
+                        order.address,
+                        order.note,
+                        int(order.status),
+                        FromWindows1251(inputs.ProfileText),
+                        inputs.UseShlegel ? 1 : 0,
+                        FromWindows1251(inputs.WidthText),
+                        FromWindows1251(inputs.HeightText),
+                        FromWindows1251(inputs.DoorsText),
+                        FromWindows1251(inputs.MiddleFramesText),
+                        inputs.FillWidth,
+                        order.version,
+                        0,
+                        monthAndSerial ? QVariant(monthAndSerial->first) : QVariant(QMetaType(QMetaType::QString)),
+                        monthAndSerial ? QVariant(monthAndSerial->second) : QVariant(QMetaType(QMetaType::LongLong)),
+                        SearchColumn(order.number, order.customer, order.phone)};
+    const QString insert = QStringLiteral(
+                               "INSERT INTO orders (%1, month, serial, search_text) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                               .arg(kColumns);
+    if (location_.engine == BookEngine::Sqlite) {
+        run(insert, values, true);
+        recordStatus(order.number, std::nullopt, order.status, at);
+        return;
+    }
+    // On PostgreSQL the order and the start of its history go in one statement: a round trip to
+    // the server costs more than the work of either.
+    values << at << int(order.status) << user_ << host_;
+    run(QStringLiteral("WITH added AS (%1 RETURNING id) "
+                       "INSERT INTO status_changes (order_id, at, from_status, to_status, os_user, host) "
+                       "SELECT id, ?, NULL, ?, ?, ? FROM added")
+            .arg(insert),
+        values, true);
 }
 
 void OrderBook::recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at) {
@@ -497,12 +542,14 @@ QList<StatusChange> OrderBook::history(const QString& number) const {
 }
 
 // The WHERE clause of a filter, its values appended to `values`.
-QString OrderBook::whereClause(const OrderFilter& filter, QVariantList& values) {
+QString OrderBook::whereClause(const OrderFilter& filter, QVariantList& values) const {
     QStringList conditions{QStringLiteral("in_bin = ?")};
     values << (filter.inBin ? 1 : 0);
     if (!filter.search.isEmpty()) {
-        conditions << QStringLiteral("search_text LIKE ? ESCAPE '\\'");
-        values << ContainsPattern(filter.search);
+        // A plain search for the text, so that nothing in it is taken for a wildcard.
+        conditions << (location_.engine == BookEngine::Sqlite ? QStringLiteral("instr(search_text, ?) > 0")
+                                                              : QStringLiteral("strpos(search_text, ?) > 0"));
+        values << FoldedForSearch(filter.search);
     }
     if (!filter.statuses.isEmpty()) {
         QStringList marks;

@@ -7,6 +7,7 @@
 #include "orders/book/BookLocation.h"
 #include "orders/book/BookOrder.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
@@ -76,11 +77,11 @@ private:
     void migrate();
     bool connectionLost() const;
     void reconnectIfLost() const;
-    QString nextNumber(const QDateTime& when) const;
-    void addInTransaction(BookOrder& order);
+    QString nextNumber(const QDateTime& when, QHash<QString, qint64>& nextSerials) const;
+    void addInTransaction(BookOrder& order, QHash<QString, qint64>& nextSerials);
     void recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at);
     void changeOne(const QString& number, const std::function<void(qint64 at, OrderStatus status)>& change);
-    static QString whereClause(const OrderFilter& filter, QVariantList& values);
+    QString whereClause(const OrderFilter& filter, QVariantList& values) const;
     QSqlQuery run(const QString& statement, const QVariantList& values, bool writing) const;
     [[noreturn]] void fail(const QString& englishWhat, const QString& russianWhat, const QString& detail) const;
     [[noreturn]] void refuse(const QString& detail) const;
@@ -93,4 +94,5 @@ private:
     QString host_;
     mutable bool lost_ = false;
     mutable QString lastDetail_;
+    mutable QHash<QString, QSqlQuery> prepared_;  // by statement
 };

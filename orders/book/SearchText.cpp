@@ -13,11 +13,3 @@ QString SearchColumn(const QString& number, const QString& customer, const QStri
     return FoldedForSearch(number) + u'\x1f' + FoldedForSearch(customer) + u'\x1f' + FoldedForSearch(phone) + u'\x1f' +
            digits;
 }
-
-QString ContainsPattern(const QString& text) {
-    QString pattern = FoldedForSearch(text);
-    pattern.replace(u'\\', QStringLiteral("\\\\"))
-        .replace(u'%', QStringLiteral("\\%"))
-        .replace(u'_', QStringLiteral("\\_"));
-    return u'%' + pattern + u'%';
-}

@@ -10,6 +10,3 @@ QString FoldedForSearch(const QString& text);
 
 // The order's search column.
 QString SearchColumn(const QString& number, const QString& customer, const QString& phone);
-
-// The LIKE pattern that finds `text` anywhere in a search column, its wildcards escaped with '\'.
-QString ContainsPattern(const QString& text);

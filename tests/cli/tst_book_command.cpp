@@ -145,6 +145,48 @@ private slots:
             QCOMPARE(ListedOrders(book).front().value("status").toString(), QStringLiteral("Готов"));
     }
 
+    void showPrintsTheReportOfKorvenaReport_data() {
+        QTest::addColumn<QStringList>("encoding");
+        QTest::newRow("UTF-8") << QStringList();
+        QTest::newRow("Windows-1251") << QStringList{"--encoding", "windows-1251"};
+    }
+
+    void showPrintsTheReportOfKorvenaReport() {
+        QFETCH(QStringList, encoding);
+        const QString book = NewBook(QStringLiteral("sqlite"));
+        const QStringList order{"--profile",       "С", "--schlegel", "--width", "2400", "--doors", "3",
+                                "--middle-frames", "1", "--fill",     "8"};
+        const ProgramRun added = Orders(book, QStringList{"add"} + order);
+        QCOMPARE(added.exitCode, 0);
+
+        const ProgramRun shown = Orders(book, QStringList{"show", QString::fromUtf8(added.out.trimmed())} + encoding);
+        const ProgramRun report = RunProgram(REPORT_COMMAND, order + encoding);
+        QCOMPARE(shown.exitCode, 0);
+        QCOMPARE(shown.out, report.out);
+    }
+
+    // A copy of a SQLite book made while it is open; a shared book is copied with pg_dump.
+    void aBackupCopiesTheBook_data() {
+        AddEngineColumn();
+        for (const QString& engine : kEngines) NewEngineRow(engine, "book in use");
+    }
+
+    void aBackupCopiesTheBook() {
+        QFETCH(QString, engine);
+        const QString book = NewBook(engine), copy = BookFolder() + QStringLiteral("/backup-%1.sqlite").arg(engine);
+        QCOMPARE(Orders(book, {"add", "--customer", "Иванов"}).exitCode, 0);
+
+        const ProgramRun run = Orders(book, {"backup", copy});
+        if (engine == u"postgresql") {
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.err.contains("pg_dump"), run.err);
+            return;
+        }
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(ListedOrders(copy), ListedOrders(book));
+        QCOMPARE(Orders(book, {"backup", copy}).exitCode, 1);  // never over an existing file
+    }
+
     // A name that would move the cursor or change colours reaches the terminal escaped.
     void theTextListShowsControlCharactersEscaped() {
         const QString book = NewBook(QStringLiteral("sqlite"));
