@@ -42,3 +42,7 @@ TOrderInputs BookCompanion::currentInputs() const {
 void BookCompanion::showInputs(const TOrderInputs& inputs) {
     form_.ShowInputs(inputs);
 }
+
+void BookCompanion::planTogether(const std::vector<NumberedInputs>& orders) {
+    form_.PlanTogether(orders);
+}

@@ -23,6 +23,7 @@ public:
 
     TOrderInputs currentInputs() const override;
     void showInputs(const TOrderInputs& inputs) override;
+    void planTogether(const std::vector<NumberedInputs>& orders) override;
 
 private:
     TForm1& form_;

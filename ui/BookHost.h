@@ -5,12 +5,23 @@
 
 #include "calc/OrderInputs.h"
 
+#include <QString>
+
+#include <vector>
+
+struct NumberedInputs {
+    QString number;
+    TOrderInputs inputs;
+};
+
 class BookHost {
 public:
     // The order as the main window's inputs hold it now.
     virtual TOrderInputs currentInputs() const = 0;
     // Puts an order's inputs into the main window, which recalculates as if they had been typed.
     virtual void showInputs(const TOrderInputs& inputs) = 0;
+    // Plans the orders together in the pictures window's cutting tab, off the window's thread.
+    virtual void planTogether(const std::vector<NumberedInputs>& orders) = 0;
 
 protected:
     ~BookHost() = default;

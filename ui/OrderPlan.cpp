@@ -11,6 +11,23 @@ namespace {
 // A plan for the window is made while the user waits: the search stops early.
 constexpr double kPlanSeconds = 1.0;
 
+// The pieces of every order, each labelled with its id; the first order that gives none ends it.
+OrderPieces PiecesOf(const OrderPlanRequest& request) {
+    if (request.together.empty()) return PiecesOfOrder(request.order.orderId.toStdString(), request.order.order);
+    OrderPieces all;
+    for (const SketchOrder& sketch : request.together) {
+        OrderPieces one = PiecesOfOrder(sketch.orderId.toStdString(), sketch.order);
+        if (!one.error.empty()) {
+            one.message = sketch.orderId.toStdString() + ": " + one.message;
+            return one;
+        }
+        all.pieces.insert(all.pieces.end(), one.pieces.begin(), one.pieces.end());
+        all.schlegelLength += one.schlegelLength;
+        all.sealLength += one.sealLength;
+    }
+    return all;
+}
+
 PlanInput InputOf(OrderPieces pieces, const CuttingSettings& settings) {
     PlanInput input;
     input.settings.kerf = settings.kerf;
@@ -29,7 +46,7 @@ OrderPlan PlanOrder(const OrderPlanRequest& request) {
     OrderPlan result;
     result.generation = request.generation;
     try {
-        OrderPieces pieces = PiecesOfOrder(request.order.orderId.toStdString(), request.order.order);
+        OrderPieces pieces = PiecesOf(request);
         if (!pieces.error.empty()) {
             result.message = QString::fromStdString(pieces.message);
             return result;

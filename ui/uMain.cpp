@@ -14,12 +14,15 @@
 #include "platform/qt/RadioTabStop.h"
 #include "platform/qt/StandInFonts.h"
 #include "resources/KorvenaResources.h"
+#include "ui/CuttingTab.h"
+#include "ui/PicturesWindow.h"
 #include "ui/ReportText.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTabWidget>
 
 TForm1* Form1 = nullptr;
 
@@ -142,6 +145,17 @@ void TForm1::SketchAndCutting1Click() {
 
 void TForm1::OrderBook1Click() {
     RunGuarded(this, [this] { Book.open(); });
+}
+
+void TForm1::PlanTogether(const std::vector<NumberedInputs>& orders) {
+    std::vector<SketchOrder> sketches;
+    for (const NumberedInputs& numbered : orders) {
+        const TOrderParams order = ReadOrder(numbered.inputs);
+        sketches.push_back({order, CalculateDoorSet(order), numbered.number});
+    }
+    Pictures.open(*this);
+    Pictures.window()->Tabs->setCurrentWidget(Pictures.window()->Cutting);
+    Pictures.window()->Cutting->planTogether(sketches);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

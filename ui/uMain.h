@@ -44,6 +44,9 @@ public:
     TOrderInputs ReadInputs() const;
     // Puts an order into the inputs and recalculates once, as if it had been typed.
     void ShowInputs(const TOrderInputs& inputs);
+    // Opens the pictures window with these orders planned together in its cutting tab. Throws
+    // EConvertError for an order whose inputs cannot be read.
+    void PlanTogether(const std::vector<NumberedInputs>& orders);
     // The order book's window once opened; null before.
     QWidget* OrderBookWindow() const { return Book.window(); }
 

@@ -11,6 +11,9 @@
 #include "orders/book/OrderBook.h"
 #include "orders/book/OrderListModel.h"
 #include "ui/BookCompanion.h"
+#include "ui/CuttingTab.h"
+#include "ui/DiagramView.h"
+#include "ui/PicturesWindow.h"
 #include "ui/book/BookSettings.h"
 #include "ui/book/BookWindow.h"
 #include "ui/book/NewOrderDialog.h"
@@ -23,7 +26,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
 
@@ -67,6 +73,21 @@ void AnswerNextQuestion(QMessageBox::StandardButton answer) {
         QVERIFY(box && box->button(answer));
         box->button(answer)->click();
     });
+}
+
+PicturesWindow* ShownPicturesWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* pictures = qobject_cast<PicturesWindow*>(window); pictures && pictures->isVisible()) return pictures;
+    return nullptr;
+}
+
+// The orders whose pieces a plan cuts.
+QSet<QString> OrdersCut(const CuttingPlan& plan) {
+    QSet<QString> orders;
+    for (const KindPlan& kind : plan.kinds)
+        for (const PlanBar& bar : kind.bars)
+            for (const PlanCut& cut : bar.cuts) orders << QString::fromStdString(cut.order);
+    return orders;
 }
 
 void PressDialogSave(NewOrderDialog& dialog) {
@@ -246,10 +267,8 @@ private slots:
         QCOMPARE(dialog->Customer->text(), "Кузнецова");
         QCOMPARE(dialog->Note->toPlainText(), "позвонить в пятницу");
 
-        if (fault == u"file")
-            QVERIFY(QFile::remove(database));
-        else
-            Postgres().start();
+        if (fault == u"file") QVERIFY(QFile::remove(database));
+        else Postgres().start();
         PressDialogSave(*dialog);
         QTRY_VERIFY(!dialog);
         QVERIFY(!window.Problem->isVisible());
@@ -292,6 +311,39 @@ private slots:
         window.EmptyBinButton->click();
         QVERIFY_THROWS_EXCEPTION(OrderNotFoundError, desk.order(second.number));
         QCOMPARE(desk.order(first.number).customer, "Первый");
+    }
+
+    // Cancelling drops the plan being made and goes back to the main window's order, which has no id.
+    void planningTheSelectedOrdersTogether_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("planned") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void planningTheSelectedOrdersTogether() {
+        QFETCH(bool, cancel);
+        const QString database = NewBook("sqlite");
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder first = OrderFor("Первый", "2000"), second = OrderFor("Второй", "2400");
+        desk.add(first);
+        desk.add(second);
+        BookWindow& window = OpenWindow(database);
+        window.selectOrders({first.number, second.number});
+        window.PlanButton->click();
+
+        PicturesWindow* pictures = ShownPicturesWindow();
+        QVERIFY(pictures);
+        CuttingTab& cutting = *pictures->Cutting;
+        QCOMPARE(pictures->Tabs->currentWidget(), &cutting);
+        QVERIFY(cutting.Progress->isVisible());
+        QVERIFY(cutting.CancelButton->isVisible());
+        if (cancel) cutting.CancelButton->click();
+        QSignalSpy shown(&cutting, &CuttingTab::planShown);
+        QVERIFY(shown.wait(60000));
+        QVERIFY(cutting.Diagram->plan());
+        const QSet<QString> expected = cancel ? QSet<QString>{QString()} : QSet<QString>{first.number, second.number};
+        QCOMPARE(OrdersCut(*cutting.Diagram->plan()), expected);
+        QVERIFY(!cutting.Progress->isVisible());
+        QVERIFY(!cutting.CancelButton->isVisible());
     }
 
     // The file korvena-report --orders and korvena-plan --orders read: the order's number as its id.

@@ -101,8 +101,9 @@ QLayout* BookWindow::MakeFilterRow() {
     BinButton->setCheckable(true);
     Database = new QLineEdit;
     Database->setPlaceholderText(QStringLiteral("Книга на этом компьютере"));
-    Database->setToolTip(QStringLiteral("Строка подключения PostgreSQL или имя службы. Пароль здесь не "
-                                        "хранится: его хранит файл ~/.pgpass."));
+    Database->setToolTip(
+        QStringLiteral("Строка подключения PostgreSQL или имя службы. Пароль здесь не "
+                       "хранится: его хранит файл ~/.pgpass."));
     ConnectButton = Button("Подключить");
 
     auto* row = new QHBoxLayout;
@@ -131,12 +132,14 @@ QLayout* BookWindow::MakeButtonRow() {
     RestoreButton = Button("Восстановить");
     EmptyBinButton = Button("Очистить корзину");
     ExportButton = Button("Экспорт…");
+    PlanButton = Button("Раскрой выбранных");
 
     auto* row = new QHBoxLayout;
-    for (QPushButton* button : {OpenButton, SaveButton, SaveNewButton, StatusButton, DeleteButton, RestoreButton,
-                                EmptyBinButton})
+    for (QPushButton* button :
+         {OpenButton, SaveButton, SaveNewButton, StatusButton, DeleteButton, RestoreButton, EmptyBinButton})
         row->addWidget(button);
     row->addStretch();
+    row->addWidget(PlanButton);
     row->addWidget(ExportButton);
     return row;
 }
@@ -156,6 +159,7 @@ void BookWindow::BindEvents() {
     connect(RestoreButton, &QPushButton::clicked, this, &BookWindow::RestoreClick);
     connect(EmptyBinButton, &QPushButton::clicked, this, &BookWindow::EmptyBinClick);
     connect(ExportButton, &QPushButton::clicked, this, &BookWindow::ExportClick);
+    connect(PlanButton, &QPushButton::clicked, this, &BookWindow::PlanClick);
 }
 
 void BookWindow::connectBook() {
@@ -305,9 +309,9 @@ void BookWindow::EmptyBinClick() {
     RunOnBook(
         this,
         [this] {
-            const auto answer = QMessageBox::question(
-                this, windowTitle(), QStringLiteral("Удалить навсегда все заказы из корзины?"),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            const auto answer =
+                QMessageBox::question(this, windowTitle(), QStringLiteral("Удалить навсегда все заказы из корзины?"),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             if (answer == QMessageBox::Yes) OpenBook().emptyBin();
         },
         [this](const QString& message) { ShowProblem(message); });
@@ -322,6 +326,17 @@ void BookWindow::ExportClick() {
                 this, QStringLiteral("Экспорт заказов"), QDir::home().filePath(QStringLiteral("Заказы.csv")),
                 QStringLiteral("CSV (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
             if (!path.isEmpty()) exportSelected(path);
+        },
+        [this](const QString& message) { ShowProblem(message); });
+}
+
+void BookWindow::PlanClick() {
+    RunOnBook(
+        this,
+        [this] {
+            std::vector<NumberedInputs> orders;
+            for (const BookOrder& order : SelectedOrders()) orders.push_back({order.number, order.inputs});
+            if (!orders.empty()) host_.planTogether(orders);
         },
         [this](const QString& message) { ShowProblem(message); });
 }
@@ -371,6 +386,7 @@ void BookWindow::EnableCommands() {
     StatusButton->setEnabled(selected && !inBin);
     DeleteButton->setEnabled(selected && !inBin);
     ExportButton->setEnabled(selected);
+    PlanButton->setEnabled(selected);
     RestoreButton->setVisible(inBin);
     RestoreButton->setEnabled(selected);
     EmptyBinButton->setVisible(inBin);
@@ -387,7 +403,8 @@ OrderBook& BookWindow::OpenBook() {
 QStringList BookWindow::SelectedNumbers() const {
     QStringList numbers;
     if (!model_) return numbers;
-    for (const QModelIndex& row : Orders->selectionModel()->selectedRows()) numbers << model_->orderAt(row.row()).number;
+    for (const QModelIndex& row : Orders->selectionModel()->selectedRows())
+        numbers << model_->orderAt(row.row()).number;
     return numbers;
 }
 

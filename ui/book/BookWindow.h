@@ -63,6 +63,7 @@ public:
     QPushButton* RestoreButton = nullptr;
     QPushButton* EmptyBinButton = nullptr;
     QPushButton* ExportButton = nullptr;
+    QPushButton* PlanButton = nullptr;
     NewOrderDialog* NewOrder = nullptr;  // while it is open
 
 protected:
@@ -84,6 +85,7 @@ private:
     void RestoreClick();
     void EmptyBinClick();
     void ExportClick();
+    void PlanClick();
     void SelectKept(const QModelIndex& parent, int first, int last);
     void ShowProblem(const QString& russianMessage);
     void ShowOpened();
