@@ -181,7 +181,7 @@ private slots:
             window.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&window));
         }
-        QTRY_VERIFY(window.list()->rowOf(order.number) >= 0);
+        QTRY_VERIFY(RowOf(window, order.number) >= 0);
         const int row = window.list()->rowOf(order.number);
         QCOMPARE(window.list()->index(row, OrderListModel::Customer).data().toString(), "Петров");
         QCOMPARE(window.list()->index(row, OrderListModel::Status).data().toString(), "В работе");
@@ -375,6 +375,7 @@ private slots:
             BookWindow& window = OpenWindow(database);
             window.resize(700, 420);
             window.Orders->horizontalHeader()->resizeSection(OrderListModel::Customer, 260);
+            window.close();
             window_.reset();
         }
         BookWindow& window = OpenWindow(database);

@@ -81,7 +81,7 @@ BookWindow::BookWindow(BookHost& host, QWidget& mainWindow)
     mainWindow_.installEventFilter(this);
     ShowOpened();
     connectBook();
-    if (!settings.columns.isEmpty()) Orders->horizontalHeader()->restoreState(settings.columns);
+    if (model_ && !settings.columns.isEmpty()) Orders->horizontalHeader()->restoreState(settings.columns);
 }
 
 BookWindow::~BookWindow() {
@@ -163,7 +163,8 @@ void BookWindow::BindEvents() {
 }
 
 void BookWindow::connectBook() {
-    const QByteArray columns = Orders->horizontalHeader()->saveState();
+    // The columns as the user left them, kept over the new list; none before the first list.
+    const QByteArray columns = model_ ? Orders->horizontalHeader()->saveState() : QByteArray();
     Orders->setModel(nullptr);
     delete model_;
     model_ = nullptr;
@@ -187,7 +188,7 @@ void BookWindow::connectBook() {
     connect(model_, &OrderListModel::modelAboutToBeReset, this, [this] { keptSelection_ = SelectedNumbers(); });
     connect(model_, &OrderListModel::rowsInserted, this, &BookWindow::SelectKept);
     Orders->setModel(model_);
-    Orders->horizontalHeader()->restoreState(columns);
+    if (!columns.isEmpty()) Orders->horizontalHeader()->restoreState(columns);
     connect(Orders->selectionModel(), &QItemSelectionModel::selectionChanged, this, &BookWindow::EnableCommands);
     FilterChange();
 }
