@@ -192,8 +192,8 @@ private slots:
         AddEngineColumn();
         QTest::addColumn<bool>("reload");
         for (const QString& engine : kEngines) {
-            NewEngineRow(engine, "kept") << false;
-            NewEngineRow(engine, "reloaded") << true;
+            QTest::addRow("%s: kept", qPrintable(engine)) << engine << false;
+            QTest::addRow("%s: reloaded", qPrintable(engine)) << engine << true;
         }
     }
     void aRefusedSaveLosesNothing() {
@@ -373,13 +373,13 @@ private slots:
         const QString database = NewBook("sqlite");
         {
             BookWindow& window = OpenWindow(database);
-            window.resize(700, 420);
+            window.resize(1100, 520);
             window.Orders->horizontalHeader()->resizeSection(OrderListModel::Customer, 260);
             window.close();
             window_.reset();
         }
         BookWindow& window = OpenWindow(database);
-        QCOMPARE(window.size(), QSize(700, 420));
+        QCOMPARE(window.size(), QSize(1100, 520));
         QCOMPARE(window.Orders->horizontalHeader()->sectionSize(OrderListModel::Customer), 260);
     }
 
