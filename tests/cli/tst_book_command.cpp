@@ -187,6 +187,19 @@ private slots:
         QCOMPARE(Orders(book, {"backup", copy}).exitCode, 1);  // never over an existing file
     }
 
+    // Without --database the environment names the book; --database still comes first.
+    void theEnvironmentNamesTheBook() {
+        const QString fromEnvironment = NewBook(QStringLiteral("sqlite")), given = NewBook(QStringLiteral("sqlite"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KORVENA_DATABASE"), fromEnvironment);
+        QCOMPARE(RunProgram(BOOK_COMMAND, {"add", "--customer", "окружение"}, {}, environment).exitCode, 0);
+        QCOMPARE(RunProgram(BOOK_COMMAND, {"--database", given, "add"}, {}, environment).exitCode, 0);
+
+        QCOMPARE(ListedOrders(fromEnvironment).size(), 1);
+        QCOMPARE(ListedOrders(fromEnvironment).front().value("customer").toString(), QStringLiteral("окружение"));
+        QCOMPARE(ListedOrders(given).size(), 1);
+    }
+
     // A name that would move the cursor or change colours reaches the terminal escaped.
     void theTextListShowsControlCharactersEscaped() {
         const QString book = NewBook(QStringLiteral("sqlite"));

@@ -1,5 +1,6 @@
 #include "PrivatePostgres.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -37,6 +38,20 @@ PrivatePostgres::PrivatePostgres() {
             {"-D", root_ + "/data", "-A", "trust", "-U", "postgres", "-E", "UTF8", "--locale=C", "--no-sync"}, &output))
         qFatal("PrivatePostgres: initdb failed:\n%s", qPrintable(output));
     start();
+    watchTestProcess();
+}
+
+// A test that crashes or is killed by its time limit runs no destructor: a watcher stops the
+// server and removes the cluster once the test process is gone.
+void PrivatePostgres::watchTestProcess() const {
+    const QString stop = (RunningAsRoot() ? QStringLiteral("runuser -u postgres -- ") : QString()) + kServerPrograms +
+                         QStringLiteral("pg_ctl stop -m immediate -D \"$2/data\"");
+    const QString script = QStringLiteral(
+                               "while kill -0 \"$1\" 2>/dev/null; do sleep 1; done; "
+                               "[ -d \"$2/data\" ] || exit 0; %1 >/dev/null 2>&1; rm -rf \"$2\"")
+                               .arg(stop);
+    QProcess::startDetached(QStringLiteral("bash"), {"-c", script, "postgres-watcher",
+                                                     QString::number(QCoreApplication::applicationPid()), root_});
 }
 
 PrivatePostgres::~PrivatePostgres() {

@@ -22,6 +22,7 @@ public:
 
 private:
     QString connectionTo(const QString& database) const;
+    void watchTestProcess() const;
     bool runAsServerUser(const QString& program, const QStringList& arguments, QString* output = nullptr) const;
 
     QString root_;
