@@ -9,6 +9,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -58,6 +60,11 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
     SheetTrim = UsualOrField(-1, 100, 5, settings.sheetTrim);
     PlanningLabel = new QLabel(QStringLiteral("Идёт расчёт раскроя…"));
     PlanningLabel->hide();
+    // The optimiser does not say how far it is: the bar only shows that it works.
+    Progress = new QProgressBar;
+    Progress->setRange(0, 0);
+    Progress->setMaximumWidth(160);
+    CancelButton = new QPushButton(QStringLiteral("Отмена"));
 
     auto* fields = new QHBoxLayout;
     const std::pair<const char*, QSpinBox*> labelled[] = {
@@ -78,6 +85,8 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
         sheetFields->addSpacing(12);
     }
     sheetFields->addStretch();
+    fields->addWidget(Progress);
+    fields->addWidget(CancelButton);
 
     Diagram = new DiagramView;
     auto* scroll = new QScrollArea;
@@ -92,12 +101,37 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
     for (QSpinBox* field : {StockLength, Kerf, Trim, SheetLength, SheetWidth, SheetKerf, SheetTrim})
         connect(field, &QSpinBox::valueChanged, this, &CuttingTab::SettingsChange);
     connect(&planner_, &BackgroundPlanner::planned, this, &CuttingTab::PlanReady);
+    connect(CancelButton, &QPushButton::clicked, this, &CuttingTab::CancelClick);
+    ShowPlanning();
 }
 
 void CuttingTab::setOrder(const SketchOrder& order) {
     order_ = order;
+    together_.clear();
     ++generation_;
     if (isVisible()) Replan();
+}
+
+void CuttingTab::planTogether(const std::vector<SketchOrder>& orders) {
+    together_ = orders;
+    ++generation_;
+    if (isVisible()) Replan();
+}
+
+// The plan being made runs to its end on its thread, but its result is never shown.
+void CuttingTab::CancelClick() {
+    RunGuarded(this, [this] {
+        together_.clear();
+        ++generation_;
+        Replan();
+    });
+}
+
+void CuttingTab::ShowPlanning() {
+    const bool planningTogether = !together_.empty() && shown_ != generation_;
+    PlanningLabel->setVisible(planner_.busy());
+    Progress->setVisible(planningTogether);
+    CancelButton->setVisible(planningTogether);
 }
 
 std::vector<PagePainter> CuttingTab::pages(QSizeF area) {
@@ -133,8 +167,9 @@ void CuttingTab::SettingsChange() {
 
 void CuttingTab::PlanReady(const OrderPlan& plan) {
     RunGuarded(this, [this, &plan] {
-        PlanningLabel->setVisible(planner_.busy());
-        if (plan.generation != generation_) return;  // the order or the fields changed since
+        if (plan.generation != generation_) return ShowPlanning();  // the order or the fields changed since
+        shown_ = generation_;
+        ShowPlanning();
         if (plan.plan) Diagram->setPlan(*plan.plan, plan.sheets);
         else Diagram->setMessage(plan.message);
         emit planShown();
@@ -143,9 +178,9 @@ void CuttingTab::PlanReady(const OrderPlan& plan) {
 
 void CuttingTab::Replan() {
     requested_ = generation_;
-    if (!order_) return;
-    planner_.request({*order_, FieldSettings(), generation_});
-    PlanningLabel->show();
+    if (!order_ && together_.empty()) return ShowPlanning();
+    planner_.request({order_.value_or(SketchOrder()), together_, FieldSettings(), generation_});
+    ShowPlanning();
 }
 
 CuttingSettings CuttingTab::FieldSettings() const {

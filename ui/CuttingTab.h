@@ -14,6 +14,8 @@
 
 class DiagramView;
 class QLabel;
+class QProgressBar;
+class QPushButton;
 class QSpinBox;
 
 class CuttingTab : public QWidget {
@@ -22,7 +24,10 @@ class CuttingTab : public QWidget {
 public:
     explicit CuttingTab(QWidget* parent = nullptr);
 
+    // The main window's order; it ends a plan of several orders.
     void setOrder(const SketchOrder& order);
+    // Plans these orders together until the main window's order changes or the plan is cancelled.
+    void planTogether(const std::vector<SketchOrder>& orders);
     // The diagram's pages of the current order and settings for an area of that size, waiting for
     // their plan when it is not ready; one page with a message when there is no plan.
     std::vector<PagePainter> pages(QSizeF area);
@@ -36,7 +41,9 @@ public:
     QSpinBox* SheetWidth = nullptr;
     QSpinBox* SheetKerf = nullptr;
     QSpinBox* SheetTrim = nullptr;
-    QLabel* PlanningLabel = nullptr;  // shown while planning
+    QLabel* PlanningLabel = nullptr;      // shown while planning
+    QProgressBar* Progress = nullptr;     // shown while several orders are planned together
+    QPushButton* CancelButton = nullptr;  // back to the main window's order
     DiagramView* Diagram = nullptr;
 
 signals:
@@ -50,10 +57,14 @@ private:
     void SettingsChange();
     void PlanReady(const OrderPlan& plan);
     void Replan();
+    void CancelClick();
+    void ShowPlanning();
     CuttingSettings FieldSettings() const;
 
     std::optional<SketchOrder> order_;
+    std::vector<SketchOrder> together_;  // orders planned together instead of order_
     BackgroundPlanner planner_;
     std::uint64_t generation_ = 1;  // counts the changes of the order and the fields
     std::uint64_t requested_ = 0;   // the generation planned last
+    std::uint64_t shown_ = 0;       // the generation the diagram shows
 };

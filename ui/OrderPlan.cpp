@@ -5,12 +5,30 @@
 #include "platform/qt/ErrorBox.h"
 #include "ui/Planner.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
 
 // A plan for the window is made while the user waits: the search stops early.
 constexpr double kPlanSeconds = 1.0;
+
+// The pieces of every order, each labelled with its id; the first order that gives none ends it.
+OrderPieces PiecesOf(const OrderPlanRequest& request) {
+    if (request.together.empty()) return PiecesOfOrder(request.order.orderId.toStdString(), request.order.order);
+    OrderPieces all;
+    for (const SketchOrder& sketch : request.together) {
+        OrderPieces one = PiecesOfOrder(sketch.orderId.toStdString(), sketch.order);
+        if (!one.error.empty()) {
+            one.message = sketch.orderId.toStdString() + ": " + one.message;
+            return one;
+        }
+        all.pieces.insert(all.pieces.end(), one.pieces.begin(), one.pieces.end());
+        all.schlegelLength += one.schlegelLength;
+        all.sealLength += one.sealLength;
+    }
+    return all;
+}
 
 PlanInput InputOf(OrderPieces pieces, const CuttingSettings& settings) {
     PlanInput input;
@@ -24,18 +42,34 @@ PlanInput InputOf(OrderPieces pieces, const CuttingSettings& settings) {
     return input;
 }
 
-// The order's fill panels on the sheets of its fill, with the tab's size, kerf and trim where they are set.
+// The fill panels of the order, or of every order planned together, each fill on its own sheets. The tab's size,
+// kerf and trim, where they are set, are for the sheets of the window's own order's fill.
 std::optional<SheetInput> SheetInputOf(const OrderPlanRequest& request) {
     SheetInput input;
-    input.panels = FillPanelsOfOrder(request.order.orderId.toStdString(), request.order.order);
+    if (request.together.empty()) {
+        input.panels = FillPanelsOfOrder(request.order.orderId.toStdString(), request.order.order);
+    } else {
+        for (const SketchOrder& sketch : request.together) {
+            const std::vector<SheetPanel> panels = FillPanelsOfOrder(sketch.orderId.toStdString(), sketch.order);
+            input.panels.insert(input.panels.end(), panels.begin(), panels.end());
+        }
+    }
     if (input.panels.empty()) return std::nullopt;
+    const std::vector<SheetPanel> ownPanels = FillPanelsOfOrder({}, request.order.order);
     const CuttingSettings& settings = request.settings;
-    SheetMaterial material = DefaultSheetMaterial(input.panels.front().material);
-    if (settings.sheetLength > 0 && settings.sheetWidth > 0)
-        material.stock = {{settings.sheetLength, settings.sheetWidth}};
-    if (settings.sheetKerf >= 0) material.kerf = settings.sheetKerf;
-    if (settings.sheetTrim >= 0) material.trim = settings.sheetTrim;
-    input.materials = {material};
+    for (const SheetPanel& panel : input.panels) {
+        const bool known = std::any_of(input.materials.begin(), input.materials.end(),
+                                       [&](const SheetMaterial& material) { return material.name == panel.material; });
+        if (known) continue;
+        SheetMaterial material = DefaultSheetMaterial(panel.material);
+        if (!ownPanels.empty() && ownPanels.front().material == panel.material) {
+            if (settings.sheetLength > 0 && settings.sheetWidth > 0)
+                material.stock = {{settings.sheetLength, settings.sheetWidth}};
+            if (settings.sheetKerf >= 0) material.kerf = settings.sheetKerf;
+            if (settings.sheetTrim >= 0) material.trim = settings.sheetTrim;
+        }
+        input.materials.push_back(std::move(material));
+    }
     input.timeLimitSeconds = kPlanSeconds;
     return input;
 }
@@ -46,7 +80,7 @@ OrderPlan PlanOrder(const OrderPlanRequest& request) {
     OrderPlan result;
     result.generation = request.generation;
     try {
-        OrderPieces pieces = PiecesOfOrder(request.order.orderId.toStdString(), request.order.order);
+        OrderPieces pieces = PiecesOf(request);
         if (!pieces.error.empty()) {
             result.message = QString::fromStdString(pieces.message);
             return result;

@@ -14,12 +14,15 @@
 #include "platform/qt/RadioTabStop.h"
 #include "platform/qt/StandInFonts.h"
 #include "resources/KorvenaResources.h"
+#include "ui/CuttingTab.h"
+#include "ui/PicturesWindow.h"
 #include "ui/ReportText.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTabWidget>
 
 TForm1* Form1 = nullptr;
 
@@ -140,6 +143,21 @@ void TForm1::SketchAndCutting1Click() {
     RunGuarded(this, [this] { Pictures.open(*this); });
 }
 
+void TForm1::OrderBook1Click() {
+    RunGuarded(this, [this] { Book.open(); });
+}
+
+void TForm1::PlanTogether(const std::vector<NumberedInputs>& orders) {
+    std::vector<SketchOrder> sketches;
+    for (const NumberedInputs& numbered : orders) {
+        const TOrderParams order = ReadOrder(numbered.inputs);
+        sketches.push_back({order, CalculateDoorSet(order), numbered.number});
+    }
+    Pictures.open(*this);
+    Pictures.window()->Tabs->setCurrentWidget(Pictures.window()->Cutting);
+    Pictures.window()->Cutting->planTogether(sketches);
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) ActCalculateExecute();
@@ -177,6 +195,7 @@ void TForm1::BindEvents() {
     connect(Label7, &TClickLabel::clicked, this, &TForm1::Label7Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(SketchAndCutting1, &QAction::triggered, this, &TForm1::SketchAndCutting1Click);
+    connect(OrderBook1, &QAction::triggered, this, &TForm1::OrderBook1Click);
 }
 
 TOrderInputs TForm1::ReadInputs() const {
@@ -216,17 +235,32 @@ void TForm1::ShowOrderChoices() {
     QRadioButton* const fillButtons[] = {RBFillWidth1, RBFillWidth2, RBFillWidth3};
     static_assert(std::size(fillButtons) == std::size(kFillChoices));
 
-    const TOrderInputs start = DefaultOrderInputs();
-    CBProfileType->setCurrentText(FromCp1251(start.ProfileText));
-    CBUseShlegel->setChecked(start.UseShlegel);
-    SEWidth->setText(FromCp1251(start.WidthText));
-    SEHeight->setText(FromCp1251(start.HeightText));
-    CBDoorsAmount->setCurrentText(FromCp1251(start.DoorsText));
-    CBMiddleFrame->setCurrentText(FromCp1251(start.MiddleFramesText));
-    for (std::size_t i = 0; i < std::size(fillButtons); ++i) {
+    for (std::size_t i = 0; i < std::size(fillButtons); ++i)
         fillButtons[i]->setText(QStringLiteral("%1 мм").arg(kFillChoices[i]));
-        fillButtons[i]->setChecked(kFillChoices[i] == start.FillWidth);
+    PutInputs(DefaultOrderInputs());
+}
+
+void TForm1::ShowInputs(const TOrderInputs& inputs) {
+    {
+        // One recalculation for the whole order, not one per control.
+        const QSignalBlocker noProfileChange(CBProfileType), noShlegelChange(CBUseShlegel), noWidthChange(SEWidth),
+            noHeightChange(SEHeight), noDoorsChange(CBDoorsAmount), noFramesChange(CBMiddleFrame),
+            noFill1Change(RBFillWidth1), noFill2Change(RBFillWidth2), noFill3Change(RBFillWidth3);
+        PutInputs(inputs);
     }
+    ActCalculateExecute();
+}
+
+void TForm1::PutInputs(const TOrderInputs& inputs) {
+    CBProfileType->setCurrentText(FromCp1251(inputs.ProfileText));
+    CBUseShlegel->setChecked(inputs.UseShlegel);
+    SEWidth->setText(FromCp1251(inputs.WidthText));
+    SEHeight->setText(FromCp1251(inputs.HeightText));
+    CBDoorsAmount->setCurrentText(FromCp1251(inputs.DoorsText));
+    CBMiddleFrame->setCurrentText(FromCp1251(inputs.MiddleFramesText));
+    QRadioButton* const fillButtons[] = {RBFillWidth1, RBFillWidth2, RBFillWidth3};
+    for (std::size_t i = 0; i < std::size(fillButtons); ++i)
+        fillButtons[i]->setChecked(kFillChoices[i] == inputs.FillWidth);
 }
 
 void TForm1::SetLabel6Underline(bool on) {

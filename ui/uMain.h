@@ -3,6 +3,7 @@
 
 #include "calc/OrderInputs.h"
 #include "output/SaveDialog.h"
+#include "ui/BookCompanion.h"
 #include "ui/PicturesCompanion.h"
 #include "ui_TForm1.h"
 
@@ -35,21 +36,35 @@ public slots:
     void Exit1Click();
     // Opens the companion window of pictures, or brings it to the front.
     void SketchAndCutting1Click();
+    // Opens the order book's window, or brings it to the front.
+    void OrderBook1Click();
+
+public:
+    // The order as the inputs hold it now.
+    TOrderInputs ReadInputs() const;
+    // Puts an order into the inputs and recalculates once, as if it had been typed.
+    void ShowInputs(const TOrderInputs& inputs);
+    // Opens the pictures window with these orders planned together in its cutting tab. Throws
+    // EConvertError for an order whose inputs cannot be read.
+    void PlanTogether(const std::vector<NumberedInputs>& orders);
+    // The order book's window once opened; null before.
+    QWidget* OrderBookWindow() const { return Book.window(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void ShowOrderChoices();
+    void PutInputs(const TOrderInputs& inputs);
     void LinkActions();
     void BindEvents();
-    TOrderInputs ReadInputs() const;
     void Recalculate();
     void SizeFieldChange(TSpinEdit& field);
     void SetLabel6Underline(bool on);
 
     TSaveDialog SaveDialog;
     PicturesCompanion Pictures;  // follows every recalculation
+    BookCompanion Book{*this};
 };
 
 // The one main window of the program, set at start-up.

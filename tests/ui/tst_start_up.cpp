@@ -28,10 +28,10 @@ class TestStartUp : public QObject {
     Q_OBJECT
 
 private slots:
-    void windowShowsWithoutPrintingOrImagePluginsAndTheIconFollows();
+    void windowShowsWithoutPrintingImagePluginsOrTheOrderBookAndTheIconFollows();
 };
 
-void TestStartUp::windowShowsWithoutPrintingOrImagePluginsAndTheIconFollows() {
+void TestStartUp::windowShowsWithoutPrintingImagePluginsOrTheOrderBookAndTheIconFollows() {
     const std::unique_ptr<TForm1> form = StartProgram();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
@@ -40,7 +40,8 @@ void TestStartUp::windowShowsWithoutPrintingOrImagePluginsAndTheIconFollows() {
 
     const QStringList loaded = LoadedFiles();
     QVERIFY(!loaded.isEmpty());
-    const QStringList unwanted = loaded.filter(QRegularExpression("libcups|/imageformats/|/iconengines/"));
+    const QStringList unwanted =
+        loaded.filter(QRegularExpression("libcups|/imageformats/|/iconengines/|libQt6Sql|libpq|korvena-book"));
     QVERIFY2(unwanted.isEmpty(), qPrintable(unwanted.join(", ")));
     Form1 = nullptr;
 }

@@ -1,0 +1,423 @@
+// The order book's window with the real main window, on a SQLite file and on a PostgreSQL cluster
+// of the test's own: orders opened into the main window and saved back, another desk's changes,
+// refused saves and books that cannot be opened.
+
+#include "BookEngines.h"
+#include "PrivatePostgres.h"
+#include "TestFiles.h"
+#include "WindowFixture.h"
+#include "calc/OrderChoices.h"
+#include "orders/OrderFile.h"
+#include "orders/book/OrderBook.h"
+#include "orders/book/OrderListModel.h"
+#include "ui/BookCompanion.h"
+#include "ui/CuttingTab.h"
+#include "ui/DiagramView.h"
+#include "ui/PicturesWindow.h"
+#include "ui/book/BookSettings.h"
+#include "ui/book/BookWindow.h"
+#include "ui/book/NewOrderDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include <fstream>
+#include <memory>
+
+namespace {
+
+const QStringList kEngines{QStringLiteral("sqlite"), QStringLiteral("postgresql")};
+
+BookOrder OrderFor(const QString& customer, const char* width) {
+    BookOrder order;
+    order.customer = customer;
+    order.inputs = DefaultOrderInputs();
+    order.inputs.WidthText = width;
+    return order;
+}
+
+// The order's row among those the list shows, fetching as a view scrolling down would; -1 when absent.
+int RowOf(BookWindow& window, const QString& number) {
+    OrderListModel& list = *window.list();
+    while (list.rowOf(number) < 0 && list.canFetchMore()) list.fetchMore();
+    return list.rowOf(number);
+}
+
+// Answers the next message box with the button of this caption, keeping its text.
+void AnswerNextBox(const QString& caption, QString& text) {
+    WhenModalAppears([caption, &text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == caption) return button->click();
+        QFAIL(qPrintable("no button " + caption));
+    });
+}
+
+void AnswerNextQuestion(QMessageBox::StandardButton answer) {
+    WhenModalAppears([answer](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box && box->button(answer));
+        box->button(answer)->click();
+    });
+}
+
+PicturesWindow* ShownPicturesWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* pictures = qobject_cast<PicturesWindow*>(window); pictures && pictures->isVisible()) return pictures;
+    return nullptr;
+}
+
+// The orders whose pieces a plan cuts.
+QSet<QString> OrdersCut(const CuttingPlan& plan) {
+    QSet<QString> orders;
+    for (const KindPlan& kind : plan.kinds)
+        for (const PlanBar& bar : kind.bars)
+            for (const PlanCut& cut : bar.cuts) orders << QString::fromStdString(cut.order);
+    return orders;
+}
+
+void PressDialogSave(NewOrderDialog& dialog) {
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+}
+
+}  // namespace
+
+class TestBookWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        fixture_.start();
+        host_ = std::make_unique<BookCompanion>(*fixture_.form());
+    }
+    void cleanup() {
+        window_.reset();
+        host_.reset();
+        fixture_.finish();
+    }
+    void cleanupTestCase() { RemoveBooks(); }
+
+    void fileMenuOpensTheBookWindowFromItsModule() {
+        qputenv("KORVENA_DATABASE", QFile::encodeName(NewBook("sqlite")));
+        TForm1& form = *fixture_.form();
+        QVERIFY(!form.OrderBookWindow());
+        form.OrderBook1->trigger();
+        QVERIFY(form.OrderBookWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(form.OrderBookWindow()));
+        QCOMPARE(form.OrderBookWindow()->windowTitle(), "Книга заказов — Korvena");
+        form.OrderBook1->trigger();
+        QCOMPARE(QApplication::topLevelWidgets().count(form.OrderBookWindow()), 1);
+        form.close();
+        QVERIFY(!form.OrderBookWindow()->isVisible());
+    }
+
+    void openChangeSaveReopen_data() { EngineRows(); }
+    void openChangeSaveReopen() {
+        QFETCH(QString, engine);
+        const QString database = NewBook(engine);
+        TForm1& form = *fixture_.form();
+        BookWindow& window = OpenWindow(database);
+
+        form.SEWidth->setText("1800");
+        fixture_.watchdog().expectModal(true);
+        window.SaveButton->click();
+        QVERIFY(window.NewOrder);
+        window.NewOrder->Customer->setText("Иванова");
+        window.NewOrder->Phone->setText("+7 900 000-00-00");
+        PressDialogSave(*window.NewOrder);
+        QTRY_VERIFY(!window.NewOrder);
+        QVERIFY(window.opened());
+        const QString number = window.opened()->number;
+        QVERIFY(window.OpenedLabel->text().contains(number));
+
+        form.SEWidth->setText("2000");
+        const QString reportOf2000 = form.MResults->toPlainText();
+        window.SaveButton->click();
+        form.SEWidth->setText("1500");
+        QVERIFY(form.MResults->toPlainText() != reportOf2000);
+
+        QVERIFY(RowOf(window, number) >= 0);
+        window.selectOrders({number});
+        window.OpenButton->click();
+        QCOMPARE(form.SEWidth->text(), "2000");
+        QCOMPARE(form.MResults->toPlainText(), reportOf2000);
+
+        const BookOrder stored = OrderBook(BookLocationFrom(database)).order(number);
+        QCOMPARE(stored.customer, "Иванова");
+        QCOMPARE(stored.phone, "+7 900 000-00-00");
+        QCOMPARE(stored.inputs.WidthText, "2000");
+        QCOMPARE(stored.version, window.opened()->version);
+    }
+
+    // SQLite has no notifications: the list reloads when its window comes to the front.
+    void anotherDesksChangesReachTheList_data() { EngineRows(); }
+    void anotherDesksChangesReachTheList() {
+        QFETCH(QString, engine);
+        const QString database = NewBook(engine);
+        BookWindow& window = OpenWindow(database);
+        // The list has read the book before the other desk writes to it.
+        while (window.list()->canFetchMore()) window.list()->fetchMore();
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder order = OrderFor("Петров", "2400");
+        desk.add(order);
+        desk.setStatus(order.number, OrderStatus::InWork);
+        if (engine == u"sqlite") {
+            fixture_.form()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(fixture_.form()));
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+        }
+        QTRY_VERIFY(RowOf(window, order.number) >= 0);
+        const int row = window.list()->rowOf(order.number);
+        QCOMPARE(window.list()->index(row, OrderListModel::Customer).data().toString(), "Петров");
+        QCOMPARE(window.list()->index(row, OrderListModel::Status).data().toString(), "В работе");
+    }
+
+    // The main window keeps what was typed unless the user takes the other desk's order instead.
+    void aRefusedSaveLosesNothing_data() {
+        AddEngineColumn();
+        QTest::addColumn<bool>("reload");
+        for (const QString& engine : kEngines) {
+            QTest::addRow("%s: kept", qPrintable(engine)) << engine << false;
+            QTest::addRow("%s: reloaded", qPrintable(engine)) << engine << true;
+        }
+    }
+    void aRefusedSaveLosesNothing() {
+        QFETCH(QString, engine);
+        QFETCH(bool, reload);
+        const QString database = NewBook(engine);
+        TForm1& form = *fixture_.form();
+        BookWindow& window = OpenWindow(database);
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder order = OrderFor("Сидоров", "2400");
+        desk.add(order);
+        window.openOrder(order.number);
+        QCOMPARE(form.SEWidth->text(), "2400");
+
+        BookOrder theirs = desk.order(order.number);
+        theirs.inputs.WidthText = "2600";
+        desk.save(theirs);
+        form.SEWidth->setText("2100");
+        fixture_.watchdog().expectModal(true);
+        QString text;
+        AnswerNextBox(reload ? "Загрузить заново" : "Отмена", text);
+        window.SaveButton->click();
+        QVERIFY2(text.contains("Загрузить заказ из книги заново?"), qPrintable(text));
+
+        QCOMPARE(form.SEWidth->text(), reload ? "2600" : "2100");
+        QCOMPARE(desk.order(order.number).inputs.WidthText, "2600");
+        QCOMPARE(window.opened()->number, order.number);
+        if (reload) {
+            form.SEWidth->setText("2700");
+            window.SaveButton->click();
+            QCOMPARE(desk.order(order.number).inputs.WidthText, "2700");
+        }
+    }
+
+    // The window says why, the main window goes on calculating and the new order's dialog keeps
+    // what was typed until the book can take it.
+    void aBookThatCannotBeOpenedLosesNothing_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("not a database") << "file";
+        QTest::newRow("server stopped") << "server";
+    }
+    void aBookThatCannotBeOpenedLosesNothing() {
+        QFETCH(QString, fault);
+        QString database;
+        if (fault == u"file") {
+            database = NewBook("sqlite");
+            WriteFile(database, "это не база данных\n");
+        } else {
+            database = NewBook("postgresql");
+            Postgres().stop();
+        }
+        TForm1& form = *fixture_.form();
+        BookWindow& window = OpenWindow(database);
+        QVERIFY(window.Problem->isVisible());
+        QVERIFY(!window.Problem->text().isEmpty());
+        QVERIFY(window.RetryButton->isVisible());
+
+        const QString report = form.MResults->toPlainText();
+        form.SEWidth->setText("1900");
+        QVERIFY(form.MResults->toPlainText() != report);
+
+        fixture_.watchdog().expectModal(true);
+        window.SaveNewButton->click();
+        QPointer<NewOrderDialog> dialog = window.NewOrder;
+        QVERIFY(dialog);
+        dialog->Customer->setText("Кузнецова");
+        dialog->Note->setPlainText("позвонить в пятницу");
+        PressDialogSave(*dialog);
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(dialog->Problem->isVisible());
+        QCOMPARE(dialog->Customer->text(), "Кузнецова");
+        QCOMPARE(dialog->Note->toPlainText(), "позвонить в пятницу");
+
+        if (fault == u"file") QVERIFY(QFile::remove(database));
+        else Postgres().start();
+        PressDialogSave(*dialog);
+        QTRY_VERIFY(!dialog);
+        QVERIFY(!window.Problem->isVisible());
+        const BookOrder stored = OrderBook(BookLocationFrom(database)).order(window.opened()->number);
+        QCOMPARE(stored.customer, "Кузнецова");
+        QCOMPARE(stored.note, "позвонить в пятницу");
+        QCOMPARE(stored.inputs.WidthText, "1900");
+    }
+
+    void statusBinAndEmptyingTheBin() {
+        const QString database = NewBook("sqlite");
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder first = OrderFor("Первый", "2000"), second = OrderFor("Второй", "2100");
+        desk.add(first);
+        desk.add(second);
+        BookWindow& window = OpenWindow(database);
+
+        window.selectOrders({first.number, second.number});
+        window.StatusButton->menu()->actions().at(int(OrderStatus::Ready))->trigger();
+        QCOMPARE(desk.order(first.number).status, OrderStatus::Ready);
+        QCOMPARE(desk.order(second.number).status, OrderStatus::Ready);
+        QCOMPARE(desk.history(second.number).size(), 2);
+
+        window.selectOrders({first.number, second.number});
+        window.DeleteButton->click();
+        QVERIFY(desk.order(first.number).inBin);
+        QCOMPARE(RowOf(window, first.number), -1);
+
+        window.BinButton->click();
+        QVERIFY(RowOf(window, first.number) >= 0);
+        window.selectOrders({first.number});
+        window.RestoreButton->click();
+        QVERIFY(!desk.order(first.number).inBin);
+
+        fixture_.watchdog().expectModal(true);
+        AnswerNextQuestion(QMessageBox::No);
+        window.EmptyBinButton->click();
+        QVERIFY(desk.order(second.number).inBin);
+        AnswerNextQuestion(QMessageBox::Yes);
+        window.EmptyBinButton->click();
+        QVERIFY_THROWS_EXCEPTION(OrderNotFoundError, desk.order(second.number));
+        QCOMPARE(desk.order(first.number).customer, "Первый");
+    }
+
+    // Cancelling drops the plan being made and goes back to the main window's order, which has no id.
+    void planningTheSelectedOrdersTogether_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("planned") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void planningTheSelectedOrdersTogether() {
+        QFETCH(bool, cancel);
+        const QString database = NewBook("sqlite");
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder first = OrderFor("Первый", "2000"), second = OrderFor("Второй", "2400");
+        desk.add(first);
+        desk.add(second);
+        BookWindow& window = OpenWindow(database);
+        window.selectOrders({first.number, second.number});
+        window.PlanButton->click();
+
+        PicturesWindow* pictures = ShownPicturesWindow();
+        QVERIFY(pictures);
+        CuttingTab& cutting = *pictures->Cutting;
+        QCOMPARE(pictures->Tabs->currentWidget(), &cutting);
+        QVERIFY(cutting.Progress->isVisible());
+        QVERIFY(cutting.CancelButton->isVisible());
+        if (cancel) cutting.CancelButton->click();
+        QSignalSpy shown(&cutting, &CuttingTab::planShown);
+        QVERIFY(shown.wait(60000));
+        QVERIFY(cutting.Diagram->plan());
+        const QSet<QString> expected = cancel ? QSet<QString>{QString()} : QSet<QString>{first.number, second.number};
+        QCOMPARE(OrdersCut(*cutting.Diagram->plan()), expected);
+        QVERIFY(!cutting.Progress->isVisible());
+        QVERIFY(!cutting.CancelButton->isVisible());
+    }
+
+    // The file korvena-report --orders and korvena-plan --orders read: the order's number as its id.
+    void exportWritesTheSelectedOrdersAsAnOrderFile() {
+        const QString database = NewBook("sqlite");
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder kept = OrderFor("Экспорт; \"кавычки\"", "2200"), other = OrderFor("Другой", "1700");
+        desk.add(kept);
+        desk.add(other);
+        BookWindow& window = OpenWindow(database);
+        window.selectOrders({kept.number});
+        const QString path = BookFolder() + "/export.csv";
+        window.exportSelected(path);
+
+        std::ifstream file(path.toStdString(), std::ios::binary);
+        OrderFileReader reader(file, OrderFileFormat::Csv, InputEncoding::Utf8, {});
+        OrderRecord record;
+        QVERIFY(reader.Next(record));
+        QCOMPARE(QString::fromStdString(record.id), kept.number);
+        QVERIFY(record.order);
+        QCOMPARE(record.order->OpeningWidth, 2200);
+        QCOMPARE(record.customer[std::size_t(CustomerField::Customer)].value_or(""), "Экспорт; \"кавычки\"");
+        QVERIFY(!reader.Next(record));
+    }
+
+    void sizeAndColumnsAreRemembered() {
+        const QString database = NewBook("sqlite");
+        {
+            BookWindow& window = OpenWindow(database);
+            window.resize(1100, 520);
+            window.Orders->horizontalHeader()->resizeSection(OrderListModel::Customer, 260);
+            window.close();
+            window_.reset();
+        }
+        BookWindow& window = OpenWindow(database);
+        QCOMPARE(window.size(), QSize(1100, 520));
+        QCOMPARE(window.Orders->horizontalHeader()->sectionSize(OrderListModel::Customer), 260);
+    }
+
+    void theSettingsNeverKeepAPassword_data() {
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<bool>("password");
+        QTest::newRow("option") << "host=db password=secret dbname=shop" << true;
+        QTest::newRow("option in capitals") << "host=db PASSWORD = secret" << true;
+        QTest::newRow("URI") << "postgresql://anna:secret@db/shop" << true;
+        QTest::newRow("URI parameter") << "postgresql://db/shop?sslmode=require&password=secret" << true;
+        QTest::newRow("URI without") << "postgresql://anna@db/shop" << false;
+        QTest::newRow("service") << "workshop" << false;
+        QTest::newRow("options without") << "host=db dbname=passwords" << false;
+    }
+    void theSettingsNeverKeepAPassword() {
+        QFETCH(QString, database);
+        QFETCH(bool, password);
+        QCOMPARE(GivesPassword(database), password);
+    }
+
+private:
+    static void EngineRows() {
+        AddEngineColumn();
+        for (const QString& engine : kEngines) NewEngineRow(engine, "book");
+    }
+
+    BookWindow& OpenWindow(const QString& database) {
+        qputenv("KORVENA_DATABASE", database.toUtf8());
+        window_ = std::make_unique<BookWindow>(*host_, *fixture_.form());
+        window_->show();
+        if (!QTest::qWaitForWindowActive(window_.get())) qWarning("the book window is not active");
+        return *window_;
+    }
+
+    WindowFixture fixture_;
+    std::unique_ptr<BookCompanion> host_;
+    std::unique_ptr<BookWindow> window_;
+};
+
+QTEST_MAIN(TestBookWindow)
+#include "tst_book_window.moc"

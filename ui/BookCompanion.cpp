@@ -1,0 +1,48 @@
+#include "ui/BookCompanion.h"
+
+#include "platform/qt/ProgramModule.h"
+#include "ui/uMain.h"
+
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace {
+
+using MakeBookWindow = QWidget* (*)(BookHost*, QWidget*);
+
+MakeBookWindow LoadBookModule() {
+    QString error;
+    if (auto entry =
+            reinterpret_cast<MakeBookWindow>(ResolveInProgramModule("korvena-book", "KorvenaMakeBookWindow", error)))
+        return entry;
+    throw std::runtime_error("Модуль книги заказов не загружается: " + error.toStdString());
+}
+
+}  // namespace
+
+BookCompanion::BookCompanion(TForm1& form) : form_(form) {}
+BookCompanion::~BookCompanion() = default;
+
+void BookCompanion::open() {
+    if (!window_) {
+        static const MakeBookWindow makeWindow = LoadBookModule();
+        window_.reset(makeWindow(this, &form_));
+    }
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+TOrderInputs BookCompanion::currentInputs() const {
+    return form_.ReadInputs();
+}
+
+void BookCompanion::showInputs(const TOrderInputs& inputs) {
+    form_.ShowInputs(inputs);
+}
+
+void BookCompanion::planTogether(const std::vector<NumberedInputs>& orders) {
+    form_.PlanTogether(orders);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The main window's link to the order book's window: the window comes from the book's module,
+// loaded and created on the first open, so a run that never opens the book never loads Qt SQL.
+
+#include "ui/BookHost.h"
+
+#include <memory>
+
+class QWidget;
+class TForm1;
+
+class BookCompanion : public BookHost {
+public:
+    explicit BookCompanion(TForm1& form);
+    ~BookCompanion();
+
+    // Shows the window, creating it on the first call, and brings it to the front. Throws
+    // std::runtime_error (Russian, UTF-8) when the module cannot be loaded.
+    void open();
+
+    // The window once opened; null before.
+    QWidget* window() const { return window_.get(); }
+
+    TOrderInputs currentInputs() const override;
+    void showInputs(const TOrderInputs& inputs) override;
+    void planTogether(const std::vector<NumberedInputs>& orders) override;
+
+private:
+    TForm1& form_;
+    std::unique_ptr<QWidget> window_;
+};

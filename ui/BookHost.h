@@ -1,0 +1,28 @@
+#pragma once
+// What the order book's window asks of the main window. The book's window lives in a module of its
+// own, loaded when it is first opened, so that the program starts without the SQL libraries; it
+// reaches the main window only through this.
+
+#include "calc/OrderInputs.h"
+
+#include <QString>
+
+#include <vector>
+
+struct NumberedInputs {
+    QString number;
+    TOrderInputs inputs;
+};
+
+class BookHost {
+public:
+    // The order as the main window's inputs hold it now.
+    virtual TOrderInputs currentInputs() const = 0;
+    // Puts an order's inputs into the main window, which recalculates as if they had been typed.
+    virtual void showInputs(const TOrderInputs& inputs) = 0;
+    // Plans the orders together in the pictures window's cutting tab, off the window's thread.
+    virtual void planTogether(const std::vector<NumberedInputs>& orders) = 0;
+
+protected:
+    ~BookHost() = default;
+};

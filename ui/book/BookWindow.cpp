@@ -1,0 +1,442 @@
+#include "ui/book/BookWindow.h"
+
+#include "orders/book/BookError.h"
+#include "orders/book/BookLocation.h"
+#include "orders/book/OrderBook.h"
+#include "orders/book/OrderListModel.h"
+#include "platform/qt/ErrorBox.h"
+#include "ui/BookHost.h"
+#include "ui/book/BookSettings.h"
+#include "ui/book/NewOrderDialog.h"
+#include "ui/book/OrdersExport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+QPushButton* Button(const char* caption) {
+    return new QPushButton(QString::fromUtf8(caption));
+}
+
+// Book errors are shown in the window in Russian; anything else goes to the error box.
+template <typename Handler>
+void RunOnBook(BookWindow* window, Handler&& handler, const std::function<void(const QString&)>& showProblem) {
+    RunGuarded(window, [&] {
+        try {
+            handler();
+        } catch (const BookError& error) {
+            showProblem(error.russian());
+        }
+    });
+}
+
+}  // namespace
+
+BookWindow::BookWindow(BookHost& host, QWidget& mainWindow)
+    : QWidget(nullptr, Qt::Window), host_(host), mainWindow_(mainWindow) {
+    setWindowTitle(QStringLiteral("Книга заказов — Korvena"));
+    resize(960, 560);
+
+    Orders = new QTableView;
+    Orders->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Orders->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Orders->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Orders->verticalHeader()->hide();
+    Orders->horizontalHeader()->setStretchLastSection(true);
+    OpenedLabel = new QLabel;
+    Problem = new QLabel;
+    Problem->setWordWrap(true);
+    Problem->setStyleSheet(QStringLiteral("color: #b00020"));
+    RetryButton = Button("Повторить");
+    auto* problemRow = new QHBoxLayout;
+    problemRow->addWidget(Problem, 1);
+    problemRow->addWidget(RetryButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(MakeFilterRow());
+    layout->addWidget(Orders, 1);
+    layout->addWidget(OpenedLabel);
+    layout->addLayout(problemRow);
+    layout->addLayout(MakeButtonRow());
+
+    const BookWindowSettings settings = LoadBookWindowSettings();
+    if (!settings.geometry.isEmpty()) restoreGeometry(settings.geometry);
+    Database->setText(settings.database);
+    BindEvents();
+    mainWindow_.installEventFilter(this);
+    ShowOpened();
+    connectBook();
+    if (model_ && !settings.columns.isEmpty()) Orders->horizontalHeader()->restoreState(settings.columns);
+}
+
+BookWindow::~BookWindow() {
+    // The list reads the book: it goes first.
+    Orders->setModel(nullptr);
+    delete model_;
+}
+
+QLayout* BookWindow::MakeFilterRow() {
+    Search = new QLineEdit;
+    Search->setPlaceholderText(QStringLiteral("Номер, заказчик или телефон"));
+    Search->setClearButtonEnabled(true);
+    StatusFilter = new QComboBox;
+    StatusFilter->addItem(QStringLiteral("Все статусы"));
+    StatusFilter->addItems(StatusNames());
+    BinButton = Button("Корзина");
+    BinButton->setCheckable(true);
+    Database = new QLineEdit;
+    Database->setPlaceholderText(QStringLiteral("Книга на этом компьютере"));
+    Database->setToolTip(
+        QStringLiteral("Строка подключения PostgreSQL или имя службы. Пароль здесь не "
+                       "хранится: его хранит файл ~/.pgpass."));
+    ConnectButton = Button("Подключить");
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Поиск:")));
+    row->addWidget(Search, 2);
+    row->addWidget(StatusFilter);
+    row->addWidget(BinButton);
+    row->addSpacing(16);
+    row->addWidget(new QLabel(QStringLiteral("База:")));
+    row->addWidget(Database, 1);
+    row->addWidget(ConnectButton);
+    return row;
+}
+
+QLayout* BookWindow::MakeButtonRow() {
+    OpenButton = Button("Открыть");
+    SaveButton = Button("Сохранить");
+    SaveNewButton = Button("Сохранить как новый…");
+    StatusButton = Button("Статус");
+    auto* statuses = new QMenu(StatusButton);
+    for (int status = 0; status < kOrderStatusCount; ++status)
+        connect(statuses->addAction(StatusName(OrderStatus(status))), &QAction::triggered, this,
+                [this, status] { StatusChosen(OrderStatus(status)); });
+    StatusButton->setMenu(statuses);
+    DeleteButton = Button("Удалить");
+    RestoreButton = Button("Восстановить");
+    EmptyBinButton = Button("Очистить корзину");
+    ExportButton = Button("Экспорт…");
+    PlanButton = Button("Раскрой выбранных");
+
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button :
+         {OpenButton, SaveButton, SaveNewButton, StatusButton, DeleteButton, RestoreButton, EmptyBinButton})
+        row->addWidget(button);
+    row->addStretch();
+    row->addWidget(PlanButton);
+    row->addWidget(ExportButton);
+    return row;
+}
+
+void BookWindow::BindEvents() {
+    connect(Search, &QLineEdit::textChanged, this, &BookWindow::FilterChange);
+    connect(StatusFilter, &QComboBox::currentIndexChanged, this, &BookWindow::FilterChange);
+    connect(BinButton, &QPushButton::toggled, this, &BookWindow::FilterChange);
+    connect(ConnectButton, &QPushButton::clicked, this, &BookWindow::ConnectClick);
+    connect(Database, &QLineEdit::returnPressed, this, &BookWindow::ConnectClick);
+    connect(RetryButton, &QPushButton::clicked, this, &BookWindow::ConnectClick);
+    connect(Orders, &QTableView::doubleClicked, this, &BookWindow::OpenClick);
+    connect(OpenButton, &QPushButton::clicked, this, &BookWindow::OpenClick);
+    connect(SaveButton, &QPushButton::clicked, this, &BookWindow::SaveClick);
+    connect(SaveNewButton, &QPushButton::clicked, this, &BookWindow::SaveNewClick);
+    connect(DeleteButton, &QPushButton::clicked, this, &BookWindow::DeleteClick);
+    connect(RestoreButton, &QPushButton::clicked, this, &BookWindow::RestoreClick);
+    connect(EmptyBinButton, &QPushButton::clicked, this, &BookWindow::EmptyBinClick);
+    connect(ExportButton, &QPushButton::clicked, this, &BookWindow::ExportClick);
+    connect(PlanButton, &QPushButton::clicked, this, &BookWindow::PlanClick);
+}
+
+void BookWindow::connectBook() {
+    // The columns as the user left them, kept over the new list; none before the first list.
+    const QByteArray columns = model_ ? Orders->horizontalHeader()->saveState() : QByteArray();
+    Orders->setModel(nullptr);
+    delete model_;
+    model_ = nullptr;
+    book_.reset();
+    try {
+        const QString database = Database->text().trimmed();
+        book_ = std::make_unique<OrderBook>(database.isEmpty() ? ChosenBookLocation() : BookLocationFrom(database));
+    } catch (const BookError& error) {
+        ShowProblem(error.russian());
+        EnableCommands();
+        return;
+    }
+    Problem->hide();
+    RetryButton->hide();
+    if (opened_ && book_->location().shownConnection != openedIn_) {
+        opened_.reset();
+        ShowOpened();
+    }
+    model_ = new OrderListModel(book_.get(), this);
+    connect(model_, &OrderListModel::failed, this, &BookWindow::ShowProblem);
+    connect(model_, &OrderListModel::modelAboutToBeReset, this, [this] { keptSelection_ = SelectedNumbers(); });
+    connect(model_, &OrderListModel::rowsInserted, this, &BookWindow::SelectKept);
+    Orders->setModel(model_);
+    if (!columns.isEmpty()) Orders->horizontalHeader()->restoreState(columns);
+    connect(Orders->selectionModel(), &QItemSelectionModel::selectionChanged, this, &BookWindow::EnableCommands);
+    FilterChange();
+}
+
+void BookWindow::FilterChange() {
+    if (model_) {
+        OrderFilter filter;
+        filter.search = Search->text().trimmed();
+        if (StatusFilter->currentIndex() > 0) filter.statuses = {OrderStatus(StatusFilter->currentIndex() - 1)};
+        filter.inBin = BinButton->isChecked();
+        model_->setFilter(filter);
+    }
+    EnableCommands();
+}
+
+void BookWindow::ConnectClick() {
+    RunGuarded(this, [this] {
+        connectBook();
+        SaveSettings();
+    });
+}
+
+void BookWindow::OpenClick() {
+    RunOnBook(
+        this,
+        [this] {
+            const QStringList numbers = SelectedNumbers();
+            if (!numbers.isEmpty()) openOrder(numbers.first());
+        },
+        [this](const QString& message) { ShowProblem(message); });
+}
+
+void BookWindow::openOrder(const QString& number) {
+    const BookOrder order = OpenBook().order(number);
+    host_.showInputs(order.inputs);
+    opened_ = order;
+    openedIn_ = book_->location().shownConnection;
+    ShowOpened();
+}
+
+// Over the order opened when there is one; a new order otherwise.
+void BookWindow::SaveClick() {
+    if (!opened_) return SaveNewClick();
+    RunOnBook(
+        this,
+        [this] {
+            BookOrder order = *opened_;
+            order.inputs = host_.currentInputs();
+            try {
+                OpenBook().save(order);
+            } catch (const OrderChangedError& error) {
+                OfferReload(error.russian());
+                return;
+            }
+            opened_ = order;
+            ShowOpened();
+        },
+        [this](const QString& message) { ShowProblem(message); });
+}
+
+void BookWindow::SaveNewClick() {
+    RunGuarded(this, [this] {
+        if (NewOrder) return NewOrder->raise();
+        NewOrder = new NewOrderDialog(this, [this](BookOrder& order) { StoreNew(order); });
+        NewOrder->setAttribute(Qt::WA_DeleteOnClose);
+        connect(NewOrder, &QObject::destroyed, this, [this] { NewOrder = nullptr; });
+        NewOrder->open();
+    });
+}
+
+void BookWindow::StoreNew(BookOrder& order) {
+    order.inputs = host_.currentInputs();
+    OpenBook().add(order);
+    opened_ = order;
+    openedIn_ = book_->location().shownConnection;
+    ShowOpened();
+}
+
+// The main window's order stays as it is unless the user takes the book's version instead.
+void BookWindow::OfferReload(const QString& russianMessage) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    russianMessage + QStringLiteral("\n\nЗагрузить заказ из книги заново? Изменения в главном окне "
+                                                    "будут заменены."),
+                    QMessageBox::NoButton, this);
+    QPushButton* reload = box.addButton(QStringLiteral("Загрузить заново"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() == reload) openOrder(opened_->number);
+}
+
+void BookWindow::StatusChosen(OrderStatus status) {
+    RunOnBook(
+        this,
+        [this, status] {
+            for (const QString& number : SelectedNumbers()) OpenBook().setStatus(number, status);
+        },
+        [this](const QString& message) { ShowProblem(message); });
+}
+
+void BookWindow::DeleteClick() {
+    RunOnBook(
+        this,
+        [this] {
+            for (const QString& number : SelectedNumbers()) OpenBook().moveToBin(number);
+        },
+        [this](const QString& message) { ShowProblem(message); });
+}
+
+void BookWindow::RestoreClick() {
+    RunOnBook(
+        this,
+        [this] {
+            for (const QString& number : SelectedNumbers()) OpenBook().restore(number);
+        },
+        [this](const QString& message) { ShowProblem(message); });
+}
+
+void BookWindow::EmptyBinClick() {
+    RunOnBook(
+        this,
+        [this] {
+            const auto answer =
+                QMessageBox::question(this, windowTitle(), QStringLiteral("Удалить навсегда все заказы из корзины?"),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (answer == QMessageBox::Yes) OpenBook().emptyBin();
+        },
+        [this](const QString& message) { ShowProblem(message); });
+}
+
+void BookWindow::ExportClick() {
+    RunOnBook(
+        this,
+        [this] {
+            if (SelectedNumbers().isEmpty()) return;
+            const QString path = QFileDialog::getSaveFileName(
+                this, QStringLiteral("Экспорт заказов"), QDir::home().filePath(QStringLiteral("Заказы.csv")),
+                QStringLiteral("CSV (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
+            if (!path.isEmpty()) exportSelected(path);
+        },
+        [this](const QString& message) { ShowProblem(message); });
+}
+
+void BookWindow::PlanClick() {
+    RunOnBook(
+        this,
+        [this] {
+            std::vector<NumberedInputs> orders;
+            for (const BookOrder& order : SelectedOrders()) orders.push_back({order.number, order.inputs});
+            if (!orders.empty()) host_.planTogether(orders);
+        },
+        [this](const QString& message) { ShowProblem(message); });
+}
+
+void BookWindow::exportSelected(const QString& path) {
+    WriteOrdersCsv(path, SelectedOrders());
+}
+
+void BookWindow::selectOrders(const QStringList& numbers) {
+    if (!model_) return;
+    while (model_->canFetchMore()) {
+        bool allFound = true;
+        for (const QString& number : numbers) allFound = allFound && model_->rowOf(number) >= 0;
+        if (allFound) break;
+        model_->fetchMore();
+    }
+    QItemSelection selection;
+    for (const QString& number : numbers)
+        if (const int row = model_->rowOf(number); row >= 0)
+            selection.select(model_->index(row, 0), model_->index(row, OrderListModel::ColumnCount - 1));
+    Orders->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+// A reload (the book changed, the window came to the front) keeps the rows the user had selected.
+void BookWindow::SelectKept(const QModelIndex&, int first, int last) {
+    for (int row = first; row <= last; ++row)
+        if (keptSelection_.contains(model_->orderAt(row).number))
+            Orders->selectionModel()->select(model_->index(row, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void BookWindow::ShowProblem(const QString& russianMessage) {
+    Problem->setText(russianMessage);
+    Problem->show();
+    RetryButton->show();
+}
+
+void BookWindow::ShowOpened() {
+    OpenedLabel->setText(opened_ ? QStringLiteral("Открыт заказ %1 — %2").arg(opened_->number, opened_->customer)
+                                 : QStringLiteral("Заказ из книги не открыт"));
+}
+
+void BookWindow::EnableCommands() {
+    const bool inBin = BinButton->isChecked();
+    const bool selected = model_ && Orders->selectionModel() && Orders->selectionModel()->hasSelection();
+    OpenButton->setEnabled(selected);
+    StatusButton->setEnabled(selected && !inBin);
+    DeleteButton->setEnabled(selected && !inBin);
+    ExportButton->setEnabled(selected);
+    PlanButton->setEnabled(selected);
+    RestoreButton->setVisible(inBin);
+    RestoreButton->setEnabled(selected);
+    EmptyBinButton->setVisible(inBin);
+    EmptyBinButton->setEnabled(model_ != nullptr);
+}
+
+// The book, opened again when it could not be before. Throws BookUnavailableError.
+OrderBook& BookWindow::OpenBook() {
+    if (!book_) connectBook();
+    if (!book_) throw BookUnavailableError(QStringLiteral("the order book cannot be opened"), Problem->text());
+    return *book_;
+}
+
+QStringList BookWindow::SelectedNumbers() const {
+    QStringList numbers;
+    if (!model_) return numbers;
+    for (const QModelIndex& row : Orders->selectionModel()->selectedRows())
+        numbers << model_->orderAt(row.row()).number;
+    return numbers;
+}
+
+// As the book holds them now, which may be newer than the list.
+QList<BookOrder> BookWindow::SelectedOrders() const {
+    QList<BookOrder> orders;
+    for (const QString& number : SelectedNumbers()) orders << book_->order(number);
+    return orders;
+}
+
+void BookWindow::SaveSettings() {
+    BookWindowSettings settings = LoadBookWindowSettings();
+    settings.geometry = saveGeometry();
+    if (model_) settings.columns = Orders->horizontalHeader()->saveState();
+    if (!GivesPassword(Database->text())) settings.database = Database->text().trimmed();
+    SaveBookWindowSettings(settings);
+}
+
+bool BookWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &mainWindow_ && event->type() == QEvent::Close) close();
+    return QWidget::eventFilter(watched, event);
+}
+
+// Another desk's changes on a shared SQLite file reach the list when the window comes to the front;
+// PostgreSQL tells the book itself.
+void BookWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && model_) model_->reload();
+}
+
+void BookWindow::hideEvent(QHideEvent* event) {
+    SaveSettings();
+    QWidget::hideEvent(event);
+}

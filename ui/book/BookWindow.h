@@ -1,0 +1,107 @@
+#pragma once
+// The companion window «Книга заказов — Korvena»: the orders of the book, found by a search and a
+// status filter; an order opened into the main window and the main window's order saved back; the
+// statuses, the bin and the export of the selected orders. When the book cannot be opened the
+// window says why and offers to try again, and the main window goes on calculating.
+
+#include "orders/book/BookOrder.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class BookHost;
+class NewOrderDialog;
+class OrderBook;
+class OrderListModel;
+class QComboBox;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QTableView;
+
+class BookWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    BookWindow(BookHost& host, QWidget& mainWindow);
+    ~BookWindow() override;
+
+    // Opens the book the database field names (or the default one); on failure the window shows why.
+    void connectBook();
+    // The book once open; null while it cannot be opened.
+    OrderBook* book() const { return book_.get(); }
+    OrderListModel* list() const { return model_; }
+    // The order opened into the main window, as the book held it then.
+    const std::optional<BookOrder>& opened() const { return opened_; }
+
+    // Writes the selected orders as an order file. Throws FileWriteError or BookError.
+    void exportSelected(const QString& path);
+    // Shows an order in the main window and remembers it as the one open. Throws BookError.
+    void openOrder(const QString& number);
+    // Selects the rows of these orders among those the list shows.
+    void selectOrders(const QStringList& numbers);
+
+    QLineEdit* Database = nullptr;
+    QPushButton* ConnectButton = nullptr;
+    QLineEdit* Search = nullptr;
+    QComboBox* StatusFilter = nullptr;
+    QPushButton* BinButton = nullptr;  // checked: the list shows the bin
+    QTableView* Orders = nullptr;
+    QLabel* OpenedLabel = nullptr;
+    QLabel* Problem = nullptr;
+    QPushButton* RetryButton = nullptr;
+    QPushButton* OpenButton = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QPushButton* SaveNewButton = nullptr;
+    QPushButton* StatusButton = nullptr;  // its menu holds the statuses
+    QPushButton* DeleteButton = nullptr;
+    QPushButton* RestoreButton = nullptr;
+    QPushButton* EmptyBinButton = nullptr;
+    QPushButton* ExportButton = nullptr;
+    QPushButton* PlanButton = nullptr;
+    NewOrderDialog* NewOrder = nullptr;  // while it is open
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QLayout* MakeFilterRow();
+    QLayout* MakeButtonRow();
+    void BindEvents();
+    void FilterChange();
+    void ConnectClick();
+    void OpenClick();
+    void SaveClick();
+    void SaveNewClick();
+    void StatusChosen(OrderStatus status);
+    void DeleteClick();
+    void RestoreClick();
+    void EmptyBinClick();
+    void ExportClick();
+    void PlanClick();
+    void SelectKept(const QModelIndex& parent, int first, int last);
+    void ShowProblem(const QString& russianMessage);
+    void ShowOpened();
+    void EnableCommands();
+    void OfferReload(const QString& russianMessage);
+    void StoreNew(BookOrder& order);
+    OrderBook& OpenBook();
+    QStringList SelectedNumbers() const;
+    QList<BookOrder> SelectedOrders() const;
+    void SaveSettings();
+
+    BookHost& host_;
+    QWidget& mainWindow_;
+    std::unique_ptr<OrderBook> book_;
+    OrderListModel* model_ = nullptr;
+    std::optional<BookOrder> opened_;
+    QString openedIn_;           // the book it was opened from, as messages show it
+    QStringList keptSelection_;  // the numbers selected before the list was reloaded
+};

@@ -1,0 +1,58 @@
+#include "ui/book/NewOrderDialog.h"
+
+#include "orders/book/BookError.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+NewOrderDialog::NewOrderDialog(QWidget* parent, std::function<void(BookOrder&)> store)
+    : QDialog(parent), store_(std::move(store)) {
+    setWindowTitle(QStringLiteral("Новый заказ"));
+    Customer = new QLineEdit;
+    Phone = new QLineEdit;
+    Address = new QLineEdit;
+    Note = new QPlainTextEdit;
+    Note->setTabChangesFocus(true);
+    Problem = new QLabel;
+    Problem->setWordWrap(true);
+    Problem->setStyleSheet(QStringLiteral("color: #b00020"));
+    Problem->hide();
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Заказчик:"), Customer);
+    fields->addRow(QStringLiteral("Телефон:"), Phone);
+    fields->addRow(QStringLiteral("Адрес:"), Address);
+    fields->addRow(QStringLiteral("Примечание:"), Note);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Save)->setText(QStringLiteral("Сохранить"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &NewOrderDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &NewOrderDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(Problem);
+    layout->addWidget(buttons);
+}
+
+void NewOrderDialog::accept() {
+    BookOrder order;
+    order.customer = Customer->text();
+    order.phone = Phone->text();
+    order.address = Address->text();
+    order.note = Note->toPlainText();
+    try {
+        store_(order);
+    } catch (const BookError& error) {
+        Problem->setText(error.russian());
+        Problem->show();
+        return;
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The small dialog «Сохранить» opens for a new order: who it is for. It stays open with what was
+// typed until the order is really stored, so a book that is down or refuses the order loses
+// nothing: the dialog shows why and the user can try again or copy the text elsewhere.
+
+#include "orders/book/BookOrder.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+class NewOrderDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // `store` enters the order in the book, throwing BookError when it cannot.
+    NewOrderDialog(QWidget* parent, std::function<void(BookOrder&)> store);
+
+    QLineEdit* Customer = nullptr;
+    QLineEdit* Phone = nullptr;
+    QLineEdit* Address = nullptr;
+    QPlainTextEdit* Note = nullptr;
+    QLabel* Problem = nullptr;  // why the last try did not store the order
+
+    void accept() override;
+
+private:
+    std::function<void(BookOrder&)> store_;
+};
