@@ -1,27 +1,14 @@
 #include "cli/plan/SheetFiles.h"
 
-#include "cli/common/CommandLine.h"
+#include "cli/plan/CsvRows.h"
 #include "cli/plan/PlanFiles.h"
-#include "orders/CsvReader.h"
-#include "orders/OrderFile.h"
 #include "plan/PlanLimits.h"
 
 #include <algorithm>
-#include <charconv>
-#include <fstream>
-#include <map>
+#include <cstdio>
 #include <optional>
 
 namespace {
-
-// No sensible row of these files comes near it.
-constexpr std::size_t kLongestRow = 4096;
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 // A bad row: why, in English for standard error and JSON, in Russian for the text plan.
 struct RowError {
@@ -29,87 +16,24 @@ struct RowError {
     std::string russian;
 };
 
-// The rows of a CSV file, each field by its column's name.
-class CsvTable {
-public:
-    CsvTable(const std::string& path, const std::vector<std::string>& required)
-        : path_(path), file_(PathFromUtf8(path), std::ios::binary) {
-        if (!file_) throw PlanFileError(path + ": cannot be read");
-        try {
-            input_.emplace(*file_.rdbuf());
-            reader_.emplace(*input_, kLongestRow);
-            CsvRecord header;
-            if (!NextRecord(header)) throw PlanFileError(path + ": empty file; the header row is missing");
-            for (std::size_t i = 0; i < header.fields.size(); ++i) column_.emplace(Trimmed(header.fields[i]), i);
-            for (const std::string& name : required)
-                if (!column_.contains(name))
-                    throw PlanFileError(path + ":" + std::to_string(header.line) + ": the header has no column '" +
-                                        name + "'");
-        } catch (const OrderFileError& error) {
-            throw PlanFileError(path + ": " + error.what());
-        }
-    }
+// A whole number of the column at least `least`.
+std::int64_t Number(const CsvRows& rows, const std::string& name, const std::string& russianName, std::int64_t least) {
+    const std::optional<std::int64_t> value = rows.WholeNumber(name);
+    if (value && *value >= least) return *value;
+    const std::string text = rows.Field(name).value_or("");
+    const std::string range = least > 0 ? "above 0" : "0 or more";
+    const std::string russianRange = least > 0 ? "больше 0" : "0 или больше";
+    throw RowError{name + " must be a whole number " + range + ", at most " + std::to_string(kLongestLength) +
+                       ", not '" + text + "'",
+                   russianName + " — целое число " + russianRange + ", не «" + text + "»"};
+}
 
-    bool Next() {
-        try {
-            return NextRecord(record_);
-        } catch (const OrderFileError& error) {
-            throw PlanFileError(path_ + ": " + error.what());
-        }
-    }
-
-    // The row's field, or nothing when the row lacks it or the header has no such column.
-    std::optional<std::string> Field(const std::string& name) const {
-        const auto column = column_.find(name);
-        if (column == column_.end() || column->second >= record_.fields.size()) return std::nullopt;
-        return Trimmed(record_.fields[column->second]);
-    }
-
-    // A whole number of the column at least `least`.
-    std::int64_t Number(const std::string& name, const std::string& russianName, std::int64_t least) const {
-        const std::string text = Field(name).value_or("");
-        std::int64_t value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < least ||
-            value > kLongestLength) {
-            const std::string range = least > 0 ? "above 0" : "0 or more";
-            const std::string russianRange = least > 0 ? "больше 0" : "0 или больше";
-            throw RowError{name + " must be a whole number " + range + ", at most " + std::to_string(kLongestLength) +
-                               ", not '" + text + "'",
-                           russianName + " — целое число " + russianRange + ", не «" + text + "»"};
-        }
-        return value;
-    }
-
-    void Refuse(const RowError& error, std::vector<FailedOrder>& refused) const {
-        const std::string where = Where();
-        std::fprintf(stderr, "korvena-plan: %s: %s; the row is left out\n", where.c_str(), error.message.c_str());
-        refused.push_back({"", where + ": " + error.message + "; the row is left out",
-                           where + ": " + error.russian + "; строка пропущена"});
-    }
-
-    std::string Where() const { return path_ + ":" + std::to_string(record_.line); }
-
-private:
-    // Skips rows with nothing in them.
-    bool NextRecord(CsvRecord& record) {
-        while (reader_->Next(record)) {
-            if (record.tooLong)
-                throw PlanFileError(path_ + ":" + std::to_string(record.line) + ": the row is too long");
-            if (std::any_of(record.fields.begin(), record.fields.end(),
-                            [](const std::string& field) { return !Trimmed(field).empty(); }))
-                return true;
-        }
-        return false;
-    }
-
-    std::string path_;
-    std::ifstream file_;
-    std::optional<ByteInput> input_;
-    std::optional<CsvReader> reader_;
-    std::map<std::string, std::size_t> column_;
-    CsvRecord record_;
-};
+void Refuse(const CsvRows& rows, const RowError& error, std::vector<FailedOrder>& refused) {
+    const std::string where = rows.Where();
+    std::fprintf(stderr, "korvena-plan: %s: %s; the row is left out\n", where.c_str(), error.message.c_str());
+    refused.push_back({"", where + ": " + error.message + "; the row is left out",
+                       where + ": " + error.russian + "; строка пропущена"});
+}
 
 bool Rotation(const std::optional<std::string>& text) {
     if (!text || text->empty()) return false;
@@ -121,8 +45,8 @@ bool Rotation(const std::optional<std::string>& text) {
                    "поворот — да или нет, yes или no, 1 или 0, не «" + *text + "»"};
 }
 
-std::string Material(const CsvTable& table) {
-    std::string material = table.Field("material").value_or("");
+std::string Material(const CsvRows& rows) {
+    std::string material = rows.Field("material").value_or("");
     if (material.empty()) throw RowError{"the material is empty", "материал не указан"};
     return material;
 }
@@ -131,13 +55,13 @@ std::string Material(const CsvTable& table) {
 
 PanelsFile ReadPanelsFile(const std::string& path) {
     PanelsFile file;
-    CsvTable table(path, {"material", "width", "height", "count"});
+    CsvRows table(path, {"material", "width", "height", "count"});
     while (table.Next()) {
         try {
             const std::string material = Material(table);
-            const std::int64_t width = table.Number("width", "ширина", 1);
-            const std::int64_t height = table.Number("height", "высота", 1);
-            const std::int64_t count = table.Number("count", "количество", 0);
+            const std::int64_t width = Number(table, "width", "ширина", 1);
+            const std::int64_t height = Number(table, "height", "высота", 1);
+            const std::int64_t count = Number(table, "count", "количество", 0);
             const bool rotate = Rotation(table.Field("rotate"));
             if (std::int64_t(file.panels.size()) + count > kMostPlanPieces)
                 throw PlanFileError(table.Where() + ": more than " + std::to_string(kMostPlanPieces) +
@@ -148,27 +72,29 @@ PanelsFile ReadPanelsFile(const std::string& path) {
             for (std::int64_t c = 0; c < count; ++c)
                 file.panels.push_back({material, width, height, "", label, rotate});
         } catch (const RowError& error) {
-            table.Refuse(error, file.refusedRows);
+            Refuse(table, error, file.refusedRows);
         }
     }
+    table.Finish();
     return file;
 }
 
 SheetOffcutsFile ReadSheetOffcutsFile(const std::string& path) {
     SheetOffcutsFile file;
-    CsvTable table(path, {"material", "length", "width", "count"});
+    CsvRows table(path, {"material", "length", "width", "count"});
     while (table.Next()) {
         try {
             const std::string material = Material(table);
-            const SheetSize size{table.Number("length", "длина", 1), table.Number("width", "ширина", 1)};
-            const std::int64_t count = table.Number("count", "количество", 0);
+            const SheetSize size{Number(table, "length", "длина", 1), Number(table, "width", "ширина", 1)};
+            const std::int64_t count = Number(table, "count", "количество", 0);
             if (count > kMostPlanPieces)
                 throw RowError{"count must be at most " + std::to_string(kMostPlanPieces),
                                "количество — не больше " + std::to_string(kMostPlanPieces)};
             file.remnants.push_back({material, size, count});
         } catch (const RowError& error) {
-            table.Refuse(error, file.refusedRows);
+            Refuse(table, error, file.refusedRows);
         }
     }
+    table.Finish();
     return file;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The CSV files korvena-plan reads for the sheets, through the order files' CSV reader: panels to cut
+// The CSV files korvena-plan reads for the sheets, read as its other lists are (cli/plan/CsvRows.h): panels to cut
 // (material,width,height,count[,label][,rotate]) and remnant sheets in the workshop (material,length,width,count).
-// A header row names the columns in any order. A bad row is left out and said as "FILE:N: why"; a file that
-// cannot be read, or lacks a column, throws PlanFileError.
+// A row with a bad value is left out and said as "FILE:N: why"; a file that cannot be read, lacks a column or
+// has rows that cannot be read at all throws PlanFileError.
 
 #include "cli/plan/PlanOutput.h"
 #include "plan/SheetPlan.h"

@@ -1,0 +1,76 @@
+#include "cli/plan/CsvRows.h"
+
+#include "cli/common/CommandLine.h"
+#include "cli/plan/PlanFiles.h"
+#include "plan/PlanLimits.h"
+
+#include <charconv>
+
+namespace {
+
+std::string Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return std::string(text);
+}
+
+}  // namespace
+
+CsvRows::CsvRows(const std::string& path, const std::vector<std::string>& required) : path_(path) {
+    in_.open(PathFromUtf8(path), std::ios::binary);
+    if (!in_) throw PlanFileError(path + ": cannot be read");
+    try {
+        table_.emplace(in_, InputEncoding::Detect);
+    } catch (const OrderFileError& error) {
+        throw PlanFileError(path + ": " + error.what());
+    }
+    if (table_->columns().empty()) throw PlanFileError(path + ": empty file; the header row is missing");
+    for (std::size_t i = 0; i < table_->columns().size(); ++i) column_.emplace(Trimmed(table_->columns()[i]), i);
+    for (const std::string& name : required)
+        if (!column_.contains(name))
+            throw PlanFileError(path + ":" + std::to_string(table_->headerLine()) + ": the header has no column '" +
+                                name + "'");
+}
+
+bool CsvRows::Next() {
+    try {
+        while (table_->Next(row_)) {
+            if (row_.error) Note(row_.error->english);
+            else if (row_.fields.size() < column_.size())
+                Note(std::to_string(column_.size()) + " fields expected, " + std::to_string(row_.fields.size()) +
+                     " found");
+            else return true;
+        }
+    } catch (const OrderFileError& error) {
+        messages_.push_back(path_ + ": " + error.what());
+    }
+    return false;
+}
+
+std::optional<std::string> CsvRows::Field(const std::string& name) const {
+    const auto column = column_.find(name);
+    if (column == column_.end()) return std::nullopt;
+    return Trimmed(row_.fields[column->second]);
+}
+
+std::optional<std::int64_t> CsvRows::WholeNumber(const std::string& name) const {
+    const std::string text = Field(name).value_or("");
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > kLongestLength ||
+        value < -kLongestLength)
+        return std::nullopt;
+    return value;
+}
+
+std::string CsvRows::Where() const {
+    return path_ + ":" + std::to_string(row_.line);
+}
+
+void CsvRows::Note(const std::string& message) {
+    messages_.push_back(Where() + ": " + message);
+}
+
+void CsvRows::Finish() const {
+    if (!messages_.empty()) throw PlanFileError(messages_);
+}
