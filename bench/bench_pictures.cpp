@@ -2,13 +2,13 @@
 // sketch redrawn on screen, on the real windows; the same change with the cutting tab in front;
 // and the drawing alone into an image. Goal: under 5 ms from the change to the redrawn sketch.
 
+#include "bench/MainWindowBench.h"
 #include "calc/DoorSet.h"
 #include "calc/PriceList.h"
 #include "drawing/Sketch.h"
 #include "ui/CuttingTab.h"
 #include "ui/PicturesWindow.h"
 #include "ui/SketchView.h"
-#include "ui/uMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,7 +39,7 @@ void WaitForPaint() {
 
 void ChangeToRedrawnSketch(benchmark::State& state) {
     for (auto _ : state) {
-        form->CBUseShlegel->setChecked(!form->CBUseShlegel->isChecked());
+        FlipSchlegel(*form);
         WaitForPaint();
     }
 }
@@ -47,8 +47,7 @@ BENCHMARK(ChangeToRedrawnSketch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void WidthToRedrawnSketch(benchmark::State& state) {
     for (auto _ : state) {
-        const bool wide = form->SEWidth->text() == QStringLiteral("2410");
-        form->SEWidth->setText(wide ? QStringLiteral("2400") : QStringLiteral("2410"));
+        ToggleWidth(*form, QStringLiteral("2410"), QStringLiteral("2400"));
         WaitForPaint();
     }
 }
@@ -58,10 +57,7 @@ BENCHMARK(WidthToRedrawnSketch)->Unit(benchmark::kMillisecond)->UseRealTime();
 // made on a worker thread. Goal: as fast as with the sketch in front, far below the plan's second.
 void WidthWithCuttingTabShown(benchmark::State& state) {
     pictures->Tabs->setCurrentWidget(pictures->Cutting);
-    for (auto _ : state) {
-        const bool wide = form->SEWidth->text() == QStringLiteral("2410");
-        form->SEWidth->setText(wide ? QStringLiteral("2400") : QStringLiteral("2410"));
-    }
+    for (auto _ : state) ToggleWidth(*form, QStringLiteral("2410"), QStringLiteral("2400"));
     if (!QTest::qWaitFor([] { return !pictures->Cutting->planning(); }, 30000)) qFatal("the plan did not end");
     pictures->Tabs->setCurrentWidget(pictures->Sketch);
 }
@@ -83,12 +79,11 @@ BENCHMARK(PaintSketchIntoImage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenWithoutDisplay();
     QApplication application(argc, argv);
-    auto window = std::make_unique<TForm1>();
+    const std::unique_ptr<TForm1> window = ShownMainWindow();
+    if (!window) return 1;
     form = window.get();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form)) return 1;
     form->SEWidth->setText(QStringLiteral("2400"));
     form->CBDoorsAmount->setCurrentIndex(1);
     form->CBMiddleFrame->setCurrentIndex(2);

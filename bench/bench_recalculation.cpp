@@ -4,10 +4,9 @@
 // Goals: a width change under 50 microseconds and at most 0.4 of the whole replacement.
 // Then the repaint that one keystroke leaves to the event loop, either way.
 
-#include "ui/uMain.h"
+#include "bench/MainWindowBench.h"
 
 #include <QApplication>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -41,16 +40,12 @@ void SetPlainTextInTurn(benchmark::State& state, const QString (&reports)[2]) {
 }
 
 void ToggleSchlegel(benchmark::State& state) {
-    for (auto _ : state) form->CBUseShlegel->setChecked(!form->CBUseShlegel->isChecked());
+    for (auto _ : state) FlipSchlegel(*form);
 }
 BENCHMARK(ToggleSchlegel)->Unit(benchmark::kMicrosecond);
 
 void ChangeWidth(benchmark::State& state) {
-    bool wide = false;
-    for (auto _ : state) {
-        wide = !wide;
-        form->SEWidth->setText(wide ? QStringLiteral("1210") : QStringLiteral("1200"));
-    }
+    for (auto _ : state) ToggleWidth(*form, QStringLiteral("1210"), QStringLiteral("1200"));
 }
 BENCHMARK(ChangeWidth)->Unit(benchmark::kMicrosecond);
 
@@ -69,11 +64,9 @@ BENCHMARK(SetPlainTextOfSchlegelReports)->Unit(benchmark::kMicrosecond);
 
 // The painting one width change leaves behind, up to the window's image on the screen.
 void RepaintAfterWidthChange(benchmark::State& state) {
-    bool wide = false;
     for (auto _ : state) {
         state.PauseTiming();
-        wide = !wide;
-        form->SEWidth->setText(wide ? QStringLiteral("1210") : QStringLiteral("1200"));
+        ToggleWidth(*form, QStringLiteral("1210"), QStringLiteral("1200"));
         state.ResumeTiming();
         QCoreApplication::processEvents();
     }
@@ -118,12 +111,11 @@ void PrintRatio(const RecordingReporter& reporter, const char* change, const cha
 
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenWithoutDisplay();
     QApplication application(argc, argv);
-    auto window = std::make_unique<TForm1>();
+    const std::unique_ptr<TForm1> window = ShownMainWindow();
+    if (!window) return 1;
     form = window.get();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form)) return 1;
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatio(reporter, "ChangeWidth", "SetPlainTextOfWidthReports", " (goal <= 0.4, and under 50 us)");

@@ -245,12 +245,8 @@ void AddKindRows(std::vector<Row>& rows, const KindPlan& kind, const PlanSetting
     std::int64_t longest = 1;
     for (const PlanBar& bar : kind.bars) longest = std::max(longest, bar.stockLength);
     const double scale = kBarWidth / double(longest);
-    for (std::size_t first = 0; first < kind.bars.size();) {
-        std::size_t end = first;
-        while (end < kind.bars.size() && kind.bars[end].group == kind.bars[first].group) ++end;
-        rows.push_back(PatternRow(kind.bars[first], std::int64_t(end - first), settings, scale));
-        first = end;
-    }
+    for (const BarGroup& group : BarGroups(kind.bars))
+        rows.push_back(PatternRow(*group.bar, group.count, settings, scale));
 }
 
 // A note wrapped to the width of the diagram, as tall as its lines.

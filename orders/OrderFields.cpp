@@ -6,6 +6,7 @@
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
 #include "platform/ErrorMessage.h"
+#include "platform/ShownText.h"
 
 #include <algorithm>
 #include <array>
@@ -278,17 +279,6 @@ std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, OrderE
 }
 
 std::string Shortened(std::string_view utf8, std::size_t longest) {
-    std::string shown;
-    for (std::size_t at = 0; at < utf8.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(utf8[at]);
-        const bool startsCharacter = (byte & 0xC0) != 0x80;
-        if (startsCharacter && shown.size() >= longest) return shown + "…";
-        if (byte < 0x20 || byte == 0x7F) {
-            constexpr char kHex[] = "0123456789ABCDEF";
-            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};  // control characters made visible
-        } else {
-            shown += static_cast<char>(byte);
-        }
-    }
-    return shown;
+    const ShownText shown = Shown(utf8, longest);
+    return shown.cut ? shown.text + "…" : shown.text;
 }

@@ -53,5 +53,5 @@ using OrderFieldTexts = std::array<std::optional<std::string>, kOrderFieldCount>
 // size fields do. nullopt with `error` set (UTF-8, naming the field and what it accepts) otherwise.
 std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, OrderError& error);
 
-// A text shown in a message: control characters as \xNN, cut with an ellipsis after about `longest` bytes.
+// A text shown in a message (see Shown), cut with an ellipsis after `longest` characters.
 std::string Shortened(std::string_view utf8, std::size_t longest = 40);

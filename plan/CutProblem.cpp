@@ -38,3 +38,20 @@ bool PatternFits(const CutProblem& problem, const Pattern& pattern) {
     for (const PieceCount& piece : pattern.pieces) weight += piece.count * problem.weights[piece.length];
     return weight <= problem.stock[pattern.stock].capacity;
 }
+
+MasterRows::MasterRows(const CutProblem& problem) : count(int(problem.weights.size())) {
+    for (const StockType& stock : problem.stock) remnantRow.push_back(stock.available >= 0 ? count++ : -1);
+}
+
+PatternColumn ColumnOf(const Pattern& pattern, const MasterRows& rows) {
+    PatternColumn column;
+    for (const PieceCount& piece : pattern.pieces) {
+        column.rows.push_back(int(piece.length));
+        column.elements.push_back(double(piece.count));
+    }
+    if (const int remnantRow = rows.remnantRow[std::size_t(pattern.stock)]; remnantRow >= 0) {
+        column.rows.push_back(remnantRow);
+        column.elements.push_back(1.0);
+    }
+    return column;
+}

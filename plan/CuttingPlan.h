@@ -32,6 +32,22 @@ struct PlanBar {
     int group = 0;              // bars with the same number are cut alike for the same orders, and stand together
 };
 
+// A run of bars cut alike for the same orders, as a plan is read and drawn: "5 × 5400: [...]".
+struct BarGroup {
+    const PlanBar* bar = nullptr;  // the first of them
+    std::int64_t count = 0;
+};
+
+// The groups of `bars`, in their order; the bars of one group stand together.
+inline std::vector<BarGroup> BarGroups(const std::vector<PlanBar>& bars) {
+    std::vector<BarGroup> groups;
+    for (const PlanBar& bar : bars) {
+        if (!groups.empty() && groups.back().bar->group == bar.group) ++groups.back().count;
+        else groups.push_back({&bar, 1});
+    }
+    return groups;
+}
+
 // How many pieces of one length a kind needs.
 struct PlanPieces {
     std::int64_t length = 0;

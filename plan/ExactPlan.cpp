@@ -15,35 +15,23 @@ constexpr int kNodeLimit = 500;
 // The part of a step the cutoff leaves to the solver's tolerances.
 constexpr double kStepMargin = 1e-3;
 
-CoinPackedMatrix PatternColumns(const CutProblem& problem, const std::vector<Pattern>& patterns, int& rows,
+CoinPackedMatrix PatternColumns(const CutProblem& problem, const std::vector<Pattern>& patterns,
                                 std::vector<double>& rowLower, std::vector<double>& rowUpper) {
-    rows = int(problem.weights.size());
-    std::vector<int> remnantRow;
+    const MasterRows rows(problem);
     for (const std::int64_t demand : problem.demand) {
         rowLower.push_back(double(demand));
         rowUpper.push_back(COIN_DBL_MAX);
     }
     for (const StockType& stock : problem.stock) {
-        remnantRow.push_back(stock.available >= 0 ? rows++ : -1);
-        if (stock.available >= 0) {
-            rowLower.push_back(-COIN_DBL_MAX);
-            rowUpper.push_back(double(stock.available));
-        }
+        if (stock.available < 0) continue;
+        rowLower.push_back(-COIN_DBL_MAX);
+        rowUpper.push_back(double(stock.available));
     }
     CoinPackedMatrix matrix(true, 0, 0);
-    matrix.setDimensions(rows, 0);
+    matrix.setDimensions(rows.count, 0);
     for (const Pattern& pattern : patterns) {
-        std::vector<int> index;
-        std::vector<double> element;
-        for (const PieceCount& piece : pattern.pieces) {
-            index.push_back(int(piece.length));
-            element.push_back(double(piece.count));
-        }
-        if (remnantRow[pattern.stock] >= 0) {
-            index.push_back(remnantRow[pattern.stock]);
-            element.push_back(1.0);
-        }
-        matrix.appendCol(int(index.size()), index.data(), element.data());
+        const PatternColumn column = ColumnOf(pattern, rows);
+        matrix.appendCol(int(column.rows.size()), column.rows.data(), column.elements.data());
     }
     return matrix;
 }
@@ -75,9 +63,8 @@ std::optional<PatternPlan> SolveOverPatterns(const CutProblem& problem, const st
     for (const PatternUse& use : start)
         if (column.emplace(use.pattern, int(patterns.size())).second) patterns.push_back(use.pattern);
 
-    int rows = 0;
     std::vector<double> rowLower, rowUpper;
-    const CoinPackedMatrix matrix = PatternColumns(problem, patterns, rows, rowLower, rowUpper);
+    const CoinPackedMatrix matrix = PatternColumns(problem, patterns, rowLower, rowUpper);
     std::vector<double> columnLower(patterns.size(), 0.0), columnUpper(patterns.size(), COIN_DBL_MAX), cost;
     for (const Pattern& pattern : patterns) cost.push_back(problem.stock[pattern.stock].cost);
 

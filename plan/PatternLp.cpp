@@ -25,14 +25,10 @@ double RoundUpTo(double x, double unit) {
 }
 
 PatternLp::PatternLp(const CutProblem& problem, const std::vector<Pattern>& initial)
-    : problem_(problem), lp_(std::make_unique<ClpSimplex>()), demand_(problem.demand) {
+    : problem_(problem), lp_(std::make_unique<ClpSimplex>()), rows_(problem), demand_(problem.demand) {
     lp_->setLogLevel(0);
-    int rows = int(problem.weights.size());
-    for (const StockType& stock : problem.stock) {
-        remnantRow_.push_back(stock.available >= 0 ? rows++ : -1);
-        available_.push_back(stock.available);
-    }
-    lp_->resize(rows, 0);
+    for (const StockType& stock : problem.stock) available_.push_back(stock.available);
+    lp_->resize(rows_.count, 0);
     AddDualOptimalInequalities();
     SetResidual(problem.demand, available_);
     AddPatterns(initial);
@@ -46,8 +42,8 @@ void PatternLp::SetResidual(const std::vector<std::int64_t>& demand, const std::
     available_ = available;
     for (std::size_t i = 0; i < demand.size(); ++i) lp_->setRowBounds(int(i), double(demand[i]), COIN_DBL_MAX);
     for (std::size_t t = 0; t < available.size(); ++t)
-        if (remnantRow_[t] >= 0)
-            lp_->setRowBounds(remnantRow_[t], -COIN_DBL_MAX, double(std::max<std::int64_t>(available[t], 0)));
+        if (rows_.remnantRow[t] >= 0)
+            lp_->setRowBounds(rows_.remnantRow[t], -COIN_DBL_MAX, double(std::max<std::int64_t>(available[t], 0)));
     for (std::size_t j = 0; j < patterns_.size(); ++j)
         lp_->setColumnUpper(inequalityColumns_ + int(j), Fits(patterns_[j]) ? COIN_DBL_MAX : 0.0);
 }
@@ -76,14 +72,9 @@ void PatternLp::AddPatterns(const std::vector<Pattern>& patterns) {
     std::vector<double> elements, lower, upper, cost;
     for (const Pattern& pattern : patterns) {
         if (!known_.insert(pattern).second) continue;
-        for (const PieceCount& piece : pattern.pieces) {
-            rows.push_back(int(piece.length));
-            elements.push_back(double(piece.count));
-        }
-        if (remnantRow_[pattern.stock] >= 0) {
-            rows.push_back(remnantRow_[pattern.stock]);
-            elements.push_back(1.0);
-        }
+        const PatternColumn column = ColumnOf(pattern, rows_);
+        rows.insert(rows.end(), column.rows.begin(), column.rows.end());
+        elements.insert(elements.end(), column.elements.begin(), column.elements.end());
         starts.push_back(CoinBigIndex(rows.size()));
         lower.push_back(0.0);
         upper.push_back(Fits(pattern) ? COIN_DBL_MAX : 0.0);
@@ -126,7 +117,7 @@ PatternLp::Pricing PatternLp::Price(const std::vector<KnapsackItem>& items, cons
         if (stock.available == 0 || (stock.available > 0 && available_[t] <= 0)) continue;
         const KnapsackBest fill = SolveKnapsack(items, stock.capacity, deadline);
         pricing.exact = pricing.exact && fill.exact;
-        const double remnantDual = remnantRow_[t] >= 0 ? duals[remnantRow_[t]] : 0.0;
+        const double remnantDual = rows_.remnantRow[t] >= 0 ? duals[rows_.remnantRow[t]] : 0.0;
         const double reducedCost = stock.cost - fill.value - remnantDual;
         const double leastReducedCost = stock.cost - fill.bound - remnantDual;
         if (stock.available < 0) {

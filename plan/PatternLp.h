@@ -84,8 +84,8 @@ private:
 
     const CutProblem& problem_;
     std::unique_ptr<ClpSimplex> lp_;
-    int inequalityColumns_ = 0;    // the first columns: the dual-optimal inequalities
-    std::vector<int> remnantRow_;  // per stock type, its row, or -1 for new stock
+    int inequalityColumns_ = 0;  // the first columns: the dual-optimal inequalities
+    MasterRows rows_;
     std::vector<std::int64_t> demand_;
     std::vector<std::int64_t> available_;
     std::vector<Pattern> patterns_;

@@ -16,6 +16,18 @@ std::optional<std::string> FromUtf8(std::string_view utf8) {
     return text;
 }
 
+std::string FromUtf8Lossy(std::string_view utf8) {
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto step = DecodeUtf8(utf8.substr(at));
+        const auto byte = !step ? std::nullopt : step->codePoint == U'×' ? 'x' : FromUnicode(step->codePoint);
+        text += byte.value_or('?');
+        at += step ? step->length : 1;
+    }
+    return text;
+}
+
 std::string ToUtf8(std::string_view text) {
     std::string utf8;
     utf8.reserve(text.size() * 2);

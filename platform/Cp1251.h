@@ -81,6 +81,10 @@ constexpr std::optional<Utf8Step> DecodeUtf8(std::string_view utf8) {
 // UTF-8 to Windows-1251; nullopt when the text is malformed or holds a character the code page lacks.
 std::optional<std::string> FromUtf8(std::string_view utf8);
 
+// UTF-8 to Windows-1251 for a text file a workshop's older programs read, whatever the text holds: "×"
+// becomes "x", and any other character the code page lacks, or a byte that is not well-formed, "?".
+std::string FromUtf8Lossy(std::string_view utf8);
+
 // Windows-1251 to UTF-8; the undefined byte 0x98 becomes U+FFFD.
 std::string ToUtf8(std::string_view text);
 

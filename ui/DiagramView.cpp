@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-DiagramView::DiagramView(QWidget* parent) : QWidget(parent) {
+DiagramView::DiagramView(QWidget* parent) : PictureView(parent) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -35,8 +35,7 @@ QSize DiagramView::sizeHint() const {
     return QSize(760, heightForWidth(760));
 }
 
-void DiagramView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void DiagramView::paintPicture(QPainter& painter) {
     if (plan_) {
         PaintCuttingDiagram(painter, rect(), *plan_);
         return;

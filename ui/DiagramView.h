@@ -2,13 +2,13 @@
 // The cutting diagram of the current plan, as wide as the widget and as tall as it needs.
 
 #include "plan/CuttingPlan.h"
+#include "ui/PictureView.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <optional>
 
-class DiagramView : public QWidget {
+class DiagramView : public PictureView {
     Q_OBJECT
 
 public:
@@ -25,7 +25,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintPicture(QPainter& painter) override;
 
 private:
     std::optional<CuttingPlan> plan_;

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-SketchView::SketchView(QWidget* parent) : QWidget(parent) {
+SketchView::SketchView(QWidget* parent) : PictureView(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the sketch paints every pixel
     setMinimumSize(320, 240);
 }
@@ -12,9 +12,7 @@ void SketchView::setSketch(const SketchOrder& sketch) {
     update();
 }
 
-void SketchView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void SketchView::paintPicture(QPainter& painter) {
     if (sketch_) PaintSketch(painter, rect(), *sketch_);
     else painter.fillRect(rect(), Qt::white);
-    emit painted();
 }

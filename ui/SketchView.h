@@ -2,12 +2,11 @@
 // The sketch of the current order, drawn to fill the widget.
 
 #include "drawing/Sketch.h"
-
-#include <QWidget>
+#include "ui/PictureView.h"
 
 #include <optional>
 
-class SketchView : public QWidget {
+class SketchView : public PictureView {
     Q_OBJECT
 
 public:
@@ -16,12 +15,8 @@ public:
     void setSketch(const SketchOrder& sketch);
     const std::optional<SketchOrder>& sketch() const { return sketch_; }
 
-signals:
-    // After each paint: benchmarks and tests wait for it.
-    void painted();
-
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintPicture(QPainter& painter) override;
 
 private:
     std::optional<SketchOrder> sketch_;

@@ -57,3 +57,24 @@ OrderFileNotice OrderFileInput::noticePrinter() const {
         std::fprintf(stderr, "%s:%lld: %s\n", fileName.c_str(), static_cast<long long>(line), message.c_str());
     };
 }
+
+GivenOrderFile::GivenOrderFile(const OrderFileOptions& options)
+    : fileName_(options.file), input_(options.file, options.format) {
+    try {
+        reader_.emplace(input_.stream(), input_.format(), options.encoding, input_.noticePrinter());
+    } catch (const OrderFileError& error) {
+        throw OrderFileError(fileName_ + ": " + error.what());
+    }
+}
+
+bool GivenOrderFile::Next(OrderRecord& record) {
+    try {
+        return reader_->Next(record);
+    } catch (const OrderFileError& error) {
+        throw OrderFileError(fileName_ + ": " + error.what());
+    }
+}
+
+void GivenOrderFile::PrintFailure(const OrderRecord& record, const std::string& message) const {
+    input_.noticePrinter()(record.line, message);
+}

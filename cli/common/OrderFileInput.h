@@ -2,8 +2,10 @@
 // The order file a command was given, opened for OrderFileReader: a file named in UTF-8, or "-"
 // for standard input.
 
+#include "cli/common/OrderOptions.h"
 #include "orders/OrderFile.h"
 
+#include <cstdint>
 #include <fstream>
 #include <istream>
 #include <optional>
@@ -26,4 +28,23 @@ private:
     bool fromStandardInput_;
     OrderFileFormat format_;
     std::ifstream file_;
+};
+
+// The orders of the file a command was given, read one at a time. Every failure to open or read it
+// is an OrderFileError whose message is the line the command prints, the file named in it.
+class GivenOrderFile {
+public:
+    // Opens the file and reads a CSV file's header row.
+    explicit GivenOrderFile(const OrderFileOptions& options);
+
+    // The next order, or why it could not be read; false at the end of the file.
+    bool Next(OrderRecord& record);
+
+    // Tells of an order that failed, on standard error, as FILE:LINE: message.
+    void PrintFailure(const OrderRecord& record, const std::string& message) const;
+
+private:
+    std::string fileName_;
+    OrderFileInput input_;
+    std::optional<OrderFileReader> reader_;
 };

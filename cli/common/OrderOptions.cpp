@@ -48,6 +48,11 @@ std::string OneOf(std::string_view option, std::string_view value, std::span<con
     return std::string(value);
 }
 
+const char* const kOrderFileOptionsHelp =
+    "  --input-format F     csv or jsonl; default from FILE's extension, .csv or .jsonl\n"
+    "  --input-encoding E   utf-8 or windows-1251; default utf-8 when FILE is valid UTF-8 but\n"
+    "                       for a few lines (which then fail), else windows-1251\n";
+
 namespace {
 
 // The options that give an order's fields, read as an order file reads its cells.
@@ -97,4 +102,20 @@ bool ReadOrderOption(std::string_view option, ArgumentReader& reader, TOrderInpu
         return true;
     }
     return false;
+}
+
+bool ReadOrderFileOption(std::string_view option, ArgumentReader& reader, OrderFileOptions& options) {
+    if (option == "--orders") {
+        options.file = reader.Value();
+        if (options.file.empty()) throw UsageError("--orders needs a file name, or - for standard input");
+    } else if (option == "--input-format") {
+        const std::string value = OneOf(option, reader.Value(), {"csv", "jsonl"}, "csv or jsonl");
+        options.format = value == "csv" ? OrderFileFormat::Csv : OrderFileFormat::JsonLines;
+    } else if (option == "--input-encoding") {
+        const std::string value = OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251");
+        options.encoding = value == "utf-8" ? InputEncoding::Utf8 : InputEncoding::Windows1251;
+    } else {
+        return false;
+    }
+    return true;
 }

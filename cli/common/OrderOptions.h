@@ -3,8 +3,10 @@
 
 #include "calc/OrderChoices.h"
 #include "calc/OrderInputs.h"
+#include "orders/OrderFile.h"
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -50,3 +52,18 @@ bool ReadOrderOption(std::string_view option, ArgumentReader& reader, TOrderInpu
 
 // The help lines of the order options.
 extern const char* const kOrderOptionsHelp;
+
+// The order file a command reads its orders from, and how to read it.
+struct OrderFileOptions {
+    std::string file;                                // --orders; "-" for standard input; empty when not given
+    std::optional<OrderFileFormat> format;           // --input-format; from the file name when not given
+    InputEncoding encoding = InputEncoding::Detect;  // --input-encoding
+
+    bool Given() const { return !file.empty(); }
+};
+
+// Takes the option's value into `options` when it is an order-file option; false for any other option.
+bool ReadOrderFileOption(std::string_view option, ArgumentReader& reader, OrderFileOptions& options);
+
+// The help lines of --input-format and --input-encoding.
+extern const char* const kOrderFileOptionsHelp;

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-bool WriteDiagramFile(int, char**, const std::string&, bool svg, const CuttingPlan&) {
+bool WriteDiagramFile(int, char**, const std::string&, bool svg, const CuttingPlan&, const std::vector<FailedOrder>&) {
     std::fprintf(stderr, "korvena-plan: --format %s needs a build with Qt, which this one lacks\n",
                  svg ? "svg" : "pdf");
     return false;

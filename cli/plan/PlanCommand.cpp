@@ -14,9 +14,8 @@ const std::string kPlanUsage =
         "What to cut (one order by default, the window's default order without options):\n") +
     kOrderOptionsHelp +
     "  --orders FILE        every order of an order file (- for standard input), CSV or JSON Lines\n"
-    "                       as korvena-report --orders reads it\n"
-    "  --input-format F     csv or jsonl; default from FILE's extension, .csv or .jsonl\n"
-    "  --input-encoding E   utf-8 or windows-1251; default utf-8 when all of FILE is valid UTF-8\n"
+    "                       as korvena-report --orders reads it\n" +
+    kOrderFileOptionsHelp +
     "  --pieces FILE        CSV with the header kind,length,count and an optional label column\n"
     "\n"
     "Stock and saw:\n"
@@ -105,23 +104,12 @@ PlanRequest ParsePlanCommand(const std::vector<std::string>& arguments) {
     ArgumentReader reader(arguments);
     while (!reader.AtEnd()) {
         const std::string_view option = reader.NextOption();
+        if (ReadOrderFileOption(option, reader, request.orderFile)) continue;
         if (ReadOrderOption(option, reader, request.order)) {
             orderOptions = true;
         } else if (option == "--help") {
             reader.NoValue();
             request.help = true;
-        } else if (option == "--orders") {
-            request.ordersFile = reader.Value();
-            if (request.ordersFile.empty()) throw UsageError("--orders needs a file name, or - for standard input");
-        } else if (option == "--input-format") {
-            request.inputFormat = OneOf(option, reader.Value(), {"csv", "jsonl"}, "csv or jsonl") == "csv"
-                                      ? OrderFileFormat::Csv
-                                      : OrderFileFormat::JsonLines;
-        } else if (option == "--input-encoding") {
-            request.inputEncoding =
-                OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251") == "utf-8"
-                    ? InputEncoding::Utf8
-                    : InputEncoding::Windows1251;
         } else if (option == "--pieces") {
             request.piecesFile = reader.Value();
         } else if (option == "--offcuts") {
@@ -150,9 +138,9 @@ PlanRequest ParsePlanCommand(const std::vector<std::string>& arguments) {
             throw UsageError("unknown option " + QuotedArgument(option) + "; see --help");
         }
     }
-    const int sources = int(orderOptions) + int(!request.piecesFile.empty()) + int(!request.ordersFile.empty());
+    const int sources = int(orderOptions) + int(!request.piecesFile.empty()) + int(request.orderFile.Given());
     if (sources > 1) throw UsageError("give one order by its options, --orders FILE or --pieces FILE, not several");
-    if (request.ordersFile.empty() && (request.inputFormat || request.inputEncoding != InputEncoding::Detect))
+    if (!request.orderFile.Given() && (request.orderFile.format || request.orderFile.encoding != InputEncoding::Detect))
         throw UsageError("--input-format and --input-encoding need --orders FILE");
     if ((request.format == PlanFormat::Svg || request.format == PlanFormat::Pdf) && request.outputFile.empty())
         throw UsageError("--format svg and pdf draw the cutting diagram into a file: give --output FILE");

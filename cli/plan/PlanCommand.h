@@ -15,13 +15,11 @@ enum class PlanFormat { Text, Json, Svg, Pdf };  // svg and pdf: the cutting dia
 struct PlanRequest {
     bool help = false;
     PlanFormat format = PlanFormat::Text;
-    bool windows1251 = false;                    // text plan in Windows-1251 instead of UTF-8
-    std::string outputFile;                      // empty: standard output
-    TOrderInputs order;                          // one order from the order options, the window's default at first
-    std::string piecesFile;                      // --pieces: plan these pieces instead of an order
-    std::string ordersFile;                      // --orders: plan every order of the file ("-" for standard input)
-    std::optional<OrderFileFormat> inputFormat;  // from the file name when not given
-    InputEncoding inputEncoding = InputEncoding::Detect;
+    bool windows1251 = false;               // text plan in Windows-1251 instead of UTF-8
+    std::string outputFile;                 // empty: standard output
+    TOrderInputs order;                     // one order from the order options, the window's default at first
+    std::string piecesFile;                 // --pieces: plan these pieces instead of an order
+    OrderFileOptions orderFile;             // --orders: plan every order of the file
     std::string offcutsFile;                // remnants in the workshop
     PlanSettings settings;                  // kerf, trim, min-offcut, and the lengths of --stock
     std::vector<std::int64_t> stockForAll;  // --stock-length; empty for the defaults

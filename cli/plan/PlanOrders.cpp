@@ -4,47 +4,30 @@
 #include "cli/plan/PlanFiles.h"
 #include "plan/DoorKinds.h"
 
-#include <cstdio>
-
-namespace {
-
-void Fail(const std::string& fileName, const OrderRecord& record, const std::string& message,
-          const std::string& russianMessage, std::vector<FailedOrder>& failed) {
-    std::fprintf(stderr, "%s:%lld: %s\n", fileName.c_str(), static_cast<long long>(record.line), message.c_str());
-    failed.push_back({record.id, message, russianMessage});
-}
-
-}  // namespace
-
-void AddOrdersOfFile(const std::string& fileName, std::optional<OrderFileFormat> format, InputEncoding encoding,
-                     PlanInput& input, std::vector<FailedOrder>& failed) {
-    std::optional<OrderFileInput> opened;
+void AddOrdersOfFile(const OrderFileOptions& orderFile, PlanInput& input, std::vector<FailedOrder>& failed) {
     try {
-        opened.emplace(fileName, format);
-    } catch (const OrderFileError& error) {
-        throw PlanFileError(error.what());
-    }
-    try {
-        OrderFileReader reader(opened->stream(), opened->format(), encoding, opened->noticePrinter());
+        GivenOrderFile orders(orderFile);
         OrderRecord record;
-        while (reader.Next(record)) {
+        while (orders.Next(record)) {
             if (!record.order) {
-                Fail(fileName, record, record.error, record.message, failed);
+                orders.PrintFailure(record, record.error);
+                failed.push_back({record.id, record.error, record.message});
                 continue;
             }
             OrderPieces pieces = PiecesOfOrder(record.id, *record.order);
             if (!pieces.error.empty()) {
-                Fail(fileName, record, pieces.error, pieces.message, failed);
+                orders.PrintFailure(record, pieces.error);
+                failed.push_back({record.id, pieces.error, pieces.message});
                 continue;
             }
             if (std::int64_t(input.pieces.size() + pieces.pieces.size()) > kMostPlanPieces)
-                throw PlanFileError(fileName + ":" + std::to_string(record.line) + ": more than " +
+                throw PlanFileError(orderFile.file + ":" + std::to_string(record.line) + ": more than " +
                                     std::to_string(kMostPlanPieces) + " pieces in all; plan the file in parts");
             input.pieces.insert(input.pieces.end(), pieces.pieces.begin(), pieces.pieces.end());
             input.schlegelLength += pieces.schlegelLength;
             input.sealLength += pieces.sealLength;
         }
     } catch (const OrderFileError& error) {
-        throw PlanFileError(fileName + ": " + error.what());
+        throw PlanFileError(error.what());
     }
 }

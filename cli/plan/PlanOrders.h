@@ -1,16 +1,13 @@
 #pragma once
 // The pieces of every order in an order file, for korvena-plan --orders.
 
+#include "cli/common/OrderOptions.h"
 #include "cli/plan/PlanOutput.h"
-#include "orders/OrderFile.h"
 #include "plan/PlanBuilder.h"
 
-#include <optional>
-#include <string>
 #include <vector>
 
 // Adds each good order's pieces and schlegel and seal lengths to `input`; an order that cannot be read or
-// planned goes to `failed` and to standard error as FILE:LINE: message. Throws PlanFileError (cli/PlanFiles.h)
+// planned goes to `failed` and to standard error as FILE:LINE: message. Throws PlanFileError (cli/plan/PlanFiles.h)
 // when the file cannot be used at all. FILE "-" is standard input.
-void AddOrdersOfFile(const std::string& fileName, std::optional<OrderFileFormat> format, InputEncoding encoding,
-                     PlanInput& input, std::vector<FailedOrder>& failed);
+void AddOrdersOfFile(const OrderFileOptions& orderFile, PlanInput& input, std::vector<FailedOrder>& failed);

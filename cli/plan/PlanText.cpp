@@ -33,11 +33,9 @@ std::string CutText(const PlanCut& cut) {
 
 // "5 × 5400: [2460 (A-1) | 2460] остаток 462" for each run of bars cut alike for the same orders.
 void AppendPatterns(std::string& out, const KindPlan& kind) {
-    for (std::size_t first = 0; first < kind.bars.size();) {
-        std::size_t end = first;
-        while (end < kind.bars.size() && kind.bars[end].group == kind.bars[first].group) ++end;
-        const PlanBar& bar = kind.bars[first];
-        std::string line = "  " + Number(std::int64_t(end - first)) + " × ";
+    for (const BarGroup& group : BarGroups(kind.bars)) {
+        const PlanBar& bar = *group.bar;
+        std::string line = "  " + Number(group.count) + " × ";
         if (bar.fromOffcut) line += "остаток " + Number(bar.stockLength) + ": ";
         else line += Number(bar.stockLength) + ": ";
         line += "[";
@@ -45,7 +43,6 @@ void AppendPatterns(std::string& out, const KindPlan& kind) {
         line += "] остаток " + Number(bar.leftover);
         if (bar.usable) line += " (деловой)";
         Line(out, line);
-        first = end;
     }
 }
 

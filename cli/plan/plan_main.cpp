@@ -2,6 +2,7 @@
 
 #include "calc/OrderInputs.h"
 #include "cli/common/CommandLine.h"
+#include "cli/common/ExitStatus.h"
 #include "cli/common/OutputOverInput.h"
 #include "cli/plan/DiagramOutput.h"
 #include "cli/plan/PlanCommand.h"
@@ -23,33 +24,13 @@
 
 namespace {
 
-constexpr int kSomethingLeftOut = 1;
-constexpr int kBadInput = 2;
-
 int Fail(const std::string& message) {
     std::fprintf(stderr, "korvena-plan: %s\n", message.c_str());
-    return kBadInput;
+    return kExitUnusable;
 }
 
 void Warn(const std::string& message) {
     std::fprintf(stderr, "korvena-plan: %s\n", message.c_str());
-}
-
-// The text plan in Windows-1251; "×" becomes "x" and any other character the code page lacks "?".
-std::string ToWindows1251(std::string_view utf8) {
-    std::string bytes;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto step = cp1251::DecodeUtf8(utf8.substr(at));
-        if (!step) {
-            bytes += '?';
-            ++at;
-            continue;
-        }
-        const auto byte = step->codePoint == U'×' ? std::optional<char>('x') : cp1251::FromUnicode(step->codePoint);
-        bytes += byte.value_or('?');
-        at += step->length;
-    }
-    return bytes;
 }
 
 bool WriteToStandardOutput(const std::string& bytes) {
@@ -98,11 +79,11 @@ int RunPlan(int argc, char** argv) {
     try {
         request = ParsePlanCommand(std::vector<std::string>(argv + 1, argv + argc));
         RefuseOutputOverInput("--output", request.outputFile,
-                              {request.ordersFile, request.piecesFile, request.offcutsFile});
+                              {request.orderFile.file, request.piecesFile, request.offcutsFile});
     } catch (const UsageError& error) {
         return Fail(error.what());
     }
-    if (request.help) return WriteToStandardOutput(kPlanUsage) ? 0 : kBadInput;
+    if (request.help) return WriteToStandardOutput(kPlanUsage) ? kExitSuccess : kExitUnusable;
 
     PlanInput input;
     input.settings = request.settings;
@@ -117,15 +98,15 @@ int RunPlan(int argc, char** argv) {
                 failed.push_back(std::move(line));
             }
             input.pieces = std::move(pieces.pieces);
-        } else if (!request.ordersFile.empty()) {
-            AddOrdersOfFile(request.ordersFile, request.inputFormat, request.inputEncoding, input, failed);
+        } else if (request.orderFile.Given()) {
+            AddOrdersOfFile(request.orderFile, input, failed);
         } else if (!AddOrderPieces(request.order, input, failed)) {
-            return kBadInput;
+            return kExitUnusable;
         }
         if (!request.offcutsFile.empty()) input.remnants = ReadOffcutsFile(request.offcutsFile);
     } catch (const PlanFileError& error) {
         for (const std::string& message : error.messages()) Fail(message);
-        return kBadInput;
+        return kExitUnusable;
     }
     if (const auto refusal = UnknownKindRefusal(input, !request.piecesFile.empty(), request.offcutsFile))
         return Fail(*refusal);
@@ -142,13 +123,13 @@ int RunPlan(int argc, char** argv) {
     const bool allPlaced = failed.empty() && plan.notPlaced.empty();
     if (request.format == PlanFormat::Svg || request.format == PlanFormat::Pdf) {
         if (!WriteDiagramFile(argc, argv, request.outputFile, request.format == PlanFormat::Svg, plan, failed))
-            return kBadInput;
-        return allPlaced ? 0 : kSomethingLeftOut;
+            return kExitUnusable;
+        return allPlaced ? kExitSuccess : kExitSomeFailed;
     }
     std::string bytes = request.format == PlanFormat::Json ? PlanJson(plan, failed) : PlanText(plan, failed);
-    if (request.format == PlanFormat::Text && request.windows1251) bytes = ToWindows1251(bytes);
-    if (!WritePlan(bytes, request.outputFile)) return kBadInput;
-    return failed.empty() && plan.notPlaced.empty() ? 0 : kSomethingLeftOut;
+    if (request.format == PlanFormat::Text && request.windows1251) bytes = cp1251::FromUtf8Lossy(bytes);
+    if (!WritePlan(bytes, request.outputFile)) return kExitUnusable;
+    return allPlaced ? kExitSuccess : kExitSomeFailed;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // korvena-report without Qt: --sketch is refused plainly.
 
+#include "cli/common/ExitStatus.h"
 #include "cli/report/OrderSketches.h"
 #include "cli/report/QuotePages.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 int Refuse() {
     std::fprintf(stderr, "korvena-report: --sketch needs a build with Qt, which this one lacks\n");
-    return 2;
+    return kExitUnusable;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cli/report/OrderSketches.h"
 
 #include "calc/DoorSet.h"
+#include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/report/SketchOutput.h"
 #include "drawing/Canvas.h"
@@ -9,12 +10,9 @@
 
 namespace {
 
-constexpr int kSomeFailed = 1;
-constexpr int kUnusable = 2;
-
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
-    return kUnusable;
+    return kExitUnusable;
 }
 
 PagePainter FailurePage(const OrderRecord& record) {
@@ -28,10 +26,10 @@ PagePainter FailurePage(const OrderRecord& record) {
 }
 
 // A page for every order of the file, in its order; false when some order could not be read.
-bool PagesOfOrders(OrderFileReader& reader, const std::string& fileName, std::vector<PagePainter>& pages) {
+bool PagesOfOrders(GivenOrderFile& orders, std::vector<PagePainter>& pages) {
     bool allRead = true;
     OrderRecord record;
-    while (reader.Next(record)) {
+    while (orders.Next(record)) {
         if (record.order) {
             pages.push_back(
                 SketchPage({*record.order, CalculateDoorSet(*record.order), QString::fromStdString(record.id)}));
@@ -39,8 +37,7 @@ bool PagesOfOrders(OrderFileReader& reader, const std::string& fileName, std::ve
         }
         allRead = false;
         pages.push_back(FailurePage(record));
-        std::fprintf(stderr, "%s:%lld: %s\n", fileName.c_str(), static_cast<long long>(record.line),
-                     record.error.c_str());
+        orders.PrintFailure(record, record.error);
     }
     return allRead;
 }
@@ -53,23 +50,16 @@ int RunOrderSketch(int argc, char** argv, const std::string& path, const TOrderP
 }
 
 int RunOrderSketches(int argc, char** argv, const ReportRequest& request) {
-    const std::string& fileName = *request.ordersFile;
-    std::optional<OrderFileInput> input;
-    try {
-        input.emplace(fileName, request.inputFormat);
-    } catch (const OrderFileError& error) {
-        return Refuse(error.what());
-    }
-
+    const std::string& fileName = request.orderFile.file;
     std::vector<PagePainter> pages;
     bool allRead = false;
     try {
-        OrderFileReader reader(input->stream(), input->format(), request.inputEncoding, input->noticePrinter());
-        allRead = PagesOfOrders(reader, fileName, pages);
+        GivenOrderFile orders(request.orderFile);
+        allRead = PagesOfOrders(orders, pages);
     } catch (const OrderFileError& error) {
-        return Refuse(fileName + ": " + error.what());
+        return Refuse(error.what());
     }
     if (pages.empty()) return Refuse(fileName + ": no orders to draw");
-    if (WritePdfPages(argc, argv, request.sketchPath, pages) != 0) return kSomeFailed;
-    return allRead ? 0 : kSomeFailed;
+    if (WritePdfPages(argc, argv, request.sketchPath, pages) != kExitSuccess) return kExitSomeFailed;
+    return allRead ? kExitSuccess : kExitSomeFailed;
 }

@@ -2,6 +2,7 @@
 
 #include "calc/CutList.h"
 #include "calc/DoorSet.h"
+#include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/report/BlockOutput.h"
 #include "cli/report/OrderWarnings.h"
@@ -11,12 +12,9 @@
 
 namespace {
 
-constexpr int kSomeFailed = 1;
-constexpr int kUnusable = 2;
-
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
-    return kUnusable;
+    return kExitUnusable;
 }
 
 std::unique_ptr<OrderWriter> WriterFor(const ReportRequest& request) {
@@ -29,11 +27,11 @@ std::unique_ptr<OrderWriter> WriterFor(const ReportRequest& request) {
 }
 
 // Reads every order and answers it, until the answers cannot be written; false when some order failed.
-bool AnswerOrders(OrderFileReader& reader, OrderWriter& writer, BlockOutput& output, const std::string& fileName) {
+bool AnswerOrders(GivenOrderFile& orders, OrderWriter& writer, BlockOutput& output) {
     bool allAnswered = true;
     OrderRecord record;
     writer.WriteStart(output.Buffer());
-    while (!output.Failed() && reader.Next(record)) {
+    while (!output.Failed() && orders.Next(record)) {
         if (record.order) {
             const TCalcResults results = CalculateDoorSet(*record.order);
             const CutListFigures figures = FiguresOf(*record.order, results);
@@ -41,8 +39,7 @@ bool AnswerOrders(OrderFileReader& reader, OrderWriter& writer, BlockOutput& out
         } else {
             allAnswered = false;
             writer.WriteFailure(output.Buffer(), record);
-            std::fprintf(stderr, "%s:%lld: %s\n", fileName.c_str(), static_cast<long long>(record.line),
-                         record.error.c_str());
+            orders.PrintFailure(record, record.error);
         }
         output.WriteIfFull();
     }
@@ -52,24 +49,16 @@ bool AnswerOrders(OrderFileReader& reader, OrderWriter& writer, BlockOutput& out
 }  // namespace
 
 int RunOrders(const ReportRequest& request) {
-    const std::string& fileName = *request.ordersFile;
-    std::optional<OrderFileInput> input;
     try {
-        input.emplace(fileName, request.inputFormat);
-    } catch (const OrderFileError& error) {
-        return Refuse(error.what());
-    }
-
-    try {
-        OrderFileReader reader(input->stream(), input->format(), request.inputEncoding, input->noticePrinter());
+        GivenOrderFile orders(request.orderFile);
         BlockOutput output;
-        const bool allAnswered = AnswerOrders(reader, *WriterFor(request), output, fileName);
+        const bool allAnswered = AnswerOrders(orders, *WriterFor(request), output);
         if (!output.Finish()) {
             std::fprintf(stderr, "korvena-report: cannot write the answers to standard output\n");
-            return kSomeFailed;
+            return kExitSomeFailed;
         }
-        return allAnswered ? 0 : kSomeFailed;
+        return allAnswered ? kExitSuccess : kExitSomeFailed;
     } catch (const OrderFileError& error) {
-        return Refuse(fileName + ": " + error.what());
+        return Refuse(error.what());
     }
 }

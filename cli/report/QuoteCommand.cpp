@@ -2,6 +2,7 @@
 
 #include "calc/CutList.h"
 #include "calc/DoorSet.h"
+#include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/report/BlockOutput.h"
 #include "quote/PriceListLocation.h"
@@ -12,12 +13,9 @@
 
 namespace {
 
-constexpr int kSomeFailed = 1;
-constexpr int kUnusable = 2;
-
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
-    return kUnusable;
+    return kExitUnusable;
 }
 
 std::unique_ptr<QuoteWriter> WriterFor(const ReportRequest& request) {
@@ -41,17 +39,15 @@ bool Answer(QuoteWriter& writer, std::string& out, const QuotedOrder& quoted,
 }
 
 // Every order of the file, until the answers cannot be written; false when some order has no quote.
-bool QuoteOrders(OrderFileReader& reader, const WorkshopPrices& prices, QuoteWriter& writer, BlockOutput& output,
-                 const std::string& fileName) {
+bool QuoteOrders(GivenOrderFile& orders, const WorkshopPrices& prices, QuoteWriter& writer, BlockOutput& output) {
     bool allQuoted = true;
     OrderRecord record;
-    while (!output.Failed() && reader.Next(record)) {
+    while (!output.Failed() && orders.Next(record)) {
         const std::variant<Quote, QuoteFailure> quote =
             record.order ? QuoteOrder(prices, *record.order) : QuoteFailure{record.error, record.message};
         if (!Answer(writer, output.Buffer(), {record.line, record.id}, quote)) {
             allQuoted = false;
-            std::fprintf(stderr, "%s:%lld: %s\n", fileName.c_str(), static_cast<long long>(record.line),
-                         std::get<QuoteFailure>(quote).english.c_str());
+            orders.PrintFailure(record, std::get<QuoteFailure>(quote).english);
         }
         output.WriteIfFull();
     }
@@ -59,22 +55,15 @@ bool QuoteOrders(OrderFileReader& reader, const WorkshopPrices& prices, QuoteWri
 }
 
 int QuoteFile(const ReportRequest& request, const WorkshopPrices& prices, QuoteWriter& writer) {
-    const std::string& fileName = *request.ordersFile;
-    std::optional<OrderFileInput> input;
     try {
-        input.emplace(fileName, request.inputFormat);
-    } catch (const OrderFileError& error) {
-        return Refuse(error.what());
-    }
-    try {
-        OrderFileReader reader(input->stream(), input->format(), request.inputEncoding, input->noticePrinter());
+        GivenOrderFile orders(request.orderFile);
         BlockOutput output;
         writer.WriteStart(output.Buffer());
-        const bool allQuoted = QuoteOrders(reader, prices, writer, output, fileName);
-        if (!output.Finish()) return Refuse("cannot write the quotes to standard output"), kSomeFailed;
-        return allQuoted ? 0 : kSomeFailed;
+        const bool allQuoted = QuoteOrders(orders, prices, writer, output);
+        if (!output.Finish()) return Refuse("cannot write the quotes to standard output"), kExitSomeFailed;
+        return allQuoted ? kExitSuccess : kExitSomeFailed;
     } catch (const OrderFileError& error) {
-        return Refuse(fileName + ": " + error.what());
+        return Refuse(error.what());
     }
 }
 
@@ -107,13 +96,13 @@ int RunQuote(const ReportRequest& request, const std::filesystem::path& programD
         return Refuse(error.what());
     }
     const std::unique_ptr<QuoteWriter> writer = WriterFor(request);
-    if (request.ordersFile) return QuoteFile(request, prices, *writer);
+    if (request.orderFile.Given()) return QuoteFile(request, prices, *writer);
 
     BlockOutput output;
     writer->WriteStart(output.Buffer());
     const std::variant<Quote, QuoteFailure> quote = QuoteOrder(prices, order);
     const bool quoted = Answer(*writer, output.Buffer(), {}, quote);
     if (!quoted) std::fprintf(stderr, "korvena-report: %s\n", std::get<QuoteFailure>(quote).english.c_str());
-    if (!output.Finish()) return Refuse("cannot write the quote to standard output"), kSomeFailed;
-    return quoted ? 0 : kSomeFailed;
+    if (!output.Finish()) return Refuse("cannot write the quote to standard output"), kExitSomeFailed;
+    return quoted ? kExitSuccess : kExitSomeFailed;
 }

@@ -1,6 +1,7 @@
 #include "cli/report/QuotePages.h"
 
 #include "calc/DoorSet.h"
+#include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/report/QuoteCommand.h"
 #include "cli/report/SketchOutput.h"
@@ -12,12 +13,9 @@
 
 namespace {
 
-constexpr int kSomeFailed = 1;
-constexpr int kUnusable = 2;
-
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
-    return kUnusable;
+    return kExitUnusable;
 }
 
 PagePainter QuotePagePainter(const QuotePageContent& content) {
@@ -65,18 +63,17 @@ int RunQuotePages(int argc, char** argv, const ReportRequest& request, const std
 
     std::vector<QuotePageContent> pages;
     bool allQuoted = true;
-    if (!request.ordersFile) {
+    if (!request.orderFile.Given()) {
         if (const std::optional<std::string> failed = AddPage(pages, heading, prices, order, {})) {
             std::fprintf(stderr, "korvena-report: %s\n", failed->c_str());
             allQuoted = false;
         }
     } else {
-        const std::string& fileName = *request.ordersFile;
+        const std::string& fileName = request.orderFile.file;
         try {
-            OrderFileInput input(fileName, request.inputFormat);
-            OrderFileReader reader(input.stream(), input.format(), request.inputEncoding, input.noticePrinter());
+            GivenOrderFile orders(request.orderFile);
             OrderRecord record;
-            while (reader.Next(record)) {
+            while (orders.Next(record)) {
                 const QString id = QString::fromStdString(record.id);
                 std::optional<std::string> failed;
                 if (record.order) {
@@ -88,16 +85,15 @@ int RunQuotePages(int argc, char** argv, const ReportRequest& request, const std
                 }
                 if (!failed) continue;
                 allQuoted = false;
-                std::fprintf(stderr, "%s:%lld: %s\n", fileName.c_str(), static_cast<long long>(record.line),
-                             failed->c_str());
+                orders.PrintFailure(record, *failed);
             }
         } catch (const OrderFileError& error) {
-            return Refuse(fileName + ": " + error.what());
+            return Refuse(error.what());
         }
         if (pages.empty()) return Refuse(fileName + ": no orders to quote");
     }
     std::vector<PagePainter> painters;
     for (const QuotePageContent& page : pages) painters.push_back(QuotePagePainter(page));
-    if (WritePdfPages(argc, argv, request.quotePdfPath, painters) != 0) return kSomeFailed;
-    return allQuoted ? 0 : kSomeFailed;
+    if (WritePdfPages(argc, argv, request.quotePdfPath, painters) != kExitSuccess) return kExitSomeFailed;
+    return allQuoted ? kExitSuccess : kExitSomeFailed;
 }

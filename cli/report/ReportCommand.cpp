@@ -27,10 +27,8 @@ const std::string kReportUsage =
     "                       or the window's labels); others are named on standard error\n"
     "  --format F           text (default: each order's report), json (JSON Lines) or csv\n"
     "  --spreadsheet        with --format csv: a UTF-8 byte-order mark and ';' between fields,\n"
-    "                       so that a spreadsheet in a Russian locale opens the file as it is\n"
-    "  --input-format F     csv or jsonl; default from FILE's extension, .csv or .jsonl\n"
-    "  --input-encoding E   utf-8 or windows-1251; default utf-8 when FILE is valid UTF-8 but\n"
-    "                       for a few lines (which then fail), else windows-1251\n"
+    "                       so that a spreadsheet in a Russian locale opens the file as it is\n" +
+    kOrderFileOptionsHelp +
     "\n"
     "Quotes, for one order or with --orders for each:\n"
     "  --quote              print the quote instead of the cut list, as --format gives: text,\n"
@@ -44,7 +42,7 @@ const std::string kReportUsage =
     "Options take their value as --opt VALUE or --opt=VALUE. The report goes to standard output\n"
     "with CR LF line ends. Exit status: 0 on success, 1 when some order of FILE failed (each\n"
     "failure is also reported on standard error as FILE:LINE: message), 2 for a bad command line,\n"
-    "a bad single order or a file that cannot be read.\n";
+    "a bad single order, a file that cannot be read or help that cannot be written.\n";
 
 namespace {
 
@@ -67,14 +65,15 @@ public:
     }
 
     void Check(const ReportRequest& request) const {
-        if (request.ordersFile && !oneOrder_.empty())
+        if (request.orderFile.Given() && !oneOrder_.empty())
             throw UsageError(oneOrder_ + " gives one order; the orders of --orders come from its file");
         CheckQuote(request);
-        if (!request.ordersFile && !orderFile_.empty()) throw UsageError(orderFile_ + " needs --orders FILE");
+        if (!request.orderFile.Given() && !orderFile_.empty()) throw UsageError(orderFile_ + " needs --orders FILE");
         // A quote of one order is printed in any format; the cut list of one order only as the report.
-        if (!request.ordersFile && !formatOption_.empty() && !request.quote)
+        if (!request.orderFile.Given() && !formatOption_.empty() && !request.quote)
             throw UsageError(formatOption_ + " needs --orders FILE or --quote");
-        if (request.ordersFile && !request.sketchPath.empty() && !LowerCase(request.sketchPath).ends_with(".pdf"))
+        if (request.orderFile.Given() && !request.sketchPath.empty() &&
+            !LowerCase(request.sketchPath).ends_with(".pdf"))
             throw UsageError("--sketch with --orders writes a PDF, a page per order: give a file name ending in .pdf");
         if (request.spreadsheet && request.format != OutputFormat::Csv)
             throw UsageError("--spreadsheet is for --format csv");
@@ -132,7 +131,8 @@ ReportRequest ParseReportCommand(const std::vector<std::string>& arguments) {
     while (!reader.AtEnd()) {
         const std::string_view option = reader.NextOption();
         mix.Note(option);
-        if (ReadOrderOption(option, reader, request.inputs)) continue;
+        if (ReadOrderOption(option, reader, request.inputs) || ReadOrderFileOption(option, reader, request.orderFile))
+            continue;
         if (option == "--help") {
             reader.NoValue();
             request.help = true;
@@ -151,20 +151,11 @@ ReportRequest ParseReportCommand(const std::vector<std::string>& arguments) {
         } else if (option == "--prices") {
             request.pricesFile = std::string(reader.Value());
             if (request.pricesFile.empty()) throw UsageError("--prices needs a file name");
-        } else if (option == "--orders") {
-            request.ordersFile = std::string(reader.Value());
-            if (request.ordersFile->empty()) throw UsageError("--orders needs a file name, or - for standard input");
         } else if (option == "--format") {
             request.format = OutputFormatFrom(reader.Value());
         } else if (option == "--spreadsheet") {
             reader.NoValue();
             request.spreadsheet = true;
-        } else if (option == "--input-format") {
-            const std::string value = OneOf(option, reader.Value(), {"csv", "jsonl"}, "csv or jsonl");
-            request.inputFormat = value == "csv" ? OrderFileFormat::Csv : OrderFileFormat::JsonLines;
-        } else if (option == "--input-encoding") {
-            const std::string value = OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251");
-            request.inputEncoding = value == "utf-8" ? InputEncoding::Utf8 : InputEncoding::Windows1251;
         } else {
             throw UsageError("unknown option " + QuotedArgument(option) + "; see --help");
         }

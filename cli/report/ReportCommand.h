@@ -15,10 +15,7 @@ struct ReportRequest {
     TOrderInputs inputs;       // starts as the window's default order
     std::string sketchPath;    // write the door-set sketch there (.svg or .pdf) instead of the report
 
-    // Many orders from a file ("-" for standard input) instead of the one order above.
-    std::optional<std::string> ordersFile;
-    std::optional<OrderFileFormat> inputFormat;  // from the file name when not given
-    InputEncoding inputEncoding = InputEncoding::Detect;
+    OrderFileOptions orderFile;  // many orders from a file instead of the one order above
     OutputFormat format = OutputFormat::Text;
     bool spreadsheet = false;  // --format csv as a spreadsheet opens it: a byte-order mark and ';'
 

@@ -1,5 +1,6 @@
 #include "cli/report/SketchOutput.h"
 
+#include "cli/common/ExitStatus.h"
 #include "cli/common/GuiStart.h"
 
 #include "drawing/PictureFileError.h"
@@ -10,12 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-constexpr int kOutputFailed = 1;
-
-}  // namespace
 
 PagePainter SketchPage(const SketchOrder& sketch) {
     return [sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); };
@@ -28,9 +23,9 @@ int WritePdfPages(int argc, char** argv, const std::string& path, const std::vec
         WritePdfFile(QFile::decodeName(path.c_str()), pages);
     } catch (const PictureFileError& error) {
         std::fprintf(stderr, "korvena-report: %s\n", error.what());
-        return kOutputFailed;
+        return kExitSomeFailed;
     }
-    return 0;
+    return kExitSuccess;
 }
 
 void WriteSketchPages(const std::string& path, const std::vector<SketchOrder>& sketches) {
@@ -48,7 +43,7 @@ int WriteSketchFile(int argc, char** argv, const std::string& path, const Sketch
         else WriteSketchPages(path, {sketch});
     } catch (const PictureFileError& error) {
         std::fprintf(stderr, "korvena-report: %s\n", error.what());
-        return kOutputFailed;
+        return kExitSomeFailed;
     }
-    return 0;
+    return kExitSuccess;
 }

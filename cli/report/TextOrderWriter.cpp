@@ -8,18 +8,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// UTF-8 to Windows-1251, a character the code page lacks shown as "?".
-std::string Windows1251(std::string_view utf8) {
-    std::string text;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto step = cp1251::DecodeUtf8(utf8.substr(at));
-        const auto byte = step ? cp1251::FromUnicode(step->codePoint) : std::nullopt;
-        text += byte ? *byte : '?';
-        at += step ? step->length : 1;
-    }
-    return text;
-}
-
 class TextOrderWriter : public OrderWriter {
 public:
     explicit TextOrderWriter(bool windows1251) : windows1251_(windows1251) {}
@@ -46,7 +34,7 @@ private:
         std::string line = std::string(label) + std::string(utf8);
         for (char& c : line)
             if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-        out += windows1251_ ? Windows1251(line) : line;
+        out += windows1251_ ? cp1251::FromUtf8Lossy(line) : line;
         out += kLineEnd;
     }
 

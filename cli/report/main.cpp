@@ -3,6 +3,7 @@
 #include "calc/DoorSet.h"
 #include "calc/Report.h"
 #include "cli/common/CommandLine.h"
+#include "cli/common/ExitStatus.h"
 #include "cli/common/OutputOverInput.h"
 #include "cli/report/OrderSketches.h"
 #include "cli/report/OrdersCommand.h"
@@ -20,9 +21,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kBadInput = 2;
-constexpr int kOutputFailed = 1;
 
 int Fail(const std::string& message, int status) {
     std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
@@ -46,17 +44,17 @@ int RunReport(int argc, char** argv) {
     try {
         request = ParseReportCommand(Utf8Arguments(argc, argv));
         std::vector<std::string> inputs;
-        if (request.ordersFile) inputs.push_back(*request.ordersFile);
+        if (request.orderFile.Given()) inputs.push_back(request.orderFile.file);
         if (!request.pricesFile.empty()) inputs.push_back(request.pricesFile);
         RefuseOutputOverInput("--sketch", request.sketchPath, inputs);
         RefuseOutputOverInput("--quote-pdf", request.quotePdfPath, inputs);
     } catch (const UsageError& error) {
-        return Fail(error.what(), kBadInput);
+        return Fail(error.what(), kExitUnusable);
     }
-    if (request.help) return WriteAll(kReportUsage) ? 0 : kOutputFailed;
+    if (request.help) return WriteAll(kReportUsage) ? kExitSuccess : kExitUnusable;
     const bool quoting = request.quote || !request.quotePdfPath.empty();
-    if (request.ordersFile && quoting) return RunQuoteOf(argc, argv, request, {});
-    if (request.ordersFile)
+    if (request.orderFile.Given() && quoting) return RunQuoteOf(argc, argv, request, {});
+    if (request.orderFile.Given())
         return request.sketchPath.empty() ? RunOrders(request) : RunOrderSketches(argc, argv, request);
 
     TOrderParams order;
@@ -64,7 +62,7 @@ int RunReport(int argc, char** argv) {
         order = ReadOrder(request.inputs);
     } catch (const EConvertError& error) {
         std::fprintf(stderr, "%s\n", cp1251::ToUtf8(WithFullStop(error.what())).c_str());
-        return kBadInput;
+        return kExitUnusable;
     }
 
     if (quoting) return RunQuoteOf(argc, argv, request, order);
@@ -73,8 +71,8 @@ int RunReport(int argc, char** argv) {
 
     const std::string report = BuildReport(order, results);
     if (!WriteAll(request.windows1251 ? report : cp1251::ToUtf8(report)))
-        return Fail("cannot write the report to standard output", kOutputFailed);
-    return 0;
+        return Fail("cannot write the report to standard output", kExitSomeFailed);
+    return kExitSuccess;
 }
 
 }  // namespace
@@ -85,8 +83,8 @@ int main(int argc, char** argv) {
     try {
         return RunReport(argc, argv);
     } catch (const std::exception& error) {
-        return Fail(error.what(), kBadInput);
+        return Fail(error.what(), kExitUnusable);
     } catch (...) {
-        return Fail("unexpected failure", kBadInput);
+        return Fail("unexpected failure", kExitUnusable);
     }
 }

@@ -70,6 +70,12 @@ class TestCommandFiles : public QObject {
         QTest::addColumn<int>("failureStatus");
     }
 
+    static void AddProgramRows() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("report") << REPORT_COMMAND;
+        QTest::newRow("plan") << PLAN_COMMAND;
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(root_.isValid());
@@ -211,11 +217,7 @@ private slots:
         QVERIFY(run.out.isEmpty());
     }
 
-    void closedStandardInputIsNamed_data() {
-        QTest::addColumn<QString>("program");
-        QTest::newRow("report") << REPORT_COMMAND;
-        QTest::newRow("plan") << PLAN_COMMAND;
-    }
+    void closedStandardInputIsNamed_data() { AddProgramRows(); }
 
     void closedStandardInputIsNamed() {
         QFETCH(QString, program);
@@ -225,6 +227,17 @@ private slots:
         QVERIFY2(run.err.contains("standard input is closed"), run.err);
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());
+    }
+
+    // Both programs end alike when their help cannot be written.
+    void helpNotWrittenIsUnusable_data() { AddProgramRows(); }
+
+    void helpNotWrittenIsUnusable() {
+        QFETCH(QString, program);
+
+        const ProgramRun run = RunIn("exec >/dev/full", program, {"--help"});
+
+        QCOMPARE(run.exitCode, 2);
     }
 };
 
