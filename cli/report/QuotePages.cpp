@@ -94,6 +94,6 @@ int RunQuotePages(int argc, char** argv, const ReportRequest& request, const std
     }
     std::vector<PagePainter> painters;
     for (const QuotePageContent& page : pages) painters.push_back(QuotePagePainter(page));
-    if (WritePdfPages(argc, argv, request.quotePdfPath, painters) != 0) return kExitSomeFailed;
+    if (WritePdfPages(argc, argv, request.quotePdfPath, painters) != kExitSuccess) return kExitSomeFailed;
     return allQuoted ? kExitSuccess : kExitSomeFailed;
 }
