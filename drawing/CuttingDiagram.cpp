@@ -1,6 +1,7 @@
 #include "drawing/CuttingDiagram.h"
 
 #include "drawing/Canvas.h"
+#include "drawing/DiagramRows.h"
 #include "plan/DoorKinds.h"
 
 #include <QDate>
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr double kWidth = 800;  // the diagram's canvas is this wide on every device
-constexpr double kMargin = 16;
+constexpr double kWidth = kDiagramWidth;
+constexpr double kMargin = kDiagramMargin;
 constexpr double kTitleHeight = 44;
 constexpr double kHeaderHeight = 42;
 constexpr double kRowHeight = 50;
@@ -39,18 +40,7 @@ QString Percent(std::int64_t part, std::int64_t whole) {
     return QString::number(percent, 'f', 1).replace('.', ',') + QStringLiteral(" %");
 }
 
-// One horizontal band of the diagram, drawn at its top.
-struct Row {
-    double height = 0;
-    std::function<void(QPainter&, double top)> paint;
-    bool keepWithNext = false;
-};
-
-void DrawText(QPainter& painter, const QRectF& box, int size, bool bold, const QString& text,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    painter.setFont(PictureFont(size, bold));
-    painter.drawText(box, align | Qt::TextDontClip, text);
-}
+using Row = DiagramRow;
 
 // A text written inside a part of the bar only when it fits there.
 void TextIfFits(QPainter& painter, const QRectF& box, int size, const QString& text) {
@@ -139,9 +129,9 @@ Row TitleRow(const CuttingPlan& plan) {
                              .arg(settings.minOffcut);
     return {kTitleHeight, [line](QPainter& painter, double top) {
                 painter.setPen(Qt::black);
-                DrawText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 22), 16, true,
-                         QStringLiteral("Korvena — раскрой профиля"));
-                DrawText(painter, QRectF(kMargin, top + 22, kWidth - 2 * kMargin, 16), 11, false, line);
+                DrawDiagramText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 22), 16, true,
+                                QStringLiteral("Korvena — раскрой профиля"));
+                DrawDiagramText(painter, QRectF(kMargin, top + 22, kWidth - 2 * kMargin, 16), 11, false, line);
             }};
 }
 
@@ -179,8 +169,9 @@ Row KindHeaderRow(const KindPlan& kind) {
                 painter.setPen(QPen(kOutline, 0.8));
                 painter.drawLine(QPointF(kMargin, top + 4), QPointF(kWidth - kMargin, top + 4));
                 painter.setPen(Qt::black);
-                DrawText(painter, QRectF(kMargin, top + 8, kWidth - 2 * kMargin, 18), 13, true, name);
-                DrawText(painter, QRectF(kMargin, top + 24, kWidth - 2 * kMargin, 16), 11, false, buy + "; " + quality);
+                DrawDiagramText(painter, QRectF(kMargin, top + 8, kWidth - 2 * kMargin, 18), 13, true, name);
+                DrawDiagramText(painter, QRectF(kMargin, top + 24, kWidth - 2 * kMargin, 16), 11, false,
+                                buy + "; " + quality);
             },
             true};
 }
@@ -230,13 +221,13 @@ Row PatternRow(const PlanBar& bar, std::int64_t count, const PlanSettings& setti
                                 .arg(bar.stockLength);
     return {kRowHeight, [bar, count, settings, scale, caption](QPainter& painter, double top) {
                 painter.setPen(QColor(0x50, 0x50, 0x50));
-                DrawText(painter, QRectF(kBarLeft, top + 2, kBarWidth, 12), 9, false, caption);
+                DrawDiagramText(painter, QRectF(kBarLeft, top + 2, kBarWidth, 12), 9, false, caption);
                 DrawBar(painter, bar, settings, scale, top + 15);
                 painter.setPen(Qt::black);
-                DrawText(painter,
-                         QRectF(kBarLeft + kBarWidth + 10, top + 15, kWidth - kBarLeft - kBarWidth - 10 - kMargin,
-                                kBarHeight),
-                         14, true, QStringLiteral("× %1").arg(count));
+                DrawDiagramText(painter,
+                                QRectF(kBarLeft + kBarWidth + 10, top + 15,
+                                       kWidth - kBarLeft - kBarWidth - 10 - kMargin, kBarHeight),
+                                14, true, QStringLiteral("× %1").arg(count));
             }};
 }
 
@@ -307,61 +298,28 @@ std::vector<Row> WholeDiagramRows(const CuttingPlan& plan, const std::vector<Fai
     return rows;
 }
 
-// Sets the painter up so that the canvas is kWidth wide across the area; returns the canvas height.
-double BeginDiagram(QPainter& painter, const QRectF& area) {
-    const double scale = area.width() / kWidth;
-    painter.translate(area.topLeft());
-    painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRectF(0, 0, kWidth, area.height() / scale), Qt::white);
-    return area.height() / scale;
-}
-
-void PaintRows(QPainter& painter, const QRectF& area, const std::vector<Row>& rows) {
-    painter.save();
-    BeginDiagram(painter, area);
-    double top = kMargin;
-    for (const Row& row : rows) {
-        row.paint(painter, top);
-        top += row.height;
-    }
-    painter.restore();
-}
-
 }  // namespace
 
 std::vector<PagePainter> CuttingDiagramPages(const CuttingPlan& plan, QSizeF pageArea,
                                              const std::vector<FailedOrder>& failed) {
     const std::vector<Row> rows = DiagramRows(plan, failed);
     const double pageHeight = kWidth * pageArea.height() / pageArea.width() - 2 * kMargin - kDocumentRowHeight;
-    std::vector<std::vector<Row>> pages(1);
-    double used = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const double needed = rows[i].height + (rows[i].keepWithNext && i + 1 < rows.size() ? rows[i + 1].height : 0);
-        if (used > 0 && used + needed > pageHeight) {
-            pages.emplace_back();
-            used = 0;
-        }
-        pages.back().push_back(rows[i]);
-        used += rows[i].height;
-    }
+    const std::vector<std::vector<Row>> pages = DiagramPages(rows, pageHeight);
     const QStringList orders = PlannedOrders(plan);
     std::vector<PagePainter> painters;
     for (std::size_t number = 1; number <= pages.size(); ++number) {
         std::vector<Row> page{DocumentRow(orders, QStringLiteral("Страница %1 из %2").arg(number).arg(pages.size()))};
         page.insert(page.end(), pages[number - 1].begin(), pages[number - 1].end());
-        painters.push_back([page](QPainter& painter, const QRectF& area) { PaintRows(painter, area, page); });
+        painters.push_back([page](QPainter& painter, const QRectF& area) { PaintDiagramRows(painter, area, page); });
     }
     return painters;
 }
 
 double CuttingDiagramHeight(const CuttingPlan& plan, double width, const std::vector<FailedOrder>& failed) {
-    double height = 2 * kMargin;
-    for (const Row& row : WholeDiagramRows(plan, failed)) height += row.height;
-    return height * width / kWidth;
+    return DiagramRowsHeight(WholeDiagramRows(plan, failed), width);
 }
 
 void PaintCuttingDiagram(QPainter& painter, const QRectF& area, const CuttingPlan& plan,
                          const std::vector<FailedOrder>& failed) {
-    PaintRows(painter, area, WholeDiagramRows(plan, failed));
+    PaintDiagramRows(painter, area, WholeDiagramRows(plan, failed));
 }

@@ -2,6 +2,7 @@
 
 #include "drawing/Canvas.h"
 #include "drawing/CuttingDiagram.h"
+#include "drawing/DiagramRows.h"
 
 #include <QFontMetricsF>
 
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr double kWidth = 800;  // the diagram's canvas is this wide on every device
-constexpr double kMargin = 16;
+constexpr double kWidth = kDiagramWidth;
+constexpr double kMargin = kDiagramMargin;
 constexpr double kTitleHeight = 44;
 constexpr double kHeaderHeight = 42;
 constexpr double kLabelHeight = 20;
@@ -22,17 +23,7 @@ constexpr double kSheetHeight = 370;  // the widest: an A4 page holds the titles
 constexpr double kRowGap = 14;
 const QColor kOutline(0x30, 0x30, 0x30);
 
-struct Row {
-    double height = 0;
-    std::function<void(QPainter&, double top)> paint;
-    bool keepWithNext = false;
-};
-
-void DrawText(QPainter& painter, const QRectF& box, int size, bool bold, const QString& text,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    painter.setFont(PictureFont(size, bold));
-    painter.drawText(box, align | Qt::TextDontClip, text);
-}
+using Row = DiagramRow;
 
 // Lines of text written inside a box only as far as they fit.
 void TextInside(QPainter& painter, const QRectF& box, int size, const QStringList& lines) {
@@ -71,9 +62,9 @@ Row TitleRow(const SheetPlan& plan) {
     return {kTitleHeight,
             [line](QPainter& painter, double top) {
                 painter.setPen(Qt::black);
-                DrawText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 22), 16, true,
-                         QStringLiteral("Korvena — раскрой листов"));
-                DrawText(painter, QRectF(kMargin, top + 22, kWidth - 2 * kMargin, 16), 11, false, line);
+                DrawDiagramText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 22), 16, true,
+                                QStringLiteral("Korvena — раскрой листов"));
+                DrawDiagramText(painter, QRectF(kMargin, top + 22, kWidth - 2 * kMargin, 16), 11, false, line);
             },
             true};
 }
@@ -98,8 +89,8 @@ Row HeaderRow(const MaterialPlan& material) {
                 painter.setPen(QPen(kOutline, 0.8));
                 painter.drawLine(QPointF(kMargin, top + 4), QPointF(kWidth - kMargin, top + 4));
                 painter.setPen(Qt::black);
-                DrawText(painter, QRectF(kMargin, top + 8, kWidth - 2 * kMargin, 18), 13, true, name);
-                DrawText(painter, QRectF(kMargin, top + 24, kWidth - 2 * kMargin, 16), 11, false, line);
+                DrawDiagramText(painter, QRectF(kMargin, top + 8, kWidth - 2 * kMargin, 18), 13, true, name);
+                DrawDiagramText(painter, QRectF(kMargin, top + 24, kWidth - 2 * kMargin, 16), 11, false, line);
             },
             true};
 }
@@ -171,11 +162,12 @@ Row LayoutRow(const MaterialPlan& material, std::size_t first, std::size_t end, 
     const double height = kLabelHeight + double(sheet.size.width) * scale + kRowGap;
     return {height, [sheet, orders, label, count, scale](QPainter& painter, double top) {
                 painter.setPen(Qt::black);
-                DrawText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, kLabelHeight - 4), 11, true, label);
+                DrawDiagramText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, kLabelHeight - 4), 11, true, label);
                 DrawSheet(painter, sheet, orders, scale, top + kLabelHeight);
                 painter.setPen(Qt::black);
-                DrawText(painter, QRectF(kMargin + double(sheet.size.length) * scale + 12, top + kLabelHeight, 120, 24),
-                         16, true, count);
+                DrawDiagramText(painter,
+                                QRectF(kMargin + double(sheet.size.length) * scale + 12, top + kLabelHeight, 120, 24),
+                                16, true, count);
             }};
 }
 
@@ -195,26 +187,12 @@ std::vector<Row> DiagramRows(const SheetPlan& plan) {
                 QStringLiteral("Не размещено: %1 × %2 — больше любого листа").arg(panel.width).arg(panel.height);
             rows.push_back({18, [text](QPainter& painter, double top) {
                                 painter.setPen(QColor(0xa0, 0x20, 0x20));
-                                DrawText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 16), 11, false, text);
+                                DrawDiagramText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 16), 11, false,
+                                                text);
                             }});
         }
     }
     return rows;
-}
-
-void PaintRows(QPainter& painter, const QRectF& area, const std::vector<Row>& rows) {
-    painter.save();
-    const double scale = area.width() / kWidth;
-    painter.translate(area.topLeft());
-    painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRectF(0, 0, kWidth, area.height() / scale), Qt::white);
-    double top = kMargin;
-    for (const Row& row : rows) {
-        row.paint(painter, top);
-        top += row.height;
-    }
-    painter.restore();
 }
 
 }  // namespace
@@ -222,29 +200,17 @@ void PaintRows(QPainter& painter, const QRectF& area, const std::vector<Row>& ro
 std::vector<PagePainter> SheetDiagramPages(const SheetPlan& plan, QSizeF pageArea) {
     const std::vector<Row> rows = DiagramRows(plan);
     const double pageHeight = kWidth * pageArea.height() / pageArea.width() - 2 * kMargin;
-    std::vector<std::vector<Row>> pages(1);
-    double used = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const double needed = rows[i].height + (rows[i].keepWithNext && i + 1 < rows.size() ? rows[i + 1].height : 0);
-        if (used > 0 && used + needed > pageHeight) {
-            pages.emplace_back();
-            used = 0;
-        }
-        pages.back().push_back(rows[i]);
-        used += rows[i].height;
-    }
+    const std::vector<std::vector<Row>> pages = DiagramPages(rows, pageHeight);
     std::vector<PagePainter> painters;
     for (const std::vector<Row>& page : pages)
-        painters.push_back([page](QPainter& painter, const QRectF& area) { PaintRows(painter, area, page); });
+        painters.push_back([page](QPainter& painter, const QRectF& area) { PaintDiagramRows(painter, area, page); });
     return painters;
 }
 
 double SheetDiagramHeight(const SheetPlan& plan, double width) {
-    double height = 2 * kMargin;
-    for (const Row& row : DiagramRows(plan)) height += row.height;
-    return height * width / kWidth;
+    return DiagramRowsHeight(DiagramRows(plan), width);
 }
 
 void PaintSheetDiagram(QPainter& painter, const QRectF& area, const SheetPlan& plan) {
-    PaintRows(painter, area, DiagramRows(plan));
+    PaintDiagramRows(painter, area, DiagramRows(plan));
 }
