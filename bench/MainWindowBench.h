@@ -1,10 +1,14 @@
 #pragma once
-// What the benchmarks on the real main window share: the window shown as the program shows it, and the
-// input changes whose recalculation they time.
+// What the benchmarks on the real main window share: the window shown as the program shows it, its companion
+// pictures window, the input changes whose recalculation they time, and waiting for a redrawn view.
 
+#include "ui/PicturesWindow.h"
 #include "ui/uMain.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
 #include <QString>
 #include <QTest>
 
@@ -31,4 +35,31 @@ inline void ToggleWidth(TForm1& form, const QString& one, const QString& other) 
 
 inline void FlipSchlegel(TForm1& form) {
     form.CBUseShlegel->setChecked(!form.CBUseShlegel->isChecked());
+}
+
+// The companion pictures window of an order of three doors with two middle frames each, shown and painted once;
+// nullptr when it is never exposed.
+inline PicturesWindow* ShownPicturesWindow(TForm1& form) {
+    form.SEWidth->setText(QStringLiteral("2400"));
+    form.CBDoorsAmount->setCurrentIndex(1);
+    form.CBMiddleFrame->setCurrentIndex(2);
+    form.SketchAndCutting1->trigger();
+    PicturesWindow* pictures = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<PicturesWindow*>(top)) pictures = found;
+    if (!pictures || !QTest::qWaitForWindowExposed(pictures)) return nullptr;
+    QTest::qWait(100);  // the first paint
+    return pictures;
+}
+
+// Handles events until `view` has emitted `painted` once more; a view not redrawn within 5 s ends the benchmark.
+template <typename View>
+void WaitForPaint(View* view) {
+    bool painted = false;
+    const auto connection = QObject::connect(view, &View::painted, [&painted] { painted = true; });
+    QElapsedTimer waited;
+    waited.start();
+    while (!painted && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (!painted) qFatal("the view was not redrawn");
+    QObject::disconnect(connection);
 }

@@ -11,7 +11,6 @@
 #include "ui/SketchView.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTabWidget>
 #include <QTest>
@@ -26,21 +25,10 @@ namespace {
 TForm1* form = nullptr;
 PicturesWindow* pictures = nullptr;
 
-// Handles events until the sketch has been painted once more.
-void WaitForPaint() {
-    bool painted = false;
-    const auto connection = QObject::connect(pictures->Sketch, &SketchView::painted, [&painted] { painted = true; });
-    QElapsedTimer waited;
-    waited.start();
-    while (!painted && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (!painted) qFatal("the sketch was not redrawn");
-    QObject::disconnect(connection);
-}
-
 void ChangeToRedrawnSketch(benchmark::State& state) {
     for (auto _ : state) {
         FlipSchlegel(*form);
-        WaitForPaint();
+        WaitForPaint(pictures->Sketch);
     }
 }
 BENCHMARK(ChangeToRedrawnSketch)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -48,7 +36,7 @@ BENCHMARK(ChangeToRedrawnSketch)->Unit(benchmark::kMillisecond)->UseRealTime();
 void WidthToRedrawnSketch(benchmark::State& state) {
     for (auto _ : state) {
         ToggleWidth(*form, QStringLiteral("2410"), QStringLiteral("2400"));
-        WaitForPaint();
+        WaitForPaint(pictures->Sketch);
     }
 }
 BENCHMARK(WidthToRedrawnSketch)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -84,14 +72,8 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<TForm1> window = ShownMainWindow();
     if (!window) return 1;
     form = window.get();
-    form->SEWidth->setText(QStringLiteral("2400"));
-    form->CBDoorsAmount->setCurrentIndex(1);
-    form->CBMiddleFrame->setCurrentIndex(2);
-    form->SketchAndCutting1->trigger();
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<PicturesWindow*>(top)) pictures = found;
-    if (!pictures || !QTest::qWaitForWindowExposed(pictures)) return 1;
-    QTest::qWait(100);  // the first paint
+    pictures = ShownPicturesWindow(*form);
+    if (!pictures) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -2,6 +2,7 @@
 // quote redrawn on screen, on the real windows with the example price list; and the quote alone.
 // Goal: under 5 ms from the change to the redrawn tab.
 
+#include "bench/MainWindowBench.h"
 #include "calc/CutList.h"
 #include "calc/DoorSet.h"
 #include "calc/PriceList.h"
@@ -10,10 +11,8 @@
 #include "quote/Quote.h"
 #include "ui/PicturesWindow.h"
 #include "ui/QuoteTab.h"
-#include "ui/uMain.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -22,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -30,22 +28,10 @@ namespace {
 TForm1* form = nullptr;
 PicturesWindow* pictures = nullptr;
 
-// Handles events until the quote's table has been painted once more.
-void WaitForPaint() {
-    bool painted = false;
-    const auto connection = QObject::connect(pictures->Quote, &QuoteTab::painted, [&painted] { painted = true; });
-    QElapsedTimer waited;
-    waited.start();
-    while (!painted && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (!painted) qFatal("the quote was not redrawn");
-    QObject::disconnect(connection);
-}
-
 void WidthToRedrawnQuote(benchmark::State& state) {
     for (auto _ : state) {
-        const bool wide = form->SEWidth->text() == QStringLiteral("2410");
-        form->SEWidth->setText(wide ? QStringLiteral("2400") : QStringLiteral("2410"));
-        WaitForPaint();
+        ToggleWidth(*form, QStringLiteral("2410"), QStringLiteral("2400"));
+        WaitForPaint(pictures->Quote);
     }
     if (!pictures->Quote->quote()) qFatal("no quote: %s", qPrintable(pictures->Quote->Message->text()));
 }
@@ -53,8 +39,8 @@ BENCHMARK(WidthToRedrawnQuote)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void SchlegelToRedrawnQuote(benchmark::State& state) {
     for (auto _ : state) {
-        form->CBUseShlegel->setChecked(!form->CBUseShlegel->isChecked());
-        WaitForPaint();
+        FlipSchlegel(*form);
+        WaitForPaint(pictures->Quote);
     }
 }
 BENCHMARK(SchlegelToRedrawnQuote)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -74,23 +60,17 @@ BENCHMARK(QuoteOfAnOrder)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenWithoutDisplay();
     QApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);  // the user's own settings stay untouched
     QSettings(QStringLiteral("Korvena"), QStringLiteral("Korvena")).clear();
-    auto window = std::make_unique<TForm1>();
+    const std::unique_ptr<TForm1> window = ShownMainWindow();
+    if (!window) return 1;
     form = window.get();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form)) return 1;
-    form->SEWidth->setText(QStringLiteral("2400"));
-    form->CBDoorsAmount->setCurrentIndex(1);
-    form->CBMiddleFrame->setCurrentIndex(2);
-    form->SketchAndCutting1->trigger();
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<PicturesWindow*>(top)) pictures = found;
-    if (!pictures || !QTest::qWaitForWindowExposed(pictures)) return 1;
+    pictures = ShownPicturesWindow(*form);
+    if (!pictures) return 1;
     pictures->Tabs->setCurrentWidget(pictures->Quote);
-    QTest::qWait(100);  // the first paint
+    QTest::qWait(100);  // the quote's first paint
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

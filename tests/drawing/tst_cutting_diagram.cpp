@@ -144,7 +144,8 @@ private slots:
         CuttingPlan plan = ManyPatterns(1);
         const NotPlacedPiece longGuide{"lower_guide", 7000, "B-1", "длиннее любого хлыста"};
         plan.notPlaced = {longGuide, longGuide, {"lower_guide", 7000, "B-2", "длиннее любого хлыста"}, longGuide};
-        const std::vector<FailedOrder> failed{{"B-3", "нет ширины проёма"}, {"", "строка 4: нет длины"}};
+        const std::vector<FailedOrder> failed{{"B-3", "no opening width", "нет ширины проёма"},
+                                              {"", "line 4: no length", "строка 4: нет длины"}};
         const QString path = dir_.filePath("left-out.svg");
         const int width = kSvgPageSize.width();
         WriteSvgFile(

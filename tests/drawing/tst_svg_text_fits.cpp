@@ -130,9 +130,9 @@ private slots:
         QTest::newRow("sketch, 5 doors, schlegel") << SketchPicture(MakeOrder(kProfileS, true, 4000, 2400, 5, 1, 4));
         QTest::newRow("sketch, narrow doors warned") << SketchPicture(MakeOrder(kProfileH, false, 1400, 2500, 4, 0, 8));
         QTest::newRow("sketch, no doors") << SketchPicture(MakeOrder(kProfileH, false, 0, 2500, 2, 0, 4));
-        QTest::newRow("diagram of an order")
-            << DiagramPicture(PlanWithPiecesLeftOut(),
-                              {{"Заказ-0005", "ширина проёма «абв» не является числом: ожидается целое число мм"}});
+        QTest::newRow("diagram of an order") << DiagramPicture(
+            PlanWithPiecesLeftOut(), {{"Заказ-0005", "the opening width is not a number",
+                                       "ширина проёма «абв» не является числом: ожидается целое число мм"}});
         QTest::newRow("empty diagram") << DiagramPicture(CuttingPlan{}, {});
     }
     void everyTextStaysWhereTheDrawingPutIt() {

@@ -184,7 +184,7 @@ private slots:
             {"quotes and SQL", QStringLiteral("O'Brien \"Ltd\"; DROP TABLE orders; -- ' OR '1'='1")},
             {"wildcards and escapes", QStringLiteral("100% \\_x_ \\\\ %s %n")},
             {"control characters", QStringLiteral("a\tb\nc\rd\x1b[31me\x7f\x01")},
-            {"Cyrillic and more", QStringLiteral("Ёлкин Пётр 𝄞 中文 ‮reversed")},
+            {"Cyrillic and more", QStringLiteral("Ёлкин Пётр 𝄞 中文 \u202Ereversed")},
             {"a 1 MB name", QString(1 << 20, u'Я')},
         };
         for (const QString& engine : kEngines)
