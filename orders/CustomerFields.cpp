@@ -16,6 +16,7 @@ constexpr CustomerFieldNames kNames[kCustomerFieldCount] = {
     {"address", {"address", "адрес"_cp1251}},
     {"note", {"note", "примечание"_cp1251, "комментарий"_cp1251}},
     {"status", {"status", "статус"_cp1251}},
+    {"total_kopecks", {"total kopecks"}},
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// The order book's fields beside an order's in an order file: who it is for and where it stands.
-// The book writes them when it exports orders and reads them back on import; the other commands
-// read past them.
+// The order book's fields beside an order's in an order file: who it is for, where it stands and
+// what its quote came to. The book writes them when it exports orders and reads them back on
+// import, all but the total, which it prices itself; the other commands read past them.
 
 #include <array>
 #include <cstddef>
@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-enum class CustomerField { Customer, Phone, Address, Note, Status };
-inline constexpr std::size_t kCustomerFieldCount = 5;
+enum class CustomerField { Customer, Phone, Address, Note, Status, Total };
+inline constexpr std::size_t kCustomerFieldCount = 6;
 
 // UTF-8 texts indexed by CustomerField; nullopt where the file gives none.
 using CustomerFieldTexts = std::array<std::optional<std::string>, kCustomerFieldCount>;

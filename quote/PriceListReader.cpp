@@ -1,6 +1,7 @@
 #include "quote/PriceListReader.h"
 
 #include "orders/CsvTable.h"
+#include "quote/PriceListLocation.h"
 #include "quote/QuoteError.h"
 
 #include <algorithm>
@@ -171,4 +172,15 @@ WorkshopPrices ReadWorkshopPricesFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw QuoteError(path + ": cannot be opened", path + ": файл не открывается");
     return ReadWorkshopPrices(file, path);
+}
+
+WorkshopPrices ReadChosenWorkshopPrices(const std::string& chosenPath, const std::filesystem::path& programDir) {
+    if (!chosenPath.empty()) return ReadWorkshopPricesFile(chosenPath);
+    const std::optional<std::filesystem::path> path = DefaultPriceListPath(programDir);
+    if (!path) {
+        const std::string user = UserPriceListPath().string();
+        throw QuoteError("no price list: give --prices FILE, or put the workshop's prices in " + user,
+                         "нет прайс-листа: укажите файл или положите цены мастерской в " + user);
+    }
+    return ReadWorkshopPricesFile(path->string());
 }

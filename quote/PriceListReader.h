@@ -6,6 +6,7 @@
 
 #include "quote/WorkshopPrices.h"
 
+#include <filesystem>
 #include <istream>
 #include <string>
 
@@ -14,3 +15,7 @@ WorkshopPrices ReadWorkshopPrices(std::istream& in, const std::string& fileName)
 
 // The same from the file at `path` (UTF-8), named by its path.
 WorkshopPrices ReadWorkshopPricesFile(const std::string& path);
+
+// The list at `chosenPath`, or when that is empty the user's own list, else the example installed
+// with the program in `programDir`. Throws QuoteError.
+WorkshopPrices ReadChosenWorkshopPrices(const std::string& chosenPath, const std::filesystem::path& programDir);

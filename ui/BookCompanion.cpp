@@ -1,6 +1,9 @@
 #include "ui/BookCompanion.h"
 
+#include "drawing/QuoteSettings.h"
 #include "platform/qt/ProgramModule.h"
+#include "quote/OrderTotal.h"
+#include "quote/QuoteError.h"
 #include "ui/uMain.h"
 
 #include <QWidget>
@@ -41,6 +44,19 @@ TOrderInputs BookCompanion::currentInputs() const {
 
 void BookCompanion::showInputs(const TOrderInputs& inputs) {
     form_.ShowInputs(inputs);
+}
+
+// A price list that cannot be used leaves the order without a total; the quote tab says why.
+std::optional<qint64> BookCompanion::quoteTotal(const TOrderInputs& inputs) {
+    const WorkshopPrices* prices = nullptr;
+    try {
+        prices = &prices_.prices(LoadQuoteSettings().pricesPath);
+    } catch (const QuoteError&) {}
+    return OrderTotal(inputs, prices);
+}
+
+void BookCompanion::showBookOrder(const QString& number, const QString& customer) {
+    form_.ShowBookOrder(number, customer);
 }
 
 void BookCompanion::planTogether(const std::vector<NumberedInputs>& orders) {

@@ -3,6 +3,7 @@
 // loaded and created on the first open, so a run that never opens the book never loads Qt SQL.
 
 #include "ui/BookHost.h"
+#include "ui/QuotePrices.h"
 
 #include <memory>
 
@@ -23,9 +24,12 @@ public:
 
     TOrderInputs currentInputs() const override;
     void showInputs(const TOrderInputs& inputs) override;
+    std::optional<qint64> quoteTotal(const TOrderInputs& inputs) override;
+    void showBookOrder(const QString& number, const QString& customer) override;
     void planTogether(const std::vector<NumberedInputs>& orders) override;
 
 private:
     TForm1& form_;
+    QuotePrices prices_;  // read again only when the file changes
     std::unique_ptr<QWidget> window_;
 };

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 struct NumberedInputs {
@@ -20,6 +21,12 @@ public:
     virtual TOrderInputs currentInputs() const = 0;
     // Puts an order's inputs into the main window, which recalculates as if they had been typed.
     virtual void showInputs(const TOrderInputs& inputs) = 0;
+    // The total in kopecks of the quote of these inputs, priced with the price list the quote tab
+    // uses; nullopt when there is none.
+    virtual std::optional<qint64> quoteTotal(const TOrderInputs& inputs) = 0;
+    // The book's order the main window holds now, which the customer's quote page names; an empty
+    // number when the main window's order is not one of the book's.
+    virtual void showBookOrder(const QString& number, const QString& customer) = 0;
     // Plans the orders together in the pictures window's cutting tab, off the window's thread.
     virtual void planTogether(const std::vector<NumberedInputs>& orders) = 0;
 

@@ -1,6 +1,7 @@
 #include "ui/PicturesCompanion.h"
 
 #include "ui/PicturesWindow.h"
+#include "ui/QuoteTab.h"
 
 PicturesCompanion::PicturesCompanion() = default;
 PicturesCompanion::~PicturesCompanion() = default;
@@ -10,9 +11,16 @@ void PicturesCompanion::follow(const TOrderParams& order, const TCalcResults& re
     if (window_) window_->showOrder(last_);
 }
 
+void PicturesCompanion::showBookOrder(const QString& number, const QString& customer) {
+    bookNumber_ = number;
+    bookCustomer_ = customer;
+    if (window_) window_->Quote->setBookOrder(number, customer);
+}
+
 void PicturesCompanion::open(QWidget& mainWindow) {
     if (!window_) {
         window_ = std::make_unique<PicturesWindow>(mainWindow);
+        window_->Quote->setBookOrder(bookNumber_, bookCustomer_);
         window_->showOrder(last_);
     }
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);

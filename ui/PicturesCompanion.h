@@ -18,6 +18,9 @@ public:
     // After every successful recalculation; an open window redraws.
     void follow(const TOrderParams& order, const TCalcResults& results);
 
+    // The book's order the main window holds, named on the quote's page; an empty number for none.
+    void showBookOrder(const QString& number, const QString& customer);
+
     // Shows the window with the last order, creating it on the first call, and brings it to the front.
     void open(QWidget& mainWindow);
 
@@ -26,5 +29,7 @@ public:
 
 private:
     SketchOrder last_;
+    QString bookNumber_;
+    QString bookCustomer_;
     std::unique_ptr<PicturesWindow> window_;
 };

@@ -111,12 +111,18 @@ void QuoteTab::setOrder(const SketchOrder& order) {
     if (isVisible()) Refresh();
 }
 
+void QuoteTab::setBookOrder(const QString& number, const QString& customer) {
+    bookNumber_ = number;
+    bookCustomer_ = customer;
+}
+
 std::vector<PagePainter> QuoteTab::pages() {
     if (stale_) Refresh();
     const QuoteSettings settings = FieldSettings();
     QuotePageContent content = content_;
-    content.heading = {settings.workshop,    settings.contacts,       settings.validDays,
-                       QDate::currentDate(), content_.sketch.orderId, {}};
+    const QString orderId = bookNumber_.isEmpty() ? content_.sketch.orderId : bookNumber_;
+    content.heading = {settings.workshop,    settings.contacts, settings.validDays,
+                       QDate::currentDate(), orderId,           bookCustomer_};
     return {[content](QPainter& painter, const QRectF& area) { PaintQuotePage(painter, area, content); }};
 }
 

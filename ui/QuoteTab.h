@@ -26,6 +26,9 @@ public:
     explicit QuoteTab(QWidget* parent = nullptr);
 
     void setOrder(const SketchOrder& order);
+    // The book's order the inputs hold, named on the customer's page: it stays the same order
+    // while its inputs change. An empty number when the order is not the book's.
+    void setBookOrder(const QString& number, const QString& customer);
     // The customer's page of the current order.
     std::vector<PagePainter> pages();
     // The quote shown; empty when there is none (Message says why).
@@ -59,5 +62,7 @@ private:
 
     QuotePrices prices_;
     QuotePageContent content_;
+    QString bookNumber_;
+    QString bookCustomer_;
     bool stale_ = true;  // the order or the settings changed while the tab was hidden
 };

@@ -158,6 +158,10 @@ void TForm1::PlanTogether(const std::vector<NumberedInputs>& orders) {
     Pictures.window()->Cutting->planTogether(sketches);
 }
 
+void TForm1::ShowBookOrder(const QString& number, const QString& customer) {
+    Pictures.showBookOrder(number, customer);
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) ActCalculateExecute();

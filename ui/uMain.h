@@ -47,6 +47,8 @@ public:
     // Opens the pictures window with these orders planned together in its cutting tab. Throws
     // EConvertError for an order whose inputs cannot be read.
     void PlanTogether(const std::vector<NumberedInputs>& orders);
+    // The book's order the inputs hold, for the customer's quote page; an empty number for none.
+    void ShowBookOrder(const QString& number, const QString& customer);
     // The order book's window once opened; null before.
     QWidget* OrderBookWindow() const { return Book.window(); }
 

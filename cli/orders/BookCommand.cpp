@@ -10,6 +10,9 @@
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
 #include "platform/ErrorMessage.h"
+#include "quote/OrderTotal.h"
+#include "quote/PriceListReader.h"
+#include "quote/QuoteError.h"
 
 #include <cstdio>
 #include <functional>
@@ -44,13 +47,14 @@ int WriteOrders(OrderBook& book, const BookRequest& request, bool exporting) {
     }
 }
 
-int Add(OrderBook& book, BookOrder order) {
+int Add(OrderBook& book, BookOrder order, const WorkshopPrices* prices) {
     try {
         ReadOrder(order.inputs);
     } catch (const EConvertError& error) {
         Complain(cp1251::ToUtf8(WithFullStop(error.what())));
         return kExitUnusable;
     }
+    order.total = OrderTotal(order.inputs, prices);
     book.add(order);
     return WriteAll(order.number.toStdString() + "\n") ? 0 : kExitSomeFailed;
 }
@@ -86,8 +90,9 @@ bool OrderFromRecord(const OrderRecord& record, BookOrder& order, std::string& e
     return true;
 }
 
-// All the orders of the file or none: every bad row is reported, and then nothing is entered.
-int Import(OrderBook& book, const BookRequest& request) {
+// All the orders of the file or none: every bad row is reported, and then nothing is entered. A
+// total the file gives is not taken: the book's totals are all priced by one list.
+int Import(OrderBook& book, const BookRequest& request, const WorkshopPrices* prices) {
     OrderFileOptions options = request.orderFile;
     options.file = request.arguments.front();
     QList<BookOrder> orders;
@@ -99,6 +104,7 @@ int Import(OrderBook& book, const BookRequest& request) {
             std::string error = record.error;
             BookOrder order;
             if (record.order && OrderFromRecord(record, order, error)) {
+                order.total = OrderTotal(order.inputs, prices);
                 orders << order;
                 continue;
             }
@@ -153,10 +159,10 @@ int ForEachNumber(const BookRequest& request, const std::function<void(const QSt
     return status;
 }
 
-int Act(OrderBook& book, const BookRequest& request) {
+int Act(OrderBook& book, const BookRequest& request, const WorkshopPrices* prices) {
     switch (request.action) {
-    case BookAction::Add: return Add(book, request.order);
-    case BookAction::Import: return Import(book, request);
+    case BookAction::Add: return Add(book, request.order, prices);
+    case BookAction::Import: return Import(book, request, prices);
     case BookAction::List: return WriteOrders(book, request, false);
     case BookAction::Export: return WriteOrders(book, request, true);
     case BookAction::Show: return Show(book, request);
@@ -171,9 +177,24 @@ int Act(OrderBook& book, const BookRequest& request) {
     return 0;
 }
 
+bool EntersOrders(BookAction action) {
+    return action == BookAction::Add || action == BookAction::Import;
+}
+
 }  // namespace
 
-int RunBookCommand(const BookRequest& request) {
+int RunBookCommand(const BookRequest& request, const std::filesystem::path& programDir) {
+    std::optional<WorkshopPrices> prices;
+    if (EntersOrders(request.action)) {
+        try {
+            prices = ReadChosenWorkshopPrices(request.pricesFile, programDir);
+        } catch (const QuoteError& error) {
+            // A list named on the command line is meant to be used; the default one only may be missing.
+            Complain(error.what());
+            if (!request.pricesFile.empty()) return kExitUnusable;
+            Complain("the orders are entered without their totals");
+        }
+    }
     std::unique_ptr<OrderBook> book;
     try {
         book = std::make_unique<OrderBook>(ChosenBookLocation(QString::fromStdString(request.database)));
@@ -182,7 +203,7 @@ int RunBookCommand(const BookRequest& request) {
         return kExitUnusable;
     }
     try {
-        return Act(*book, request);
+        return Act(*book, request, prices ? &*prices : nullptr);
     } catch (const BookError& error) {
         Complain(ShownOnTerminal(error.what()));
         return kExitSomeFailed;

@@ -4,6 +4,7 @@
 #include "orders/FormulaGuard.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
+#include "quote/Money.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,9 +61,18 @@ std::string CsvField(const std::string& text, bool guard) {
     return quoted + '"';
 }
 
-// The order file's fields of an order, as export writes them: the number as its id, then the
-// order's fields, then the customer's.
-std::vector<std::pair<std::string, std::string>> ExportFields(const BookOrder& order) {
+// The whole kopecks of the order's total; empty when it has none.
+std::string TotalText(const BookOrder& order) {
+    return order.total ? std::to_string(*order.total) : std::string();
+}
+
+Json TotalValue(const BookOrder& order) {
+    return order.total ? Json(*order.total) : Json(nullptr);
+}
+
+// The order file's fields of an order: the number as its id, then the order's fields, then the
+// customer's.
+std::vector<std::pair<std::string, std::string>> OrderFields(const BookOrder& order) {
     const TOrderInputs& inputs = order.inputs;
     return {{"id", Utf8(order.number)},
             {"profile", ProfileLetter(inputs)},
@@ -79,6 +89,13 @@ std::vector<std::pair<std::string, std::string>> ExportFields(const BookOrder& o
             {"status", Utf8(StatusName(order.status))}};
 }
 
+// As export writes them: the total last, which import reads past and prices again.
+std::vector<std::pair<std::string, std::string>> ExportFields(const BookOrder& order) {
+    auto fields = OrderFields(order);
+    fields.emplace_back("total_kopecks", TotalText(order));
+    return fields;
+}
+
 std::string CsvLine(const std::vector<std::pair<std::string, std::string>>& fields, bool names) {
     std::string line;
     for (const auto& [name, value] : fields) {
@@ -89,9 +106,10 @@ std::string CsvLine(const std::vector<std::pair<std::string, std::string>>& fiel
 }
 
 std::vector<std::pair<std::string, std::string>> ListCsvFields(const BookOrder& order) {
-    auto fields = ExportFields(order);
+    auto fields = OrderFields(order);
     fields.emplace_back("created", Iso(order.created));
     fields.emplace_back("changed", Iso(order.changed));
+    fields.emplace_back("total_kopecks", TotalText(order));
     return fields;
 }
 
@@ -126,6 +144,7 @@ std::string ListLine(const BookOrder& order, ListFormat format, bool exporting) 
         Json object = Json::object();
         for (const auto& [name, value] : ExportFields(order)) object[name] = value;
         object["schlegel"] = order.inputs.UseShlegel;
+        object["total_kopecks"] = TotalValue(order);
         return JsonLine(object);
     }
     case ListFormat::Json:
@@ -137,7 +156,8 @@ std::string ListLine(const BookOrder& order, ListFormat format, bool exporting) 
                              {"note", Utf8(order.note)},
                              {"created", Iso(order.created)},
                              {"changed", Iso(order.changed)},
-                             {"order", OrderObject(order.inputs)}});
+                             {"order", OrderObject(order.inputs)},
+                             {"total_kopecks", TotalValue(order)}});
     case ListFormat::Text: break;
     }
     const TOrderInputs& inputs = order.inputs;
@@ -145,7 +165,8 @@ std::string ListLine(const BookOrder& order, ListFormat format, bool exporting) 
                              "  " + Utf8(StatusName(order.status)) + "  " + Utf8(order.customer) + "  " +
                              Utf8(order.phone) + "  " + FromWindows1251(inputs.WidthText) + " × " +
                              FromWindows1251(inputs.HeightText) + ", дверей " + FromWindows1251(inputs.DoorsText) +
-                             ", заполнение " + std::to_string(inputs.FillWidth);
+                             ", заполнение " + std::to_string(inputs.FillWidth) +
+                             (order.total ? ", сумма " + RoublesText(*order.total) : std::string());
     return ShownOnTerminal(line) + "\n";
 }
 

@@ -18,7 +18,7 @@ const std::string kBookUsage =
         "  add [OPTION]...            enter an order; prints its number\n"
         "  import FILE                enter every order of FILE (- for standard input), all of\n"
         "                             them or, when any row is bad, none\n"
-        "  list [FILTER]...           list the orders, newest first\n"
+        "  list [FILTER]...           list the orders, newest first, with each one's total\n"
         "  show NUMBER                print the order's report, as korvena-report does\n"
         "  history NUMBER             print the order's changes of status\n"
         "  set-status NUMBER... STATUS\n"
@@ -39,6 +39,12 @@ const std::string kBookUsage =
     kOrderOptionsHelp +
     "  --customer TEXT, --phone TEXT, --address TEXT, --note TEXT\n"
     "  --status S           Расчёт (default), Принят, В работе, Готов, Выдан or Отменён\n"
+    "\n"
+    "Options of add and import:\n"
+    "  --prices FILE        the price list each order's total is priced with, as korvena-report\n"
+    "                       --quote prices it; default the user's $XDG_CONFIG_HOME/korvena/\n"
+    "                       prices.csv, else the example installed. An order without a quote (no\n"
+    "                       real door, or no usable default list) is kept without a total\n"
     "\n"
     "Filters of list and export:\n"
     "  --status S           orders in this status; may be given again for several\n"
@@ -92,7 +98,10 @@ bool TakesFilters(BookAction action) {
 void ReadActionOption(std::string_view option, ArgumentReader& reader, BookRequest& request) {
     const BookAction action = request.action;
     const auto refuse = [&] { throw UsageError(std::string(option) + " is not an option of this action; see --help"); };
-    if (action == BookAction::Add) {
+    if (option == "--prices" && (action == BookAction::Add || action == BookAction::Import)) {
+        request.pricesFile = std::string(reader.Value());
+        if (request.pricesFile.empty()) throw UsageError("--prices needs a file name");
+    } else if (action == BookAction::Add) {
         if (ReadOrderOption(option, reader, request.order.inputs)) return;
         if (option == "--customer") request.order.customer = Text(reader.Value());
         else if (option == "--phone") request.order.phone = Text(reader.Value());

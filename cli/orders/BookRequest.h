@@ -23,6 +23,7 @@ struct BookRequest {
     bool windows1251 = false;    // show: the bytes of a saved report file
     OrderFileOptions orderFile;  // import's --input-format and --input-encoding; the file is its argument
     OrderStatus status = OrderStatus::Calculation;  // set-status
+    std::string pricesFile;  // add, import: --prices; empty for the user's own list, else the example
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.

@@ -5,6 +5,7 @@
 #include "cli/common/OrderOptions.h"
 #include "cli/orders/BookCommand.h"
 #include "cli/orders/BookRequest.h"
+#include "quote/PriceListLocation.h"
 
 #include <QCoreApplication>
 
@@ -33,7 +34,7 @@ int RunOrdersCommand(int argc, char** argv) {
                    : kExitUnusable;
     // Qt's SQL drivers are plugins, found through the application object.
     QCoreApplication application(argc, argv);
-    return RunBookCommand(request);
+    return RunBookCommand(request, ProgramDir(argv[0]));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/report/BlockOutput.h"
-#include "quote/PriceListLocation.h"
 #include "quote/PriceListReader.h"
 #include "quote/QuoteError.h"
 
@@ -70,14 +69,7 @@ int QuoteFile(const ReportRequest& request, const WorkshopPrices& prices, QuoteW
 }  // namespace
 
 WorkshopPrices PricesFor(const ReportRequest& request, const std::filesystem::path& programDir) {
-    if (!request.pricesFile.empty()) return ReadWorkshopPricesFile(request.pricesFile);
-    const std::optional<std::filesystem::path> path = DefaultPriceListPath(programDir);
-    if (!path) {
-        const std::string user = UserPriceListPath().string();
-        throw QuoteError("no price list: give --prices FILE, or put the workshop's prices in " + user,
-                         "нет прайс-листа: укажите файл или положите цены мастерской в " + user);
-    }
-    return ReadWorkshopPricesFile(path->string());
+    return ReadChosenWorkshopPrices(request.pricesFile, programDir);
 }
 
 std::variant<Quote, QuoteFailure> QuoteOrder(const WorkshopPrices& prices, const TOrderParams& order) {

@@ -21,7 +21,10 @@ struct BookOrder {
     QString note;
     OrderStatus status = OrderStatus::Calculation;
     TOrderInputs inputs;  // as the window holds them: Windows-1251 texts, sizes as typed
-    qint64 version = 0;   // raised by every save; a save of an older version is refused
+    // The total of the order's quote in kopecks when it was last saved; nullopt when it had none
+    // (no usable price list, no real door) or was saved before the book kept totals.
+    std::optional<qint64> total;
+    qint64 version = 0;  // raised by every save; a save of an older version is refused
     bool inBin = false;
 };
 

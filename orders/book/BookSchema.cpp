@@ -27,6 +27,12 @@ const char* const kVersion1[] = {
     "CREATE INDEX status_changes_order ON status_changes (order_id, id)",
 };
 
+// The total of the order's quote in kopecks, NULL when it had none. Orders entered before keep
+// NULL until they are next saved: opening a book never rewrites the user's orders.
+const char* const kVersion2[] = {
+    "ALTER TABLE orders ADD COLUMN total BIGINT",
+};
+
 }  // namespace
 
 QStringList MigrationStatements(int version, BookEngine engine) {
@@ -36,5 +42,7 @@ QStringList MigrationStatements(int version, BookEngine engine) {
     if (version == 1)
         for (const char* statement : kVersion1)
             statements << QString::fromUtf8(statement).replace(QStringLiteral("%ID%"), id);
+    if (version == 2)
+        for (const char* statement : kVersion2) statements << QString::fromUtf8(statement);
     return statements;
 }

@@ -36,7 +36,7 @@ constexpr int kBusyTimeoutMs = 10000;
 
 const QString kColumns = QStringLiteral(
     "number, created, changed, customer, phone, address, note, status, profile, schlegel, width_text, "
-    "height_text, doors, middle_frames, fill, version, in_bin");
+    "height_text, doors, middle_frames, fill, version, in_bin, total");
 
 QString OperatingSystemUser() {
     if (const passwd* entry = getpwuid(geteuid())) return QString::fromLocal8Bit(entry->pw_name);
@@ -74,7 +74,12 @@ BookOrder OrderFromRow(const QSqlQuery& row) {
     order.inputs.FillWidth = row.value(14).toInt();
     order.version = row.value(15).toLongLong();
     order.inBin = row.value(16).toInt() != 0;
+    if (!row.value(17).isNull()) order.total = row.value(17).toLongLong();
     return order;
+}
+
+QVariant TotalValue(const std::optional<qint64>& total) {
+    return total ? QVariant(*total) : QVariant(QMetaType(QMetaType::LongLong));
 }
 
 // PostgreSQL keeps no NUL character in a text; SQLite would, but then the two engines would differ.
@@ -395,12 +400,13 @@ void OrderBook::addInTransaction(BookOrder& order, QHash<QString, qint64>& nextS
                         inputs.FillWidth,
                         order.version,
                         0,
+                        TotalValue(order.total),
                         monthAndSerial ? QVariant(monthAndSerial->first) : QVariant(QMetaType(QMetaType::QString)),
                         monthAndSerial ? QVariant(monthAndSerial->second) : QVariant(QMetaType(QMetaType::LongLong)),
                         SearchColumn(order.number, order.customer, order.phone)};
     const QString insert = QStringLiteral(
                                "INSERT INTO orders (%1, month, serial, search_text) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                .arg(kColumns);
     if (location_.engine == BookEngine::Sqlite) {
         run(insert, values, true);
@@ -443,11 +449,11 @@ void OrderBook::save(BookOrder& order) {
         const TOrderInputs& inputs = order.inputs;
         run(QStringLiteral("UPDATE orders SET changed = ?, customer = ?, phone = ?, address = ?, note = ?, status = ?, "
                            "profile = ?, schlegel = ?, width_text = ?, height_text = ?, doors = ?, middle_frames = ?, "
-                           "fill = ?, version = version + 1, search_text = ? WHERE number = ?"),
+                           "fill = ?, total = ?, version = version + 1, search_text = ? WHERE number = ?"),
             {at, order.customer, order.phone, order.address, order.note, int(order.status),
              FromWindows1251(inputs.ProfileText), inputs.UseShlegel ? 1 : 0, FromWindows1251(inputs.WidthText),
              FromWindows1251(inputs.HeightText), FromWindows1251(inputs.DoorsText),
-             FromWindows1251(inputs.MiddleFramesText), inputs.FillWidth,
+             FromWindows1251(inputs.MiddleFramesText), inputs.FillWidth, TotalValue(order.total),
              SearchColumn(order.number, order.customer, order.phone), order.number},
             true);
         if (before != order.status) recordStatus(order.number, before, order.status, at);

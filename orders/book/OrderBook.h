@@ -1,7 +1,8 @@
 #pragma once
 // The order book: every order kept in a SQL database, SQLite on this computer or PostgreSQL shared
 // by several desks. Every method throws BookError (or one of its kinds) when the book cannot do
-// what it was asked; nothing is half done then.
+// what it was asked; nothing is half done then. An order's total is stored as it is given:
+// whoever enters or saves an order prices it (OrderTotal), as the book has no price list.
 
 #include "orders/book/BookError.h"
 #include "orders/book/BookLocation.h"

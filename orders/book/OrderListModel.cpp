@@ -2,6 +2,7 @@
 
 #include "orders/book/OrderBook.h"
 #include "platform/Cp1251.h"
+#include "quote/Money.h"
 
 OrderListModel::OrderListModel(OrderBook* book, QObject* parent) : QAbstractTableModel(parent), book_(book) {
     connect(book_, &OrderBook::ordersChanged, this, &OrderListModel::reload);
@@ -42,8 +43,9 @@ QString Utf16(const std::string& windows1251) {
 }  // namespace
 
 QVariant OrderListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rows_.size() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
-        return {};
+    if (!index.isValid() || index.row() >= rows_.size()) return {};
+    if (role == Qt::TextAlignmentRole && index.column() == Total) return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     const BookOrder& order = rows_[index.row()];
     switch (index.column()) {
     case Number: return order.number;
@@ -54,14 +56,15 @@ QVariant OrderListModel::data(const QModelIndex& index, int role) const {
     case Doors: return Utf16(order.inputs.DoorsText);
     case Fill: return order.inputs.FillWidth;
     case Status: return StatusName(order.status);
+    case Total: return order.total ? QString::fromStdString(RoublesText(*order.total)) : QString();
     default: return {};
     }
 }
 
 QVariant OrderListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const kTitles[ColumnCount] = {"Номер",       "Дата",  "Заказчик",   "Телефон",
-                                                     "Проём Ш × В", "Двери", "Заполнение", "Статус"};
+    static const char* const kTitles[ColumnCount] = {"Номер", "Дата",       "Заказчик", "Телефон", "Проём Ш × В",
+                                                     "Двери", "Заполнение", "Статус",   "Сумма"};
     return section >= 0 && section < ColumnCount ? QString::fromUtf8(kTitles[section]) : QVariant();
 }
 

@@ -12,7 +12,7 @@ class OrderBook;
 class OrderListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Number, Date, Customer, Phone, Opening, Doors, Fill, Status, ColumnCount };
+    enum Column { Number, Date, Customer, Phone, Opening, Doors, Fill, Status, Total, ColumnCount };
 
     // Rows fetched at a time.
     static constexpr int kPageSize = 200;

@@ -201,6 +201,52 @@ private slots:
         QCOMPARE(ListedOrders(given).size(), 1);
     }
 
+    // Each order is priced by the list --prices names, as korvena-report prices it, whatever total the
+    // file brings; an order that makes no real door is kept without one. A list that cannot be used
+    // enters nothing.
+    void importPricesEachOrderItself_data() {
+        AddEngineColumn();
+        for (const QString& engine : kEngines) NewEngineRow(engine, "file with totals");
+    }
+
+    void importPricesEachOrderItself() {
+        QFETCH(QString, engine);
+        const QString book = NewBook(engine), prices = BookFolder() + QStringLiteral("/prices.csv"),
+                      bad = BookFolder() + QStringLiteral("/bad-prices.csv");
+        WriteFile(prices,
+                  "code,name,unit,price\n"
+                  "guide_upper,Направляющая верхняя,м,333.33\nguide_lower,Направляющая нижняя,м,333.33\n"
+                  "vertical_H,Профиль Н,м,500\nframe_upper,Рамка верхняя,м,200\nframe_lower,Рамка нижняя,м,200\n"
+                  "fill_4,Стекло,м²,1000\nwheel_set,Ролики,шт.,750\nseal,Уплотнитель,м,3\n"
+                  "work_door,Сборка,шт.,1500\nmarkup_percent,,%,12.5\n");
+        WriteFile(bad, "code,name,unit,price\nwork_door,Сборка,шт.,-1\n");
+        const QByteArray file =
+            "id,profile,width,height,doors,fill,total_kopecks\n"
+            "T-1,Н,1700,2500,2,4,1\n"
+            "T-2,Н,100,2500,2,4,99\n";
+
+        const ProgramRun refused = Orders(book, {"import", "-", "--input-format", "csv", "--prices", bad}, file);
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.startsWith("korvena-orders: " + bad.toUtf8() + ":2: "), refused.err);
+        QCOMPARE(ListedOrders(book), QList<QJsonObject>());
+
+        const ProgramRun imported = Orders(book, {"import", "-", "--input-format", "csv", "--prices", prices}, file);
+        QCOMPARE(imported.err, QByteArray());
+        QCOMPARE(imported.exitCode, 0);
+        const ProgramRun quote =
+            RunProgram(REPORT_COMMAND, {"--quote", "--format", "json", "--prices", prices, "--width", "1700"});
+        QCOMPARE(quote.exitCode, 0);
+        const QList<QJsonObject> listed = ListedOrders(book);
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(listed[0].value("total_kopecks").toInteger(-1),
+                 QJsonDocument::fromJson(quote.out).object().value("total_kopecks").toInteger(-2));
+        QVERIFY(listed[1].value("total_kopecks").isNull());
+        const QList<QByteArray> lines = Orders(book, {"list"}).out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[1].startsWith("T-1 ") && lines[1].contains(", сумма "), lines[1]);
+        QVERIFY2(lines[0].startsWith("T-2 ") && !lines[0].contains("сумма"), lines[0]);
+    }
+
     // A name that would move the cursor or change colours reaches the terminal escaped.
     void theTextListShowsControlCharactersEscaped() {
         const QString book = NewBook(QStringLiteral("sqlite"));

@@ -3,10 +3,12 @@
 // refused saves and books that cannot be opened.
 
 #include "BookEngines.h"
+#include "PdfTools.h"
 #include "PrivatePostgres.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
 #include "calc/OrderChoices.h"
+#include "drawing/QuoteSettings.h"
 #include "orders/OrderFile.h"
 #include "orders/book/OrderBook.h"
 #include "orders/book/OrderListModel.h"
@@ -14,6 +16,7 @@
 #include "ui/CuttingTab.h"
 #include "ui/DiagramView.h"
 #include "ui/PicturesWindow.h"
+#include "ui/QuoteTab.h"
 #include "ui/book/BookSettings.h"
 #include "ui/book/BookWindow.h"
 #include "ui/book/NewOrderDialog.h"
@@ -88,6 +91,23 @@ QSet<QString> OrdersCut(const CuttingPlan& plan) {
         for (const PlanBar& bar : kind.bars)
             for (const PlanCut& cut : bar.cuts) orders << QString::fromStdString(cut.order);
     return orders;
+}
+
+// A small price list that prices every part of the usual order.
+QString WritePriceList() {
+    const QString path = BookFolder() + "/prices.csv";
+    WriteFile(path,
+              "code,name,unit,price\n"
+              "guide_upper,Направляющая верхняя,м,333.33\nguide_lower,Направляющая нижняя,м,333.33\n"
+              "vertical_H,Профиль Н,м,500\nframe_upper,Рамка верхняя,м,200\nframe_lower,Рамка нижняя,м,200\n"
+              "fill_4,Стекло,м²,1000\nwheel_set,Ролики,шт.,750\nseal,Уплотнитель,м,3\nwork_door,Сборка,шт.,1500\n");
+    return path;
+}
+
+QString QuotePdfText(PicturesWindow& pictures, const QString& path) {
+    pictures.Tabs->setCurrentWidget(pictures.Quote);
+    pictures.savePdf(path);
+    return PdfLayoutLines(path).join('\n');
 }
 
 void PressDialogSave(NewOrderDialog& dialog) {
@@ -367,6 +387,39 @@ private slots:
         QCOMPARE(record.order->OpeningWidth, 2200);
         QCOMPARE(record.customer[std::size_t(CustomerField::Customer)].value_or(""), "Экспорт; \"кавычки\"");
         QVERIFY(!reader.Next(record));
+    }
+
+    // The customer's page of a book's order names it and its customer, also once its inputs change,
+    // and the book keeps the total the quote tab shows for what was saved.
+    void aBookOrdersQuoteNamesItAndTheBookKeepsItsTotal() {
+        StoreQuoteSettings({WritePriceList(), "Мастерская", "", 10});
+        const QString database = NewBook("sqlite");
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder order = OrderFor("Кузнецова", "1200");
+        desk.add(order);
+        TForm1& form = *fixture_.form();
+        form.SketchAndCutting1->trigger();
+        PicturesWindow* pictures = ShownPicturesWindow();
+        QVERIFY(pictures);
+        const QString before = QuotePdfText(*pictures, BookFolder() + "/before.pdf");
+        QVERIFY2(before.contains("Итого:") && !before.contains("Заказчик") && !before.contains(" — заказ "),
+                 qPrintable(before));
+
+        BookWindow& window = OpenWindow(database);
+        window.openOrder(order.number);
+        form.SEWidth->setText("1700");
+        const QString page = QuotePdfText(*pictures, BookFolder() + "/book-order.pdf");
+        QVERIFY2(page.contains("заказ " + order.number), qPrintable(page));
+        QVERIFY2(page.contains("Заказчик: Кузнецова"), qPrintable(page));
+
+        window.SaveButton->click();
+        QCOMPARE(desk.order(order.number).inputs.WidthText, "1700");
+        const int row = RowOf(window, order.number);
+        QVERIFY(row >= 0);
+        const QString listed = window.list()->index(row, OrderListModel::Total).data().toString();
+        QVERIFY(!listed.isEmpty());
+        QCOMPARE(pictures->Quote->Total->text(), "Итого: " + listed + " руб.");
+        StoreQuoteSettings({});
     }
 
     void sizeAndColumnsAreRemembered() {

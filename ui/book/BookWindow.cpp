@@ -236,7 +236,7 @@ void BookWindow::SaveClick() {
         this,
         [this] {
             BookOrder order = *opened_;
-            order.inputs = host_.currentInputs();
+            TakeMainWindowsOrder(order);
             try {
                 OpenBook().save(order);
             } catch (const OrderChangedError& error) {
@@ -260,11 +260,17 @@ void BookWindow::SaveNewClick() {
 }
 
 void BookWindow::StoreNew(BookOrder& order) {
-    order.inputs = host_.currentInputs();
+    TakeMainWindowsOrder(order);
     OpenBook().add(order);
     opened_ = order;
     openedIn_ = book_->location().shownConnection;
     ShowOpened();
+}
+
+// The order as the main window holds it now, with what its quote comes to.
+void BookWindow::TakeMainWindowsOrder(BookOrder& order) {
+    order.inputs = host_.currentInputs();
+    order.total = host_.quoteTotal(order.inputs);
 }
 
 // The main window's order stays as it is unless the user takes the book's version instead.
@@ -375,9 +381,12 @@ void BookWindow::ShowProblem(const QString& russianMessage) {
     RetryButton->show();
 }
 
+// The main window holds the order opened until another is opened or the book is changed, whatever
+// the user types into it: the customer's quote page names it meanwhile.
 void BookWindow::ShowOpened() {
     OpenedLabel->setText(opened_ ? QStringLiteral("Открыт заказ %1 — %2").arg(opened_->number, opened_->customer)
                                  : QStringLiteral("Заказ из книги не открыт"));
+    host_.showBookOrder(opened_ ? opened_->number : QString(), opened_ ? opened_->customer : QString());
 }
 
 void BookWindow::EnableCommands() {

@@ -92,6 +92,7 @@ private:
     void EnableCommands();
     void OfferReload(const QString& russianMessage);
     void StoreNew(BookOrder& order);
+    void TakeMainWindowsOrder(BookOrder& order);
     OrderBook& OpenBook();
     QStringList SelectedNumbers() const;
     QList<BookOrder> SelectedOrders() const;

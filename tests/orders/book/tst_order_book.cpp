@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -93,20 +95,46 @@ HelperRun RunHelperUnprivileged(const QStringList& arguments) {
     return {helper.exitCode(), QString::fromUtf8(helper.readAllStandardOutput())};
 }
 
-// Changes the schema version a book says it has, as a newer program would leave it.
-void SetSchemaVersion(const QString& database, int version) {
+// Runs `use` on a connection of its own to the book's database, as another program would.
+void WithOwnConnection(const QString& database, const std::function<void(QSqlDatabase&)>& use) {
     const BookLocation location = BookLocationFrom(database);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(
             location.engine == BookEngine::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
-            QStringLiteral("schema"));
+            QStringLiteral("own"));
         if (location.engine == BookEngine::Sqlite) db.setDatabaseName(location.sqlitePath);
         else db.setConnectOptions(location.postgresOptions);
         QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE book_schema SET version = %1").arg(version)));
+        use(db);
         db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("schema"));
+    QSqlDatabase::removeDatabase(QStringLiteral("own"));
+}
+
+// Changes the schema version a book says it has, as a newer program would leave it.
+void SetSchemaVersion(const QString& database, int version) {
+    WithOwnConnection(database, [version](QSqlDatabase& db) {
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE book_schema SET version = %1").arg(version)));
+    });
+}
+
+// A book as the first version of the schema made it, holding one order.
+void MakeFirstSchemaBook(const QString& database, const QString& number, const QString& customer) {
+    WithOwnConnection(database, [&](QSqlDatabase& db) {
+        QStringList statements{"CREATE TABLE book_schema (version INTEGER NOT NULL)",
+                               "INSERT INTO book_schema (version) VALUES (1)"};
+        statements += MigrationStatements(1, BookLocationFrom(database).engine);
+        for (const QString& statement : statements) QVERIFY2(QSqlQuery(db).exec(statement), qPrintable(statement));
+        QSqlQuery insert(db);
+        QVERIFY(insert.prepare(
+            "INSERT INTO orders (number, created, changed, customer, phone, address, note, status, profile, schlegel, "
+            "width_text, height_text, doors, middle_frames, fill, version, search_text) "
+            "VALUES (?, 0, 0, ?, '', '', '', 0, ?, 0, '1200', '2500', '2', '0', 4, 1, '')"));
+        insert.addBindValue(number);
+        insert.addBindValue(customer);
+        insert.addBindValue(QString::fromStdString(cp1251::ToUtf8(std::string(kProfileH))));
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+    });
 }
 
 int Mode(const QString& path) {
@@ -436,6 +464,60 @@ private slots:
         if (engine == u"sqlite") QCOMPARE(Contents(database), bytes);
         SetSchemaVersion(database, kBookSchemaVersion);
         QCOMPARE(OrderBook(BookLocationFrom(database)).order(order.number).customer, order.customer);
+    }
+
+    // The total is kept as the order was priced when saved, and the list writes it as money.
+    void anOrdersTotalIsKeptAndListedAsMoney_data() { EngineRows(); }
+    void anOrdersTotalIsKeptAndListedAsMoney() {
+        QFETCH(QString, engine);
+        OrderBook book(BookLocationFrom(NewBook(engine)));
+        BookOrder priced = NewOrder(QStringLiteral("с суммой")), unpriced = NewOrder(QStringLiteral("без суммы"));
+        priced.total = Q_INT64_C(1234567);
+        book.add(unpriced);
+        book.add(priced);
+        QCOMPARE(book.order(priced.number).total, std::optional<qint64>(1234567));
+        QCOMPARE(book.order(unpriced.number).total, std::nullopt);
+
+        OrderListModel model(&book);
+        model.fetchMore();
+        QCOMPARE(model.headerData(OrderListModel::Total, Qt::Horizontal).toString(), QStringLiteral("Сумма"));
+        QCOMPARE(model.index(0, OrderListModel::Total).data().toString(), QStringLiteral("12 345,67"));
+        QCOMPARE(model.index(0, OrderListModel::Total).data(Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(model.index(1, OrderListModel::Total).data().toString(), QString());
+
+        // A save prices the order anew: a total past 32 bits, then none.
+        BookOrder changed = book.order(priced.number);
+        changed.total = Q_INT64_C(900000000000);
+        book.save(changed);
+        QCOMPARE(book.order(priced.number).total, std::optional<qint64>(900000000000));
+        changed.total.reset();
+        book.save(changed);
+        QCOMPARE(book.order(priced.number).total, std::nullopt);
+    }
+
+    // A book of the first schema is brought up to date in place: its order is kept, without a total
+    // until it is next saved.
+    void aBookOfTheFirstSchemaMigratesKeepingItsOrders_data() { EngineRows(); }
+    void aBookOfTheFirstSchemaMigratesKeepingItsOrders() {
+        QFETCH(QString, engine);
+        const QString database = NewBook(engine);
+        MakeFirstSchemaBook(database, QStringLiteral("2401-0007"), QStringLiteral("Старый заказчик"));
+
+        OrderBook book(BookLocationFrom(database));
+        BookOrder old = book.order(QStringLiteral("2401-0007"));
+        QCOMPARE(old.customer, QStringLiteral("Старый заказчик"));
+        QCOMPARE(old.inputs.WidthText, "1200");
+        QCOMPARE(old.total, std::nullopt);
+        old.total = 4200;
+        book.save(old);
+        BookOrder next = NewOrder(QStringLiteral("новый"));
+        book.add(next);
+        QCOMPARE(next.number, QDate::currentDate().toString(QStringLiteral("yyMM")) + QStringLiteral("-0001"));
+
+        OrderBook reopened(BookLocationFrom(database));
+        QCOMPARE(reopened.order(old.number).total, std::optional<qint64>(4200));
+        QCOMPARE(reopened.count({}), 2);
     }
 
     // Readers go on reading while a program writes, and a killed writer leaves the file whole.

@@ -1,0 +1,19 @@
+#include "quote/OrderTotal.h"
+
+#include "calc/CutList.h"
+#include "calc/DoorSet.h"
+#include "platform/ConvertError.h"
+#include "quote/Quote.h"
+#include "quote/QuoteError.h"
+
+std::optional<Kopecks> OrderTotal(const TOrderInputs& inputs, const WorkshopPrices* prices) {
+    if (!prices) return std::nullopt;
+    try {
+        const TOrderParams order = ReadOrder(inputs);
+        return MakeQuote(*prices, order, FiguresOf(order, CalculateDoorSet(order))).total;
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    } catch (const QuoteError&) {
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+// What an order costs, as the order book keeps it beside the order: the total of its quote.
+
+#include "calc/OrderInputs.h"
+#include "quote/Money.h"
+#include "quote/WorkshopPrices.h"
+
+#include <optional>
+
+// The total of the quote of the order these inputs hold, priced by `prices`. nullopt when there is
+// no price list (null), the inputs are no order, or the order has no quote (a price the list lacks,
+// figures that make no real door).
+std::optional<Kopecks> OrderTotal(const TOrderInputs& inputs, const WorkshopPrices* prices);
