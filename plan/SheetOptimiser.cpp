@@ -22,7 +22,7 @@ constexpr double kReducedCostTolerance = 1e-7;
 // Branch and bound runs on problems with at most this many patterns, and stops after this many nodes, so that the
 // same input gives the same plan.
 constexpr std::size_t kMostExactPatterns = 1000;
-constexpr int kNodeLimit = 200;
+constexpr int kNodeLimit = 2000;
 
 // The steps after the start stop on their own after this long, within the time limit: beyond it they seldom save a
 // sheet, and a workshop's batch is planned while one waits. Value correction gets the first part, column
@@ -127,7 +127,10 @@ struct LpResult {
 
 // Column generation until no pattern prices out, the deadline passes or the bound meets the incumbent. The bound:
 // the LP's value once no pattern prices out; before that, the duals scaled down until no new sheet is worth more
-// than it costs (Farley), less what the remnants could take at most (a Lagrangian bound).
+// than it costs (Farley), less what the remnants could take at most (a Lagrangian bound). What it proves: no plan
+// whose sheets are ripped into strips across their whole length or width, the strips cross-cut into panels and
+// each panel trimmed to its height in a third stage (as every plan this program makes), with the panels turned
+// only where they may turn, needs fewer new sheets. Guillotine plans of more stages may need fewer.
 LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t incumbent, const Deadline& deadline,
                          int maxRounds = kMostRounds) {
     LpResult result;
@@ -144,7 +147,10 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
         bool added = false, exact = true;
         for (int t = 0; t < int(problem.sheets.size()); ++t) {
             const SheetType& type = problem.sheets[std::size_t(t)];
-            const PricedPattern priced = PriceSheet(problem, t, values, all, deadline);
+            PricedPattern priced = PriceSheet(problem, t, values, all, deadline);
+            // A pattern worth more than this lowers the LP.
+            const double enough = type.cost - lp.RemnantDual(t) + kReducedCostTolerance;
+            bool addedOfType = false;
             // The LP starts far from its optimum and takes hundreds of rounds with one column each; patterns of
             // the panels the best one leaves out join it, so each round adds several.
             std::vector<std::int64_t> rest = all;
@@ -153,16 +159,22 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
                     CountsOf(problem, more == 1 ? priced.pattern : lp.Patterns().back());
                 for (std::size_t i = 0; i < rest.size(); ++i) rest[i] -= taken[i];
                 const PricedPattern next = PriceSheet(problem, t, values, rest, deadline);
-                if (type.cost - next.value - lp.RemnantDual(t) >= -kReducedCostTolerance || !lp.Add(next.pattern))
-                    break;
-                added = true;
+                if (next.value <= enough || !lp.Add(next.pattern)) break;
+                addedOfType = true;
             }
+            if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
+            // When the quick pricing finds nothing, its bound, which lets the strips together take more panels of a
+            // type than there are, is seldom tight enough to say that none exists; the Lagrangian one keeps to the
+            // demand across strips, and the patterns it meets on the way may price out.
+            if (!addedOfType && priced.upperBound > enough) {
+                priced = PriceSheetClosely(problem, t, values, all, priced, enough, deadline);
+                if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
+            }
+            added = added || addedOfType;
             // No pattern of this type can lower the LP when even the bound on its value does not price out.
-            exact = exact && type.cost - priced.upperBound - lp.RemnantDual(t) >= -kReducedCostTolerance;
+            exact = exact && priced.upperBound <= enough;
             if (type.available < 0) mostPerCost = std::max(mostPerCost, priced.upperBound / type.cost);
             else remnantValue += double(type.available) * priced.upperBound;
-            if (type.cost - priced.value - lp.RemnantDual(t) < -kReducedCostTolerance && lp.Add(priced.pattern))
-                added = true;
         }
         if (deadline.Passed()) break;
         result.bound = std::max(result.bound, RoundUp((demandValue - remnantValue) / mostPerCost));
