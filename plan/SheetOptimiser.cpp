@@ -1,6 +1,7 @@
 #include "plan/SheetOptimiser.h"
 
 #include "plan/SheetHeuristics.h"
+#include "plan/SheetPricingModel.h"
 
 #include <CbcModel.hpp>
 #include <ClpSimplex.hpp>
@@ -39,6 +40,9 @@ constexpr int kColumnsPerRound = 8;
 
 // LP solves column generation makes at each step of a dive.
 constexpr int kDiveRounds = 10;
+
+// The longest one pricing by integer programme may take.
+constexpr double kModelSeconds = 0.2;
 
 // Passes of sequential value correction.
 constexpr int kValueCorrectionPasses = 6;
@@ -169,6 +173,15 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
             if (!addedOfType && priced.upperBound > enough) {
                 priced = PriceSheetClosely(problem, t, values, all, priced, enough, deadline);
                 if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
+            }
+            // Still unsettled: the integer programme of the pricing decides when the sheet holds few panels.
+            if (!addedOfType && priced.upperBound > enough && !deadline.Passed()) {
+                const std::optional<PricedPattern> exact =
+                    PriceByModel(problem, t, values, all, std::min(deadline.SecondsLeft(), kModelSeconds));
+                if (exact) {
+                    if (exact->value > enough && lp.Add(exact->pattern)) addedOfType = true;
+                    priced.upperBound = std::min(priced.upperBound, exact->upperBound);
+                }
             }
             added = added || addedOfType;
             // No pattern of this type can lower the LP when even the bound on its value does not price out.
