@@ -1,12 +1,10 @@
 #include "plan/SheetOptimiser.h"
 
+#include "plan/BranchAndCut.h"
 #include "plan/SheetHeuristics.h"
 #include "plan/SheetPricingModel.h"
 
-#include <CbcModel.hpp>
 #include <ClpSimplex.hpp>
-#include <CoinPackedMatrix.hpp>
-#include <OsiClpSolverInterface.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -314,20 +312,11 @@ std::optional<SheetSolution> SolveOverPatterns(const SheetProblem& problem, cons
         cost.push_back(problem.sheets[std::size_t(pattern.sheet)].cost);
     }
     std::vector<double> lower(columns.size(), 0.0), upper(columns.size(), COIN_DBL_MAX);
-    OsiClpSolverInterface solver;
-    solver.messageHandler()->setLogLevel(0);
-    solver.loadProblem(matrix, lower.data(), upper.data(), cost.data(), rowLower.data(), rowUpper.data());
-    for (int j = 0; j < int(columns.size()); ++j) solver.setInteger(j);
-    CbcModel model(solver);
-    CbcMain0(model);
-    model.setCutoff(double(incumbent) - 0.999);
-    model.setDblParam(CbcModel::CbcCutoffIncrement, 0.999);
-    model.setIntParam(CbcModel::CbcMaxNumNode, kNodeLimit);
-    model.setUseElapsedTime(true);
-    model.setDblParam(CbcModel::CbcMaximumSeconds, std::max(seconds, 0.01));
-    const char* argv[] = {"korvena-plan", "-log", "0", "-slog", "0", "-solve", "-quit"};
-    CbcMain1(int(std::size(argv)), argv, model);
-    const double* best = model.bestSolution();
+    const std::unique_ptr<CbcModel> model = IntegerModel(matrix, lower, upper, cost, rowLower, rowUpper);
+    model->setCutoff(double(incumbent) - 0.999);
+    model->setDblParam(CbcModel::CbcCutoffIncrement, 0.999);
+    RunBranchAndCut(*model, kNodeLimit, seconds);
+    const double* best = model->bestSolution();
     if (!best) return std::nullopt;
     SheetSolution solution;
     for (std::size_t j = 0; j < columns.size(); ++j)

@@ -1,8 +1,6 @@
 #include "plan/SheetPricingModel.h"
 
-#include <CbcModel.hpp>
-#include <CoinPackedMatrix.hpp>
-#include <OsiClpSolverInterface.hpp>
+#include "plan/BranchAndCut.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,19 +134,10 @@ OneWay SolveOneWay(const SheetProblem& problem, int sheet, bool turned, const st
     std::vector<double> rowLower(std::size_t(rows), -COIN_DBL_MAX), rowUpper(std::size_t(rows), 0.0);
     for (int c = 0; c < copies; ++c) rowUpper[std::size_t(c)] = 1.0;
     rowUpper[std::size_t(widthRow)] = double(room.across + kerf);
-    OsiClpSolverInterface solver;
-    solver.messageHandler()->setLogLevel(0);
-    solver.loadProblem(matrix, lower.data(), upper.data(), cost.data(), rowLower.data(), rowUpper.data());
-    for (int p = 0; p < int(places.size()); ++p) solver.setInteger(p);
-    CbcModel model(solver);
-    CbcMain0(model);
-    model.setIntParam(CbcModel::CbcMaxNumNode, kModelNodes);
-    model.setUseElapsedTime(true);
-    model.setDblParam(CbcModel::CbcMaximumSeconds, std::max(seconds, 0.01));
-    const char* argv[] = {"korvena-plan", "-log", "0", "-slog", "0", "-solve", "-quit"};
-    CbcMain1(int(std::size(argv)), argv, model);
-    result.priced.upperBound = std::max(0.0, -model.getBestPossibleObjValue());
-    const double* best = model.bestSolution();
+    const std::unique_ptr<CbcModel> model = IntegerModel(matrix, lower, upper, cost, rowLower, rowUpper);
+    RunBranchAndCut(*model, kModelNodes, seconds);
+    result.priced.upperBound = std::max(0.0, -model->getBestPossibleObjValue());
+    const double* best = model->bestSolution();
     if (!best) return result;
     std::vector<Strip> strips(candidates.size());
     for (std::size_t p = 0; p < places.size(); ++p) {
