@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -135,8 +136,14 @@ OneWay SolveOneWay(const SheetProblem& problem, int sheet, bool turned, const st
     for (int c = 0; c < copies; ++c) rowUpper[std::size_t(c)] = 1.0;
     rowUpper[std::size_t(widthRow)] = double(room.across + kerf);
     const std::unique_ptr<CbcModel> model = IntegerModel(matrix, lower, upper, cost, rowLower, rowUpper);
+    // Nodes are cut off only when they cannot beat the best pattern at all, so that a proven optimum is exact
+    // enough to say that no pattern lowers the LP.
+    model->setDblParam(CbcModel::CbcAllowableGap, 0.0);
+    model->setDblParam(CbcModel::CbcAllowableFractionGap, 0.0);
+    model->setDblParam(CbcModel::CbcCutoffIncrement, 1e-9);
     RunBranchAndCut(*model, kModelNodes, seconds);
-    result.priced.upperBound = std::max(0.0, -model->getBestPossibleObjValue());
+    // Only a finished search bounds the value; one stopped early says nothing.
+    result.priced.upperBound = model->isProvenOptimal() ? 0.0 : std::numeric_limits<double>::infinity();
     const double* best = model->bestSolution();
     if (!best) return result;
     std::vector<Strip> strips(candidates.size());

@@ -8,6 +8,7 @@
 #include <optional>
 
 // The most valuable pattern of a sheet type with at most most[i] panels of type i, both ways round, and a bound no
-// such pattern is worth more than; nothing when the model would be too large to solve within the time given.
+// such pattern is worth more than (infinite when the search stopped before it finished); nothing when the model
+// would be too large to solve within the time given.
 std::optional<PricedPattern> PriceByModel(const SheetProblem& problem, int sheet, const std::vector<double>& values,
                                           const std::vector<std::int64_t>& most, double seconds);
