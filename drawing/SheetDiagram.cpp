@@ -183,8 +183,9 @@ std::vector<Row> DiagramRows(const SheetPlan& plan) {
             first = end;
         }
         for (const SheetPanel& panel : material.notPlaced) {
-            const QString text =
-                QStringLiteral("Не размещено: %1 × %2 — больше любого листа").arg(panel.width).arg(panel.height);
+            const QString text = QStringLiteral("Не размещено: %1 × %2 — не помещается ни на лист, ни на остаток")
+                                     .arg(panel.width)
+                                     .arg(panel.height);
             rows.push_back({18, [text](QPainter& painter, double top) {
                                 painter.setPen(QColor(0xa0, 0x20, 0x20));
                                 DrawDiagramText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 16), 11, false,

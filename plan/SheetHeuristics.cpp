@@ -41,9 +41,15 @@ bool PlaceInStrip(const SheetProblem& problem, OpenStrip& strip, const StripPane
     return true;
 }
 
-bool PlaceOnSheet(const SheetProblem& problem, OpenSheet& sheet, const StripPanel& panel) {
+bool PlaceOnSheet(const SheetProblem& problem, OpenSheet& sheet, StripPanel panel) {
     const StripExtent room = RoomOf(problem, sheet.sheet, false);
-    const StripExtent extent = ExtentOf(problem.panels[std::size_t(panel.type)], panel.rotated, false);
+    StripExtent extent = ExtentOf(problem.panels[std::size_t(panel.type)], panel.rotated, false);
+    // A panel that fits only a remnant may need turning there, the other way round than on a new sheet.
+    if ((extent.along > room.along || extent.across > room.across) &&
+        problem.panels[std::size_t(panel.type)].mayRotate) {
+        panel.rotated = !panel.rotated;
+        extent = ExtentOf(problem.panels[std::size_t(panel.type)], panel.rotated, false);
+    }
     if (extent.along > room.along || extent.across > room.across) return false;
     for (OpenStrip& strip : sheet.strips)
         if (PlaceInStrip(problem, strip, panel, room.along)) return true;
@@ -98,7 +104,15 @@ SheetSolution ShelfFirstFit(const SheetProblem& problem) {
     for (int i = 0; i < int(problem.panels.size()); ++i)
         for (std::int64_t c = 0; c < problem.panels[std::size_t(i)].demand; ++c)
             panels.push_back(ShelfOrientation(problem, i, RoomOf(problem, largest, false)));
+    // Panels that fit no new sheet go first, while the remnants that can take them are still free.
+    std::vector<bool> newSheetFits(problem.panels.size(), false);
+    for (std::size_t i = 0; i < problem.panels.size(); ++i)
+        for (int t = 0; t < int(problem.sheets.size()); ++t)
+            if (problem.sheets[std::size_t(t)].available < 0 && FitsSheet(problem, problem.panels[i], t))
+                newSheetFits[i] = true;
     std::stable_sort(panels.begin(), panels.end(), [&](const StripPanel& a, const StripPanel& b) {
+        if (newSheetFits[std::size_t(a.type)] != newSheetFits[std::size_t(b.type)])
+            return !newSheetFits[std::size_t(a.type)];
         return ExtentOf(problem.panels[std::size_t(a.type)], a.rotated, false).across >
                ExtentOf(problem.panels[std::size_t(b.type)], b.rotated, false).across;
     });

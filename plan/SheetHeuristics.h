@@ -7,8 +7,8 @@
 #include <optional>
 
 // Finite first fit (Berkey and Wang): panels by falling height, each into the first strip of an open sheet with
-// room, else a new strip on the first sheet with room, else a new sheet, remnants before new sheets. Every panel
-// type must fit some new sheet.
+// room, else a new strip on the first sheet with room, else a new sheet, remnants before new sheets. Panels that
+// fit no new sheet go first, onto the remnants; those no remnant left can take stay out of the solution.
 SheetSolution ShelfFirstFit(const SheetProblem& problem);
 
 // Sheet by sheet, remnants first: the pattern of the most value of what is still needed, priced as the column

@@ -1,11 +1,10 @@
 #include "plan/SheetOptimiser.h"
 
+#include "plan/BranchAndCut.h"
 #include "plan/SheetHeuristics.h"
+#include "plan/SheetPricingModel.h"
 
-#include <CbcModel.hpp>
 #include <ClpSimplex.hpp>
-#include <CoinPackedMatrix.hpp>
-#include <OsiClpSolverInterface.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +21,7 @@ constexpr double kReducedCostTolerance = 1e-7;
 // Branch and bound runs on problems with at most this many patterns, and stops after this many nodes, so that the
 // same input gives the same plan.
 constexpr std::size_t kMostExactPatterns = 1000;
-constexpr int kNodeLimit = 200;
+constexpr int kNodeLimit = 2000;
 
 // The steps after the start stop on their own after this long, within the time limit: beyond it they seldom save a
 // sheet, and a workshop's batch is planned while one waits. Value correction gets the first part, column
@@ -39,6 +38,9 @@ constexpr int kColumnsPerRound = 8;
 
 // LP solves column generation makes at each step of a dive.
 constexpr int kDiveRounds = 10;
+
+// The longest one pricing by integer programme may take.
+constexpr double kModelSeconds = 0.2;
 
 // Passes of sequential value correction.
 constexpr int kValueCorrectionPasses = 6;
@@ -127,7 +129,10 @@ struct LpResult {
 
 // Column generation until no pattern prices out, the deadline passes or the bound meets the incumbent. The bound:
 // the LP's value once no pattern prices out; before that, the duals scaled down until no new sheet is worth more
-// than it costs (Farley), less what the remnants could take at most (a Lagrangian bound).
+// than it costs (Farley), less what the remnants could take at most (a Lagrangian bound). What it proves: no plan
+// whose sheets are ripped into strips across their whole length or width, the strips cross-cut into panels and
+// each panel trimmed to its height in a third stage (as every plan this program makes), with the panels turned
+// only where they may turn, needs fewer new sheets. Guillotine plans of more stages may need fewer.
 LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t incumbent, const Deadline& deadline,
                          int maxRounds = kMostRounds) {
     LpResult result;
@@ -144,7 +149,10 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
         bool added = false, exact = true;
         for (int t = 0; t < int(problem.sheets.size()); ++t) {
             const SheetType& type = problem.sheets[std::size_t(t)];
-            const PricedPattern priced = PriceSheet(problem, t, values, all, deadline);
+            PricedPattern priced = PriceSheet(problem, t, values, all, deadline);
+            // A pattern worth more than this lowers the LP.
+            const double enough = type.cost - lp.RemnantDual(t) + kReducedCostTolerance;
+            bool addedOfType = false;
             // The LP starts far from its optimum and takes hundreds of rounds with one column each; patterns of
             // the panels the best one leaves out join it, so each round adds several.
             std::vector<std::int64_t> rest = all;
@@ -153,16 +161,31 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
                     CountsOf(problem, more == 1 ? priced.pattern : lp.Patterns().back());
                 for (std::size_t i = 0; i < rest.size(); ++i) rest[i] -= taken[i];
                 const PricedPattern next = PriceSheet(problem, t, values, rest, deadline);
-                if (type.cost - next.value - lp.RemnantDual(t) >= -kReducedCostTolerance || !lp.Add(next.pattern))
-                    break;
-                added = true;
+                if (next.value <= enough || !lp.Add(next.pattern)) break;
+                addedOfType = true;
             }
+            if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
+            // When the quick pricing finds nothing, its bound, which lets the strips together take more panels of a
+            // type than there are, is seldom tight enough to say that none exists; the Lagrangian one keeps to the
+            // demand across strips, and the patterns it meets on the way may price out.
+            if (!addedOfType && priced.upperBound > enough) {
+                priced = PriceSheetClosely(problem, t, values, all, priced, enough, deadline);
+                if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
+            }
+            // Still unsettled: the integer programme of the pricing decides when the sheet holds few panels.
+            if (!addedOfType && priced.upperBound > enough && !deadline.Passed()) {
+                const std::optional<PricedPattern> exact =
+                    PriceByModel(problem, t, values, all, std::min(deadline.SecondsLeft(), kModelSeconds));
+                if (exact) {
+                    if (exact->value > enough && lp.Add(exact->pattern)) addedOfType = true;
+                    priced.upperBound = std::min(priced.upperBound, exact->upperBound);
+                }
+            }
+            added = added || addedOfType;
             // No pattern of this type can lower the LP when even the bound on its value does not price out.
-            exact = exact && type.cost - priced.upperBound - lp.RemnantDual(t) >= -kReducedCostTolerance;
+            exact = exact && priced.upperBound <= enough;
             if (type.available < 0) mostPerCost = std::max(mostPerCost, priced.upperBound / type.cost);
             else remnantValue += double(type.available) * priced.upperBound;
-            if (type.cost - priced.value - lp.RemnantDual(t) < -kReducedCostTolerance && lp.Add(priced.pattern))
-                added = true;
         }
         if (deadline.Passed()) break;
         result.bound = std::max(result.bound, RoundUp((demandValue - remnantValue) / mostPerCost));
@@ -289,20 +312,11 @@ std::optional<SheetSolution> SolveOverPatterns(const SheetProblem& problem, cons
         cost.push_back(problem.sheets[std::size_t(pattern.sheet)].cost);
     }
     std::vector<double> lower(columns.size(), 0.0), upper(columns.size(), COIN_DBL_MAX);
-    OsiClpSolverInterface solver;
-    solver.messageHandler()->setLogLevel(0);
-    solver.loadProblem(matrix, lower.data(), upper.data(), cost.data(), rowLower.data(), rowUpper.data());
-    for (int j = 0; j < int(columns.size()); ++j) solver.setInteger(j);
-    CbcModel model(solver);
-    CbcMain0(model);
-    model.setCutoff(double(incumbent) - 0.999);
-    model.setDblParam(CbcModel::CbcCutoffIncrement, 0.999);
-    model.setIntParam(CbcModel::CbcMaxNumNode, kNodeLimit);
-    model.setUseElapsedTime(true);
-    model.setDblParam(CbcModel::CbcMaximumSeconds, std::max(seconds, 0.01));
-    const char* argv[] = {"korvena-plan", "-log", "0", "-slog", "0", "-solve", "-quit"};
-    CbcMain1(int(std::size(argv)), argv, model);
-    const double* best = model.bestSolution();
+    const std::unique_ptr<CbcModel> model = IntegerModel(matrix, lower, upper, cost, rowLower, rowUpper);
+    model->setCutoff(double(incumbent) - 0.999);
+    model->setDblParam(CbcModel::CbcCutoffIncrement, 0.999);
+    RunBranchAndCut(*model, kNodeLimit, seconds);
+    const double* best = model->bestSolution();
     if (!best) return std::nullopt;
     SheetSolution solution;
     for (std::size_t j = 0; j < columns.size(); ++j)

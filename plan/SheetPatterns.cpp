@@ -3,9 +3,13 @@
 #include "plan/Knapsack.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace {
+
+// Subgradient steps of the Lagrangian bound, at most.
+constexpr int kLagrangianSteps = 12;
 
 struct PricedStrip {
     Strip strip;
@@ -93,6 +97,38 @@ std::vector<Strip> TakeStrips(const SheetProblem& problem, bool turned, const st
     return strips;
 }
 
+// Each strip height's most valuable strip, and the best set of them across the room when the panels of a type
+// may come to more than `most` over the strips together: the relaxation the sheet knapsack solves.
+struct RelaxedSheet {
+    std::vector<PricedStrip> strips;
+    std::vector<std::int64_t> copies;  // of each strip
+    double value = 0.0;
+    double bound = 0.0;  // no set of strips is worth more, even with the demand across strips ignored
+};
+
+RelaxedSheet PriceRelaxed(const SheetProblem& problem, bool turned, StripExtent room, std::int64_t capacity,
+                          const std::vector<double>& values, const std::vector<std::int64_t>& most,
+                          const Deadline& deadline) {
+    RelaxedSheet relaxed;
+    std::vector<KnapsackItem> items, bounds;
+    for (const std::int64_t height : StripHeights(problem, turned, room, values, most)) {
+        if (deadline.Passed()) break;
+        if (height + problem.kerf > capacity) continue;
+        PricedStrip strip = PriceStrip(problem, turned, room.along, height, values, most, deadline);
+        if (strip.strip.panels.empty()) continue;
+        const std::int64_t fit = capacity / (height + problem.kerf);
+        items.push_back({height + problem.kerf, strip.value, fit});
+        bounds.push_back({height + problem.kerf, strip.bound, fit});
+        relaxed.strips.push_back(std::move(strip));
+    }
+    if (relaxed.strips.empty()) return relaxed;
+    const KnapsackBest best = SolveKnapsack(items, capacity, deadline);
+    relaxed.copies = best.counts;
+    relaxed.value = best.value;
+    relaxed.bound = std::max(best.bound, SolveKnapsack(bounds, capacity, deadline).bound);
+    return relaxed;
+}
+
 PricedPattern PriceOneWay(const SheetProblem& problem, int sheet, bool turned, const std::vector<double>& values,
                           std::vector<std::int64_t> most, const Deadline& deadline) {
     PricedPattern result;
@@ -104,23 +140,11 @@ PricedPattern PriceOneWay(const SheetProblem& problem, int sheet, bool turned, c
     // The knapsack over strips ignores how many panels of a type the strips take together; the strips are cut
     // back to what is needed, and the room this frees is filled again.
     for (bool first = true;; first = false) {
-        std::vector<PricedStrip> priced;
-        std::vector<KnapsackItem> items, bounds;
-        for (const std::int64_t height : StripHeights(problem, turned, room, values, most)) {
-            if (deadline.Passed()) break;
-            if (height + problem.kerf > capacity) continue;
-            PricedStrip strip = PriceStrip(problem, turned, room.along, height, values, most, deadline);
-            if (strip.strip.panels.empty()) continue;
-            const std::int64_t fit = capacity / (height + problem.kerf);
-            items.push_back({height + problem.kerf, strip.value, fit});
-            bounds.push_back({height + problem.kerf, strip.bound, fit});
-            priced.push_back(std::move(strip));
-        }
-        if (priced.empty()) break;
-        if (first) result.upperBound = SolveKnapsack(bounds, capacity, deadline).bound;
-        const KnapsackBest best = SolveKnapsack(items, capacity, deadline);
+        const RelaxedSheet relaxed = PriceRelaxed(problem, turned, room, capacity, values, most, deadline);
+        if (relaxed.strips.empty()) break;
+        if (first) result.upperBound = relaxed.bound;
         double value = 0.0;
-        std::vector<Strip> strips = TakeStrips(problem, turned, priced, best.counts, values, most, value);
+        std::vector<Strip> strips = TakeStrips(problem, turned, relaxed.strips, relaxed.copies, values, most, value);
         if (strips.empty()) break;
         for (Strip& strip : strips) {
             capacity -= strip.height + problem.kerf;
@@ -128,6 +152,68 @@ PricedPattern PriceOneWay(const SheetProblem& problem, int sheet, bool turned, c
         }
         result.value += value;
         if (deadline.Passed()) break;
+    }
+    std::stable_sort(result.pattern.strips.begin(), result.pattern.strips.end(),
+                     [](const Strip& a, const Strip& b) { return a.height > b.height; });
+    result.upperBound = std::max(result.upperBound, result.value);
+    return result;
+}
+
+// Lagrangian relaxation of "at most most[i] panels of type i over all the strips" (the constraint the sheet
+// knapsack drops). With multipliers u >= 0 a panel of type i is worth values[i] - u[i] and the pattern earns
+// sum u[i] most[i] besides; any pattern that keeps to `most` is worth no more than that, whatever u, so the least
+// of these is a bound that respects how many panels of a type there are. Subgradient steps (Held, Wolfe and
+// Crowder) lower it; each relaxed pattern, cut back to `most`, is a pattern too, and the best of them is kept.
+// It stops once the bound is at most `enough`.
+PricedPattern LagrangianOneWay(const SheetProblem& problem, int sheet, bool turned, const std::vector<double>& values,
+                               const std::vector<std::int64_t>& most, double known, double enough,
+                               const Deadline& deadline) {
+    PricedPattern result;
+    result.pattern.sheet = sheet;
+    result.pattern.turned = turned;
+    result.upperBound = std::numeric_limits<double>::infinity();
+    const StripExtent room = RoomOf(problem, sheet, turned);
+    if (room.along <= 0 || room.across <= 0) return PricedPattern{result.pattern, 0.0, 0.0};
+    std::vector<double> u(values.size(), 0.0);
+    double step = 1.0;
+    int sinceBetter = 0;
+    for (int iteration = 0; iteration < kLagrangianSteps && !deadline.Passed(); ++iteration) {
+        std::vector<double> worth(values.size());
+        double fixed = 0.0;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            worth[i] = values[i] - u[i];
+            fixed += u[i] * double(std::max<std::int64_t>(most[i], 0));
+        }
+        const RelaxedSheet relaxed =
+            PriceRelaxed(problem, turned, room, room.across + problem.kerf, worth, most, deadline);
+        const double bound = fixed + relaxed.bound;
+        if (bound < result.upperBound - 1e-9) {
+            result.upperBound = bound;
+            sinceBetter = 0;
+        } else if (++sinceBetter >= 2) {
+            step /= 2.0;
+            sinceBetter = 0;
+        }
+        std::vector<std::int64_t> used(values.size(), 0), left = most;
+        double value = 0.0;
+        SheetPattern cut{sheet, turned,
+                         TakeStrips(problem, turned, relaxed.strips, relaxed.copies, values, left, value)};
+        if (value > result.value) {
+            result.value = value;
+            result.pattern = std::move(cut);
+        }
+        if (result.upperBound <= enough || result.upperBound <= std::max(known, result.value) + 1e-9) break;
+        for (std::size_t s = 0; s < relaxed.strips.size(); ++s)
+            for (const StripPanel& panel : relaxed.strips[s].strip.panels)
+                used[std::size_t(panel.type)] += relaxed.copies[s];
+        double norm = 0.0;
+        for (std::size_t i = 0; i < used.size(); ++i) {
+            const double excess = double(used[i] - most[i]);
+            if (excess > 0.0 || u[i] > 0.0) norm += excess * excess;
+        }
+        if (norm <= 0.0) break;  // the relaxed pattern keeps to `most`: it is the best one
+        const double move = step * (bound - std::max(known, result.value)) / norm;
+        for (std::size_t i = 0; i < u.size(); ++i) u[i] = std::max(0.0, u[i] + move * double(used[i] - most[i]));
     }
     std::stable_sort(result.pattern.strips.begin(), result.pattern.strips.end(),
                      [](const Strip& a, const Strip& b) { return a.height > b.height; });
@@ -208,4 +294,18 @@ std::int64_t NewSheets(const SheetProblem& problem, const SheetSolution& solutio
     for (const SheetPatternUse& use : solution)
         if (problem.sheets[std::size_t(use.pattern.sheet)].available < 0) sheets += use.count;
     return sheets;
+}
+
+PricedPattern PriceSheetClosely(const SheetProblem& problem, int sheet, const std::vector<double>& values,
+                                const std::vector<std::int64_t>& most, const PricedPattern& priced, double enough,
+                                const Deadline& deadline) {
+    PricedPattern best = priced;
+    double bound = 0.0;
+    for (const bool turned : {false, true}) {
+        PricedPattern way = LagrangianOneWay(problem, sheet, turned, values, most, priced.value, enough, deadline);
+        bound = std::max(bound, way.upperBound);
+        if (way.value > best.value) best = std::move(way);
+    }
+    best.upperBound = std::max(std::min(priced.upperBound, bound), best.value);
+    return best;
 }

@@ -83,6 +83,12 @@ struct PricedPattern {
 PricedPattern PriceSheet(const SheetProblem& problem, int sheet, const std::vector<double>& values,
                          const std::vector<std::int64_t>& most, const Deadline& deadline);
 
+// PriceSheet's answer made closer: a bound that keeps to `most` over all the strips together (see
+// LagrangianOneWay), and a better pattern when one turns up on the way. It stops once the bound is at most `enough`.
+PricedPattern PriceSheetClosely(const SheetProblem& problem, int sheet, const std::vector<double>& values,
+                                const std::vector<std::int64_t>& most, const PricedPattern& priced, double enough,
+                                const Deadline& deadline);
+
 // How many panels of each type a pattern holds.
 std::vector<std::int64_t> CountsOf(const SheetProblem& problem, const SheetPattern& pattern);
 

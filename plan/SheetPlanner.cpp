@@ -1,5 +1,6 @@
 #include "plan/SheetPlanner.h"
 
+#include "plan/SheetHeuristics.h"
 #include "plan/SheetLayout.h"
 #include "plan/SheetOptimiser.h"
 
@@ -43,6 +44,27 @@ struct MaterialProblem {
     std::vector<SheetPanel> notPlaced;
 };
 
+// Panels that fit a remnant but no new sheet can only be cut from the remnants there are; those the remnants
+// cannot all take are not placed. Finite first fit places these panels first and decides which; it places the
+// same ones again as the optimiser's start, so every plan the optimiser weighs holds them all.
+void LeaveOutWhatNoSheetTakes(MaterialProblem& built) {
+    SheetProblem& problem = built.problem;
+    std::vector<std::int64_t> placed(problem.panels.size(), 0);
+    for (const SheetPatternUse& use : ShelfFirstFit(problem)) {
+        const std::vector<std::int64_t> counts = CountsOf(problem, use.pattern);
+        for (std::size_t i = 0; i < counts.size(); ++i) placed[i] += counts[i] * use.count;
+    }
+    for (std::size_t i = problem.panels.size(); i-- > 0;) {
+        for (; problem.panels[i].demand > placed[i]; --problem.panels[i].demand) {
+            built.notPlaced.push_back(*built.panels[i].back());
+            built.panels[i].pop_back();
+        }
+        if (problem.panels[i].demand > 0) continue;
+        problem.panels.erase(problem.panels.begin() + std::ptrdiff_t(i));
+        built.panels.erase(built.panels.begin() + std::ptrdiff_t(i));
+    }
+}
+
 MaterialProblem ProblemOf(const SheetInput& input, const SheetMaterial& material) {
     MaterialProblem result;
     SheetProblem& problem = result.problem;
@@ -55,7 +77,6 @@ MaterialProblem ProblemOf(const SheetInput& input, const SheetMaterial& material
             remnants[{remnant.size.length, remnant.size.width}] += remnant.count;
     for (const auto& [size, count] : remnants)
         problem.sheets.push_back({{std::get<0>(size), std::get<1>(size)}, count, 0.0});
-    const std::size_t firstNew = problem.sheets.size();
     for (const SheetSize& size : material.stock) problem.sheets.push_back({size, -1, 1.0});
 
     std::map<std::tuple<std::int64_t, std::int64_t, bool>, int> typeOf;
@@ -63,7 +84,7 @@ MaterialProblem ProblemOf(const SheetInput& input, const SheetMaterial& material
         if (panel.material != material.name) continue;
         const PanelType type{panel.height, panel.width, panel.mayRotate, 1};
         bool fits = false;
-        for (std::size_t t = firstNew; t < problem.sheets.size(); ++t) fits = fits || FitsSheet(problem, type, int(t));
+        for (std::size_t t = 0; t < problem.sheets.size(); ++t) fits = fits || FitsSheet(problem, type, int(t));
         if (!fits) {
             result.notPlaced.push_back(panel);
             continue;
@@ -78,6 +99,7 @@ MaterialProblem ProblemOf(const SheetInput& input, const SheetMaterial& material
         }
         result.panels[std::size_t(at->second)].push_back(&panel);
     }
+    LeaveOutWhatNoSheetTakes(result);
     return result;
 }
 

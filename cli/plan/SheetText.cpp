@@ -103,7 +103,10 @@ void AppendMaterial(std::string& out, const MaterialPlan& material) {
         Line(out, "Купить листов: " + Number(count) + " × " + Size(size.first, size.second) + " мм");
     for (const auto& [size, count] : taken)
         Line(out, "Взять из остатков: " + Number(count) + " × " + Size(size.first, size.second) + " мм");
-    if (!material.sheets.empty()) Line(out, "Раскрой (панели: ширина × высота, мм):");
+    // A kept remnant is named as the sheets are, length along the grain first, the way it is taken again from the
+    // remnants; a panel as the workshop names it, width first.
+    if (!material.sheets.empty())
+        Line(out, "Раскрой (панели: ширина × высота; листы и деловые остатки: длина × ширина, мм):");
     for (std::size_t first = 0; first < material.sheets.size();) {
         std::size_t end = first;
         while (end < material.sheets.size() && material.sheets[end].layout == material.sheets[first].layout) ++end;
@@ -119,7 +122,8 @@ void AppendMaterial(std::string& out, const MaterialPlan& material) {
         Line(out, line);
     }
     for (const SheetPanel& panel : material.notPlaced)
-        Line(out, "Не размещено: " + Size(panel.width, panel.height) + PanelName(panel) + " — больше любого листа");
+        Line(out, "Не размещено: " + Size(panel.width, panel.height) + PanelName(panel) +
+                      " — не помещается ни на лист, ни на остаток");
     out += kLineEnd;
 }
 

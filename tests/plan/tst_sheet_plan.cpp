@@ -110,6 +110,22 @@ private slots:
         Add(remnant, 500, 900);
         QTest::newRow("a remnant, then a new sheet for what it cannot hold") << Expect(remnant, 1, 1);
 
+        // 550 × 1100 fits the remnant 1200 × 600, not the sheet 1000 × 500; a second one finds no remnant left.
+        SheetInput onlyRemnant = OneMaterial(small, 0, 0);
+        onlyRemnant.remnants.push_back({"m", {1200, 600}, 1});
+        Add(onlyRemnant, 550, 1100);
+        QTest::newRow("a panel only a remnant holds") << Expect(onlyRemnant, 0, 1);
+        Add(onlyRemnant, 550, 1100);
+        Add(onlyRemnant, 400, 900);
+        QTest::newRow("panels only a remnant holds, one remnant") << Expect(onlyRemnant, 1, 1, 1);
+        // Turned, 600 × 1150 fits the remnant across; the grain keeps a board panel upright.
+        SheetInput turnedOnRemnant = OneMaterial(small, 0, 0);
+        turnedOnRemnant.remnants.push_back({"m", {1200, 600}, 1});
+        Add(turnedOnRemnant, 1150, 600, 1, true);
+        QTest::newRow("a panel only a turned remnant holds") << Expect(turnedOnRemnant, 0, 1);
+        turnedOnRemnant.panels.front().mayRotate = false;
+        QTest::newRow("a panel only a turned remnant holds, grain forbids") << Expect(turnedOnRemnant, 0, 0, 1);
+
         SheetInput huge = OneMaterial({2800, 2070}, 10, 4);
         Add(huge, 2100, 2060, 1, true);
         Add(huge, 500, 500);
