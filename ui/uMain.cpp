@@ -59,6 +59,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
     Image1->setPixmap(KorvenaPng(QStringLiteral(":/banner.png")));
     ShowOrderChoices();
     WidenToFitCaptions(*this);
+    UseStandInFamily(*MResults);
     UseGridTextLayout(*MResults);
     TabStopOnCheckedOnly({RBFillWidth1, RBFillWidth2, RBFillWidth3});
     move(0, 0);
