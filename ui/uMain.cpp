@@ -56,7 +56,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
     LoadKorvenaResources();
     CacheGroupBoxFrame();
     setupUi(this);
-    Image1->setPixmap(KorvenaPng(QStringLiteral(":/banner.png")));
+    Image1->setPixmap(QPixmap::fromImage(KorvenaBanner()));
     ShowOrderChoices();
     WidenToFitCaptions(*this);
     UseStandInFamily(*MResults);

@@ -30,12 +30,21 @@ const QList<std::pair<const char*, FormAction>>& Changes() {
         {"opened", [](TForm1&) {}},
         {"second-profile", [](TForm1& f) { QTest::keyClick(f.CBProfileType, Qt::Key_Down); }},
         {"schlegel-on", [](TForm1& f) { QTest::mouseClick(f.CBUseShlegel, Qt::LeftButton); }},
-        {"width-backspace", [](TForm1& f) { Type(f.SEWidth, {Qt::Key_End, Qt::Key_Backspace}); }},
+        {"width-backspace",
+         [](TForm1& f) {
+             Type(f.SEWidth, {Qt::Key_End, Qt::Key_Backspace});
+         }},
         {"width-digit", [](TForm1& f) { Type(f.SEWidth, {Qt::Key_5}); }},
         {"width-fifth-digit", [](TForm1& f) { Type(f.SEWidth, {Qt::Key_7}); }},
         {"width-stepped", [](TForm1& f) { Type(f.SEWidth, {Qt::Key_Up}); }},
-        {"height-backspace", [](TForm1& f) { Type(f.SEHeight, {Qt::Key_End, Qt::Key_Backspace}); }},
-        {"height-digits", [](TForm1& f) { Type(f.SEHeight, {Qt::Key_Home, Qt::Key_Delete, Qt::Key_3}); }},
+        {"height-backspace",
+         [](TForm1& f) {
+             Type(f.SEHeight, {Qt::Key_End, Qt::Key_Backspace});
+         }},
+        {"height-digits",
+         [](TForm1& f) {
+             Type(f.SEHeight, {Qt::Key_Home, Qt::Key_Delete, Qt::Key_3});
+         }},
         {"height-stepped", [](TForm1& f) { Type(f.SEHeight, {Qt::Key_Down}); }},
         {"three-doors", [](TForm1& f) { QTest::keyClick(f.CBDoorsAmount, Qt::Key_Down); }},
         {"five-doors", [](TForm1& f) { f.CBDoorsAmount->setCurrentIndex(f.CBDoorsAmount->count() - 1); }},
