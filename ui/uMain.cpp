@@ -56,9 +56,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
     LoadKorvenaResources();
     CacheGroupBoxFrame();
     setupUi(this);
-    Image1->setPixmap(KorvenaPng(QStringLiteral(":/banner.png")));
+    Image1->setPixmap(QPixmap::fromImage(KorvenaBanner()));
     ShowOrderChoices();
     WidenToFitCaptions(*this);
+    UseStandInFamily(*MResults);
     UseGridTextLayout(*MResults);
     TabStopOnCheckedOnly({RBFillWidth1, RBFillWidth2, RBFillWidth3});
     move(0, 0);

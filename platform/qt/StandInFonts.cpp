@@ -31,20 +31,25 @@ void LoadTahoma() {
     FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(kTahomaFile));
 }
 
-void SubstituteCourierNew() {
-    if (SystemHasFamily("Courier New")) return;
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-}
-
 }  // namespace
 
 void LoadStandInFonts() {
     static const bool loaded = [] {
         LoadTahoma();
-        SubstituteCourierNew();
         return true;
     }();
     (void)loaded;
+}
+
+// Named directly rather than as Qt's substitute: for a family it does not have, Qt first asks
+// fontconfig for the whole list of fallback families, for every script, before it tries the
+// substitute.
+void UseStandInFamily(QWidget& widget) {
+    static const bool hasCourierNew = SystemHasFamily("Courier New");
+    QFont font = widget.font();
+    if (hasCourierNew || font.family() != QStringLiteral("Courier New")) return;
+    font.setFamily(QStringLiteral("Liberation Mono"));
+    widget.setFont(font);
 }
 
 void UseGridTextLayout(QWidget& widget) {

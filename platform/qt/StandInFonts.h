@@ -8,6 +8,9 @@ class QWidget;
 // font, or Qt misses Tahoma.
 void LoadStandInFonts();
 
+// Gives the widget the stand-in family when its own family is one the system lacks.
+void UseStandInFamily(QWidget& widget);
+
 // Lays the widget's text out on a grid of whole-pixel character cells, as the system the window
 // was designed on does, so a fixed-pitch box holds exactly the columns it was made for; and
 // without the text shaper, which plain Latin and Cyrillic text does not need and which would

@@ -1,5 +1,7 @@
 // Checks the committed artwork: the Windows icon file image by image, the banner's
-// PNG header and its dark corners, and the Linux icons.
+// PNG header, its dark corners and the stored pixels the window shows, and the Linux icons.
+
+#include "resources/KorvenaResources.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -64,6 +66,7 @@ private slots:
     void iconImagesLieApartInsideTheFile();
     void bannerIsOpaqueRgbPng();
     void bannerCornersStayDark();
+    void bannerTheWindowShowsIsThePng();
     void linuxIconsHaveAlpha_data();
     void linuxIconsHaveAlpha();
 };
@@ -165,6 +168,12 @@ void TestArtwork::bannerCornersStayDark() {
     QCOMPARE(banner.size(), QSize(337, 97));
     QCOMPARE_LT(brightest(banner, QRect(0, 0, 48, 22)), 70);
     QCOMPARE_LT(brightest(banner, QRect(304, 0, 33, 18)), 70);
+}
+
+// The window shows the banner from its stored pixels, which must be the PNG's, stored whole and uncompressed.
+void TestArtwork::bannerTheWindowShowsIsThePng() {
+    const QImage shown = KorvenaBanner().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, QImage::fromData(readResource("banner.png")).convertToFormat(QImage::Format_RGB32));
 }
 
 void TestArtwork::linuxIconsHaveAlpha_data() {
