@@ -1,6 +1,7 @@
 // CSV answers: a header row, then one row per order with its fields and every figure.
 
 #include "calc/PriceList.h"
+#include "cli/report/CsvFields.h"
 #include "cli/report/OrderWriter.h"
 #include "orders/FormulaGuard.h"
 
@@ -37,19 +38,11 @@ constexpr std::string_view kColumns[] = {"line",
                                          "error"};
 constexpr int kFigureColumns = 16;  // upper_guide to seal_length
 
-// A spreadsheet in a Russian locale splits on ';' (the comma is its decimal point) and takes a file
-// without a byte-order mark for Windows-1251.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 class CsvOrderWriter : public OrderWriter {
 public:
-    explicit CsvOrderWriter(bool spreadsheet) : spreadsheet_(spreadsheet), separator_(spreadsheet ? ';' : ',') {}
+    explicit CsvOrderWriter(bool spreadsheet) : csv_(spreadsheet) {}
 
-    void WriteStart(std::string& out) override {
-        if (spreadsheet_) out += kByteOrderMark;
-        for (const std::string_view column : kColumns) Field(out, column);
-        EndRow(out);
-    }
+    void WriteStart(std::string& out) override { csv_.Header(out, kColumns); }
 
     void WriteOrder(std::string& out, const AnsweredOrder& answer) override {
         const TOrderParams& order = *answer.record.order;
@@ -85,23 +78,13 @@ public:
     void WriteFailure(std::string& out, const OrderRecord& record) override {
         Field(out, record.line);
         TextField(out, record.id);
-        out.append(7 + kFigureColumns + 1, separator_);  // the order's fields, the figures, the warnings
+        csv_.Empty(out, 7 + kFigureColumns + 1);  // the order's fields, the figures, the warnings
         TextField(out, record.error);
         EndRow(out);
     }
 
 private:
-    // Every field is followed by a separator but the row's last, which ends the line instead.
-    void Field(std::string& out, std::string_view text) const {
-        if (text.find_first_of(std::string{separator_} + "\"\r\n") == std::string_view::npos) {
-            out += text;
-        } else {
-            out += '"';
-            for (const char c : text) out += c == '"' ? "\"\"" : std::string_view(&c, 1);
-            out += '"';
-        }
-        out += separator_;
-    }
+    void Field(std::string& out, std::string_view text) const { csv_.Field(out, text); }
 
     // A text the file's reader gave or wrote, which a spreadsheet must not take for a formula.
     void TextField(std::string& out, std::string_view text) const { Field(out, WithFormulaGuard(text)); }
@@ -110,7 +93,7 @@ private:
 
     void Field(std::string& out, const std::optional<std::int64_t>& value) const {
         if (value) Field(out, *value);
-        else out += separator_;
+        else csv_.Empty(out);
     }
 
     void PiecesFields(std::string& out, const std::optional<CutPieces>& pieces) const {
@@ -118,10 +101,9 @@ private:
         Field(out, pieces ? std::optional(pieces->length) : std::nullopt);
     }
 
-    static void EndRow(std::string& out) { out.back() = '\n'; }
+    static void EndRow(std::string& out) { CsvFields::EndRow(out); }
 
-    bool spreadsheet_;
-    char separator_;
+    CsvFields csv_;
 };
 
 }  // namespace
