@@ -59,8 +59,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
     Image1->setPixmap(QPixmap::fromImage(KorvenaBanner()));
     ShowOrderChoices();
     WidenToFitCaptions(*this);
-    UseStandInFamily(*MResults);
-    UseGridTextLayout(*MResults);
     TabStopOnCheckedOnly({RBFillWidth1, RBFillWidth2, RBFillWidth3});
     move(0, 0);
     LinkActions();

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFont>
-#include <QWidget>
 
 #include <memory>
 
@@ -44,17 +43,15 @@ void LoadStandInFonts() {
 // Named directly rather than as Qt's substitute: for a family it does not have, Qt first asks
 // fontconfig for the whole list of fallback families, for every script, before it tries the
 // substitute.
-void UseStandInFamily(QWidget& widget) {
+QFont StandInFor(QFont font) {
     static const bool hasCourierNew = SystemHasFamily("Courier New");
-    QFont font = widget.font();
-    if (hasCourierNew || font.family() != QStringLiteral("Courier New")) return;
-    font.setFamily(QStringLiteral("Liberation Mono"));
-    widget.setFont(font);
+    if (!hasCourierNew && font.family() == QStringLiteral("Courier New"))
+        font.setFamily(QStringLiteral("Liberation Mono"));
+    return font;
 }
 
-void UseGridTextLayout(QWidget& widget) {
-    QFont font = widget.font();
+QFont GridTextLayout(QFont font) {
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setStyleStrategy(QFont::PreferNoShaping);
-    widget.setFont(font);
+    return font;
 }
