@@ -29,6 +29,7 @@ constexpr int kRounds = 15;
 struct Run {
     double milliseconds;
     double peakMiB;
+    double cpuMilliseconds;       // the child's threads, user and system
     std::set<std::string> files;  // mapped once the window showed
 };
 
@@ -76,12 +77,13 @@ Run SpawnChild(const std::string& path) {
     waitpid(child, &status, 0);
     long long shown = 0;
     long peakKiB = 0;
+    long long cpuMicroseconds = 0;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(childOutput.c_str(), "%lld %ld", &shown, &peakKiB) != 2) {
+        std::sscanf(childOutput.c_str(), "%lld %ld %lld", &shown, &peakKiB, &cpuMicroseconds) != 3) {
         std::fprintf(stderr, "%s did not show its window\n", path.c_str());
         std::exit(1);
     }
-    return {(shown - started) / 1e6, peakKiB / 1024.0, LinesAfterFirst(childOutput)};
+    return {(shown - started) / 1e6, peakKiB / 1024.0, cpuMicroseconds / 1e3, LinesAfterFirst(childOutput)};
 }
 
 // Which libraries the program has loaded beyond the bare window's, and which of them matter here.
@@ -114,7 +116,7 @@ int main(int, char* argv[]) {
     const std::string bare = folder + "bench_startup_bare";
     const std::string withPictures = folder + "bench_startup_pictures";
 
-    std::vector<double> programMs, bareMs, programMiB, bareMiB, picturesMs;
+    std::vector<double> programMs, bareMs, programMiB, bareMiB, programCpuMs, bareCpuMs, picturesMs;
     const Run bareWarm = SpawnChild(bare);  // warm the file cache for both
     const Run programWarm = SpawnChild(program);
     for (int round = 0; round < kRounds; ++round) {
@@ -125,11 +127,17 @@ int main(int, char* argv[]) {
         programMs.push_back(programRun.milliseconds);
         bareMiB.push_back(bareRun.peakMiB);
         programMiB.push_back(programRun.peakMiB);
+        bareCpuMs.push_back(bareRun.cpuMilliseconds);
+        programCpuMs.push_back(programRun.cpuMilliseconds);
     }
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("platform: %s, %d rounds, medians\n", platform ? platform : "default", kRounds);
     std::printf("start-up to window shown: program %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 1.15)\n",
                 Median(programMs), Median(bareMs), Median(programMs) / Median(bareMs));
+    // Where the difference goes: the processes' own work, or waiting (for the X server, other
+    // processes, the processor).
+    std::printf("processor time to window shown: program %.1f ms, bare window %.1f ms, difference %.1f ms\n",
+                Median(programCpuMs), Median(bareCpuMs), Median(programCpuMs) - Median(bareCpuMs));
     std::printf("peak memory: program %.1f MiB, bare window %.1f MiB, difference %.1f MiB (goal <= 5)\n",
                 Median(programMiB), Median(bareMiB), Median(programMiB) - Median(bareMiB));
     std::printf("with the companion window opened at start-up: %.1f ms, %.1f ms more than closed\n", Median(picturesMs),

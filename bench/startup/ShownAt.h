@@ -1,7 +1,8 @@
 #pragma once
-// What a start-up child reports once its window is shown: the monotonic clock in nanoseconds
-// and its peak resident memory in KiB, on one line of standard output; then every file it has
-// mapped (its libraries and plugins), one a line.
+// What a start-up child reports once its window is shown: the monotonic clock in nanoseconds,
+// its peak resident memory in KiB and the processor time its threads have used so far in
+// microseconds (user and system), on one line of standard output; then every file it has mapped
+// (its libraries and plugins), one a line.
 
 #include <sys/resource.h>
 
@@ -20,7 +21,9 @@ inline long long MonotonicNanoseconds() {
 inline void ReportShown() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%lld %ld\n", MonotonicNanoseconds(), usage.ru_maxrss);
+    const long long cpuMicroseconds =
+        (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1'000'000LL + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    std::printf("%lld %ld %lld\n", MonotonicNanoseconds(), usage.ru_maxrss, cpuMicroseconds);
     std::fflush(stdout);
 
     std::ifstream maps("/proc/self/maps");
