@@ -6,6 +6,10 @@
 // neither the CUPS client nor any image-format plugin loaded by the time the window shows.
 // A third child opens the companion window of pictures at once: what the program would pay if
 // it were created with the main window instead of when first opened.
+// Under X, run it against a server that stays as it is between clients (Xvfb -noreset, or with
+// another client connected): a server that resets when its last client leaves, as Xvfb does by
+// default, spends tens of milliseconds of processor time starting over just as the next child
+// starts, and the two children then compete with it for the processor.
 
 #include "startup/ShownAt.h"
 
