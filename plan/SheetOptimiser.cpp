@@ -3,6 +3,7 @@
 #include "plan/BranchAndCut.h"
 #include "plan/SheetHeuristics.h"
 #include "plan/SheetPricingModel.h"
+#include "plan/SheetPricingTable.h"
 
 #include <ClpSimplex.hpp>
 
@@ -171,6 +172,14 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
             if (!addedOfType && priced.upperBound > enough) {
                 priced = PriceSheetClosely(problem, t, values, all, priced, enough, deadline);
                 if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
+            }
+            // Still unsettled: the tables that keep count of the types the strips would take too often decide,
+            // unless they would grow too large.
+            if (!addedOfType && priced.upperBound > enough && !deadline.Passed()) {
+                if (const std::optional<PricedPattern> table = PriceByTable(problem, t, values, all)) {
+                    if (table->value > enough && lp.Add(table->pattern)) addedOfType = true;
+                    priced.upperBound = std::min(priced.upperBound, table->upperBound);
+                }
             }
             // Still unsettled: the integer programme of the pricing decides when the sheet holds few panels.
             if (!addedOfType && priced.upperBound > enough && !deadline.Passed()) {
