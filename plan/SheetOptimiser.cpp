@@ -203,33 +203,48 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
             if (exact) result.bound = std::max(result.bound, RoundUp(lp.Value()));
             break;
         }
-        // The LP only falls from here: once its value rounded up is proven, no round proves more.
-        if (result.bound >= incumbent || result.bound >= RoundUp(lp.Value())) break;
+        // Once the LP's value rounded up is proven, no round proves more; the rounds go on all the same, since the
+        // patterns of the LP's optimum make better plans than those of an LP still far from it.
+        if (result.bound >= incumbent) break;
     }
     return result;
 }
 
-// The LP's solution rounded down, cut back to the demand, and the residual filled sheet by sheet.
-std::optional<SheetSolution> RoundDown(const SheetProblem& problem, const SheetLp& lp, const Deadline& deadline) {
-    std::vector<std::int64_t> demand = Demand(problem), available = Available(problem);
-    SheetSolution solution;
+// The LP's solution rounded down, and what it leaves to cut: the demand it does not cover and the remnants it
+// does not use.
+struct RoundedDown {
+    SheetSolution fixed;
+    SheetProblem rest;
+};
+
+RoundedDown RoundDown(const SheetProblem& problem, const SheetLp& lp) {
+    RoundedDown rounded{{}, problem};
     const std::vector<double> values = lp.Values();
     for (std::size_t j = 0; j < values.size(); ++j) {
-        const auto count = std::int64_t(std::floor(values[j] + kTolerance));
         const SheetPattern& pattern = lp.Patterns()[j];
-        std::int64_t& left = available[std::size_t(pattern.sheet)];
-        for (std::int64_t c = 0; c < count && left != 0; ++c) {
-            if (left > 0) --left;
-            const std::vector<std::int64_t> counts = CountsOf(problem, pattern);
-            for (std::size_t i = 0; i < counts.size(); ++i)
-                demand[i] = std::max<std::int64_t>(0, demand[i] - counts[i]);
-            solution.push_back({pattern, 1});
-        }
+        std::int64_t& available = rounded.rest.sheets[std::size_t(pattern.sheet)].available;
+        std::int64_t count = std::int64_t(std::floor(values[j] + kTolerance));
+        if (available >= 0) count = std::min(count, available);
+        if (count <= 0) continue;
+        if (available >= 0) available -= count;
+        const std::vector<std::int64_t> counts = CountsOf(problem, pattern);
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            rounded.rest.panels[i].demand =
+                std::max<std::int64_t>(0, rounded.rest.panels[i].demand - counts[i] * count);
+        rounded.fixed.push_back({pattern, count});
     }
-    std::optional<SheetSolution> rest = FillSheetBySheet(problem, PanelAreas(problem), demand, available, deadline);
+    return rounded;
+}
+
+// The LP's solution rounded down and the rest filled sheet by sheet.
+std::optional<SheetSolution> RoundDownAndFill(const SheetProblem& problem, const SheetLp& lp,
+                                              const Deadline& deadline) {
+    RoundedDown rounded = RoundDown(problem, lp);
+    const std::optional<SheetSolution> rest = FillSheetBySheet(rounded.rest, PanelAreas(rounded.rest),
+                                                               Demand(rounded.rest), Available(rounded.rest), deadline);
     if (!rest) return std::nullopt;
-    solution.insert(solution.end(), rest->begin(), rest->end());
-    return solution;
+    rounded.fixed.insert(rounded.fixed.end(), rest->begin(), rest->end());
+    return rounded.fixed;
 }
 
 // Diving: the LP of what is still to cut, given new columns after each step, fixes the pattern its solution uses
@@ -334,6 +349,28 @@ std::optional<SheetSolution> SolveOverPatterns(const SheetProblem& problem, cons
     return solution;
 }
 
+// The LP's solution rounded down, and the rest planned as a problem of its own: column generation for what is
+// left, then branch and bound over its patterns. The LP of the rest is small and its patterns fit what is left,
+// where those of the whole problem often do not.
+std::optional<SheetSolution> RoundDownAndSolveRest(const SheetProblem& problem, const SheetLp& lp,
+                                                   std::int64_t incumbent, const Deadline& deadline) {
+    RoundedDown rounded = RoundDown(problem, lp);
+    const SheetProblem& rest = rounded.rest;
+    SheetSolution& solution = rounded.fixed;
+    const std::int64_t fixed = NewSheets(problem, solution);
+    if (fixed == 0 || fixed >= incumbent) return std::nullopt;
+    SheetSolution restPlan = ShelfFirstFit(rest);
+    SheetLp restLp(rest);
+    for (const SheetPatternUse& use : restPlan) restLp.Add(use.pattern);
+    GenerateColumns(rest, restLp, NewSheets(rest, restPlan), deadline);
+    if (restLp.Patterns().size() > kMostExactPatterns || deadline.Passed()) return std::nullopt;
+    const std::optional<SheetSolution> better = SolveOverPatterns(
+        rest, restLp.Patterns(), std::min(NewSheets(rest, restPlan), incumbent - fixed), deadline.SecondsLeft());
+    if (better) restPlan = *better;
+    solution.insert(solution.end(), restPlan.begin(), restPlan.end());
+    return solution;
+}
+
 // The best plan so far: the fewest new sheets, and of those the one that places the most on remnants, so that
 // remnants are used before new sheets are cut into.
 class Incumbent {
@@ -416,8 +453,9 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
         const LpResult bound = GenerateColumns(
             problem, lp, incumbent.Sheets(), Deadline(effort.SecondsLeft() * kColumnShare / (1.0 - kCorrectionShare)));
         result.lowerBound = std::max(result.lowerBound, bound.bound);
-        if (goOn() && lp.Solve()) incumbent.Offer(RoundDown(problem, lp, effort));
+        if (goOn() && lp.Solve()) incumbent.Offer(RoundDownAndFill(problem, lp, effort));
         if (goOn()) incumbent.Offer(Dive(problem, lp.Patterns(), effort));
+        if (goOn()) incumbent.Offer(RoundDownAndSolveRest(problem, lp, incumbent.Sheets(), effort));
         if (goOn() && lp.Patterns().size() <= kMostExactPatterns) {
             std::vector<SheetPattern> patterns = lp.Patterns();
             for (const SheetPatternUse& use : incumbent.Best()) patterns.push_back(use.pattern);

@@ -9,8 +9,9 @@ namespace {
 constexpr std::size_t kMostCells = std::size_t(1) << 21;
 // Combinations of counts of the types kept count of, at most.
 constexpr std::size_t kMostCounts = 512;
-// Table updates of one round, at most; a count rather than a clock, so that the same input gives the same answer.
-constexpr std::int64_t kMostSteps = 40'000'000;
+// Table updates of one round, at most, and bytes of the strip tables' choices; a count rather than a clock, so
+// that the same input gives the same answer.
+constexpr std::int64_t kMostSteps = 30'000'000;
 // Rounds of adding types to count, at most.
 constexpr int kMostRounds = 8;
 
@@ -32,9 +33,9 @@ struct StripChoice {
 };
 
 struct Round {
-    double bound = kNone;               // of the sheet table: no pattern is worth more
-    std::vector<Strip> strips;          // its best set of strips, which may take more of a type than `most`
-    bool finished = false;              // within the steps allowed
+    double bound = kNone;       // of the sheet table: no pattern is worth more
+    std::vector<Strip> strips;  // its best set of strips, which may take more of a type than `most`
+    bool finished = false;      // within the steps allowed
 };
 
 class OneWayTable {
@@ -121,10 +122,7 @@ private:
         return combinations;
     }
 
-    bool FitsTables() const {
-        return std::size_t(width_ + 1) * Combinations() <= kMostCells &&
-               std::int64_t(heights_.size()) * length_ <= kMostSteps;
-    }
+    bool FitsTables() const { return std::size_t(width_ + 1) * Combinations() <= kMostCells; }
 
     // Count the types taken more often than `most` from the next round on, as many as the tables allow, the most
     // valuable excess first. False when none can be added.
@@ -147,43 +145,79 @@ private:
         return added;
     }
 
-    // The best value of the uncounted types in each length of a strip of one height: a bounded knapsack, each type
-    // split into pieces of 1, 2, 4.. copies. With `took`, which pieces each length took, to read the strip back.
-    std::vector<double> FreeTable(std::size_t height, std::vector<std::vector<char>>* took,
-                                  std::vector<std::pair<std::size_t, std::int64_t>>* pieces) {
-        std::vector<double> best(std::size_t(length_ + 1), 0.0);
+    // Pieces of the uncounted types for the strip tables: each orientation of a type joins at the height it first
+    // fits, split into pieces of 1, 2, 4.. copies. Both orientations of a type may so take up to `most` each; a
+    // strip that takes too many of a type breaks its demand, and the type is counted in the next round.
+    struct Piece {
+        std::size_t type = 0;
+        bool rotated = false;
+        std::int64_t copies = 0;
+        std::int64_t weight = 0;
+    };
+
+    std::vector<std::vector<Piece>> PiecesByHeight() const {
+        std::vector<std::vector<Piece>> pieces(heights_.size());
         for (std::size_t i = 0; i < most_.size(); ++i) {
-            const Fit& fit = fits_[height][i];
-            if (!fit.fits || counted_[i]) continue;
-            const std::int64_t weight = fit.along + problem_.kerf;
-            std::int64_t left = std::min(most_[i], length_ / weight);
-            for (std::int64_t copies = 1; left > 0; copies *= 2) {
-                const std::int64_t take = std::min(copies, left);
-                left -= take;
-                const std::int64_t w = take * weight;
-                const double v = double(take) * values_[i];
-                std::vector<char>* marks = nullptr;
-                if (took) {
-                    took->emplace_back(std::size_t(length_ + 1), 0);
-                    pieces->push_back({i, take});
-                    marks = &took->back();
+            if (most_[i] <= 0 || counted_[i]) continue;
+            for (const bool rotated : {false, true}) {
+                if (rotated && !problem_.panels[i].mayRotate) continue;
+                const StripExtent extent = ExtentOf(problem_.panels[i], rotated, turned_);
+                if (extent.along + problem_.kerf > length_) continue;
+                const auto h =
+                    std::size_t(std::lower_bound(heights_.begin(), heights_.end(), extent.across) - heights_.begin());
+                if (h == heights_.size()) continue;
+                const std::int64_t weight = extent.along + problem_.kerf;
+                std::int64_t left = std::min(most_[i], length_ / weight);
+                for (std::int64_t copies = 1; left > 0; copies *= 2) {
+                    const std::int64_t take = std::min(copies, left);
+                    left -= take;
+                    pieces[h].push_back({i, rotated, take, take * weight});
                 }
-                steps_ += length_ - w + 1;
-                if (!took && steps_ > kMostSteps) return best;
-                for (std::int64_t c = length_; c >= w; --c)
-                    if (best[std::size_t(c - w)] + v > best[std::size_t(c)] + kBetter) {
-                        best[std::size_t(c)] = best[std::size_t(c - w)] + v;
-                        if (marks) (*marks)[std::size_t(c)] = 1;
-                    }
             }
         }
-        return best;
+        return pieces;
+    }
+
+    // The strip tables of the round: the best value of the uncounted types in each length, for each height from
+    // the lowest up, with which pieces each length took so that a strip can be read back. Three stages keep the
+    // pieces of the lower heights, since a lower panel is trimmed; two stages start each height afresh.
+    bool FillStripTables(std::size_t combinations, std::vector<std::vector<StripChoice>>& choices) {
+        const std::vector<std::vector<Piece>> byHeight = PiecesByHeight();
+        std::size_t count = 0;
+        for (const std::vector<Piece>& pieces : byHeight) count += pieces.size();
+        steps_ += std::int64_t(count) * (length_ + 1);
+        if (steps_ > kMostSteps) return false;
+        pieces_.clear();
+        took_.clear();
+        firstPiece_.assign(heights_.size(), 0);
+        endPiece_.assign(heights_.size(), 0);
+        choices.assign(heights_.size(), {});
+        std::vector<double> best(std::size_t(length_ + 1), 0.0);
+        for (std::size_t h = 0; h < heights_.size(); ++h) {
+            if (problem_.stages < 3) {
+                std::fill(best.begin(), best.end(), 0.0);
+                firstPiece_[h] = pieces_.size();
+            }
+            for (const Piece& piece : byHeight[h]) {
+                const double v = double(piece.copies) * values_[piece.type];
+                std::vector<char>& marks = took_.emplace_back(std::size_t(length_ + 1), 0);
+                pieces_.push_back(piece);
+                for (std::int64_t c = length_; c >= piece.weight; --c)
+                    if (best[std::size_t(c - piece.weight)] + v > best[std::size_t(c)] + kBetter) {
+                        best[std::size_t(c)] = best[std::size_t(c - piece.weight)] + v;
+                        marks[std::size_t(c)] = 1;
+                    }
+            }
+            endPiece_[h] = pieces_.size();
+            AddChoices(h, combinations, best, choices[h]);
+        }
+        return true;
     }
 
     std::int64_t Digit(std::size_t counts, std::size_t k) const { return digits_[counts * countedTypes_.size() + k]; }
 
     // The strip of one height with the counted types as in `counts` and the uncounted ones read back from the table.
-    Strip StripOf(std::size_t height, std::size_t counts) {
+    Strip StripOf(std::size_t height, std::size_t counts) const {
         Strip strip;
         std::int64_t used = 0;
         for (std::size_t k = 0; k < countedTypes_.size(); ++k) {
@@ -192,46 +226,38 @@ private:
             for (std::int64_t c = 0; c < Digit(counts, k); ++c) strip.panels.push_back({int(type), fit.rotated});
             used += Digit(counts, k) * (fit.along + problem_.kerf);
         }
-        std::vector<std::vector<char>> took;
-        std::vector<std::pair<std::size_t, std::int64_t>> pieces;
-        FreeTable(height, &took, &pieces);
         std::int64_t c = length_ - used;
-        for (std::size_t p = pieces.size(); p-- > 0;) {
-            if (!took[p][std::size_t(c)]) continue;
-            const auto [type, take] = pieces[p];
-            const Fit& fit = fits_[height][type];
-            for (std::int64_t n = 0; n < take; ++n) strip.panels.push_back({int(type), fit.rotated});
-            c -= take * (fit.along + problem_.kerf);
+        for (std::size_t p = endPiece_[height]; p-- > firstPiece_[height];) {
+            if (!took_[p][std::size_t(c)]) continue;
+            const Piece& piece = pieces_[p];
+            for (std::int64_t n = 0; n < piece.copies; ++n) strip.panels.push_back({int(piece.type), piece.rotated});
+            c -= piece.weight;
         }
         for (const StripPanel& panel : strip.panels)
-            strip.height =
-                std::max(strip.height, ExtentOf(problem_.panels[std::size_t(panel.type)], panel.rotated, turned_).across);
+            strip.height = std::max(strip.height,
+                                    ExtentOf(problem_.panels[std::size_t(panel.type)], panel.rotated, turned_).across);
         return strip;
     }
 
-    // The ways to fill a strip of each height that are worth anything.
-    std::vector<std::vector<StripChoice>> StripChoices(std::size_t combinations) {
-        std::vector<std::vector<StripChoice>> choices(heights_.size());
-        for (std::size_t h = 0; h < heights_.size(); ++h) {
-            const std::vector<double> free = FreeTable(h, nullptr, nullptr);
-            for (std::size_t counts = 0; counts < combinations; ++counts) {
-                std::int64_t used = 0;
-                double value = 0.0;
-                bool fits = true;
-                for (std::size_t k = 0; k < countedTypes_.size() && fits; ++k) {
-                    const std::int64_t n = Digit(counts, k);
-                    const Fit& fit = fits_[h][countedTypes_[k]];
-                    if (n == 0) continue;
-                    fits = fit.fits;
-                    used += n * (fit.along + problem_.kerf);
-                    value += double(n) * values_[countedTypes_[k]];
-                }
-                if (!fits || used > length_) continue;
-                value += free[std::size_t(length_ - used)];
-                if (value > 0.0) choices[h].push_back({counts, value});
+    // The ways to fill a strip of one height that are worth anything, given the best of the uncounted types.
+    void AddChoices(std::size_t h, std::size_t combinations, const std::vector<double>& free,
+                    std::vector<StripChoice>& choices) const {
+        for (std::size_t counts = 0; counts < combinations; ++counts) {
+            std::int64_t used = 0;
+            double value = 0.0;
+            bool fits = true;
+            for (std::size_t k = 0; k < countedTypes_.size() && fits; ++k) {
+                const std::int64_t n = Digit(counts, k);
+                const Fit& fit = fits_[h][countedTypes_[k]];
+                if (n == 0) continue;
+                fits = fit.fits;
+                used += n * (fit.along + problem_.kerf);
+                value += double(n) * values_[countedTypes_[k]];
             }
+            if (!fits || used > length_) continue;
+            value += free[std::size_t(length_ - used)];
+            if (value > 0.0) choices.push_back({counts, value});
         }
-        return choices;
     }
 
     // The sheet table: for each width and each combination of counts, the most valuable strips.
@@ -250,8 +276,8 @@ private:
         }
         caps_.clear();
         for (const std::size_t type : countedTypes_) caps_.push_back(Cap(type));
-        const std::vector<std::vector<StripChoice>> choices = StripChoices(combinations);
-        if (steps_ > kMostSteps) return round;
+        std::vector<std::vector<StripChoice>> choices;
+        if (!FillStripTables(combinations, choices)) return round;
         const auto cells = std::size_t(width_ + 1) * combinations;
         std::vector<double> best(cells, kNone);
         std::vector<std::int32_t> chosen(cells, -1);  // height * kMostCounts + choice, or -1: the width below
@@ -340,6 +366,9 @@ private:
     std::vector<std::int64_t> caps_;    // per counted type
     std::vector<std::int64_t> digits_;  // per combination, per counted type
     std::int64_t steps_ = 0;
+    std::vector<Piece> pieces_;                       // of the round's strip tables, lowest height first
+    std::vector<std::vector<char>> took_;             // per piece, per length
+    std::vector<std::size_t> firstPiece_, endPiece_;  // per height
 };
 
 }  // namespace

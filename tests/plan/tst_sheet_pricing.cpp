@@ -36,7 +36,8 @@ QString PatternFault(const Priced& given, const PricedPattern& priced) {
     if (across > room.across + kerf) return "strips wider than the sheet";
     const std::vector<std::int64_t> counts = CountsOf(given.problem, priced.pattern);
     for (std::size_t i = 0; i < counts.size(); ++i)
-        if (counts[i] > given.most[i]) return QString("type %1 taken %2 times of %3").arg(i).arg(counts[i]).arg(given.most[i]);
+        if (counts[i] > given.most[i])
+            return QString("type %1 taken %2 times of %3").arg(i).arg(counts[i]).arg(given.most[i]);
     if (std::abs(value - priced.value) > 1e-6) return "a value that is not the pattern's";
     if (priced.upperBound < priced.value - 1e-9) return "a bound below the value";
     return {};
@@ -74,7 +75,8 @@ private slots:
         QTest::addColumn<unsigned>("seed");
         QTest::addColumn<int>("stages");
         for (const int stages : {2, 3})
-            for (unsigned seed = 1; seed <= 8; ++seed) QTest::addRow("seed %u, %d stages", seed, stages) << seed << stages;
+            for (unsigned seed = 1; seed <= 8; ++seed)
+                QTest::addRow("seed %u, %d stages", seed, stages) << seed << stages;
     }
 
     void tablesFindTheOptimum() {
