@@ -128,6 +128,14 @@ struct LpResult {
     bool complete = false;
 };
 
+// The pricing that settles what the knapsacks leave open: the strip tables that keep count of the types the strips
+// would take too often, and where those would grow too large, the integer programme when the sheet holds few panels.
+std::optional<PricedPattern> PriceExactly(const SheetProblem& problem, int sheet, const std::vector<double>& values,
+                                          const std::vector<std::int64_t>& most, const Deadline& deadline) {
+    if (std::optional<PricedPattern> table = PriceByTable(problem, sheet, values, most)) return table;
+    return PriceByModel(problem, sheet, values, most, std::min(deadline.SecondsLeft(), kModelSeconds));
+}
+
 // Column generation until no pattern prices out, the deadline passes or the bound meets the incumbent. The bound:
 // the LP's value once no pattern prices out; before that, the duals scaled down until no new sheet is worth more
 // than it costs (Farley), less what the remnants could take at most (a Lagrangian bound). What it proves: no plan
@@ -173,19 +181,9 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
                 priced = PriceSheetClosely(problem, t, values, all, priced, enough, deadline);
                 if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
             }
-            // Still unsettled: the tables that keep count of the types the strips would take too often decide,
-            // unless they would grow too large.
+            // Still unsettled: exact pricing decides.
             if (!addedOfType && priced.upperBound > enough && !deadline.Passed()) {
-                if (const std::optional<PricedPattern> table = PriceByTable(problem, t, values, all)) {
-                    if (table->value > enough && lp.Add(table->pattern)) addedOfType = true;
-                    priced.upperBound = std::min(priced.upperBound, table->upperBound);
-                }
-            }
-            // Still unsettled: the integer programme of the pricing decides when the sheet holds few panels.
-            if (!addedOfType && priced.upperBound > enough && !deadline.Passed()) {
-                const std::optional<PricedPattern> exact =
-                    PriceByModel(problem, t, values, all, std::min(deadline.SecondsLeft(), kModelSeconds));
-                if (exact) {
+                if (const std::optional<PricedPattern> exact = PriceExactly(problem, t, values, all, deadline)) {
                     if (exact->value > enough && lp.Add(exact->pattern)) addedOfType = true;
                     priced.upperBound = std::min(priced.upperBound, exact->upperBound);
                 }
