@@ -43,6 +43,9 @@ constexpr int kDiveRounds = 10;
 // The longest one pricing by integer programme may take.
 constexpr double kModelSeconds = 0.2;
 
+// Sheets of the LP rounded down that return to the rest planned on its own, at most.
+constexpr std::int64_t kMostReleased = 6;
+
 // Passes of sequential value correction.
 constexpr int kValueCorrectionPasses = 6;
 
@@ -142,8 +145,11 @@ std::optional<PricedPattern> PriceExactly(const SheetProblem& problem, int sheet
 // whose sheets are ripped into strips across their whole length or width, the strips cross-cut into panels and
 // each panel trimmed to its height in a third stage (as every plan this program makes), with the panels turned
 // only where they may turn, needs fewer new sheets. Guillotine plans of more stages may need fewer.
+// Quick pricing leaves out the exact pricing: it suits the LPs that only lead to plans, not to a bound.
+enum class Pricing { Quick, Exact };
+
 LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t incumbent, const Deadline& deadline,
-                         int maxRounds = kMostRounds) {
+                         int maxRounds = kMostRounds, Pricing pricing = Pricing::Exact) {
     LpResult result;
     const std::vector<std::int64_t> all = Demand(problem);
     for (int round = 0; round < maxRounds && !deadline.Passed() && lp.Solve(); ++round) {
@@ -182,7 +188,7 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
                 if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
             }
             // Still unsettled: exact pricing decides.
-            if (!addedOfType && priced.upperBound > enough && !deadline.Passed()) {
+            if (pricing == Pricing::Exact && !addedOfType && priced.upperBound > enough && !deadline.Passed()) {
                 if (const std::optional<PricedPattern> exact = PriceExactly(problem, t, values, all, deadline)) {
                     if (exact->value > enough && lp.Add(exact->pattern)) addedOfType = true;
                     priced.upperBound = std::min(priced.upperBound, exact->upperBound);
@@ -208,14 +214,25 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
     return result;
 }
 
-// The LP's solution rounded down, and what it leaves to cut: the demand it does not cover and the remnants it
-// does not use.
+// The LP's solution rounded down, less `release` sheets of the patterns that fill their sheet least, and what it
+// leaves to cut: the demand it does not cover and the remnants it does not use.
 struct RoundedDown {
     SheetSolution fixed;
     SheetProblem rest;
 };
 
-RoundedDown RoundDown(const SheetProblem& problem, const SheetLp& lp) {
+double FillOf(const SheetProblem& problem, const SheetPattern& pattern) {
+    double area = 0.0;
+    for (const Strip& strip : pattern.strips)
+        for (const StripPanel& panel : strip.panels) {
+            const PanelType& type = problem.panels[std::size_t(panel.type)];
+            area += double(type.dx) * double(type.dy);
+        }
+    const SheetSize& sheet = problem.sheets[std::size_t(pattern.sheet)].size;
+    return area / (double(sheet.length) * double(sheet.width));
+}
+
+RoundedDown RoundDown(const SheetProblem& problem, const SheetLp& lp, std::int64_t release = 0) {
     RoundedDown rounded{{}, problem};
     const std::vector<double> values = lp.Values();
     for (std::size_t j = 0; j < values.size(); ++j) {
@@ -225,12 +242,24 @@ RoundedDown RoundDown(const SheetProblem& problem, const SheetLp& lp) {
         if (available >= 0) count = std::min(count, available);
         if (count <= 0) continue;
         if (available >= 0) available -= count;
-        const std::vector<std::int64_t> counts = CountsOf(problem, pattern);
-        for (std::size_t i = 0; i < counts.size(); ++i)
-            rounded.rest.panels[i].demand =
-                std::max<std::int64_t>(0, rounded.rest.panels[i].demand - counts[i] * count);
         rounded.fixed.push_back({pattern, count});
     }
+    std::stable_sort(rounded.fixed.begin(), rounded.fixed.end(),
+                     [&](const SheetPatternUse& a, const SheetPatternUse& b) {
+                         return FillOf(problem, a.pattern) < FillOf(problem, b.pattern);
+                     });
+    for (SheetPatternUse& use : rounded.fixed) {
+        const std::int64_t released = std::min(release, use.count);
+        use.count -= released;
+        release -= released;
+        std::int64_t& available = rounded.rest.sheets[std::size_t(use.pattern.sheet)].available;
+        if (available >= 0) available += released;
+        const std::vector<std::int64_t> counts = CountsOf(problem, use.pattern);
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            rounded.rest.panels[i].demand =
+                std::max<std::int64_t>(0, rounded.rest.panels[i].demand - counts[i] * use.count);
+    }
+    std::erase_if(rounded.fixed, [](const SheetPatternUse& use) { return use.count == 0; });
     return rounded;
 }
 
@@ -259,7 +288,7 @@ std::optional<SheetSolution> Dive(const SheetProblem& problem, std::vector<Sheet
     while (anyLeft() && !deadline.Passed()) {
         SheetLp lp(residual);
         for (const SheetPattern& pattern : pool) lp.Add(pattern);
-        GenerateColumns(residual, lp, std::numeric_limits<std::int64_t>::max(), deadline, kDiveRounds);
+        GenerateColumns(residual, lp, std::numeric_limits<std::int64_t>::max(), deadline, kDiveRounds, Pricing::Quick);
         if (deadline.Passed() || !lp.Solve()) break;
         const std::vector<double> values = lp.Values();
         const auto most = std::max_element(values.begin(), values.end());
@@ -350,13 +379,13 @@ std::optional<SheetSolution> SolveOverPatterns(const SheetProblem& problem, cons
 // The LP's solution rounded down, and the rest planned as a problem of its own: column generation for what is
 // left, then branch and bound over its patterns. The LP of the rest is small and its patterns fit what is left,
 // where those of the whole problem often do not.
-std::optional<SheetSolution> RoundDownAndSolveRest(const SheetProblem& problem, const SheetLp& lp,
+std::optional<SheetSolution> RoundDownAndSolveRest(const SheetProblem& problem, const SheetLp& lp, std::int64_t release,
                                                    std::int64_t incumbent, const Deadline& deadline) {
-    RoundedDown rounded = RoundDown(problem, lp);
+    RoundedDown rounded = RoundDown(problem, lp, release);
     const SheetProblem& rest = rounded.rest;
     SheetSolution& solution = rounded.fixed;
     const std::int64_t fixed = NewSheets(problem, solution);
-    if (fixed == 0 || fixed >= incumbent) return std::nullopt;
+    if (fixed >= incumbent) return std::nullopt;
     SheetSolution restPlan = ShelfFirstFit(rest);
     SheetLp restLp(rest);
     for (const SheetPatternUse& use : restPlan) restLp.Add(use.pattern);
@@ -453,7 +482,11 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
         result.lowerBound = std::max(result.lowerBound, bound.bound);
         if (goOn() && lp.Solve()) incumbent.Offer(RoundDownAndFill(problem, lp, effort));
         if (goOn()) incumbent.Offer(Dive(problem, lp.Patterns(), effort));
-        if (goOn()) incumbent.Offer(RoundDownAndSolveRest(problem, lp, incumbent.Sheets(), effort));
+        // The rest grows by two sheets, then by four more, while the plan is not proven.
+        for (std::int64_t release = 0; goOn() && release <= kMostReleased && release < incumbent.Sheets();
+             release = 2 * release + 2) {
+            incumbent.Offer(RoundDownAndSolveRest(problem, lp, release, incumbent.Sheets(), effort));
+        }
         if (goOn() && lp.Patterns().size() <= kMostExactPatterns) {
             std::vector<SheetPattern> patterns = lp.Patterns();
             for (const SheetPatternUse& use : incumbent.Best()) patterns.push_back(use.pattern);
