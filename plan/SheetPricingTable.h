@@ -3,7 +3,10 @@
 // height for every length, then a table of the best set of strips for every width. The sheet table keeps count of
 // the panels of the types whose demand the strips together would break, and of those only; it adds them one round
 // at a time until no type is taken more often than it is needed. Its value is then the optimum; when the tables
-// would grow too large first, the last round's value is still a bound no pattern beats.
+// would grow too large first, the last round's value is still a bound no pattern beats, since each round only
+// leaves out limits the patterns keep to. What the bound covers: every pattern of strips across the whole sheet
+// (along it or turned), each strip's panels side by side and none higher than its strip (lower ones trimmed in a
+// third stage; with two stages, all as high as their strip), with no more panels of a type than `most`.
 
 #include "plan/SheetPatterns.h"
 
