@@ -482,15 +482,15 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
         result.lowerBound = std::max(result.lowerBound, bound.bound);
         if (goOn() && lp.Solve()) incumbent.Offer(RoundDownAndFill(problem, lp, effort));
         if (goOn()) incumbent.Offer(Dive(problem, lp.Patterns(), effort));
-        // The rest grows by two sheets, then by four more, while the plan is not proven.
-        for (std::int64_t release = 0; goOn() && release <= kMostReleased && release < incumbent.Sheets();
-             release = 2 * release + 2) {
-            incumbent.Offer(RoundDownAndSolveRest(problem, lp, release, incumbent.Sheets(), effort));
-        }
         if (goOn() && lp.Patterns().size() <= kMostExactPatterns) {
             std::vector<SheetPattern> patterns = lp.Patterns();
             for (const SheetPatternUse& use : incumbent.Best()) patterns.push_back(use.pattern);
             incumbent.Offer(SolveOverPatterns(problem, patterns, incumbent.Sheets(), effort.SecondsLeft()));
+        }
+        // The rest grows by two sheets, then by four more, while the plan is not proven.
+        for (std::int64_t release = 0; goOn() && release <= kMostReleased && release < incumbent.Sheets();
+             release = 2 * release + 2) {
+            incumbent.Offer(RoundDownAndSolveRest(problem, lp, release, incumbent.Sheets(), effort));
         }
     }
     result.timeLimitReached = deadline.Passed() && !proven();
