@@ -3,6 +3,7 @@
 #include "plan/BranchAndCut.h"
 #include "plan/SheetHeuristics.h"
 #include "plan/SheetPricingModel.h"
+#include "plan/SheetPricingTable.h"
 
 #include <ClpSimplex.hpp>
 
@@ -41,6 +42,9 @@ constexpr int kDiveRounds = 10;
 
 // The longest one pricing by integer programme may take.
 constexpr double kModelSeconds = 0.2;
+
+// Sheets of the LP rounded down that return to the rest planned on its own, at most.
+constexpr std::int64_t kMostReleased = 6;
 
 // Passes of sequential value correction.
 constexpr int kValueCorrectionPasses = 6;
@@ -127,14 +131,25 @@ struct LpResult {
     bool complete = false;
 };
 
+// The pricing that settles what the knapsacks leave open: the strip tables that keep count of the types the strips
+// would take too often, and where those would grow too large, the integer programme when the sheet holds few panels.
+std::optional<PricedPattern> PriceExactly(const SheetProblem& problem, int sheet, const std::vector<double>& values,
+                                          const std::vector<std::int64_t>& most, const Deadline& deadline) {
+    if (std::optional<PricedPattern> table = PriceByTable(problem, sheet, values, most)) return table;
+    return PriceByModel(problem, sheet, values, most, std::min(deadline.SecondsLeft(), kModelSeconds));
+}
+
 // Column generation until no pattern prices out, the deadline passes or the bound meets the incumbent. The bound:
 // the LP's value once no pattern prices out; before that, the duals scaled down until no new sheet is worth more
 // than it costs (Farley), less what the remnants could take at most (a Lagrangian bound). What it proves: no plan
 // whose sheets are ripped into strips across their whole length or width, the strips cross-cut into panels and
 // each panel trimmed to its height in a third stage (as every plan this program makes), with the panels turned
 // only where they may turn, needs fewer new sheets. Guillotine plans of more stages may need fewer.
+// Quick pricing leaves out the exact pricing: it suits the LPs that only lead to plans, not to a bound.
+enum class Pricing { Quick, Exact };
+
 LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t incumbent, const Deadline& deadline,
-                         int maxRounds = kMostRounds) {
+                         int maxRounds = kMostRounds, Pricing pricing = Pricing::Exact) {
     LpResult result;
     const std::vector<std::int64_t> all = Demand(problem);
     for (int round = 0; round < maxRounds && !deadline.Passed() && lp.Solve(); ++round) {
@@ -172,11 +187,9 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
                 priced = PriceSheetClosely(problem, t, values, all, priced, enough, deadline);
                 if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
             }
-            // Still unsettled: the integer programme of the pricing decides when the sheet holds few panels.
-            if (!addedOfType && priced.upperBound > enough && !deadline.Passed()) {
-                const std::optional<PricedPattern> exact =
-                    PriceByModel(problem, t, values, all, std::min(deadline.SecondsLeft(), kModelSeconds));
-                if (exact) {
+            // Still unsettled: exact pricing decides.
+            if (pricing == Pricing::Exact && !addedOfType && priced.upperBound > enough && !deadline.Passed()) {
+                if (const std::optional<PricedPattern> exact = PriceExactly(problem, t, values, all, deadline)) {
                     if (exact->value > enough && lp.Add(exact->pattern)) addedOfType = true;
                     priced.upperBound = std::min(priced.upperBound, exact->upperBound);
                 }
@@ -194,33 +207,71 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
             if (exact) result.bound = std::max(result.bound, RoundUp(lp.Value()));
             break;
         }
-        // The LP only falls from here: once its value rounded up is proven, no round proves more.
-        if (result.bound >= incumbent || result.bound >= RoundUp(lp.Value())) break;
+        // Once the LP's value rounded up is proven, no round proves more; the rounds go on all the same, since the
+        // patterns of the LP's optimum make better plans than those of an LP still far from it.
+        if (result.bound >= incumbent) break;
     }
     return result;
 }
 
-// The LP's solution rounded down, cut back to the demand, and the residual filled sheet by sheet.
-std::optional<SheetSolution> RoundDown(const SheetProblem& problem, const SheetLp& lp, const Deadline& deadline) {
-    std::vector<std::int64_t> demand = Demand(problem), available = Available(problem);
-    SheetSolution solution;
+// The LP's solution rounded down, less `release` sheets of the patterns that fill their sheet least, and what it
+// leaves to cut: the demand it does not cover and the remnants it does not use.
+struct RoundedDown {
+    SheetSolution fixed;
+    SheetProblem rest;
+};
+
+double FillOf(const SheetProblem& problem, const SheetPattern& pattern) {
+    double area = 0.0;
+    for (const Strip& strip : pattern.strips)
+        for (const StripPanel& panel : strip.panels) {
+            const PanelType& type = problem.panels[std::size_t(panel.type)];
+            area += double(type.dx) * double(type.dy);
+        }
+    const SheetSize& sheet = problem.sheets[std::size_t(pattern.sheet)].size;
+    return area / (double(sheet.length) * double(sheet.width));
+}
+
+RoundedDown RoundDown(const SheetProblem& problem, const SheetLp& lp, std::int64_t release = 0) {
+    RoundedDown rounded{{}, problem};
     const std::vector<double> values = lp.Values();
     for (std::size_t j = 0; j < values.size(); ++j) {
-        const auto count = std::int64_t(std::floor(values[j] + kTolerance));
         const SheetPattern& pattern = lp.Patterns()[j];
-        std::int64_t& left = available[std::size_t(pattern.sheet)];
-        for (std::int64_t c = 0; c < count && left != 0; ++c) {
-            if (left > 0) --left;
-            const std::vector<std::int64_t> counts = CountsOf(problem, pattern);
-            for (std::size_t i = 0; i < counts.size(); ++i)
-                demand[i] = std::max<std::int64_t>(0, demand[i] - counts[i]);
-            solution.push_back({pattern, 1});
-        }
+        std::int64_t& available = rounded.rest.sheets[std::size_t(pattern.sheet)].available;
+        std::int64_t count = std::int64_t(std::floor(values[j] + kTolerance));
+        if (available >= 0) count = std::min(count, available);
+        if (count <= 0) continue;
+        if (available >= 0) available -= count;
+        rounded.fixed.push_back({pattern, count});
     }
-    std::optional<SheetSolution> rest = FillSheetBySheet(problem, PanelAreas(problem), demand, available, deadline);
+    std::stable_sort(rounded.fixed.begin(), rounded.fixed.end(),
+                     [&](const SheetPatternUse& a, const SheetPatternUse& b) {
+                         return FillOf(problem, a.pattern) < FillOf(problem, b.pattern);
+                     });
+    for (SheetPatternUse& use : rounded.fixed) {
+        const std::int64_t released = std::min(release, use.count);
+        use.count -= released;
+        release -= released;
+        std::int64_t& available = rounded.rest.sheets[std::size_t(use.pattern.sheet)].available;
+        if (available >= 0) available += released;
+        const std::vector<std::int64_t> counts = CountsOf(problem, use.pattern);
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            rounded.rest.panels[i].demand =
+                std::max<std::int64_t>(0, rounded.rest.panels[i].demand - counts[i] * use.count);
+    }
+    std::erase_if(rounded.fixed, [](const SheetPatternUse& use) { return use.count == 0; });
+    return rounded;
+}
+
+// The LP's solution rounded down and the rest filled sheet by sheet.
+std::optional<SheetSolution> RoundDownAndFill(const SheetProblem& problem, const SheetLp& lp,
+                                              const Deadline& deadline) {
+    RoundedDown rounded = RoundDown(problem, lp);
+    const std::optional<SheetSolution> rest = FillSheetBySheet(rounded.rest, PanelAreas(rounded.rest),
+                                                               Demand(rounded.rest), Available(rounded.rest), deadline);
     if (!rest) return std::nullopt;
-    solution.insert(solution.end(), rest->begin(), rest->end());
-    return solution;
+    rounded.fixed.insert(rounded.fixed.end(), rest->begin(), rest->end());
+    return rounded.fixed;
 }
 
 // Diving: the LP of what is still to cut, given new columns after each step, fixes the pattern its solution uses
@@ -237,7 +288,7 @@ std::optional<SheetSolution> Dive(const SheetProblem& problem, std::vector<Sheet
     while (anyLeft() && !deadline.Passed()) {
         SheetLp lp(residual);
         for (const SheetPattern& pattern : pool) lp.Add(pattern);
-        GenerateColumns(residual, lp, std::numeric_limits<std::int64_t>::max(), deadline, kDiveRounds);
+        GenerateColumns(residual, lp, std::numeric_limits<std::int64_t>::max(), deadline, kDiveRounds, Pricing::Quick);
         if (deadline.Passed() || !lp.Solve()) break;
         const std::vector<double> values = lp.Values();
         const auto most = std::max_element(values.begin(), values.end());
@@ -325,6 +376,28 @@ std::optional<SheetSolution> SolveOverPatterns(const SheetProblem& problem, cons
     return solution;
 }
 
+// The LP's solution rounded down, and the rest planned as a problem of its own: column generation for what is
+// left, then branch and bound over its patterns. The LP of the rest is small and its patterns fit what is left,
+// where those of the whole problem often do not.
+std::optional<SheetSolution> RoundDownAndSolveRest(const SheetProblem& problem, const SheetLp& lp, std::int64_t release,
+                                                   std::int64_t incumbent, const Deadline& deadline) {
+    RoundedDown rounded = RoundDown(problem, lp, release);
+    const SheetProblem& rest = rounded.rest;
+    SheetSolution& solution = rounded.fixed;
+    const std::int64_t fixed = NewSheets(problem, solution);
+    if (fixed >= incumbent) return std::nullopt;
+    SheetSolution restPlan = ShelfFirstFit(rest);
+    SheetLp restLp(rest);
+    for (const SheetPatternUse& use : restPlan) restLp.Add(use.pattern);
+    GenerateColumns(rest, restLp, NewSheets(rest, restPlan), deadline);
+    if (restLp.Patterns().size() > kMostExactPatterns || deadline.Passed()) return std::nullopt;
+    const std::optional<SheetSolution> better = SolveOverPatterns(
+        rest, restLp.Patterns(), std::min(NewSheets(rest, restPlan), incumbent - fixed), deadline.SecondsLeft());
+    if (better) restPlan = *better;
+    solution.insert(solution.end(), restPlan.begin(), restPlan.end());
+    return solution;
+}
+
 // The best plan so far: the fewest new sheets, and of those the one that places the most on remnants, so that
 // remnants are used before new sheets are cut into.
 class Incumbent {
@@ -407,12 +480,17 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
         const LpResult bound = GenerateColumns(
             problem, lp, incumbent.Sheets(), Deadline(effort.SecondsLeft() * kColumnShare / (1.0 - kCorrectionShare)));
         result.lowerBound = std::max(result.lowerBound, bound.bound);
-        if (goOn() && lp.Solve()) incumbent.Offer(RoundDown(problem, lp, effort));
+        if (goOn() && lp.Solve()) incumbent.Offer(RoundDownAndFill(problem, lp, effort));
         if (goOn()) incumbent.Offer(Dive(problem, lp.Patterns(), effort));
         if (goOn() && lp.Patterns().size() <= kMostExactPatterns) {
             std::vector<SheetPattern> patterns = lp.Patterns();
             for (const SheetPatternUse& use : incumbent.Best()) patterns.push_back(use.pattern);
             incumbent.Offer(SolveOverPatterns(problem, patterns, incumbent.Sheets(), effort.SecondsLeft()));
+        }
+        // The rest grows by two sheets, then by four more, while the plan is not proven.
+        for (std::int64_t release = 0; goOn() && release <= kMostReleased && release < incumbent.Sheets();
+             release = 2 * release + 2) {
+            incumbent.Offer(RoundDownAndSolveRest(problem, lp, release, incumbent.Sheets(), effort));
         }
     }
     result.timeLimitReached = deadline.Passed() && !proven();
