@@ -34,6 +34,7 @@ struct Run {
     double milliseconds;
     double peakMiB;
     double cpuMilliseconds;       // the child's threads, user and system
+    double pageFaults;            // those served without a disk read
     std::set<std::string> files;  // mapped once the window showed
 };
 
@@ -82,12 +83,14 @@ Run SpawnChild(const std::string& path) {
     long long shown = 0;
     long peakKiB = 0;
     long long cpuMicroseconds = 0;
+    long pageFaults = 0;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(childOutput.c_str(), "%lld %ld %lld", &shown, &peakKiB, &cpuMicroseconds) != 3) {
+        std::sscanf(childOutput.c_str(), "%lld %ld %lld %ld", &shown, &peakKiB, &cpuMicroseconds, &pageFaults) != 4) {
         std::fprintf(stderr, "%s did not show its window\n", path.c_str());
         std::exit(1);
     }
-    return {(shown - started) / 1e6, peakKiB / 1024.0, cpuMicroseconds / 1e3, LinesAfterFirst(childOutput)};
+    return {(shown - started) / 1e6, peakKiB / 1024.0, cpuMicroseconds / 1e3, double(pageFaults),
+            LinesAfterFirst(childOutput)};
 }
 
 // Which libraries the program has loaded beyond the bare window's, and which of them matter here.
@@ -120,7 +123,8 @@ int main(int, char* argv[]) {
     const std::string bare = folder + "bench_startup_bare";
     const std::string withPictures = folder + "bench_startup_pictures";
 
-    std::vector<double> programMs, bareMs, programMiB, bareMiB, programCpuMs, bareCpuMs, picturesMs;
+    std::vector<double> programMs, bareMs, programMiB, bareMiB, programCpuMs, bareCpuMs, programFaults, bareFaults,
+        picturesMs;
     const Run bareWarm = SpawnChild(bare);  // warm the file cache for both
     const Run programWarm = SpawnChild(program);
     for (int round = 0; round < kRounds; ++round) {
@@ -133,6 +137,8 @@ int main(int, char* argv[]) {
         programMiB.push_back(programRun.peakMiB);
         bareCpuMs.push_back(bareRun.cpuMilliseconds);
         programCpuMs.push_back(programRun.cpuMilliseconds);
+        bareFaults.push_back(bareRun.pageFaults);
+        programFaults.push_back(programRun.pageFaults);
     }
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("platform: %s, %d rounds, medians\n", platform ? platform : "default", kRounds);
@@ -142,6 +148,9 @@ int main(int, char* argv[]) {
     // processes, the processor).
     std::printf("processor time to window shown: program %.1f ms, bare window %.1f ms, difference %.1f ms\n",
                 Median(programCpuMs), Median(bareCpuMs), Median(programCpuMs) - Median(bareCpuMs));
+    // Each first touch of a page costs the kernel some microseconds of that processor time.
+    std::printf("page faults to window shown: program %.0f, bare window %.0f, difference %.0f\n", Median(programFaults),
+                Median(bareFaults), Median(programFaults) - Median(bareFaults));
     std::printf("peak memory: program %.1f MiB, bare window %.1f MiB, difference %.1f MiB (goal <= 5)\n",
                 Median(programMiB), Median(bareMiB), Median(programMiB) - Median(bareMiB));
     std::printf("with the companion window opened at start-up: %.1f ms, %.1f ms more than closed\n", Median(picturesMs),

@@ -5,8 +5,6 @@
 #include <QResource>
 #include <QtGlobal>
 
-#include <cstring>
-
 namespace {
 
 constexpr QSize kBannerSize(337, 97);
@@ -31,8 +29,9 @@ QPixmap KorvenaPng(const QString& name) {
 QImage KorvenaBanner() {
     LoadKorvenaResources();
     const QResource pixels(QStringLiteral(":/banner.rgbx"));
-    QImage banner(kBannerSize, QImage::Format_RGBX8888);
-    if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != banner.sizeInBytes()) return {};
-    std::memcpy(banner.bits(), pixels.data(), std::size_t(banner.sizeInBytes()));
-    return banner;
+    QImage stored(pixels.data(), kBannerSize.width(), kBannerSize.height(), QImage::Format_RGBX8888);
+    if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != stored.sizeInBytes()) return {};
+    // Rows that start off a 32-bit boundary are copied to where they may be read a pixel at a time.
+    if (reinterpret_cast<quintptr>(pixels.data()) % alignof(quint32) != 0) return stored.copy();
+    return stored;
 }

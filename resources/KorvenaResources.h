@@ -12,6 +12,8 @@ void LoadKorvenaResources();
 QPixmap KorvenaPng(const QString& name);
 
 // The banner of the main window, from its pixels stored as they are (":/banner.rgbx": rows of red,
-// green, blue and 255 bytes, not compressed), which takes a copy where decoding the PNG took about
-// as long as the rest of the window's pictures together. Null when the stored pixels do not fill it.
+// green, blue and 255 bytes, not compressed): decoding the PNG took about as long as the rest of the
+// window's pictures together. The image reads the program's own copy of the pixels in place, so a
+// pixmap made of it without format conversion neither copies nor converts them; painting on it
+// copies them first. Null when the stored pixels do not fill it.
 QImage KorvenaBanner();

@@ -56,7 +56,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
     LoadKorvenaResources();
     CacheGroupBoxFrame();
     setupUi(this);
-    Image1->setPixmap(QPixmap::fromImage(KorvenaBanner()));
+    // Kept in its stored format the banner's pixmap reads the stored pixels in place; converted to the
+    // screen's it would fill a buffer of its own, page by page, for the same picture on the screen.
+    Image1->setPixmap(QPixmap::fromImage(KorvenaBanner(), Qt::NoFormatConversion));
     ShowOrderChoices();
     WidenToFitCaptions(*this);
     TabStopOnCheckedOnly({RBFillWidth1, RBFillWidth2, RBFillWidth3});

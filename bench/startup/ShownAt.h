@@ -1,8 +1,9 @@
 #pragma once
 // What a start-up child reports once its window is shown: the monotonic clock in nanoseconds,
-// its peak resident memory in KiB and the processor time its threads have used so far in
-// microseconds (user and system), on one line of standard output; then every file it has mapped
-// (its libraries and plugins), one a line.
+// its peak resident memory in KiB, the processor time its threads have used so far in
+// microseconds (user and system) and the page faults it has taken that needed no disk read, on
+// one line of standard output; then every file it has mapped (its libraries and plugins), one a
+// line.
 
 #include <sys/resource.h>
 
@@ -23,7 +24,7 @@ inline void ReportShown() {
     getrusage(RUSAGE_SELF, &usage);
     const long long cpuMicroseconds =
         (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1'000'000LL + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
-    std::printf("%lld %ld %lld\n", MonotonicNanoseconds(), usage.ru_maxrss, cpuMicroseconds);
+    std::printf("%lld %ld %lld %ld\n", MonotonicNanoseconds(), usage.ru_maxrss, cpuMicroseconds, usage.ru_minflt);
     std::fflush(stdout);
 
     std::ifstream maps("/proc/self/maps");

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QtEndian>
 #include <QtTest>
 
@@ -67,6 +68,7 @@ private slots:
     void bannerIsOpaqueRgbPng();
     void bannerCornersStayDark();
     void bannerTheWindowShowsIsThePng();
+    void paintingOnTheBannerLeavesTheStoredPixels();
     void linuxIconsHaveAlpha_data();
     void linuxIconsHaveAlpha();
 };
@@ -174,6 +176,19 @@ void TestArtwork::bannerCornersStayDark() {
 void TestArtwork::bannerTheWindowShowsIsThePng() {
     const QImage shown = KorvenaBanner().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, QImage::fromData(readResource("banner.png")).convertToFormat(QImage::Format_RGB32));
+}
+
+// The banner reads the program's stored pixels in place: painting on it must work on a copy, never
+// write into them.
+void TestArtwork::paintingOnTheBannerLeavesTheStoredPixels() {
+    QImage painted = KorvenaBanner();
+    {
+        QPainter painter(&painted);
+        painter.fillRect(painted.rect(), Qt::red);
+    }
+    QCOMPARE(painted.pixelColor(10, 10), QColor(Qt::red));
+    QCOMPARE(KorvenaBanner().convertToFormat(QImage::Format_RGB32),
+             QImage::fromData(readResource("banner.png")).convertToFormat(QImage::Format_RGB32));
 }
 
 void TestArtwork::linuxIconsHaveAlpha_data() {
