@@ -118,14 +118,7 @@ LaidOutSheet LayOut(const SheetProblem& problem, const SheetPattern& pattern, st
                     SheetSize smallestRemnant) {
     std::vector<Strip> strips;
     for (const Strip& strip : pattern.strips) {
-        Strip kept;
-        for (const StripPanel& panel : strip.panels) {
-            if (left[std::size_t(panel.type)] <= 0) continue;
-            --left[std::size_t(panel.type)];
-            kept.panels.push_back(panel);
-            kept.height = std::max(
-                kept.height, ExtentOf(problem.panels[std::size_t(panel.type)], panel.rotated, pattern.turned).across);
-        }
+        Strip kept = KeepNeeded(problem, strip, pattern.turned, left);
         if (!kept.panels.empty()) strips.push_back(std::move(kept));
     }
     return Layout(problem, pattern, smallestRemnant).Run(strips);

@@ -82,15 +82,8 @@ std::vector<Strip> TakeStrips(const SheetProblem& problem, bool turned, const st
     std::vector<Strip> strips;
     for (std::size_t s = 0; s < priced.size(); ++s) {
         for (std::int64_t c = 0; c < counts[s]; ++c) {
-            Strip strip;
-            for (const StripPanel& panel : priced[s].strip.panels) {
-                if (most[panel.type] <= 0) continue;
-                --most[panel.type];
-                value += values[panel.type];
-                strip.panels.push_back(panel);
-                strip.height =
-                    std::max(strip.height, ExtentOf(problem.panels[panel.type], panel.rotated, turned).across);
-            }
+            Strip strip = KeepNeeded(problem, priced[s].strip, turned, most);
+            for (const StripPanel& panel : strip.panels) value += values[std::size_t(panel.type)];
             if (!strip.panels.empty()) strips.push_back(std::move(strip));
         }
     }
@@ -249,6 +242,18 @@ double AreaValueBound(const SheetProblem& problem, int sheet, const std::vector<
 }
 
 }  // namespace
+
+Strip KeepNeeded(const SheetProblem& problem, const Strip& strip, bool turned, std::vector<std::int64_t>& left) {
+    Strip kept;
+    for (const StripPanel& panel : strip.panels) {
+        if (left[std::size_t(panel.type)] <= 0) continue;
+        --left[std::size_t(panel.type)];
+        kept.panels.push_back(panel);
+        kept.height =
+            std::max(kept.height, ExtentOf(problem.panels[std::size_t(panel.type)], panel.rotated, turned).across);
+    }
+    return kept;
+}
 
 StripExtent ExtentOf(const PanelType& type, bool rotated, bool turned) {
     std::int64_t x = rotated ? type.dy : type.dx, y = rotated ? type.dx : type.dy;

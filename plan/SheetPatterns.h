@@ -66,6 +66,9 @@ struct StripExtent {
 // Where a panel of a type lies when turned or not, in a pattern's own frame.
 StripExtent ExtentOf(const PanelType& type, bool rotated, bool turned);
 
+// The strip with only the panels still needed, each taken off `left`, and as high as those panels need.
+Strip KeepNeeded(const SheetProblem& problem, const Strip& strip, bool turned, std::vector<std::int64_t>& left);
+
 // The usable room of a sheet type in a pattern's frame: along the strips and across them.
 StripExtent RoomOf(const SheetProblem& problem, int sheet, bool turned);
 

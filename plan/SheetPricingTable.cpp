@@ -336,15 +336,8 @@ private:
         std::vector<Strip> kept;
         double value = 0.0;
         for (const Strip& strip : strips) {
-            Strip cut;
-            for (const StripPanel& panel : strip.panels) {
-                if (left[std::size_t(panel.type)] <= 0) continue;
-                --left[std::size_t(panel.type)];
-                value += values_[std::size_t(panel.type)];
-                cut.panels.push_back(panel);
-                cut.height = std::max(
-                    cut.height, ExtentOf(problem_.panels[std::size_t(panel.type)], panel.rotated, turned_).across);
-            }
+            Strip cut = KeepNeeded(problem_, strip, turned_, left);
+            for (const StripPanel& panel : cut.panels) value += values_[std::size_t(panel.type)];
             if (!cut.panels.empty()) kept.push_back(std::move(cut));
         }
         if (value > result.value) {
