@@ -5,6 +5,7 @@
 #include "calc/Report.h"
 #include "output/PrintLines.h"
 #include "output/ResultsFile.h"
+#include "platform/qt/ApplicationFont.h"
 #include "platform/qt/CaptionFit.h"
 #include "platform/qt/Cp1251Text.h"
 #include "platform/qt/ErrorBox.h"
@@ -33,6 +34,11 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | 
                                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                          Qt::WindowCloseButtonHint;
 
+// The font TForm1.ui gives the window.
+QFont WindowFont() {
+    return QFont(QStringLiteral("Tahoma"), 8);
+}
+
 // The popup menu opens this far below "Файл": the height of a title bar and top frame.
 constexpr int kTitleBarHeight = 28;
 
@@ -55,7 +61,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
     LoadStandInFonts();
     LoadKorvenaResources();
     CacheGroupBoxFrame();
-    setupUi(this);
+    CreateInFont(WindowFont(), [this] { setupUi(this); });
     // Kept in its stored format the banner's pixmap reads the stored pixels in place; converted to the
     // screen's it would fill a buffer of its own, page by page, for the same picture on the screen.
     Image1->setPixmap(QPixmap::fromImage(KorvenaBanner(), Qt::NoFormatConversion));

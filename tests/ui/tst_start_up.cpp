@@ -1,4 +1,5 @@
-// The program's start-up as ui/main.cpp does it: what it leaves until later, and that it comes.
+// The program's start-up as ui/main.cpp does it: what it leaves until later, what it leaves as it found it, and that it
+// comes.
 
 #include "ui/Application.h"
 #include "ui/uMain.h"
@@ -22,16 +23,23 @@ QStringList LoadedFiles() {
     return files;
 }
 
+QStringList FontFiles(const QStringList& files) {
+    return files.filter(
+        QRegularExpression(R"(\.(ttf|ttc|otf|pfb|pcf(\.gz)?)$)", QRegularExpression::CaseInsensitiveOption));
+}
+
 }  // namespace
 
 class TestStartUp : public QObject {
     Q_OBJECT
 
 private slots:
-    void windowShowsWithoutPrintingImagePluginsOrTheOrderBookAndTheIconFollows();
+    void windowShowsWithoutPrintingImagePluginsTheOrderBookOrFontsItDoesNotShowAndTheIconFollows();
+    void windowIsBuiltInItsOwnFontAndLeavesTheApplicationsAsItWas_data();
+    void windowIsBuiltInItsOwnFontAndLeavesTheApplicationsAsItWas();
 };
 
-void TestStartUp::windowShowsWithoutPrintingImagePluginsOrTheOrderBookAndTheIconFollows() {
+void TestStartUp::windowShowsWithoutPrintingImagePluginsTheOrderBookOrFontsItDoesNotShowAndTheIconFollows() {
     const std::unique_ptr<TForm1> form = StartProgram();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
@@ -43,6 +51,29 @@ void TestStartUp::windowShowsWithoutPrintingImagePluginsOrTheOrderBookAndTheIcon
     const QStringList unwanted =
         loaded.filter(QRegularExpression("libcups|/imageformats/|/iconengines/|libQt6Sql|libpq|korvena-book"));
     QVERIFY2(unwanted.isEmpty(), qPrintable(unwanted.join(", ")));
+    // The window's font and the results box's, and not the application's besides.
+    QVERIFY2(FontFiles(loaded).size() == 2, qPrintable(FontFiles(loaded).join(", ")));
+    Form1 = nullptr;
+}
+
+void TestStartUp::windowIsBuiltInItsOwnFontAndLeavesTheApplicationsAsItWas_data() {
+    QTest::addColumn<bool>("themeGivesMenusAFont");
+    QTest::newRow("menus in the application's font") << false;
+    QTest::newRow("menus in a font of the desktop theme's") << true;
+}
+
+void TestStartUp::windowIsBuiltInItsOwnFontAndLeavesTheApplicationsAsItWas() {
+    QFETCH(bool, themeGivesMenusAFont);
+    if (themeGivesMenusAFont) QApplication::setFont(QFont(QStringLiteral("Serif"), 13), "QMenu");
+    const QFont applicationFont = QApplication::font();
+    const QFont menuFont = QApplication::font("QMenu");
+
+    const std::unique_ptr<TForm1> form = StartProgram();
+    QCOMPARE(QApplication::font(), applicationFont);
+    QCOMPARE(QApplication::font("QMenu"), menuFont);
+    QCOMPARE(form->PopupMenu1->font(), menuFont);
+    QCOMPARE(form->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(form->font().pointSize(), 8);
     Form1 = nullptr;
 }
 
