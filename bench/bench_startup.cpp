@@ -4,7 +4,9 @@
 // window shown, for the program with its first report in the results box.
 // Goals: start-up at most 1.15 times the bare window's, peak memory at most 5 MiB more, and
 // neither the CUPS client nor any image-format plugin loaded by the time the window shows.
-// A third child opens the companion window of pictures at once: what the program would pay if
+// A bare window of the program's size, beside it, shows what the size alone costs: the first touch
+// of a window image of that size, and sending it to the X server.
+// A further child opens the companion window of pictures at once: what the program would pay if
 // it were created with the main window instead of when first opened.
 // Under X, run it against a server that stays as it is between clients (Xvfb -noreset, or with
 // another client connected): a server that resets when its last client leaves, as Xvfb does by
@@ -29,6 +31,10 @@ extern char** environ;
 namespace {
 
 constexpr int kRounds = 15;
+
+// The main window's size, as its form gives it.
+constexpr auto kProgramWidth = "337";
+constexpr auto kProgramHeight = "535";
 
 struct Run {
     double milliseconds;
@@ -61,18 +67,20 @@ std::string FileName(const std::string& path) {
 }
 
 // Starts the child program and times it from just before the spawn to its window shown.
-Run SpawnChild(const std::string& path) {
+Run SpawnChild(const std::string& path, std::vector<std::string> arguments = {}) {
     int output[2];
     if (pipe(output) != 0) std::exit(1);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, output[0]);
-    char* childArgv[] = {const_cast<char*>(path.c_str()), nullptr};
+    std::vector<char*> childArgv{const_cast<char*>(path.c_str())};
+    for (std::string& argument : arguments) childArgv.push_back(argument.data());
+    childArgv.push_back(nullptr);
 
     const long long started = MonotonicNanoseconds();
     pid_t child = 0;
-    if (posix_spawn(&child, path.c_str(), &actions, nullptr, childArgv, environ) != 0) std::exit(1);
+    if (posix_spawn(&child, path.c_str(), &actions, nullptr, childArgv.data(), environ) != 0) std::exit(1);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
 
@@ -124,12 +132,13 @@ int main(int, char* argv[]) {
     const std::string withPictures = folder + "bench_startup_pictures";
 
     std::vector<double> programMs, bareMs, programMiB, bareMiB, programCpuMs, bareCpuMs, programFaults, bareFaults,
-        picturesMs;
+        sizedBareMs, picturesMs;
     const Run bareWarm = SpawnChild(bare);  // warm the file cache for both
     const Run programWarm = SpawnChild(program);
     for (int round = 0; round < kRounds; ++round) {
         const Run bareRun = SpawnChild(bare);
         const Run programRun = SpawnChild(program);
+        sizedBareMs.push_back(SpawnChild(bare, {kProgramWidth, kProgramHeight}).milliseconds);
         picturesMs.push_back(SpawnChild(withPictures).milliseconds);
         bareMs.push_back(bareRun.milliseconds);
         programMs.push_back(programRun.milliseconds);
@@ -144,6 +153,8 @@ int main(int, char* argv[]) {
     std::printf("platform: %s, %d rounds, medians\n", platform ? platform : "default", kRounds);
     std::printf("start-up to window shown: program %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 1.15)\n",
                 Median(programMs), Median(bareMs), Median(programMs) / Median(bareMs));
+    std::printf("a bare window of the program's size: %.1f ms, ratio %.2f to it\n", Median(sizedBareMs),
+                Median(programMs) / Median(sizedBareMs));
     // Where the difference goes: the processes' own work, or waiting (for the X server, other
     // processes, the processor).
     std::printf("processor time to window shown: program %.1f ms, bare window %.1f ms, difference %.1f ms\n",
