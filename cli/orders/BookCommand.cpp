@@ -138,10 +138,22 @@ int Show(OrderBook& book, const BookRequest& request) {
     return WriteAll(request.windows1251 ? report : cp1251::ToUtf8(report)) ? 0 : kExitSomeFailed;
 }
 
+// The changes of status and the saved versions in the order they happened; a version saved with a
+// change of status comes after it.
 int History(OrderBook& book, const BookRequest& request) {
+    const QString number = QString::fromStdString(request.arguments.front());
+    const QList<StatusChange> changes = book.history(number);
+    const QList<OrderVersion> versions = book.versions(number);
     std::string out;
-    for (const StatusChange& change : book.history(QString::fromStdString(request.arguments.front())))
-        out += HistoryLine(change);
+    qsizetype change = 0, version = 0;
+    while (change < changes.size() || version < versions.size()) {
+        if (version == versions.size() || (change < changes.size() && changes[change].when <= versions[version].when)) {
+            out += HistoryLine(changes[change++]);
+        } else {
+            out += VersionLine(versions[version], int(version) + 1);
+            ++version;
+        }
+    }
     return WriteAll(out) ? 0 : kExitSomeFailed;
 }
 

@@ -26,6 +26,10 @@ std::string ProfileLetter(const TOrderInputs& inputs) {
     return inputs.ProfileText == kProfileS ? "С" : "Н";
 }
 
+std::string When(const QDateTime& time) {
+    return Utf8(time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
 std::string Iso(const QDateTime& time) {
     return Utf8(time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate));
 }
@@ -172,7 +176,33 @@ std::string ListLine(const BookOrder& order, ListFormat format, bool exporting) 
 
 std::string HistoryLine(const StatusChange& change) {
     const std::string from = change.from ? Utf8(StatusName(*change.from)) + " → " : std::string();
-    return ShownOnTerminal(Utf8(change.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) + "  " + from +
-                           Utf8(StatusName(change.to)) + "  " + Utf8(change.user) + "@" + Utf8(change.host)) +
+    return ShownOnTerminal(When(change.when) + "  " + from + Utf8(StatusName(change.to)) + "  " + Utf8(change.user) +
+                           "@" + Utf8(change.host)) +
+           "\n";
+}
+
+namespace {
+
+// «заказчик «Иванов»»: a customer field, left out when empty.
+std::string NamedField(const char* name, const QString& value) {
+    return value.isEmpty() ? std::string() : std::string(", ") + name + " «" + Utf8(value) + "»";
+}
+
+}  // namespace
+
+std::string VersionLine(const OrderVersion& version, int ordinal) {
+    const TOrderInputs& inputs = version.inputs;
+    const std::string figures =
+        FromWindows1251(inputs.ProfileText) + (inputs.UseShlegel ? ", шлегель, " : ", без шлегеля, ") +
+        FromWindows1251(inputs.WidthText) + " × " + FromWindows1251(inputs.HeightText) + ", дверей " +
+        FromWindows1251(inputs.DoorsText) + ", средних рамок " + FromWindows1251(inputs.MiddleFramesText) +
+        ", заполнение " + std::to_string(inputs.FillWidth);
+    const std::string customer = NamedField("заказчик", version.customer) + NamedField("телефон", version.phone) +
+                                 NamedField("адрес", version.address) + NamedField("примечание", version.note);
+    const std::string total = version.total ? ", сумма " + RoublesText(*version.total) : std::string();
+    const std::string who =
+        version.user.isEmpty() ? std::string() : "  " + Utf8(version.user) + "@" + Utf8(version.host);
+    return ShownOnTerminal(When(version.when) + "  версия " + std::to_string(ordinal) + ": " + figures + customer +
+                           total + who) +
            "\n";
 }

@@ -1,6 +1,6 @@
 #pragma once
 // How korvena-orders writes orders: the list as text, JSON Lines or CSV, the export as an order
-// file, and an order's history. Every text is UTF-8.
+// file, and an order's history: its statuses and its versions. Every text is UTF-8.
 
 #include "cli/orders/BookRequest.h"
 #include "orders/book/BookOrder.h"
@@ -14,6 +14,8 @@ std::string ListHeader(ListFormat format, bool exporting);
 std::string ListLine(const BookOrder& order, ListFormat format, bool exporting);
 
 std::string HistoryLine(const StatusChange& change);
+// The order's `ordinal`th saved version (from 1), with who saved it when that is known.
+std::string VersionLine(const OrderVersion& version, int ordinal);
 
 // A text printed to a terminal: control characters written as \xNN, so that a hostile name
 // cannot move the cursor or change colours.

@@ -1,5 +1,6 @@
 #pragma once
-// An order as the book keeps it, the filters of its list and the history of its statuses.
+// An order as the book keeps it, the filters of its list and its history: its statuses and the
+// versions of its inputs and customer fields.
 
 #include "calc/OrderInputs.h"
 #include "orders/book/OrderStatus.h"
@@ -42,4 +43,17 @@ struct StatusChange {
     OrderStatus to = OrderStatus::Calculation;
     QString user;  // the operating-system user
     QString host;  // the computer's name
+};
+
+// An order's inputs and customer fields as one save left them.
+struct OrderVersion {
+    QDateTime when;
+    QString user;  // the operating-system user; empty for a version kept before the book kept versions
+    QString host;
+    QString customer;
+    QString phone;
+    QString address;
+    QString note;
+    TOrderInputs inputs;
+    std::optional<qint64> total;
 };

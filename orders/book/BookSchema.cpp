@@ -33,6 +33,24 @@ const char* const kVersion2[] = {
     "ALTER TABLE orders ADD COLUMN total BIGINT",
 };
 
+// Every saved version of an order's inputs and customer fields, with who saved it, so that an
+// overwrite can be seen and undone. The orders a book already holds start their history with the
+// version they have (by whom is not known); the orders themselves are left as they are.
+const char* const kVersion3[] = {
+    "CREATE TABLE order_versions ("
+    " id %ID%,"
+    " order_id BIGINT NOT NULL REFERENCES orders (id),"
+    " at BIGINT NOT NULL, os_user TEXT NOT NULL, host TEXT NOT NULL,"
+    " customer TEXT NOT NULL, phone TEXT NOT NULL, address TEXT NOT NULL, note TEXT NOT NULL,"
+    " profile TEXT NOT NULL, schlegel INTEGER NOT NULL, width_text TEXT NOT NULL, height_text TEXT NOT NULL,"
+    " doors TEXT NOT NULL, middle_frames TEXT NOT NULL, fill INTEGER NOT NULL, total BIGINT)",
+    "CREATE INDEX order_versions_order ON order_versions (order_id, id)",
+    "INSERT INTO order_versions (order_id, at, os_user, host, customer, phone, address, note, profile, schlegel,"
+    " width_text, height_text, doors, middle_frames, fill, total)"
+    " SELECT id, changed, '', '', customer, phone, address, note, profile, schlegel, width_text, height_text, doors,"
+    " middle_frames, fill, total FROM orders ORDER BY id",
+};
+
 }  // namespace
 
 QStringList MigrationStatements(int version, BookEngine engine) {
@@ -44,5 +62,8 @@ QStringList MigrationStatements(int version, BookEngine engine) {
             statements << QString::fromUtf8(statement).replace(QStringLiteral("%ID%"), id);
     if (version == 2)
         for (const char* statement : kVersion2) statements << QString::fromUtf8(statement);
+    if (version == 3)
+        for (const char* statement : kVersion3)
+            statements << QString::fromUtf8(statement).replace(QStringLiteral("%ID%"), id);
     return statements;
 }

@@ -82,6 +82,56 @@ QVariant TotalValue(const std::optional<qint64>& total) {
     return total ? QVariant(*total) : QVariant(QMetaType(QMetaType::LongLong));
 }
 
+// The columns a version keeps, as orders and order_versions both name them.
+const QString kVersionColumns = QStringLiteral(
+    "customer, phone, address, note, profile, schlegel, width_text, height_text, doors, middle_frames, fill, total");
+
+// The values of kVersionColumns for an order.
+QVariantList VersionValues(const BookOrder& order) {
+    const TOrderInputs& inputs = order.inputs;
+    return {order.customer,
+            order.phone,
+            order.address,
+            order.note,
+            FromWindows1251(inputs.ProfileText),
+            inputs.UseShlegel ? 1 : 0,
+            FromWindows1251(inputs.WidthText),
+            FromWindows1251(inputs.HeightText),
+            FromWindows1251(inputs.DoorsText),
+            FromWindows1251(inputs.MiddleFramesText),
+            inputs.FillWidth,
+            TotalValue(order.total)};
+}
+
+// Whether the row's kVersionColumns, read from column `first` on, hold these values.
+bool HoldsValues(const QSqlQuery& row, int first, const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant stored = row.value(first + i);
+        if (stored.isNull() != values[i].isNull() || stored.toString() != values[i].toString()) return false;
+    }
+    return true;
+}
+
+OrderVersion VersionFromRow(const QSqlQuery& row) {
+    OrderVersion version;
+    version.when = FromMilliseconds(row.value(0));
+    version.user = row.value(1).toString();
+    version.host = row.value(2).toString();
+    version.customer = row.value(3).toString();
+    version.phone = row.value(4).toString();
+    version.address = row.value(5).toString();
+    version.note = row.value(6).toString();
+    version.inputs.ProfileText = ToWindows1251(row.value(7).toString());
+    version.inputs.UseShlegel = row.value(8).toInt() != 0;
+    version.inputs.WidthText = ToWindows1251(row.value(9).toString());
+    version.inputs.HeightText = ToWindows1251(row.value(10).toString());
+    version.inputs.DoorsText = ToWindows1251(row.value(11).toString());
+    version.inputs.MiddleFramesText = ToWindows1251(row.value(12).toString());
+    version.inputs.FillWidth = row.value(13).toInt();
+    if (!row.value(14).isNull()) version.total = row.value(14).toLongLong();
+    return version;
+}
+
 // PostgreSQL keeps no NUL character in a text; SQLite would, but then the two engines would differ.
 void RefuseNulCharacters(const BookOrder& order) {
     const std::pair<const QString*, const char*> fields[] = {{&order.number, "number"},
@@ -411,15 +461,18 @@ void OrderBook::addInTransaction(BookOrder& order, QHash<QString, qint64>& nextS
     if (location_.engine == BookEngine::Sqlite) {
         run(insert, values, true);
         recordStatus(order.number, std::nullopt, order.status, at);
+        recordVersion(order, at);
         return;
     }
     // On PostgreSQL the order and the start of its history go in one statement: a round trip to
     // the server costs more than the work of either.
-    values << at << int(order.status) << user_ << host_;
-    run(QStringLiteral("WITH added AS (%1 RETURNING id) "
-                       "INSERT INTO status_changes (order_id, at, from_status, to_status, os_user, host) "
-                       "SELECT id, ?, NULL, ?, ?, ? FROM added")
-            .arg(insert),
+    values << at << int(order.status) << user_ << host_ << at << user_ << host_ << VersionValues(order);
+    run(QStringLiteral("WITH added AS (%1 RETURNING id), "
+                       "started AS (INSERT INTO status_changes (order_id, at, from_status, to_status, os_user, host) "
+                       "SELECT id, ?, NULL, ?, ?, ? FROM added) "
+                       "INSERT INTO order_versions (order_id, at, os_user, host, %2) "
+                       "SELECT id, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM added")
+            .arg(insert, kVersionColumns),
         values, true);
 }
 
@@ -429,6 +482,13 @@ void OrderBook::recordStatus(const QString& number, std::optional<OrderStatus> f
         {at, from ? QVariant(int(*from)) : QVariant(QMetaType(QMetaType::Int)), int(to), user_, host_, number}, true);
 }
 
+void OrderBook::recordVersion(const BookOrder& order, qint64 at) {
+    run(QStringLiteral("INSERT INTO order_versions (order_id, at, os_user, host, %1) "
+                       "SELECT id, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM orders WHERE number = ?")
+            .arg(kVersionColumns),
+        QVariantList{at, user_, host_} + VersionValues(order) + QVariantList{order.number}, true);
+}
+
 void OrderBook::save(BookOrder& order) {
     RefuseNulCharacters(order);
     reconnectIfLost();
@@ -436,7 +496,8 @@ void OrderBook::save(BookOrder& order) {
     {
         Writing writing(*this);
         QSqlQuery current =
-            run(QStringLiteral("SELECT version, status, in_bin FROM orders WHERE number = ?"), {order.number}, true);
+            run(QStringLiteral("SELECT version, status, in_bin, %1 FROM orders WHERE number = ?").arg(kVersionColumns),
+                {order.number}, true);
         if (!current.next() || current.value(0).toLongLong() != order.version || current.value(2).toInt() != 0)
             throw OrderChangedError(
                 QStringLiteral("order %1 was changed or deleted by someone else since it was opened; reload it")
@@ -445,6 +506,7 @@ void OrderBook::save(BookOrder& order) {
                                "Загрузите его заново.")
                     .arg(order.number));
         const auto before = OrderStatus(current.value(1).toInt());
+        const bool newVersion = !HoldsValues(current, 3, VersionValues(order));
         const qint64 at = QDateTime::currentMSecsSinceEpoch();
         const TOrderInputs& inputs = order.inputs;
         run(QStringLiteral("UPDATE orders SET changed = ?, customer = ?, phone = ?, address = ?, note = ?, status = ?, "
@@ -457,6 +519,7 @@ void OrderBook::save(BookOrder& order) {
              SearchColumn(order.number, order.customer, order.phone), order.number},
             true);
         if (before != order.status) recordStatus(order.number, before, order.status, at);
+        if (newVersion) recordVersion(order, at);
         writing.commit();
         saved.changed = QDateTime::fromMSecsSinceEpoch(at);
         saved.version = order.version + 1;
@@ -518,8 +581,10 @@ int OrderBook::emptyBin() {
     int emptied = 0;
     {
         Writing writing(*this);
-        run(QStringLiteral("DELETE FROM status_changes WHERE order_id IN (SELECT id FROM orders WHERE in_bin = 1)"), {},
-            true);
+        for (const char* table : {"status_changes", "order_versions"})
+            run(QStringLiteral("DELETE FROM %1 WHERE order_id IN (SELECT id FROM orders WHERE in_bin = 1)")
+                    .arg(QLatin1String(table)),
+                {}, true);
         emptied = run(QStringLiteral("DELETE FROM orders WHERE in_bin = 1"), {}, true).numRowsAffected();
         writing.commit();
     }
@@ -545,6 +610,20 @@ QList<StatusChange> OrderBook::history(const QString& number) const {
         changes << change;
     }
     return changes;
+}
+
+QList<OrderVersion> OrderBook::versions(const QString& number) const {
+    reconnectIfLost();
+    if (!run(QStringLiteral("SELECT 1 FROM orders WHERE number = ?"), {number}, false).next()) refuseUnknown(number);
+    QSqlQuery query = run(QStringLiteral("SELECT v.at, v.os_user, v.host, v.customer, v.phone, v.address, v.note, "
+                                         "v.profile, v.schlegel, v.width_text, v.height_text, v.doors, "
+                                         "v.middle_frames, v.fill, v.total "
+                                         "FROM order_versions v JOIN orders o ON o.id = v.order_id "
+                                         "WHERE o.number = ? ORDER BY v.id"),
+                          {number}, false);
+    QList<OrderVersion> versions;
+    while (query.next()) versions << VersionFromRow(query);
+    return versions;
 }
 
 // The WHERE clause of a filter, its values appended to `values`.

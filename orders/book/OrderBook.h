@@ -54,6 +54,9 @@ public:
     int emptyBin();
 
     QList<StatusChange> history(const QString& number) const;
+    // Every version of the order's inputs and customer fields that was saved, oldest first: one
+    // for each add and each save that changed them (or the total). Throws OrderNotFoundError.
+    QList<OrderVersion> versions(const QString& number) const;
 
     // The orders the filter lets through, newest first: `limit` of them (all for -1) after
     // `after` when given, so that a list can fetch them page by page.
@@ -81,6 +84,7 @@ private:
     QString nextNumber(const QDateTime& when, QHash<QString, qint64>& nextSerials) const;
     void addInTransaction(BookOrder& order, QHash<QString, qint64>& nextSerials);
     void recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at);
+    void recordVersion(const BookOrder& order, qint64 at);
     void changeOne(const QString& number, const std::function<void(qint64 at, OrderStatus status)>& change);
     QString whereClause(const OrderFilter& filter, QVariantList& values) const;
     QSqlQuery run(const QString& statement, const QVariantList& values, bool writing) const;

@@ -3,6 +3,7 @@
 #include "BookEngines.h"
 #include "ProgramRun.h"
 #include "TestFiles.h"
+#include "orders/book/OrderBook.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -245,6 +246,47 @@ private slots:
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[1].startsWith("T-1 ") && lines[1].contains(", сумма "), lines[1]);
         QVERIFY2(lines[0].startsWith("T-2 ") && !lines[0].contains("сумма"), lines[0]);
+    }
+
+    // An order saved over by the window is still there in its history, beside its changes of status.
+    void historyShowsEverySavedVersionBesideTheStatuses_data() {
+        AddEngineColumn();
+        for (const QString& engine : kEngines) NewEngineRow(engine, "saved over");
+    }
+    void historyShowsEverySavedVersionBesideTheStatuses() {
+        QFETCH(QString, engine);
+        const QString book = NewBook(engine);
+        const ProgramRun added = Orders(book, {"add", "--customer", "Иванов", "--phone", "+7 900 000-00-00", "--width",
+                                               "2400", "--height", "2600", "--doors", "3", "--fill", "8"});
+        QCOMPARE(added.exitCode, 0);
+        const QString number = QString::fromUtf8(added.out.trimmed());
+        QCOMPARE(Orders(book, {"set-status", number, "Принят"}).exitCode, 0);
+        {
+            OrderBook desk(BookLocationFrom(book));
+            BookOrder order = desk.order(number);
+            order.customer = "Петров";
+            order.phone.clear();
+            order.inputs.WidthText = "1800";
+            order.inputs.DoorsText = "2";
+            order.total.reset();
+            desk.save(order);
+        }
+
+        const ProgramRun run = Orders(book, {"history", number});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines[0].contains("  Расчёт  "), lines[0]);
+        QVERIFY2(lines[1].contains("  версия 1: Профиль Н, без шлегеля, 2400 × 2600, дверей 3, средних рамок 0, "
+                                   "заполнение 8, заказчик «Иванов», телефон «+7 900 000-00-00», сумма "),
+                 lines[1]);
+        QVERIFY2(lines[2].contains("  Расчёт → Принят  "), lines[2]);
+        QVERIFY2(lines[3].contains("  версия 2: Профиль Н, без шлегеля, 1800 × 2600, дверей 2, средних рамок 0, "
+                                   "заполнение 8, заказчик «Петров»"),
+                 lines[3]);
+        QVERIFY2(!lines[3].contains("телефон") && !lines[3].contains("сумма"), lines[3]);
+        for (const QByteArray& line : lines) QVERIFY2(line.contains('@'), line);
     }
 
     // A name that would move the cursor or change colours reaches the terminal escaped.

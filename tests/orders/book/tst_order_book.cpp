@@ -370,6 +370,59 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(OrderNotFoundError, book.setStatus(QStringLiteral("0000-0000"), OrderStatus::Ready));
     }
 
+    // An overwrite can be undone: every save that changed the order's inputs, customer fields or
+    // total is a version of its own, with who saved it; a save that changed nothing adds none.
+    void everySavedVersionIsKeptWithWhoSavedIt_data() { EngineRows(); }
+    void everySavedVersionIsKeptWithWhoSavedIt() {
+        QFETCH(QString, engine);
+        const BookLocation location = BookLocationFrom(NewBook(engine));
+        OrderBook book(location);
+        BookOrder order = NewOrder(QStringLiteral("Иванов"), QStringLiteral("+7 900 000-00-00"));
+        order.inputs.WidthText = "2400";
+        order.inputs.FillWidth = 8;
+        order.total = 2799574;
+        book.add(order);
+        BookOrder other = NewOrder(QStringLiteral("Другой"));
+        book.add(other);
+
+        BookOrder overwritten = order;
+        overwritten.customer = QStringLiteral("Петров");
+        overwritten.address = QStringLiteral("ул. Садовая, 5");
+        overwritten.inputs.WidthText = "1800";
+        overwritten.inputs.FillWidth = 4;
+        overwritten.total = 1500000;
+        book.save(overwritten);
+        book.save(overwritten);
+        book.setStatus(order.number, OrderStatus::Accepted);
+        BookOrder repriced = book.order(order.number);
+        repriced.total = 1600000;
+        book.save(repriced);
+
+        const QList<OrderVersion> versions = OrderBook(location).versions(order.number);
+        QCOMPARE(versions.size(), 3);
+        QCOMPARE(versions[0].customer, QStringLiteral("Иванов"));
+        QCOMPARE(versions[0].phone, QStringLiteral("+7 900 000-00-00"));
+        QCOMPARE(versions[0].inputs.WidthText, "2400");
+        QCOMPARE(versions[0].inputs.FillWidth, 8);
+        QCOMPARE(versions[0].total, std::optional<qint64>(2799574));
+        QCOMPARE(versions[1].customer, QStringLiteral("Петров"));
+        QCOMPARE(versions[1].address, QStringLiteral("ул. Садовая, 5"));
+        QCOMPARE(versions[1].inputs.WidthText, "1800");
+        QCOMPARE(versions[1].inputs.ProfileText, order.inputs.ProfileText);
+        QCOMPARE(versions[2].total, std::optional<qint64>(1600000));
+        for (const OrderVersion& version : versions) {
+            QVERIFY(!version.user.isEmpty());
+            QVERIFY(!version.host.isEmpty());
+            QVERIFY(version.when.isValid());
+        }
+        QCOMPARE(book.versions(other.number).size(), 1);
+        QVERIFY_THROWS_EXCEPTION(OrderNotFoundError, book.versions(QStringLiteral("0000-0000")));
+
+        book.moveToBin(order.number);
+        book.emptyBin();
+        QCOMPARE(book.versions(other.number).size(), 1);
+    }
+
     void theBinKeepsDeletedOrdersUntilEmptied_data() { EngineRows(); }
     void theBinKeepsDeletedOrdersUntilEmptied() {
         QFETCH(QString, engine);
@@ -509,8 +562,16 @@ private slots:
         QCOMPARE(old.customer, QStringLiteral("Старый заказчик"));
         QCOMPARE(old.inputs.WidthText, "1200");
         QCOMPARE(old.total, std::nullopt);
+        QCOMPARE(old.version, 1);
+        // Its history starts with the version it had, by no one known.
+        const QList<OrderVersion> kept = book.versions(old.number);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept[0].customer, old.customer);
+        QCOMPARE(kept[0].inputs.WidthText, "1200");
+        QCOMPARE(kept[0].user, QString());
         old.total = 4200;
         book.save(old);
+        QCOMPARE(book.versions(old.number).size(), 2);
         BookOrder next = NewOrder(QStringLiteral("новый"));
         book.add(next);
         QCOMPARE(next.number, QDate::currentDate().toString(QStringLiteral("yyMM")) + QStringLiteral("-0001"));
