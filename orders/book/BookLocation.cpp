@@ -1,6 +1,7 @@
 #include "orders/book/BookLocation.h"
 
 #include "orders/book/BookError.h"
+#include "orders/book/ConnectionText.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -33,11 +34,10 @@ BookLocation PostgresLocation(const QString& connection) {
     const QByteArray utf8 = connection.toUtf8();
     std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(PQconninfoParse(utf8.constData(), &parseError),
                                                                          &PQconninfoFree);
+    PQfreemem(parseError);  // it may quote the password
     if (!options) {
-        const QString why = parseError ? QString::fromUtf8(parseError).trimmed() : QStringLiteral("out of memory");
-        PQfreemem(parseError);
-        throw BookUnavailableError(QStringLiteral("the connection string cannot be read: ") + why,
-                                   QStringLiteral("строку подключения нельзя разобрать: ") + why);
+        const UnreadableConnection why = WhyConnectionIsUnreadable(connection);
+        throw BookUnavailableError(why.english, why.russian);
     }
     BookLocation location;
     location.engine = BookEngine::Postgres;

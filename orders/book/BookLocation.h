@@ -16,7 +16,7 @@ struct BookLocation {
 // The book a --database value names. A value with '=' or a postgres:// or postgresql:// URI is a
 // libpq connection string; a bare word (letters, digits, '_', '-', '.' without a file extension)
 // is a libpq service name; anything else is a SQLite file. Throws BookError for a connection
-// string libpq cannot parse.
+// string libpq cannot parse, saying what is wrong without any part that may hold a password.
 BookLocation BookLocationFrom(const QString& database);
 
 // The --database value when given, else KORVENA_DATABASE when set, else the SQLite book in the

@@ -121,6 +121,10 @@ private slots:
                                            "or Отменён, not 'Продан'";
         QTest::newRow("one of two numbers unknown") << QStringList{"set-status", "A-1", "Z-9", "Готов"} << 1
                                                     << "korvena-orders: no order numbered Z-9 in the book";
+        QTest::newRow("a connection string with a space in its password")
+            << QStringList{"--database", "host=localhost user=anna password=se cret2", "list"} << 2
+            << "korvena-orders: the connection string cannot be read: a word without \"=\" follows the password; "
+               "a value with spaces is written in single quotes: host=localhost user=anna password=*** ***";
         QTest::newRow("a text file for a book")
             << QStringList{"--database", "NOTES", "list"} << 2
             << "korvena-orders: cannot open the order book NOTES: not an order book";

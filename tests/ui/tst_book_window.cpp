@@ -248,6 +248,16 @@ private slots:
         }
     }
 
+    // The connection is typed in the window's own field; its message keeps the password hidden.
+    void aBrokenConnectionStringShowsNoPassword() {
+        BookWindow& window = OpenWindow(NewBook("sqlite"));
+        window.Database->setText("host=localhost user=anna password=se cret2");
+        window.ConnectButton->click();
+        QVERIFY(window.Problem->isVisible());
+        QVERIFY2(window.Problem->text().contains("password=*** ***"), qPrintable(window.Problem->text()));
+        QVERIFY2(!window.Problem->text().contains("cret2"), qPrintable(window.Problem->text()));
+    }
+
     // The window says why, the main window goes on calculating and the new order's dialog keeps
     // what was typed until the book can take it.
     void aBookThatCannotBeOpenedLosesNothing_data() {

@@ -193,6 +193,38 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(BookUnavailableError, BookLocationFrom(QStringLiteral("host='unclosed")));
     }
 
+    // libpq's own words quote the word or the URI it stumbles on, password and all.
+    void aBrokenConnectionStringsMessageHidesThePassword_data() {
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("shown");  // a part of both messages
+        QTest::newRow("bad percent code in a URI's password") << "postgresql://anna:LEAK4%ZZ@localhost/orders"
+                                                              << "postgresql://anna:***@localhost/orders";
+        QTest::newRow("unclosed IPv6 address after a password") << "postgresql://anna:LEAK6@[::1/orders"
+                                                                << "postgresql://anna:***@[::1/orders";
+        QTest::newRow("password in a URI's query") << "postgresql://localhost/orders?password=LEAK&user"
+                                                   << "password=***&***";
+        QTest::newRow("a space in a password") << "host=localhost user=anna password=se cret2"
+                                               << "host=localhost user=anna password=*** ***";
+        QTest::newRow("unclosed quote of a password") << "host=localhost password='LEAK x"
+                                                      << "password='***";
+        QTest::newRow("misspelt password") << "host=localhost pasword=LEAK"
+                                           << "unknown option \"pasword\"";
+    }
+
+    void aBrokenConnectionStringsMessageHidesThePassword() {
+        QFETCH(QString, database);
+        QFETCH(QString, shown);
+        try {
+            BookLocationFrom(database);
+            QFAIL("a broken connection string was taken");
+        } catch (const BookUnavailableError& error) {
+            for (const QString& message : {error.english(), error.russian()})
+                for (const char* secret : {"LEAK", "ZZ", "cret2", "=se"})
+                    QVERIFY2(!message.contains(QLatin1String(secret)), qPrintable(message));
+            QVERIFY2(error.english().contains(shown), qPrintable(error.english()));
+        }
+    }
+
     // The user's own book is made on first use, readable by the user alone.
     void theDefaultBookIsTheUsersAlone() {
         qputenv("XDG_DATA_HOME", QFile::encodeName(BookFolder() + QStringLiteral("/data")));
