@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -13,6 +14,8 @@ constexpr double kRowHeight = 17;
 constexpr double kTableTop = 150;
 constexpr double kSketchLeft = 560;
 constexpr double kPadding = 4;
+// Opaque, as printing systems turn a page with transparency into an image; under the text.
+const QColor kSampleColour(0xf2, 0xc6, 0xc6);
 
 struct Column {
     const char* title;
@@ -92,20 +95,21 @@ void DrawQuote(QPainter& painter, const Quote& quote) {
     double top = kTableTop + kRowHeight;
     for (const QuoteLine& line : quote.lines) {
         const PriceUnit unit = InfoOf(line.code).unit;
-        DrawRow(painter, top,
-                {QString::fromStdString(line.name),
-                 QString::fromStdString(DecimalText(line.quantity, QuantityDecimals(unit), ',')),
-                 QString::fromUtf8(UnitText(unit).data(), qsizetype(UnitText(unit).size())),
-                 QString::fromStdString(RoublesText(line.price)), QString::fromStdString(RoublesText(line.sum))});
+        DrawRow(
+            painter, top,
+            {QString::fromStdString(line.name), QString::fromStdString(PricedQuantityText(line, quote.wastePercent)),
+             QString::fromUtf8(UnitText(unit).data(), qsizetype(UnitText(unit).size())),
+             QString::fromStdString(RoublesText(line.price)), QString::fromStdString(RoublesText(line.sum))});
         top += kRowHeight;
     }
 
     top += 6;
     painter.setFont(PictureFont(11));
     if (quote.wastePercent > 0) {
-        painter.drawText(
-            QRectF(kMargin, top, TableWidth() - kPadding, kRowHeight + 2), Qt::AlignRight | Qt::AlignVCenter,
-            QStringLiteral("В профиле учтён отход %1 %").arg(QString::fromStdString(PercentText(quote.wastePercent))));
+        painter.drawText(QRectF(kMargin, top, TableWidth() - kPadding, kRowHeight + 2),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("В длине профиля учтён отход %1 %")
+                             .arg(QString::fromStdString(PercentText(quote.wastePercent))));
         top += kRowHeight + 2;
     }
     top = DrawTotal(painter, top, QStringLiteral("Сумма по позициям"), quote.subtotal);
@@ -123,6 +127,18 @@ void DrawQuote(QPainter& painter, const Quote& quote) {
     DrawTotal(painter, top + 4, QStringLiteral("Итого"), quote.total);
 }
 
+// A page priced from the example's prices goes to no customer by mistake: the word across it.
+void DrawSampleMark(QPainter& painter, const QRectF& canvas) {
+    painter.save();
+    painter.translate(canvas.center());
+    painter.rotate(-std::atan2(canvas.height(), canvas.width()) * 180 / M_PI);
+    painter.setPen(kSampleColour);
+    painter.setFont(PictureFont(150, true));
+    const double length = std::hypot(canvas.width(), canvas.height());
+    painter.drawText(QRectF(-length / 2, -100, length, 200), Qt::AlignCenter, QStringLiteral("ОБРАЗЕЦ"));
+    painter.restore();
+}
+
 }  // namespace
 
 QString RoublesString(Kopecks amount) {
@@ -133,6 +149,13 @@ void PaintQuotePage(QPainter& painter, const QRectF& area, const QuotePageConten
     painter.save();
     const QRectF canvas = BeginCanvas(painter, area);
     painter.fillRect(canvas, Qt::white);
+    const QRectF sketch(kSketchLeft, kTableTop, canvas.width() - kSketchLeft - kMargin,
+                        (canvas.width() - kSketchLeft - kMargin) * kCanvasHeight / kCanvasWidth);
+    PaintSketch(painter, sketch, content.sketch);
+    painter.setPen(QPen(Qt::black, 0.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(sketch);
+    if (content.sample) DrawSampleMark(painter, canvas);
     DrawHeading(painter, canvas, content.heading);
     if (content.quote) {
         DrawQuote(painter, *content.quote);
@@ -140,11 +163,5 @@ void PaintQuotePage(QPainter& painter, const QRectF& area, const QuotePageConten
         const QRectF table(kMargin, kTableTop, TableWidth(), 200);
         DrawMessage(painter, table, QStringLiteral("Смета не составлена"), content.whyNot);
     }
-    const QRectF sketch(kSketchLeft, kTableTop, canvas.width() - kSketchLeft - kMargin,
-                        (canvas.width() - kSketchLeft - kMargin) * kCanvasHeight / kCanvasWidth);
-    PaintSketch(painter, sketch, content.sketch);
-    painter.setPen(QPen(Qt::black, 0.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(sketch);
     painter.restore();
 }

@@ -26,7 +26,8 @@ struct QuotePageContent {
     QuoteHeading heading;
     SketchOrder sketch;
     std::optional<Quote> quote;
-    QString whyNot;  // why there is no quote, when there is none
+    QString whyNot;       // why there is no quote, when there is none
+    bool sample = false;  // priced from the example's prices: marked so across the page
 };
 
 void PaintQuotePage(QPainter& painter, const QRectF& area, const QuotePageContent& content);

@@ -34,6 +34,12 @@ std::optional<std::filesystem::path> ExamplePriceListPath(const std::filesystem:
     return std::nullopt;
 }
 
+bool IsExamplePriceList(const std::filesystem::path& path, const std::filesystem::path& programDir) {
+    const std::optional<std::filesystem::path> example = ExamplePriceListPath(programDir);
+    std::error_code error;
+    return example && std::filesystem::equivalent(path, *example, error);
+}
+
 std::optional<std::filesystem::path> DefaultPriceListPath(const std::filesystem::path& programDir) {
     if (const std::filesystem::path user = UserPriceListPath(); IsFile(user)) return user;
     return ExamplePriceListPath(programDir);

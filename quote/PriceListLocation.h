@@ -13,6 +13,9 @@ std::filesystem::path UserPriceListPath();
 // and in the build tree).
 std::optional<std::filesystem::path> ExamplePriceListPath(const std::filesystem::path& programDir);
 
+// Whether `path` is the example's file, however it is named.
+bool IsExamplePriceList(const std::filesystem::path& path, const std::filesystem::path& programDir);
+
 // The user's copy when it exists, else the example; nullopt when there is neither.
 std::optional<std::filesystem::path> DefaultPriceListPath(const std::filesystem::path& programDir);
 

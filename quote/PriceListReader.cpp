@@ -175,12 +175,14 @@ WorkshopPrices ReadWorkshopPricesFile(const std::string& path) {
 }
 
 WorkshopPrices ReadChosenWorkshopPrices(const std::string& chosenPath, const std::filesystem::path& programDir) {
-    if (!chosenPath.empty()) return ReadWorkshopPricesFile(chosenPath);
-    const std::optional<std::filesystem::path> path = DefaultPriceListPath(programDir);
+    std::optional<std::filesystem::path> path = chosenPath;
+    if (chosenPath.empty()) path = DefaultPriceListPath(programDir);
     if (!path) {
         const std::string user = UserPriceListPath().string();
         throw QuoteError("no price list: give --prices FILE, or put the workshop's prices in " + user,
                          "нет прайс-листа: укажите файл или положите цены мастерской в " + user);
     }
-    return ReadWorkshopPricesFile(path->string());
+    WorkshopPrices prices = ReadWorkshopPricesFile(path->string());
+    prices.example = IsExamplePriceList(*path, programDir);
+    return prices;
 }

@@ -17,5 +17,5 @@ WorkshopPrices ReadWorkshopPrices(std::istream& in, const std::string& fileName)
 WorkshopPrices ReadWorkshopPricesFile(const std::string& path);
 
 // The list at `chosenPath`, or when that is empty the user's own list, else the example installed
-// with the program in `programDir`. Throws QuoteError.
+// with the program in `programDir`, marked as the example when it is that. Throws QuoteError.
 WorkshopPrices ReadChosenWorkshopPrices(const std::string& chosenPath, const std::filesystem::path& programDir);

@@ -92,6 +92,14 @@ int QuantityDecimals(PriceUnit unit) {
     return 0;
 }
 
+std::string PricedQuantityText(const QuoteLine& line, std::int64_t wastePercent, char point) {
+    const int decimals = QuantityDecimals(InfoOf(line.code).unit);
+    if (!InfoOf(line.code).profile || wastePercent == 0) return DecimalText(line.quantity, decimals, point);
+    // Hundredths of a percent: the length with the waste is exact in four more decimals.
+    const WideAmount priced = WideAmount(line.quantity) * (kHundredPercent + wastePercent);
+    return DecimalText(CheckedQuantity(priced), decimals + 4, point);
+}
+
 Quote MakeQuote(const WorkshopPrices& prices, const TOrderParams& order, const CutListFigures& figures) {
     QuoteBuilder quote(prices);
     quote.Add(PriceCode::GuideUpper, figures.upperGuide);

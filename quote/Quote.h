@@ -23,6 +23,11 @@ struct QuoteLine {
 // The quantity's decimals in its unit: millimetres are thousandths of a metre, and so on.
 int QuantityDecimals(PriceUnit unit);
 
+// The quantity the line's sum is priced by, exactly, in its unit: a profile's length with the
+// waste added (1840 mm and 5 % is "1,932"), any other line's quantity as it is. Times the price,
+// rounded half up, it gives the line's sum to the kopeck.
+std::string PricedQuantityText(const QuoteLine& line, std::int64_t wastePercent, char point = ',');
+
 struct Quote {
     std::vector<QuoteLine> lines;
     Kopecks subtotal = 0;

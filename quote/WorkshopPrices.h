@@ -17,6 +17,7 @@ struct PriceItem {
 
 struct WorkshopPrices {
     std::string fileName;  // as the messages name it
+    bool example = false;  // the example installed with the program, whose prices are no one's
     std::array<std::optional<PriceItem>, kPriceCodeCount> items;
     // The settings, percentages in hundredths; 0 when the file does not give them.
     std::int64_t wastePercent = 0;

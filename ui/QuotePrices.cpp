@@ -10,10 +10,13 @@
 
 namespace {
 
+std::filesystem::path ProgramDir() {
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
+
 QString PathToUse(const QString& chosenPath) {
     if (!chosenPath.isEmpty()) return chosenPath;
-    const std::filesystem::path programDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    if (const auto path = DefaultPriceListPath(programDir)) return QFile::decodeName(path->string().c_str());
+    if (const auto path = DefaultPriceListPath(ProgramDir())) return QFile::decodeName(path->string().c_str());
     const QString user = QFile::decodeName(UserPriceListPath().string().c_str());
     throw QuoteError(
         "no price list",
@@ -31,5 +34,6 @@ const WorkshopPrices& QuotePrices::prices(const QString& chosenPath) {
     modified_ = file.lastModified();
     size_ = file.size();
     prices_ = ReadWorkshopPricesFile(QFile::encodeName(path).toStdString());
+    prices_->example = IsExamplePriceList(QFile::encodeName(path).toStdString(), ProgramDir());
     return *prices_;
 }

@@ -89,10 +89,14 @@ QuoteTab::QuoteTab(QWidget* parent) : QWidget(parent) {
     Message->setWordWrap(true);
     Message->setStyleSheet(QStringLiteral("color: #b01010"));
     Message->hide();
+    ExampleNote = new QLabel(QStringLiteral("Цены из примера — укажите свой прайс-лист"));
+    ExampleNote->setStyleSheet(QStringLiteral("color: #b01010; font-weight: bold"));
+    ExampleNote->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(pricesRow);
     layout->addLayout(headingRow);
+    layout->addWidget(ExampleNote);
     layout->addWidget(Message);
     layout->addWidget(Table, 1);
     layout->addWidget(Totals);
@@ -161,13 +165,16 @@ void QuoteTab::ChoosePricesClick() {
 
 void QuoteTab::Refresh() {
     stale_ = false;
+    content_.sample = false;
     try {
         const WorkshopPrices& prices = prices_.prices(PricesPath->text());
+        content_.sample = prices.example;
         const SketchOrder& order = content_.sketch;
         ShowQuote(MakeQuote(prices, order.order, FiguresOf(order.order, order.results)));
     } catch (const QuoteError& error) {
         ShowFailure(QString::fromStdString(error.russian()));
     }
+    if (ExampleNote->isHidden() == content_.sample) ExampleNote->setVisible(content_.sample);
 }
 
 void QuoteTab::ShowQuote(const Quote& quote) {
@@ -181,7 +188,7 @@ void QuoteTab::ShowQuote(const Quote& quote) {
         const QuoteLine& line = quote.lines[std::size_t(row)];
         const PriceUnit unit = InfoOf(line.code).unit;
         SetCell(*Table, row, 0, QString::fromStdString(line.name));
-        SetCell(*Table, row, 1, Text(DecimalText(line.quantity, QuantityDecimals(unit), ',')), Qt::AlignRight);
+        SetCell(*Table, row, 1, Text(PricedQuantityText(line, quote.wastePercent)), Qt::AlignRight);
         SetCell(*Table, row, 2, Text(UnitText(unit)));
         SetCell(*Table, row, 3, Text(RoublesText(line.price)), Qt::AlignRight);
         SetCell(*Table, row, 4, Text(RoublesText(line.sum)), Qt::AlignRight);
@@ -189,7 +196,7 @@ void QuoteTab::ShowQuote(const Quote& quote) {
     Table->setUpdatesEnabled(true);
     QStringList totals;
     if (quote.wastePercent > 0)
-        totals << QStringLiteral("В профиле учтён отход %1 %").arg(Text(PercentText(quote.wastePercent)));
+        totals << QStringLiteral("В длине профиля учтён отход %1 %").arg(Text(PercentText(quote.wastePercent)));
     totals << QStringLiteral("Сумма по позициям: %1").arg(RoublesString(quote.subtotal));
     if (quote.markupPercent > 0) totals << PercentLine("Наценка", quote.markupPercent, quote.markup);
     if (quote.discountPercent > 0) totals << PercentLine("Скидка", quote.discountPercent, quote.discount);

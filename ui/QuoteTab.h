@@ -43,6 +43,7 @@ public:
     QLabel* Totals = nullptr;
     QLabel* Total = nullptr;
     QLabel* Message = nullptr;
+    QLabel* ExampleNote = nullptr;  // shown while the prices are the example's
 
 signals:
     // The table has been painted with the current quote: benchmarks and tests wait for it.

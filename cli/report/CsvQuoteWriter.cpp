@@ -7,8 +7,9 @@
 
 namespace {
 
-constexpr std::string_view kColumns[] = {"line",          "id",          "code", "name", "quantity", "unit",
-                                         "price_kopecks", "sum_kopecks", "error"};
+// priced_quantity came later than the rest: last, so that the others keep their places.
+constexpr std::string_view kColumns[] = {"line",          "id",          "code",  "name",           "quantity", "unit",
+                                         "price_kopecks", "sum_kopecks", "error", "priced_quantity"};
 
 class CsvQuoteWriter : public QuoteWriter {
 public:
@@ -27,6 +28,7 @@ public:
             Field(out, std::to_string(line.price));
             Field(out, std::to_string(line.sum));
             Field(out, "");
+            Field(out, PricedQuantityText(line, quote.wastePercent, csv_.spreadsheet() ? ',' : '.'));
             EndRow(out);
         }
         const std::pair<std::string_view, Kopecks> totals[] = {{"subtotal", quote.subtotal},
@@ -38,7 +40,7 @@ public:
             Field(out, code);
             csv_.Empty(out, 4);  // name, quantity, unit, price
             Field(out, std::to_string(sum));
-            Field(out, "");
+            csv_.Empty(out, 2);  // error, priced quantity
             EndRow(out);
         }
     }
@@ -47,6 +49,7 @@ public:
         Start(out, order);
         csv_.Empty(out, 6);  // code to sum
         Field(out, WithFormulaGuard(failure.english));
+        Field(out, "");
         EndRow(out);
     }
 

@@ -13,6 +13,10 @@ Json Quantity(const QuoteLine& line) {
     return Json::parse(DecimalText(line.quantity, QuantityDecimals(InfoOf(line.code).unit)));
 }
 
+Json PricedQuantity(const QuoteLine& line, std::int64_t wastePercent) {
+    return Json::parse(PricedQuantityText(line, wastePercent, '.'));
+}
+
 Json Start(const QuotedOrder& order) {
     Json answer = Json::object();
     if (order.line > 0) answer["line"] = order.line;
@@ -34,6 +38,7 @@ public:
             lines.push_back({{"code", InfoOf(line.code).code},
                              {"name", line.name},
                              {"quantity", Quantity(line)},
+                             {"priced_quantity", PricedQuantity(line, quote.wastePercent)},
                              {"unit", UnitText(InfoOf(line.code).unit)},
                              {"price_kopecks", line.price},
                              {"sum_kopecks", line.sum}});

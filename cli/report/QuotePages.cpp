@@ -23,7 +23,7 @@ PagePainter QuotePagePainter(const QuotePageContent& content) {
 }
 
 QuotePageContent PageFor(const QuoteHeading& heading, const QString& id) {
-    QuotePageContent content{heading, {}, std::nullopt, {}};
+    QuotePageContent content{heading, {}, std::nullopt, {}, false};
     content.heading.orderId = id;
     content.sketch.orderId = id;
     return content;
@@ -33,6 +33,7 @@ QuotePageContent PageFor(const QuoteHeading& heading, const QString& id) {
 std::optional<std::string> AddPage(std::vector<QuotePageContent>& pages, const QuoteHeading& heading,
                                    const WorkshopPrices& prices, const TOrderParams& order, const QString& id) {
     QuotePageContent content = PageFor(heading, id);
+    content.sample = prices.example;
     content.sketch.order = order;
     content.sketch.results = CalculateDoorSet(order);
     std::variant<Quote, QuoteFailure> quote = QuoteOrder(prices, order);

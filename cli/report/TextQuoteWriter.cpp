@@ -14,11 +14,11 @@ public:
         Line(out, "СМЕТА");
         for (const QuoteLine& line : quote.lines) {
             const PriceUnit unit = InfoOf(line.code).unit;
-            Line(out, OneLine(line.name) + ": " + DecimalText(line.quantity, QuantityDecimals(unit), ',') + " " +
+            Line(out, OneLine(line.name) + ": " + PricedQuantityText(line, quote.wastePercent) + " " +
                           std::string(UnitText(unit)) + " × " + RoublesText(line.price) + " = " +
                           RoublesText(line.sum) + kRoubles);
         }
-        if (quote.wastePercent > 0) Line(out, "В профиле учтён отход " + PercentText(quote.wastePercent) + " %");
+        if (quote.wastePercent > 0) Line(out, "В длине профиля учтён отход " + PercentText(quote.wastePercent) + " %");
         Line(out, "Сумма по позициям: " + RoublesText(quote.subtotal) + kRoubles);
         if (quote.markupPercent > 0)
             Line(out, "Наценка " + PercentText(quote.markupPercent) + " %: " + RoublesText(quote.markup) + kRoubles);

@@ -57,6 +57,30 @@ ProgramRun RunReport(const QStringList& arguments) {
     return RunProgram(REPORT_COMMAND, arguments, {}, EnvironmentWithoutDisplay());
 }
 
+// The letters drawn large on the first page, left to right: a word written across it.
+QString LargeLetters(const QString& pdf) {
+    QList<PdfWord> letters;
+    for (const PdfWord& word : PdfWords(pdf))
+        if (word.page == 1 && word.box.height() > 30) letters << word;
+    std::sort(letters.begin(), letters.end(),
+              [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+    QString text;
+    for (const PdfWord& letter : letters) text += letter.text;
+    return text;
+}
+
+// "1,93305" (or "1.93305") times a price in kopecks ("333,33" or "33333"), rounded half up as an
+// accountant does, against the sum written beside them.
+bool MultipliesOut(QString quantity, QString price, QString sum) {
+    quantity.replace('.', ',');
+    const qsizetype point = quantity.indexOf(',');
+    qint64 scale = 1;
+    for (qsizetype i = point < 0 ? quantity.size() : point + 1; i < quantity.size(); ++i) scale *= 10;
+    const qint64 digits = quantity.remove(',').toLongLong();
+    const auto kopecks = [](QString text) { return text.remove(' ').remove(',').toLongLong(); };
+    return (2 * digits * kopecks(price) + scale) / (2 * scale) == kopecks(sum);
+}
+
 }  // namespace
 
 class TestQuoteCommand : public QObject {
@@ -92,21 +116,65 @@ private slots:
         QCOMPARE(answer["total_kopecks"].toInteger(), 1341127);
         QCOMPARE(answer["lines"].toArray().size(), 9);
         QVERIFY(
-            run.out.contains("{\"code\":\"seal\",\"name\":\"Уплотнитель\",\"quantity\":13.235,\"unit\":\"м\","
-                             "\"price_kopecks\":300,\"sum_kopecks\":3971}"));
+            run.out.contains("{\"code\":\"seal\",\"name\":\"Уплотнитель\",\"quantity\":13.235,"
+                             "\"priced_quantity\":13.235,\"unit\":\"м\",\"price_kopecks\":300,\"sum_kopecks\":3971}"));
     }
 
     void oneOrderAsCsvForASpreadsheet() {
         const ProgramRun run = RunReport({"--quote", "--prices", prices_, "--format", "csv", "--spreadsheet"});
         QCOMPARE(run.exitCode, 0);
         const QList<QByteArray> rows = run.out.split('\n');
-        QCOMPARE(rows[0], "\xEF\xBB\xBFline;id;code;name;quantity;unit;price_kopecks;sum_kopecks;error");
-        QCOMPARE(rows[6], ";;fill_4;Стекло;2,688;м²;100000;268800;");
-        QCOMPARE(rows.mid(10), (QList<QByteArray>{";;subtotal;;;;;1338611;", ";;markup;;;;;16063;",
-                                                  ";;discount;;;;;13547;", ";;total;;;;;1341127;", ""}));
+        QCOMPARE(rows[0],
+                 "\xEF\xBB\xBFline;id;code;name;quantity;unit;price_kopecks;sum_kopecks;error;priced_quantity");
+        QCOMPARE(rows[6], ";;fill_4;Стекло;2,688;м²;100000;268800;;2,688");
+        QCOMPARE(rows.mid(10), (QList<QByteArray>{";;subtotal;;;;;1338611;;", ";;markup;;;;;16063;;",
+                                                  ";;discount;;;;;13547;;", ";;total;;;;;1341127;;", ""}));
     }
 
     // Each order of the file is answered; one that is not read or makes no door holds its error.
+    // With waste on the profile, the quantity shown has it in, so that every line's quantity
+    // times its price is its sum; JSON and CSV keep "quantity" as the cut list's and add the
+    // quantity priced.
+    void everyLineMultipliesOut_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("line");  // quantity, price, sum
+        QTest::newRow("text") << "text"
+                              << R"(^.+: ([\d,]+) (?:м²|м|шт\.) × ([\d ,]+) = ([\d ,]+) руб\.$)";
+        QTest::newRow("json") << "json"
+                              << R"("priced_quantity":([\d.]+),[^}]*"price_kopecks":(\d+),"sum_kopecks":(\d+))";
+        QTest::newRow("csv") << "csv"
+                             << R"(^,,\w+,[^,]*,[\d.]+,[^,]+,(\d+),(\d+),,([\d.]+)$)";
+        QTest::newRow("pdf")
+            << "pdf"
+            << R"(^\S.*?\s([\d,]+) (?:м²|м|шт\.)\s+(\d{1,3}(?: \d{3})*,\d\d)\s+(\d{1,3}(?: \d{3})*,\d\d)(?:\s|$))";
+    }
+
+    void everyLineMultipliesOut() {
+        QFETCH(QString, format);
+        QFETCH(QString, line);
+        const QString prices = dir_.filePath("prices with waste.csv");
+        WriteFile(prices, kPrices + "waste_percent;;%;7,25\n");
+        const QString pdf = dir_.filePath("multiplied.pdf");
+        const QStringList common{"--prices", prices, "--width", "1841", "--height", "2377", "--doors", "3"};
+        const ProgramRun run = RunReport(
+            common + (format == "pdf" ? QStringList{"--quote-pdf", pdf} : QStringList{"--quote", "--format", format}));
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines =
+            format == "pdf" ? PdfLayoutLines(pdf) : QString::fromUtf8(run.out).split(QRegularExpression("\r?\n"));
+        const QRegularExpression pattern(line);
+        int checked = 0;
+        for (const QString& text : lines) {
+            for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) {
+                const bool csv = format == "csv";
+                const QString quantity = match.captured(csv ? 3 : 1);
+                const QString price = match.captured(csv ? 1 : 2), sum = match.captured(csv ? 2 : 3);
+                QVERIFY2(MultipliesOut(quantity, price, sum), qPrintable(text));
+                ++checked;
+            }
+        }
+        QCOMPARE(checked, 9);
+    }
+
     void orderFileAnswersEveryOrder_data() {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QList<QByteArray>>("answers");  // what each answer starts with
@@ -190,6 +258,28 @@ private slots:
         QFile::remove(userList);
         QCOMPARE(QJsonDocument::fromJson(own.out).object()["total_kopecks"].toInteger(), 1341127);
         QVERIFY(QJsonDocument::fromJson(example.out).object()["total_kopecks"].toInteger() != 1341127);
+    }
+
+    // A page priced from the example installed is no one's quote: it says so across it.
+    void aPagePricedFromTheExampleIsMarkedAsASample_data() {
+        QTest::addColumn<QString>("prices");
+        QTest::addColumn<QString>("mark");
+        const QString example = QFileInfo(REPORT_COMMAND).dir().filePath("../share/korvena/prices.csv");
+        QTest::newRow("the example, as no list is chosen") << QString() << "ОБРАЗЕЦ";
+        QTest::newRow("the example, chosen by its name") << example << "ОБРАЗЕЦ";
+        QTest::newRow("the workshop's own list") << "OWN" << QString();
+    }
+
+    void aPagePricedFromTheExampleIsMarkedAsASample() {
+        QFETCH(QString, prices);
+        QFETCH(QString, mark);
+        QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/korvena/prices.csv"));
+        const QString pdf = dir_.filePath("sample.pdf");
+        QStringList arguments{"--quote-pdf", pdf};
+        if (!prices.isEmpty()) arguments << "--prices" << (prices == "OWN" ? prices_ : prices);
+        QCOMPARE(RunReport(arguments).exitCode, 0);
+        QCOMPARE(LargeLetters(pdf), mark);
+        QVERIFY(PdfLayoutLines(pdf).join('\n').contains("Итого: "));
     }
 
     void customersPagesHoldEachOrdersTotal() {

@@ -9,6 +9,7 @@
 
 Q_DECLARE_METATYPE(TOrderParams)
 Q_DECLARE_METATYPE(std::optional<PriceCode>)
+Q_DECLARE_METATYPE(PriceCode)
 
 namespace {
 
@@ -35,6 +36,16 @@ QStringList Lines(const Quote& quote) {
                      .arg(line.quantity)
                      .arg(line.sum);
     return lines;
+}
+
+// The kopecks a written quantity comes to at a price, rounded half up as an accountant does.
+Kopecks TimesPrice(const QString& quantity, Kopecks price) {
+    const qsizetype point = quantity.indexOf(',');
+    const int decimals = point < 0 ? 0 : int(quantity.size() - point - 1);
+    const qint64 digits = QString(quantity).remove(',').toLongLong();
+    qint64 scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    return Kopecks((2 * digits * price + scale) / (2 * scale));
 }
 
 Quote QuoteOf(const WorkshopPrices& prices, const TOrderParams& order) {
@@ -114,6 +125,57 @@ private slots:
         const Quote quote = QuoteOf(prices, order);
         QCOMPARE(Lines(quote), lines);
         QCOMPARE((QList<Kopecks>{quote.subtotal, quote.markup, quote.discount, quote.total}), totals);
+    }
+
+    void pricedQuantityHasTheWasteInIt_data() {
+        QTest::addColumn<PriceCode>("code");
+        QTest::addColumn<qint64>("quantity");
+        QTest::addColumn<qint64>("waste");
+        QTest::addColumn<QString>("priced");
+
+        QTest::newRow("1,84 m and 5 %") << PriceCode::GuideUpper << 1840ll << 500ll << "1,932";
+        QTest::newRow("a length that is not whole millimetres with it")
+            << PriceCode::FrameUpper << 1841ll << 500ll << "1,93305";
+        QTest::newRow("hundredths of a percent") << PriceCode::VerticalH << 2283ll << 350ll << "2,362905";
+        QTest::newRow("no waste") << PriceCode::GuideLower << 1200ll << 0ll << "1,2";
+        QTest::newRow("seal is not cut from profile bars") << PriceCode::Seal << 13235ll << 500ll << "13,235";
+        QTest::newRow("a fill") << PriceCode::Fill4 << 2688000ll << 500ll << "2,688";
+        QTest::newRow("pieces") << PriceCode::WheelSet << 3ll << 500ll << "3";
+    }
+
+    void pricedQuantityHasTheWasteInIt() {
+        QFETCH(PriceCode, code);
+        QFETCH(qint64, quantity);
+        QFETCH(qint64, waste);
+        QFETCH(QString, priced);
+        QCOMPARE(QString::fromStdString(PricedQuantityText(QuoteLine{code, "name", quantity, 0, 0}, waste)), priced);
+    }
+
+    // Whatever the sizes and the waste, a reader who multiplies a line's quantity by its price gets
+    // its sum.
+    void everyLineMultipliesOut_data() {
+        QTest::addColumn<TOrderParams>("order");
+        QTest::addColumn<qint64>("waste");
+        QTest::newRow("the window's order, 5 %") << DefaultOrder() << 500ll;
+        QTest::newRow("three doors, 3,5 %") << MakeOrder(kProfileS, true, 2400, 2600, 3, 2, 10) << 350ll;
+        QTest::newRow("odd sizes, 7,25 %") << MakeOrder(kProfileH, false, 1841, 2377, 2, 1, 8) << 725ll;
+        QTest::newRow("four doors, 12 %") << MakeOrder(kProfileH, true, 3333, 2711, 4, 3, 4) << 1200ll;
+    }
+
+    void everyLineMultipliesOut() {
+        QFETCH(TOrderParams, order);
+        QFETCH(qint64, waste);
+        WorkshopPrices prices = SmallPriceList();
+        prices.wastePercent = waste;
+        const Quote quote = QuoteOf(prices, order);
+        for (const QuoteLine& line : quote.lines) {
+            const QString priced = QString::fromStdString(PricedQuantityText(line, quote.wastePercent));
+            QVERIFY2(TimesPrice(priced, line.price) == line.sum,
+                     qPrintable(QStringLiteral("%1: %2 × %3 ≠ %4")
+                                    .arg(QString::fromUtf8(InfoOf(line.code).code), priced)
+                                    .arg(line.price)
+                                    .arg(line.sum)));
+        }
     }
 
     void noQuote_data() {
