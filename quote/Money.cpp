@@ -3,6 +3,7 @@
 #include "quote/QuoteError.h"
 
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -22,8 +23,23 @@ bool IsDigit(char c) {
 
 std::string_view Trimmed(std::string_view text) {
     while (std::size_t length = SpaceLength(text)) text.remove_prefix(length);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    while (text.ends_with("\xC2\xA0")) text.remove_suffix(2);
+    while (true) {
+        if (text.ends_with(' ')) text.remove_suffix(1);
+        else if (text.ends_with("\xC2\xA0")) text.remove_suffix(2);
+        else if (text.ends_with("\xE2\x80\xAF")) text.remove_suffix(3);
+        else return text;
+    }
+}
+
+// The text without the mark at its end, when it ends with one of those the cell may carry.
+std::string_view WithoutMark(std::string_view text, AmountMark mark) {
+    static constexpr std::string_view kCurrency[] = {"руб.", "р.", "₽"};
+    static constexpr std::string_view kPercent[] = {"%"};
+    const std::span<const std::string_view> marks = mark == AmountMark::Currency  ? std::span(kCurrency)
+                                                    : mark == AmountMark::Percent ? std::span(kPercent)
+                                                                                  : std::span<const std::string_view>();
+    for (const std::string_view end : marks)
+        if (text.ends_with(end)) return Trimmed(text.substr(0, text.size() - end.size()));
     return text;
 }
 
@@ -72,8 +88,8 @@ Kopecks CheckedKopecks(WideAmount amount) {
     return Kopecks(amount);
 }
 
-ParsedAmount ParseHundredths(std::string_view text) {
-    text = Trimmed(text);
+ParsedAmount ParseHundredths(std::string_view text, AmountMark mark) {
+    text = WithoutMark(Trimmed(text), mark);
     bool negative = false;
     if (text.starts_with('-') || text.starts_with('+')) {
         negative = text.front() == '-';

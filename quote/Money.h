@@ -28,9 +28,13 @@ struct ParsedAmount {
     std::optional<AmountProblem> problem;
 };
 
+// The mark a spreadsheet writes after the number of a currency or a percent cell.
+enum class AmountMark { None, Currency, Percent };
+
 // "1 234,56", "1234.5", "15": a decimal comma or point, spaces (also no-break ones) between
-// groups of three digits, at most two decimals. Text is UTF-8.
-ParsedAmount ParseHundredths(std::string_view text);
+// groups of three digits, at most two decimals. With Currency the number may be followed by
+// "р.", "руб." or "₽" ("450,00 р.", "1 200 ₽"), with Percent by "%" ("7,5%"). Text is UTF-8.
+ParsedAmount ParseHundredths(std::string_view text, AmountMark mark = AmountMark::None);
 
 // "1 234,56": roubles with a decimal comma and a space between thousands, as a Russian reader
 // expects a sum written.

@@ -109,7 +109,8 @@ private:
         const std::optional<SettingCode> setting = SettingCodeNamed(code);
         if (!item && !setting) Refuse("unknown code '" + code + "'", "неизвестный код «" + code + "»");
         NoteOnce(code);
-        const std::int64_t value = Amount(code);
+        const bool percent = setting && *setting != SettingCode::MinimumSet;
+        const std::int64_t value = Amount(code, percent ? AmountMark::Percent : AmountMark::Currency);
         if (item) {
             const std::string name = Field(kName);
             prices_.items[std::size_t(*item)] = PriceItem{name.empty() ? code : name, value};
@@ -134,9 +135,9 @@ private:
         seen_.emplace_back(code, row_.line);
     }
 
-    std::int64_t Amount(const std::string& code) const {
+    std::int64_t Amount(const std::string& code, AmountMark mark) const {
         const std::string text = Field(kPrice);
-        const ParsedAmount amount = ParseHundredths(text);
+        const ParsedAmount amount = ParseHundredths(text, mark);
         if (!amount.problem) return amount.hundredths;
         switch (*amount.problem) {
         case AmountProblem::Negative:

@@ -63,8 +63,8 @@ private slots:
                                             << "prices.csv:4: the code 'guide_upper' is given twice, first on line 2";
         QTest::newRow("an unknown code") << QByteArray("code,price\n\nguide_middle,1\n")
                                          << "prices.csv:3: unknown code 'guide_middle'";
-        QTest::newRow("a price that is not a number") << QByteArray("code,price\nseal,12 руб.\n")
-                                                      << "prices.csv:2: the value '12 руб.' of 'seal' is not a number";
+        QTest::newRow("a price that is not a number")
+            << QByteArray("code,price\nseal,12 $\n") << "prices.csv:2: the value '12 $' of 'seal' is not a number";
         QTest::newRow("thousands grouped wrongly") << QByteArray("code;price\nseal;1 23,00\n")
                                                    << "prices.csv:2: the value '1 23,00' of 'seal' is not a number";
         QTest::newRow("an empty price") << QByteArray("code,price\nseal\n")
@@ -87,6 +87,49 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QString, read);
         QCOMPARE(Read(file), read);
+    }
+
+    // A spreadsheet saves currency and percent cells with their mark: a price may end in a
+    // currency's, a percentage in %, and nothing else.
+    void spreadsheetMarks_data() {
+        QTest::addColumn<QByteArray>("guide");
+        QTest::addColumn<QByteArray>("waste");
+        QTest::addColumn<QString>("read");
+
+        const QByteArray nbsp = "\xC2\xA0";
+        QTest::newRow("р. and %") << QByteArray("450,00 р.") << QByteArray("7%") << "guide:45000 waste 700 minimum 0";
+        QTest::newRow("руб. and a decimal percent")
+            << QByteArray("450,00 руб.") << QByteArray("7,5%") << "guide:45000 waste 750 minimum 0";
+        QTest::newRow("₽ after thousands, % after a space")
+            << QByteArray("1 200 ₽") << QByteArray("7,5 %") << "guide:120000 waste 750 minimum 0";
+        QTest::newRow("no-break spaces, as a spreadsheet writes them") << "1" + nbsp + "200,00" + nbsp + "₽"
+                                                                       << "5" + nbsp + "%"
+                                                                       << "guide:120000 waste 500 minimum 0";
+        QTest::newRow("the mark against the number")
+            << QByteArray("450р.") << QByteArray("5 ") << "guide:45000 waste 500 minimum 0";
+
+        const QString notANumber = "prices.csv:%1: the value '%2' of '%3' is not a number";
+        QTest::newRow("% after a price") << QByteArray("450 %") << QByteArray("5")
+                                         << notANumber.arg(2).arg("450 %", "guide_upper");
+        QTest::newRow("a currency after a percentage")
+            << QByteArray("450") << QByteArray("5 р.") << notANumber.arg(3).arg("5 р.", "waste_percent");
+        QTest::newRow("the mark before the number")
+            << QByteArray("₽ 450") << QByteArray("5") << notANumber.arg(2).arg("₽ 450", "guide_upper");
+        QTest::newRow("two marks") << QByteArray("450 р. р.") << QByteArray("5")
+                                   << notANumber.arg(2).arg("450 р. р.", "guide_upper");
+        QTest::newRow("another currency")
+            << QByteArray("450 руб") << QByteArray("5") << notANumber.arg(2).arg("450 руб", "guide_upper");
+        QTest::newRow("a mark alone") << QByteArray("р.") << QByteArray("5")
+                                      << notANumber.arg(2).arg("р.", "guide_upper");
+        QTest::newRow("a negative price with its mark")
+            << QByteArray("-450 р.") << QByteArray("5") << "prices.csv:2: the value of 'guide_upper' is negative";
+    }
+
+    void spreadsheetMarks() {
+        QFETCH(QByteArray, guide);
+        QFETCH(QByteArray, waste);
+        QFETCH(QString, read);
+        QCOMPARE(Read("code;name;price\nguide_upper;guide;" + guide + "\nwaste_percent;;" + waste + "\n"), read);
     }
 };
 
