@@ -398,8 +398,11 @@ void OrderBook::addAll(QList<BookOrder>& orders, const std::function<void(int)>&
     {
         Writing writing(*this);
         QHash<QString, qint64> nextSerials;
+        // Orders entered together are entered at one moment, so that the list keeps them in the
+        // order of their numbers, as it showed them where they came from.
+        const QDateTime now = QDateTime::currentDateTime();
         for (int i = 0; i < added.size(); ++i) {
-            addInTransaction(added[i], nextSerials);
+            addInTransaction(added[i], now, nextSerials);
             if (progress) progress(i + 1);
         }
         writing.commit();
@@ -420,8 +423,7 @@ QString OrderBook::nextNumber(const QDateTime& when, QHash<QString, qint64>& nex
     return month + u'-' + QStringLiteral("%1").arg(*next, 4, 10, QChar(u'0'));
 }
 
-void OrderBook::addInTransaction(BookOrder& order, QHash<QString, qint64>& nextSerials) {
-    const QDateTime now = QDateTime::currentDateTime();
+void OrderBook::addInTransaction(BookOrder& order, const QDateTime& now, QHash<QString, qint64>& nextSerials) {
     if (order.number.isEmpty() ||
         run(QStringLiteral("SELECT 1 FROM orders WHERE number = ?"), {order.number}, true).next())
         order.number = nextNumber(now, nextSerials);

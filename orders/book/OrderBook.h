@@ -82,7 +82,7 @@ private:
     bool connectionLost() const;
     void reconnectIfLost() const;
     QString nextNumber(const QDateTime& when, QHash<QString, qint64>& nextSerials) const;
-    void addInTransaction(BookOrder& order, QHash<QString, qint64>& nextSerials);
+    void addInTransaction(BookOrder& order, const QDateTime& now, QHash<QString, qint64>& nextSerials);
     void recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at);
     void recordVersion(const BookOrder& order, qint64 at);
     void changeOne(const QString& number, const std::function<void(qint64 at, OrderStatus status)>& change);

@@ -54,7 +54,7 @@ QVariant OrderListModel::data(const QModelIndex& index, int role) const {
     case Phone: return order.phone;
     case Opening: return Utf16(order.inputs.WidthText) + QStringLiteral(" × ") + Utf16(order.inputs.HeightText);
     case Doors: return Utf16(order.inputs.DoorsText);
-    case Fill: return order.inputs.FillWidth;
+    case Fill: return QStringLiteral("%1 мм").arg(order.inputs.FillWidth);
     case Status: return StatusName(order.status);
     case Total: return order.total ? QString::fromStdString(RoublesText(*order.total)) : QString();
     default: return {};

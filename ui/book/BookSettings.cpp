@@ -5,14 +5,14 @@
 
 BookWindowSettings LoadBookWindowSettings() {
     const QSettings store(QStringLiteral("Korvena"), QStringLiteral("Korvena"));
-    return {store.value("book/geometry").toByteArray(), store.value("book/columns").toByteArray(),
+    return {store.value("book/geometry").toByteArray(), store.value("book/columnsByHand").toByteArray(),
             store.value("book/database").toString()};
 }
 
 void SaveBookWindowSettings(const BookWindowSettings& settings) {
     QSettings store(QStringLiteral("Korvena"), QStringLiteral("Korvena"));
     store.setValue("book/geometry", settings.geometry);
-    store.setValue("book/columns", settings.columns);
+    store.setValue("book/columnsByHand", settings.columns);
     store.setValue("book/database", settings.database);
 }
 

@@ -8,8 +8,8 @@
 
 struct BookWindowSettings {
     QByteArray geometry;
-    QByteArray columns;
-    QString database;  // empty: KORVENA_DATABASE, else the user's own SQLite book
+    QByteArray columns;  // empty until the user sizes a column: until then they fit their contents
+    QString database;    // empty: KORVENA_DATABASE, else the user's own SQLite book
 };
 
 BookWindowSettings LoadBookWindowSettings();

@@ -80,8 +80,9 @@ BookWindow::BookWindow(BookHost& host, QWidget& mainWindow)
     BindEvents();
     mainWindow_.installEventFilter(this);
     ShowOpened();
+    connect(Orders->horizontalHeader(), &QHeaderView::sectionResized, this, &BookWindow::ColumnResized);
     connectBook();
-    if (model_ && !settings.columns.isEmpty()) Orders->horizontalHeader()->restoreState(settings.columns);
+    if (model_ && !settings.columns.isEmpty()) RestoreColumns(settings.columns);
 }
 
 BookWindow::~BookWindow() {
@@ -164,7 +165,7 @@ void BookWindow::BindEvents() {
 
 void BookWindow::connectBook() {
     // The columns as the user left them, kept over the new list; none before the first list.
-    const QByteArray columns = model_ ? Orders->horizontalHeader()->saveState() : QByteArray();
+    const QByteArray columns = model_ && columnsByHand_ ? Orders->horizontalHeader()->saveState() : QByteArray();
     Orders->setModel(nullptr);
     delete model_;
     model_ = nullptr;
@@ -187,8 +188,12 @@ void BookWindow::connectBook() {
     connect(model_, &OrderListModel::failed, this, &BookWindow::ShowProblem);
     connect(model_, &OrderListModel::modelAboutToBeReset, this, [this] { keptSelection_ = SelectedNumbers(); });
     connect(model_, &OrderListModel::rowsInserted, this, &BookWindow::SelectKept);
+    fittingColumns_ = true;
     Orders->setModel(model_);
-    if (!columns.isEmpty()) Orders->horizontalHeader()->restoreState(columns);
+    fittingColumns_ = false;
+    // After the view's own handler, so that the view knows the rows it sizes the columns by.
+    connect(model_, &OrderListModel::rowsInserted, this, &BookWindow::FitColumns);
+    if (!columns.isEmpty()) RestoreColumns(columns);
     connect(Orders->selectionModel(), &QItemSelectionModel::selectionChanged, this, &BookWindow::EnableCommands);
     FilterChange();
 }
@@ -375,6 +380,25 @@ void BookWindow::SelectKept(const QModelIndex&, int first, int last) {
                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+// The first page of a list sizes the columns to what they show, until the user sizes one.
+void BookWindow::FitColumns(const QModelIndex&, int first) {
+    if (first != 0 || columnsByHand_) return;
+    fittingColumns_ = true;
+    Orders->resizeColumnsToContents();
+    fittingColumns_ = false;
+}
+
+void BookWindow::RestoreColumns(const QByteArray& columns) {
+    fittingColumns_ = true;
+    columnsByHand_ = Orders->horizontalHeader()->restoreState(columns) || columnsByHand_;
+    fittingColumns_ = false;
+}
+
+// The last column stretches with the window; that is no sizing by the user.
+void BookWindow::ColumnResized(int column) {
+    if (!fittingColumns_ && model_ && column != OrderListModel::ColumnCount - 1) columnsByHand_ = true;
+}
+
 void BookWindow::ShowProblem(const QString& russianMessage) {
     Problem->setText(russianMessage);
     Problem->show();
@@ -428,7 +452,7 @@ QList<BookOrder> BookWindow::SelectedOrders() const {
 void BookWindow::SaveSettings() {
     BookWindowSettings settings = LoadBookWindowSettings();
     settings.geometry = saveGeometry();
-    if (model_) settings.columns = Orders->horizontalHeader()->saveState();
+    if (model_ && columnsByHand_) settings.columns = Orders->horizontalHeader()->saveState();
     if (!GivesPassword(Database->text())) settings.database = Database->text().trimmed();
     SaveBookWindowSettings(settings);
 }

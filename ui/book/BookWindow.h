@@ -87,6 +87,9 @@ private:
     void ExportClick();
     void PlanClick();
     void SelectKept(const QModelIndex& parent, int first, int last);
+    void FitColumns(const QModelIndex& parent, int first);
+    void RestoreColumns(const QByteArray& columns);
+    void ColumnResized(int column);
     void ShowProblem(const QString& russianMessage);
     void ShowOpened();
     void EnableCommands();
@@ -103,6 +106,8 @@ private:
     std::unique_ptr<OrderBook> book_;
     OrderListModel* model_ = nullptr;
     std::optional<BookOrder> opened_;
-    QString openedIn_;           // the book it was opened from, as messages show it
-    QStringList keptSelection_;  // the numbers selected before the list was reloaded
+    QString openedIn_;            // the book it was opened from, as messages show it
+    QStringList keptSelection_;   // the numbers selected before the list was reloaded
+    bool columnsByHand_ = false;  // the user has sized a column: the list no longer fits them
+    bool fittingColumns_ = false;
 };

@@ -581,6 +581,21 @@ private slots:
         QCOMPARE(book.order(priced.number).total, std::nullopt);
     }
 
+    // An import of another book's list, newest first, lists its orders as that book did.
+    void ordersEnteredTogetherKeepTheListsOrder_data() { EngineRows(); }
+    void ordersEnteredTogetherKeepTheListsOrder() {
+        QFETCH(QString, engine);
+        OrderBook source(BookLocationFrom(NewBook(engine)));
+        QList<BookOrder> entered;
+        for (int i = 0; i < 300; ++i) entered << NewOrder(QString::number(i));
+        source.addAll(entered);
+        const QList<BookOrder> listed = source.orders({});
+        OrderBook copy(BookLocationFrom(NewBook(engine)));
+        QList<BookOrder> imported = listed;
+        copy.addAll(imported);
+        QCOMPARE(Numbers(copy.orders({})), Numbers(listed));
+    }
+
     // A book of the first schema is brought up to date in place: its order is kept, without a total
     // until it is next saved.
     void aBookOfTheFirstSchemaMigratesKeepingItsOrders_data() { EngineRows(); }
