@@ -1,39 +1,19 @@
 #include "orders/EncodingDetection.h"
 
 #include "orders/OrderFile.h"
+#include "orders/PrefixedBuffer.h"
 #include "orders/Utf8Check.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <ios>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
-
-// Reads a temporary file from its start; closing it deletes it.
-class TemporaryFileBuffer : public std::streambuf {
-public:
-    explicit TemporaryFileBuffer(std::FILE* file) : file_(file) {}
-    ~TemporaryFileBuffer() override { std::fclose(file_); }
-
-protected:
-    int_type underflow() override {
-        const std::size_t got = std::fread(buffer_, 1, sizeof buffer_, file_);
-        if (got == 0) return traits_type::eof();
-        setg(buffer_, buffer_, buffer_ + got);
-        return traits_type::to_int_type(buffer_[0]);
-    }
-
-private:
-    std::FILE* file_;
-    char buffer_[kChunk];
-};
 
 // How the lines of a file read as UTF-8, counted as its bytes go by.
 class Utf8Lines {
@@ -54,16 +34,18 @@ public:
     // (in a file of under 20 lines, one), and no more than there are lines whose multi-byte
     // characters are all well-formed. Windows-1251 Cyrillic is hardly ever well-formed UTF-8, so a
     // file in it has few of those; and plain ASCII with a stray byte reads the same either way.
-    bool ReadsAsUtf8() {
-        if (lineStarted_) EndLine();
+    // `cut`: the bytes end inside a line, which may stop in the middle of a character without being
+    // malformed.
+    bool ReadsAsUtf8(bool cut) {
+        if (lineStarted_) EndLine(cut);
         if (malformed_ == 0) return true;
         return malformed_ <= std::max<std::int64_t>(1, lines_ / 10) && malformed_ <= wellFormed_;
     }
 
 private:
-    void EndLine() {
+    void EndLine(bool cut = false) {
         ++lines_;
-        if (!line_.Complete()) ++malformed_;
+        if (cut ? !line_.WellFormedSoFar() : !line_.Complete()) ++malformed_;
         else if (line_.SawMultiByte()) ++wellFormed_;
         line_ = Utf8Check();
         lineStarted_ = false;
@@ -76,28 +58,41 @@ private:
     std::int64_t wellFormed_ = 0;  // lines with multi-byte characters, all well-formed
 };
 
-[[noreturn]] void CannotCopy() {
-    throw OrderFileError(std::string("cannot copy standard input to a temporary file: ") + std::strerror(errno));
+// How many bytes are left to read when `bytes` seeks and knows where it ends, as a file on disk does;
+// nothing for a pipe, a terminal or a device such as /dev/zero, which never ends.
+std::optional<std::streamoff> BytesLeft(std::streambuf& bytes) {
+    const auto kCannot = std::streambuf::pos_type(std::streambuf::off_type(-1));
+    const auto start = bytes.pubseekoff(0, std::ios::cur, std::ios::in);
+    if (start == kCannot) return std::nullopt;
+    const auto end = bytes.pubseekoff(0, std::ios::end, std::ios::in);
+    bytes.pubseekpos(start, std::ios::in);
+    if (end == kCannot || end <= start) return std::nullopt;
+    return std::streamoff(end - start);
+}
+
+// A file on disk is read through and put back where it was, so that every line of it has its say.
+bool FileReadsAsUtf8(std::streambuf& bytes) {
+    const auto start = bytes.pubseekoff(0, std::ios::cur, std::ios::in);
+    Utf8Lines lines;
+    std::string chunk(kChunk, '\0');
+    for (std::streamsize got; (got = bytes.sgetn(chunk.data(), std::streamsize(chunk.size()))) > 0;)
+        lines.Add(std::string_view(chunk.data(), std::size_t(got)));
+    bytes.pubseekpos(start, std::ios::in);
+    return lines.ReadsAsUtf8(false);
 }
 
 }  // namespace
 
-bool RestReadsAsUtf8(std::streambuf& bytes, std::unique_ptr<std::streambuf>& copy) {
-    const auto start = bytes.pubseekoff(0, std::ios::cur, std::ios::in);
-    const bool canSeek = start != std::streambuf::pos_type(std::streambuf::off_type(-1));
-    std::FILE* file = nullptr;
-    if (!canSeek && (file = std::tmpfile()) == nullptr) CannotCopy();
-    if (file) copy = std::make_unique<TemporaryFileBuffer>(file);
-
+bool RestReadsAsUtf8(std::streambuf& bytes, std::unique_ptr<std::streambuf>& replay) {
+    if (BytesLeft(bytes)) return FileReadsAsUtf8(bytes);
+    std::string firstPart(kEncodingSample, '\0');
+    const std::streamsize got = bytes.sgetn(firstPart.data(), std::streamsize(firstPart.size()));
+    firstPart.resize(std::size_t(std::max<std::streamsize>(got, 0)));
+    const bool cut = firstPart.size() == kEncodingSample;
     Utf8Lines lines;
-    std::string chunk(kChunk, '\0');
-    for (std::streamsize got; (got = bytes.sgetn(chunk.data(), std::streamsize(chunk.size()))) > 0;) {
-        lines.Add(std::string_view(chunk.data(), std::size_t(got)));
-        if (file && std::fwrite(chunk.data(), 1, std::size_t(got), file) != std::size_t(got)) CannotCopy();
-    }
-    if (file && (std::fflush(file) != 0 || std::fseek(file, 0, SEEK_SET) != 0)) CannotCopy();
-    if (canSeek) bytes.pubseekpos(start, std::ios::in);
-    return lines.ReadsAsUtf8();
+    lines.Add(firstPart);
+    replay = std::make_unique<PrefixedBuffer>(std::move(firstPart), bytes);
+    return lines.ReadsAsUtf8(cut);
 }
 
 EncodedInput::EncodedInput(std::istream& in, InputEncoding encoding) {
@@ -106,11 +101,11 @@ EncodedInput::EncodedInput(std::istream& in, InputEncoding encoding) {
     utf8_ = encoding != InputEncoding::Windows1251;
     if (encoding == InputEncoding::Detect) {
         try {
-            utf8_ = RestReadsAsUtf8(*bytes, copy_);
+            utf8_ = RestReadsAsUtf8(*bytes, replay_);
         } catch (const std::ios_base::failure& failure) {
             ThrowReadError(failure);
         }
-        if (copy_) bytes = copy_.get();
+        if (replay_) bytes = replay_.get();
     }
     bytes_ = std::make_unique<ByteInput>(*bytes);
 }

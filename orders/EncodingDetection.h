@@ -3,16 +3,20 @@
 #include "orders/ByteInput.h"
 #include "orders/OrderFile.h"
 
+#include <cstddef>
 #include <istream>
 #include <memory>
 #include <streambuf>
 
+// How much of a stream that is not a file on disk (a pipe, a device) tells its encoding: it may never
+// end, and its orders are to be answered while it still runs.
+inline constexpr std::size_t kEncodingSample = std::size_t{1} << 20;
+
 // Whether the rest of the bytes is to be read as UTF-8: well-formed UTF-8 but for a few lines,
-// which then fail on their own. The bytes are read through once. When `bytes` can seek,
-// it is put back where it was and `copy` stays empty; otherwise the bytes are copied to a
-// temporary file, which `copy` then reads from the start. Throws OrderFileError when no
-// temporary file can be written.
-bool RestReadsAsUtf8(std::streambuf& bytes, std::unique_ptr<std::streambuf>& copy);
+// which then fail on their own. A file on disk is read through once and put back where it was;
+// `replay` stays empty. Of any other stream only the first kEncodingSample bytes tell, held in
+// memory: `replay` then gives them and the rest of the stream.
+bool RestReadsAsUtf8(std::streambuf& bytes, std::unique_ptr<std::streambuf>& replay);
 
 // The bytes of a file, a byte-order mark left out, and whether they are UTF-8 or Windows-1251: as
 // given, or as RestReadsAsUtf8 tells. Every reader of a file in orders/ starts here, so that they all
@@ -26,7 +30,7 @@ public:
     bool utf8() const { return utf8_; }
 
 private:
-    std::unique_ptr<std::streambuf> copy_;  // a stream that cannot seek, copied to read it twice
+    std::unique_ptr<std::streambuf> replay_;  // the first part of a stream that is not a file, and the rest
     std::unique_ptr<ByteInput> bytes_;
     bool utf8_ = true;
 };

@@ -35,18 +35,27 @@ public:
     }
 
 private:
-    // False at the end of the file. A line longer than a record may be is skipped to its end.
+    // False at the end of the file. A line longer than a record may be is given back the moment it
+    // is, so that a line that never ends cannot hold the reader; its rest is skipped on the next call.
     bool ReadLine() {
+        if (tooLong_) SkipRestOfLine();
         if (input_.Peek() == ByteInput::kEnd) return false;
         line_.clear();
         tooLong_ = false;
         lineNumber_ = nextLine_++;
         for (int byte = input_.Get(); byte != ByteInput::kEnd && byte != '\n'; byte = input_.Get()) {
-            if (line_.size() < kLongestRecord) line_ += static_cast<char>(byte);
-            else tooLong_ = true;
+            if (line_.size() == kLongestRecord) {
+                tooLong_ = true;
+                return true;
+            }
+            line_ += static_cast<char>(byte);
         }
         if (line_.ends_with('\r')) line_.pop_back();
         return true;
+    }
+
+    void SkipRestOfLine() {
+        for (int byte = input_.Get(); byte != ByteInput::kEnd && byte != '\n'; byte = input_.Get()) {}
     }
 
     // Each key that names no field is told once, on the first line that has it. Only so many are

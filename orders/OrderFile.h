@@ -20,7 +20,8 @@ enum class OrderFileFormat { Csv, JsonLines };
 // Windows-1251 otherwise.
 enum class InputEncoding { Detect, Utf8, Windows1251 };
 
-// A record longer than this is refused and skipped, so a runaway line cannot use up memory.
+// A record longer than this is refused as soon as it is that long and skipped, so a runaway line cannot
+// use up memory or, never ending, hold the reading.
 inline constexpr std::size_t kLongestRecord = std::size_t{1} << 20;
 
 // One order of the file, or why it could not be read.
@@ -46,8 +47,8 @@ public:
 using OrderFileNotice = std::function<void(std::int64_t line, const std::string& message)>;
 
 // Reads orders one at a time; memory stays the same however long the file is. With
-// InputEncoding::Detect a stream that cannot seek back (a pipe) is first copied to a
-// temporary file, to check its encoding before the first order is read.
+// InputEncoding::Detect a file on disk is read through once to tell its encoding before the first
+// order is read; of a pipe or a device only the first MiB tells, held in memory.
 class OrderFileReader {
 public:
     // Reads the CSV header; throws OrderFileError.

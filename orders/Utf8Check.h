@@ -15,6 +15,9 @@ public:
     // Well-formed so far, and no sequence left open.
     bool Complete() const { return valid_ && pending_ == 0; }
 
+    // Well-formed so far, a sequence perhaps still open.
+    bool WellFormedSoFar() const { return valid_; }
+
     // Some multi-byte sequence has begun, well-formed or not.
     bool SawMultiByte() const { return sawMultiByte_; }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 #include <system_error>
 
 #ifdef _WIN32
@@ -28,10 +29,20 @@ bool StandardInputIsOpen() {
 #endif
 }
 
-// Standard input has no file name to tell its format by: a JSON Lines file starts with an object,
-// so anything else is taken for CSV, as korvena-orders export writes it.
-OrderFileFormat FormatOfStandardInput() {
-    return std::cin.peek() == '{' ? OrderFileFormat::JsonLines : OrderFileFormat::Csv;
+// Standard input has no file name to tell its format by: a JSON Lines file starts with an object, after
+// a byte-order mark if it has one, so anything else is taken for CSV, as korvena-orders export writes it.
+// The bytes looked at are left in `start`, to be read again.
+OrderFileFormat FormatOfStandardInput(std::string& start) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::streambuf& in = *std::cin.rdbuf();
+    for (std::size_t markLength = 0;; ++markLength) {
+        const auto byte = in.sbumpc();
+        if (byte == std::streambuf::traits_type::eof()) return OrderFileFormat::Csv;
+        start += std::streambuf::traits_type::to_char_type(byte);
+        if (markLength < kByteOrderMark.size() && start.back() == kByteOrderMark[markLength]) continue;
+        const bool whole = markLength == 0 || markLength == kByteOrderMark.size();
+        return whole && start.back() == '{' ? OrderFileFormat::JsonLines : OrderFileFormat::Csv;
+    }
 }
 
 }  // namespace
@@ -41,7 +52,14 @@ OrderFileInput::OrderFileInput(const std::string& fileName, std::optional<OrderF
     if (fromStandardInput_) {
         if (!StandardInputIsOpen()) throw OrderFileError("standard input is closed; there is nothing to read");
         std::ios::sync_with_stdio(false);  // read standard input in blocks, not a byte at a time
-        format_ = format ? *format : FormatOfStandardInput();
+        if (format) {
+            format_ = *format;
+            return;
+        }
+        std::string start;
+        format_ = FormatOfStandardInput(start);
+        startOfInput_ = std::make_unique<PrefixedBuffer>(std::move(start), *std::cin.rdbuf());
+        standardInput_ = std::make_unique<std::istream>(startOfInput_.get());
         return;
     }
     if (!format) format = FormatFromFileName(fileName);
@@ -56,6 +74,7 @@ OrderFileInput::OrderFileInput(const std::string& fileName, std::optional<OrderF
 }
 
 std::istream& OrderFileInput::stream() {
+    if (standardInput_) return *standardInput_;
     return fromStandardInput_ ? std::cin : file_;
 }
 

@@ -4,10 +4,12 @@
 
 #include "cli/common/OrderOptions.h"
 #include "orders/OrderFile.h"
+#include "orders/PrefixedBuffer.h"
 
 #include <cstdint>
 #include <fstream>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,6 +30,8 @@ private:
     bool fromStandardInput_;
     OrderFileFormat format_;
     std::ifstream file_;
+    std::unique_ptr<PrefixedBuffer> startOfInput_;  // standard input's first bytes, looked at for its format
+    std::unique_ptr<std::istream> standardInput_;   // reads them again, then the rest
 };
 
 // The orders of the file a command was given, read one at a time. Every failure to open or read it

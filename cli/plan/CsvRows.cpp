@@ -35,6 +35,12 @@ CsvRows::CsvRows(const std::string& path, const std::vector<std::string>& requir
 bool CsvRows::Next() {
     try {
         while (table_->Next(row_)) {
+            // A row past the longest one kept may never end (a device, an endless pipe); the file is
+            // refused for it anyway, so the reading stops there rather than wait for its end.
+            if (row_.tooLong) {
+                Note(row_.error->english);
+                return false;
+            }
             if (row_.error) Note(row_.error->english);
             else if (row_.fields.size() < column_.size())
                 Note(std::to_string(column_.size()) + " fields expected, " + std::to_string(row_.fields.size()) +

@@ -217,6 +217,40 @@ private slots:
         QVERIFY(run.out.isEmpty());
     }
 
+    // A device that never ends has no line end either: its first line is refused as soon as it is too
+    // long, not read on for ever.
+    void anInputThatNeverEndsIsRefused_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        const QString zero = "/dev/zero";
+        const QString piecesFile = root_.filePath("pieces.csv");
+        WriteFile(piecesFile, "kind,length,count\nx,100,1\n");
+        const QStringList pieces{"--pieces", piecesFile};
+        QTest::newRow("orders") << REPORT_COMMAND << QStringList{"--orders", zero, "--input-format", "csv"};
+        QTest::newRow("orders, encoding given")
+            << REPORT_COMMAND << QStringList{"--orders", zero, "--input-format", "csv", "--input-encoding", "utf-8"};
+        QTest::newRow("prices") << REPORT_COMMAND << QStringList{"--quote", "--prices", zero};
+        QTest::newRow("plan's orders") << PLAN_COMMAND << QStringList{"--orders", zero, "--input-format", "csv"};
+        QTest::newRow("pieces") << PLAN_COMMAND << QStringList{"--pieces", zero};
+        QTest::newRow("offcuts") << PLAN_COMMAND << pieces + QStringList{"--offcuts", zero};
+        QTest::newRow("panels") << PLAN_COMMAND << QStringList{"--panels", zero};
+        QTest::newRow("sheet offcuts") << PLAN_COMMAND << QStringList{"--sheet-offcuts", zero};
+        QTest::newRow("a row after the header")
+            << "sh"
+            << QStringList{"-c", "{ echo kind,length,count; cat /dev/zero; } | exec \"$0\" --pieces /dev/stdin",
+                           PLAN_COMMAND};
+    }
+
+    void anInputThatNeverEndsIsRefused() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+
+        const ProgramRun run = RunProgram(program, arguments);
+
+        QVERIFY2(run.err.contains("longer than 1 MiB"), run.err);
+        QVERIFY(run.exitCode != 0);
+    }
+
     void closedStandardInputIsNamed_data() { AddProgramRows(); }
 
     void closedStandardInputIsNamed() {

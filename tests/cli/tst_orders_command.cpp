@@ -282,6 +282,50 @@ private slots:
         QCOMPARE(run.exitCode, 0);
     }
 
+    // Standard input has no name to tell its format: a JSON object starts JSON Lines, after a byte-order
+    // mark too, as a named file is read.
+    void standardInputFormatIsToldFromItsStart_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray json =
+            "{\"id\":\"A-17\",\"profile\":\"Н\",\"width\":1200,\"height\":2500,\"doors\":2,\"fill\":4}\n";
+        QTest::newRow("CSV") << kHeader + kDefaultOrderRow;
+        QTest::newRow("CSV after a byte-order mark") << "\xEF\xBB\xBF" + kHeader + kDefaultOrderRow;
+        QTest::newRow("JSON Lines") << json;
+        QTest::newRow("JSON Lines after a byte-order mark") << "\xEF\xBB\xBF" + json;
+    }
+    void standardInputFormatIsToldFromItsStart() {
+        QFETCH(QByteArray, bytes);
+        const Run run = RunReport({"--orders", "-", "--format=json"}, bytes);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, DefaultOrderJson(bytes.contains('{') ? 1 : 2, "A-17"));
+        QCOMPARE(run.exitCode, 0);
+    }
+
+    // A pipe that goes on and on is answered order by order while it runs, whether its encoding is given
+    // or told from its start, rather than first copied whole.
+    void ordersOfAPipeAreAnsweredAsTheyCome_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("encoding told") << QStringList{};
+        QTest::newRow("encoding given") << QStringList{"--input-encoding=utf-8"};
+        QTest::newRow("format and encoding given") << QStringList{"--input-encoding=utf-8", "--input-format=csv"};
+    }
+    void ordersOfAPipeAreAnsweredAsTheyCome() {
+        QFETCH(QStringList, arguments);
+        QProcess process;
+        process.start(REPORT_COMMAND, QStringList{"--orders", "-", "--format=csv"} + arguments);
+        QVERIFY(process.waitForStarted());
+        QByteArray orders = kHeader;
+        while (orders.size() < 3 << 20) orders += kDefaultOrderRow;  // past what is looked at for the encoding
+        process.write(orders);
+        // Kept open: the program cannot wait for the end of its input.
+        QVERIFY2(process.waitForReadyRead(60000), "no answer while the input stays open");
+        QVERIFY(process.readLine().startsWith("line,id,"));
+        QVERIFY(process.readLine().startsWith("2,A-17,Н,0,1200,2500,2,0,4,"));
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+    }
+
     void answersAsTheSingleOrderReport_data() {
         QTest::addColumn<QString>("format");
         QTest::newRow("text") << "text";
