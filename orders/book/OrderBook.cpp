@@ -146,12 +146,35 @@ void RefuseNulCharacters(const BookOrder& order) {
                             QStringLiteral("%1 содержит символ NUL").arg(QString::fromUtf8(russian[i])));
 }
 
-// "2612-0001": the month and serial of a number the book gives.
+// The last serial the book gives in a month; past it, it looks for a gap. Larger serials an import
+// brings are kept as any other number: the book never gives them, so they cannot clash.
+constexpr qint64 kLastSerial = Q_INT64_C(999999999999999999);
+
+// A serial as the book writes it: at least four digits.
+QString SerialText(qint64 serial) {
+    return QStringLiteral("%1").arg(serial, 4, 10, QChar(u'0'));
+}
+
+// "2612-0001": the month and serial of a number in the form the book gives, whoever gave it.
 std::optional<std::pair<QString, qint64>> MonthAndSerial(const QString& number) {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{4,9})$"));
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{4})-([0-9]{4,18})$"));
     const QRegularExpressionMatch match = pattern.match(number);
     if (!match.hasMatch()) return std::nullopt;
-    return std::pair{match.captured(1), match.captured(2).toLongLong()};
+    const qint64 serial = match.captured(2).toLongLong();
+    // "2612-00042" is not the book's way of writing 42, so it can never clash with "2612-0042".
+    if (SerialText(serial) != match.captured(2)) return std::nullopt;
+    return std::pair{match.captured(1), serial};
+}
+
+// nextSerials' mark for a month whose serials reached kLastSerial.
+constexpr qint64 kSearchGaps = 0;
+
+// Counts on a number just entered, so that the next one of its month comes after it.
+void CountOn(const std::optional<std::pair<QString, qint64>>& monthAndSerial, QHash<QString, qint64>& nextSerials) {
+    if (!monthAndSerial) return;
+    const auto next = nextSerials.find(monthAndSerial->first);
+    if (next == nextSerials.end() || *next == kSearchGaps) return;
+    *next = monthAndSerial->second < kLastSerial ? std::max(*next, monthAndSerial->second + 1) : kSearchGaps;
 }
 
 QAtomicInt connectionCount;
@@ -418,9 +441,35 @@ QString OrderBook::nextNumber(const QDateTime& when, QHash<QString, qint64>& nex
     auto next = nextSerials.find(month);
     if (next == nextSerials.end()) {
         QSqlQuery query = run(QStringLiteral("SELECT MAX(serial) FROM orders WHERE month = ?"), {month}, true);
-        next = nextSerials.insert(month, query.next() ? query.value(0).toLongLong() + 1 : 1);
+        const qint64 last = query.next() ? query.value(0).toLongLong() : 0;
+        next = nextSerials.insert(month, last < kLastSerial ? freeSerialFrom(month, last + 1) : kSearchGaps);
     }
-    return month + u'-' + QStringLiteral("%1").arg(*next, 4, 10, QChar(u'0'));
+    if (*next == kSearchGaps) return month + u'-' + SerialText(freeSerialFrom(month, gapSerial(month)));
+    return month + u'-' + SerialText(*next);
+}
+
+// A book written before serials of any length were counted may hold a number of the book's form
+// without its serial, so the first number of a month in each transaction is looked up, and stepped
+// past while it is taken.
+qint64 OrderBook::freeSerialFrom(const QString& month, qint64 serial) const {
+    while (
+        serial < kLastSerial &&
+        run(QStringLiteral("SELECT 1 FROM orders WHERE number = ?"), {month + u'-' + SerialText(serial)}, true).next())
+        ++serial;
+    return serial;
+}
+
+// The first free serial after a taken one: only once the month's serials reached the last.
+qint64 OrderBook::gapSerial(const QString& month) const {
+    if (!run(QStringLiteral("SELECT 1 FROM orders WHERE month = ? AND serial = 1"), {month}, true).next()) return 1;
+    QSqlQuery query = run(QStringLiteral("SELECT MIN(serial) + 1 FROM orders o WHERE month = ? AND serial < ? AND "
+                                         "NOT EXISTS (SELECT 1 FROM orders n WHERE n.month = o.month AND "
+                                         "n.serial = o.serial + 1)"),
+                          {month, kLastSerial}, true);
+    if (!query.next() || query.value(0).isNull())
+        throw BookError(QStringLiteral("no number is left in month %1").arg(month),
+                        QStringLiteral("в месяце %1 не осталось свободных номеров").arg(month));
+    return query.value(0).toLongLong();
 }
 
 void OrderBook::addInTransaction(BookOrder& order, const QDateTime& now, QHash<QString, qint64>& nextSerials) {
@@ -428,8 +477,7 @@ void OrderBook::addInTransaction(BookOrder& order, const QDateTime& now, QHash<Q
         run(QStringLiteral("SELECT 1 FROM orders WHERE number = ?"), {order.number}, true).next())
         order.number = nextNumber(now, nextSerials);
     const std::optional<std::pair<QString, qint64>> monthAndSerial = MonthAndSerial(order.number);
-    if (monthAndSerial && nextSerials.contains(monthAndSerial->first))
-        nextSerials[monthAndSerial->first] = std::max(nextSerials[monthAndSerial->first], monthAndSerial->second + 1);
+    CountOn(monthAndSerial, nextSerials);
     const qint64 at = now.toMSecsSinceEpoch();
     order.created = order.changed = QDateTime::fromMSecsSinceEpoch(at);
     order.version = 1;

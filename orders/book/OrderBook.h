@@ -82,6 +82,8 @@ private:
     bool connectionLost() const;
     void reconnectIfLost() const;
     QString nextNumber(const QDateTime& when, QHash<QString, qint64>& nextSerials) const;
+    qint64 freeSerialFrom(const QString& month, qint64 serial) const;
+    qint64 gapSerial(const QString& month) const;
     void addInTransaction(BookOrder& order, const QDateTime& now, QHash<QString, qint64>& nextSerials);
     void recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at);
     void recordVersion(const BookOrder& order, qint64 at);

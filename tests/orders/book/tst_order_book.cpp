@@ -304,6 +304,44 @@ private slots:
         QCOMPARE(next.number, month + QStringLiteral("-0043"));
     }
 
+    // A serial of any length counts for the next number; a number of the book's form that a book
+    // holds without its serial (as older versions left a long one) is stepped past; past the last
+    // serial the book gives, numbering goes on in the first gap.
+    void numberingGoesOnPastSerialsOfAnyLength_data() { EngineRows(); }
+    void numberingGoesOnPastSerialsOfAnyLength() {
+        QFETCH(QString, engine);
+        const QString database = NewBook(engine);
+        OrderBook book(BookLocationFrom(database));
+        const QString month = QDate::currentDate().toString(QStringLiteral("yyMM")) + u'-';
+        const auto entered = [&](const QString& number) {
+            BookOrder order = NewOrder(QStringLiteral("заказ"));
+            order.number = number;
+            book.add(order);
+            return order.number;
+        };
+        QCOMPARE(entered(month + QStringLiteral("999999999")), month + QStringLiteral("999999999"));
+        QCOMPARE(entered({}), month + QStringLiteral("1000000000"));
+        QList<BookOrder> imported{NewOrder(QStringLiteral("a")), NewOrder(QStringLiteral("b"))};
+        book.addAll(imported);
+        QCOMPARE(Numbers(imported),
+                 (QStringList{month + QStringLiteral("1000000001"), month + QStringLiteral("1000000002")}));
+        QCOMPARE(entered(month + QStringLiteral("01000000003")), month + QStringLiteral("01000000003"));
+        QCOMPARE(entered({}), month + QStringLiteral("1000000003"));
+
+        WithOwnConnection(database, [&](QSqlDatabase& db) {
+            QSqlQuery query(db);
+            QVERIFY(query.prepare(QStringLiteral("UPDATE orders SET month = NULL, serial = NULL WHERE number = ?")));
+            query.addBindValue(month + QStringLiteral("1000000003"));
+            QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        });
+        QCOMPARE(entered({}), month + QStringLiteral("1000000004"));
+        QCOMPARE(entered({}), month + QStringLiteral("1000000005"));
+
+        QCOMPARE(entered(month + QStringLiteral("999999999999999999")), month + QStringLiteral("999999999999999999"));
+        QCOMPARE(entered({}), month + QStringLiteral("0001"));
+        QCOMPARE(entered({}), month + QStringLiteral("0002"));
+    }
+
     // Two programs open the same order; the second to save is refused and keeps what it typed.
     void aSaveOverSomeoneElsesChangeIsRefused_data() { EngineRows(); }
     void aSaveOverSomeoneElsesChangeIsRefused() {
