@@ -144,10 +144,9 @@ std::optional<std::string> ChosenText(std::string_view utf8, std::span<const Cho
     return std::nullopt;
 }
 
-// The size text in Windows-1251, as the window's size field would hold it. Spaces around a number are
-// no part of it, in the size fields as in the others.
+// The size text in Windows-1251, as the window's size field would hold it.
 std::optional<std::string> SizeText(std::string_view utf8) {
-    std::optional<std::string> windowText = cp1251::FromUtf8(Trimmed(utf8));
+    std::optional<std::string> windowText = cp1251::FromUtf8(utf8);
     if (!windowText || windowText->size() > std::size_t(kSizeFieldLength)) return std::nullopt;
     return windowText;
 }
@@ -232,12 +231,17 @@ std::optional<std::string> FieldValue(OrderField field, std::string_view utf8) {
     case OrderField::Profile: return ChosenText(utf8, kProfiles);
     case OrderField::Schlegel: return ChosenText(utf8, kYesNo);
     case OrderField::Width:
-    case OrderField::Height: return SizeText(utf8);
+    case OrderField::Height: return SizeText(Trimmed(utf8));
     case OrderField::Doors: return ChosenText(utf8, kDoors);
     case OrderField::MiddleFrames: return ChosenText(utf8, kMiddleFrames);
     case OrderField::Fill: return ChosenText(utf8, kFills);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> TypedFieldValue(OrderField field, std::string_view utf8) {
+    if (field == OrderField::Width || field == OrderField::Height) return SizeText(utf8);
+    return FieldValue(field, utf8);
 }
 
 AcceptedTexts FieldAccepts(OrderField field) {

@@ -43,6 +43,12 @@ bool IsRequired(OrderField field);
 // gives no value the field accepts.
 std::optional<std::string> FieldValue(OrderField field, std::string_view utf8);
 
+// A field's value from a command-line option, which stands for what the user types in the window:
+// as FieldValue, but a width or height keeps the spaces around it, which the window's size field
+// keeps too (so "12 " is refused and " 120" is reported as typed). A file's cells are trimmed, as a
+// spreadsheet pads them.
+std::optional<std::string> TypedFieldValue(OrderField field, std::string_view utf8);
+
 // What a field accepts, for messages in each language: "2, 3, 4 or 5".
 struct AcceptedTexts {
     std::string english;

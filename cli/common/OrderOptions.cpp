@@ -71,7 +71,7 @@ constexpr OrderOption kOrderOptions[] = {
 };
 
 std::string FieldValueOf(std::string_view option, OrderField field, std::string_view value) {
-    std::optional<std::string> fieldValue = FieldValue(field, value);
+    std::optional<std::string> fieldValue = TypedFieldValue(field, value);
     if (!fieldValue) RefuseValue(option, FieldAccepts(field).english, value);
     return std::move(*fieldValue);
 }

@@ -50,6 +50,9 @@ private slots:
             << QStringList{"--width=-5"} << Utf8(ReportFor(kProfileH, false, "-5", "2500", "2", "0", 4));
         QTest::newRow("negative width as next argument")
             << QStringList{"--width", "-5"} << Utf8(ReportFor(kProfileH, false, "-5", "2500", "2", "0", 4));
+        QTest::newRow("spaces before a size, as typed in the window")
+            << QStringList{"--width", " 120", "--height= 250"}
+            << Utf8(ReportFor(kProfileH, false, " 120", " 250", "2", "0", 4));
         QTest::newRow("empty and hexadecimal sizes") << QStringList{"--width=", "--height", "$9C4"}
                                                      << Utf8(ReportFor(kProfileH, false, "", "$9C4", "2", "0", 4));
         QTest::newRow("windows-1251") << QStringList{"--encoding", "windows-1251"}
@@ -76,6 +79,10 @@ private slots:
         QTest::newRow("lone minus") << QStringList{"--width", "-"} << QByteArray("'-' is not a valid integer value.\n");
         QTest::newRow("height named before width")
             << QStringList{"--width=1-2", "--height=x"} << QByteArray("'x' is not a valid integer value.\n");
+        QTest::newRow("space after a width, as the window refuses it")
+            << QStringList{"--width", "12 "} << QByteArray("'12 ' is not a valid integer value.\n");
+        QTest::newRow("space after a height")
+            << QStringList{"--height=250 "} << QByteArray("'250 ' is not a valid integer value.\n");
         QTest::newRow("cyrillic text") << QStringList{"--height=абв"}
                                        << QByteArray("'абв' is not a valid integer value.\n");
         QTest::newRow("five characters") << QStringList{"--width", "12345"}
