@@ -16,7 +16,7 @@ public:
         WriteId(out, answer.record);
         const std::string report = BuildReport(*answer.record.order, answer.results);
         out += windows1251_ ? report : cp1251::ToUtf8(report);
-        for (const OrderWarning& warning : answer.warnings) WriteLine(out, "Внимание: ", warning.message);
+        for (const OrderWarning& warning : answer.warnings) WriteLine(out, "Внимание: ", warning.russian);
         out += kLineEnd;
     }
 

@@ -743,25 +743,36 @@ private slots:
         QCOMPARE(run.exitCode, 2);
     }
 
+    // The JSON answers carry each warning in English, the Russian text answers in Russian.
     void warnings_data() {
         QTest::addColumn<QByteArray>("row");
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<QByteArray>("warnings");
+        QTest::addColumn<QByteArray>("shown");
         QTest::newRow("narrow doors") << QByteArray("H,0,800,2500,2,4") << QStringList{"--width=800"}
                                       << QByteArray(
                                              "[{\"code\":\"door-width\",\"message\":\"each door is 418 mm wide, "
-                                             "outside 500 to 1000 mm: a door this narrow binds\"}]");
+                                             "outside 500 to 1000 mm: a door this narrow binds\"}]")
+                                      << QByteArray(
+                                             "Внимание: дверь шириной 418 мм уже 500 мм — узкая дверь "
+                                             "заклинивает в направляющих\r\n");
         QTest::newRow("wide doors") << QByteArray("С,1,3000,2500,3,4")
                                     << QStringList{"--profile=С", "--schlegel", "--width=3000", "--doors=3"}
                                     << QByteArray(
                                            "[{\"code\":\"door-width\",\"message\":\"each door is 1013 mm wide, "
-                                           "outside 500 to 1000 mm: a door this wide sags\"}]");
+                                           "outside 500 to 1000 mm: a door this wide sags\"}]")
+                                    << QByteArray(
+                                           "Внимание: дверь шириной 1013 мм шире 1000 мм — широкая дверь "
+                                           "провисает\r\n");
         QTest::newRow("widest door that does not sag")
-            << QByteArray("H,0,1965,2500,2,4") << QStringList{"--width=1965"} << QByteArray("[]");
+            << QByteArray("H,0,1965,2500,2,4") << QStringList{"--width=1965"} << QByteArray("[]") << QByteArray();
         QTest::newRow("no height") << QByteArray("H,1,1200,,2,4") << QStringList{"--schlegel", "--height="}
                                    << QByteArray(
                                           "[{\"code\":\"non-positive\",\"message\":\"zero or negative lengths in the "
-                                          "cut list: verticals -40, fill height -100, schlegel -176 mm\"}]");
+                                          "cut list: verticals -40, fill height -100, schlegel -176 mm\"}]")
+                                   << QByteArray(
+                                          "Внимание: нулевые или отрицательные длины в раскрое: вертикали -40, "
+                                          "высота заполнения -100, шлегель -176 мм\r\n");
         QTest::newRow("nothing at all") << QByteArray("H,1,,,2,10")
                                         << QStringList{"--schlegel", "--width=", "--height=", "--fill=10"}
                                         << QByteArray(
@@ -769,20 +780,24 @@ private slots:
                                                "outside 500 to 1000 mm: a door this narrow binds\"},{\"code\":"
                                                "\"non-positive\",\"message\":\"zero or negative lengths in the cut "
                                                "list: upper guide 0, lower guide 0, verticals -40, door frames -58, "
-                                               "fill length -42, fill height -97, schlegel -176 mm\"}]");
+                                               "fill length -42, fill height -97, schlegel -176 mm\"}]")
+                                        << QByteArray(
+                                               "Внимание: дверь шириной 12 мм уже 500 мм — узкая дверь заклинивает "
+                                               "в направляющих\r\nВнимание: нулевые или отрицательные длины в "
+                                               "раскрое: направляющая верхняя 0, направляющая нижняя 0, вертикали "
+                                               "-40, рамки дверей -58, длина заполнения -42, высота заполнения -97, "
+                                               "шлегель -176 мм\r\n");
     }
     void warnings() {
         QFETCH(QByteArray, row);
         QFETCH(QStringList, order);
         QFETCH(QByteArray, warnings);
+        QFETCH(QByteArray, shown);
         const QString path = WriteFile("warn.csv", "profile,schlegel,width,height,doors,fill\n" + row + "\n");
         const Run json = RunReport({"--orders", path, "--format", "json"});
         QCOMPARE(json.exitCode, 0);
         QVERIFY2(json.out.endsWith(",\"warnings\":" + warnings + "}\n"), json.out);
 
-        QByteArray shown;
-        for (const QJsonValue warning : QJsonDocument::fromJson(warnings).array())
-            shown += "Внимание: " + warning["message"].toString().toUtf8() + "\r\n";
         const Run text = RunReport({"--orders", path});
         QCOMPARE(text.out, "Заказ: 2\r\n" + RunReport(order).out + shown + "\r\n");
         QCOMPARE(text.exitCode, 0);
