@@ -112,8 +112,9 @@ extern "C" Q_DECL_EXPORT CupsConnection* KorvenaConnectCups(QString* error) {
     http_t* http =
         httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectTimeoutMs, nullptr);
     if (!http) {
-        *error = QString("The print server \"%1\" cannot be reached: %2 (error %3)")
-                     .arg(QString::fromUtf8(cupsServer()), QString::fromUtf8(cupsLastErrorString()))
+        // CUPS's own reason is the system's English error text, so the window names only its code.
+        *error = QStringLiteral("Сервер печати «%1» недоступен (ошибка CUPS %2)")
+                     .arg(QString::fromUtf8(cupsServer()))
                      .arg(int(cupsLastError()));
         return nullptr;
     }

@@ -19,7 +19,7 @@ CupsScheduler::CupsScheduler() {
     if (const ConnectCupsEntry connect = LoadBackend(error)) {
         connection_.reset(connect(&connectionError_));
     } else {
-        connectionError_ = "The printing backend cannot be loaded: " + error;
+        connectionError_ = QStringLiteral("Модуль печати не загружается: ") + error;
     }
 }
 

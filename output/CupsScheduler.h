@@ -17,7 +17,7 @@ public:
     CupsScheduler& operator=(const CupsScheduler&) = delete;
 
     bool connected() const { return connection_ != nullptr; }
-    // Why the connection failed, with CUPS's error code.
+    // Why the connection failed, in Russian for the window's error box, with CUPS's error code.
     const QString& connectionError() const { return connectionError_; }
 
     // The user's default destination as CUPS chooses it; nullopt when there is none.

@@ -180,7 +180,7 @@ void TestPrintJob::schedulerStopped() {
     // Not yet looked up: the failure of the lookup itself is shown.
     Printer notFound;
     const QString error = PrinterErrorOf([&] { PrintLines(DefaultReportLines(), notFound); });
-    QVERIFY2(error.contains("cannot be reached"), qPrintable(error));
+    QVERIFY2(error.startsWith(QStringLiteral("Сервер печати «")), qPrintable(error));
 }
 
 QTEST_MAIN(TestPrintJob)
