@@ -113,7 +113,7 @@ extern "C" Q_DECL_EXPORT CupsConnection* KorvenaConnectCups(QString* error) {
         httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectTimeoutMs, nullptr);
     if (!http) {
         // CUPS's own reason is the system's English error text, so the window names only its code.
-        *error = QStringLiteral("Сервер печати «%1» недоступен (ошибка CUPS %2)")
+        *error = QStringLiteral("Сервер печати «%1» недоступен: ошибка CUPS %2")
                      .arg(QString::fromUtf8(cupsServer()))
                      .arg(int(cupsLastError()));
         return nullptr;

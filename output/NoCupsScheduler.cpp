@@ -2,7 +2,8 @@
 // shows why it cannot print instead of the program failing to build.
 #include "output/CupsScheduler.h"
 
-CupsScheduler::CupsScheduler() : connectionError_(QStringLiteral("Для печати нужен сервер печати CUPS, а в этой системе его нет")) {}
+CupsScheduler::CupsScheduler()
+    : connectionError_(QStringLiteral("Для печати нужен сервер печати CUPS, а в этой системе его нет")) {}
 
 CupsScheduler::~CupsScheduler() = default;
 

@@ -1,12 +1,15 @@
 // The print command through the main window on a desk whose print server cannot be reached: the
 // window tells so in Russian, like the rest of it.
-#include "WindowFixture.h"
+#include "ModalDialogs.h"
 #include "platform/qt/ErrorBox.h"
+#include "ui/uMain.h"
 
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 class TestPrintWithoutServer : public QObject {
     Q_OBJECT
@@ -17,26 +20,34 @@ private slots:
         // A socket no scheduler listens on; CUPS reads the variable at the first print.
         qputenv("CUPS_SERVER", home_.filePath("cups.sock").toUtf8());
     }
-    void init() { window_.start(); }
-    void cleanup() { window_.finish(); }
+    // An X server without a window manager exposes windows but never activates them.
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        Form1 = form_.get();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() {
+        Form1 = nullptr;
+        form_.reset();
+    }
 
     void printShowsInRussianThatTheServerCannotBeReached() {
-        window_.watchdog().expectModal(true);
         SeenMessageBox box;
         CloseNextMessageBox(box);
-        QTest::mouseClick(window_.form()->Button2, Qt::LeftButton);
+        QTest::mouseClick(form_->Button2, Qt::LeftButton);
 
         QVERIFY(box.seen);
         QCOMPARE(box.caption, ApplicationTitle());
         QCOMPARE(box.icon, int(QMessageBox::Critical));
         const QRegularExpression russian("^Сервер печати «" + QRegularExpression::escape(home_.filePath("cups.sock")) +
-                                         "» недоступен \\(ошибка CUPS \\d+\\)\\.$");
+                                         "» недоступен: ошибка CUPS \\d+\\.$");
         QVERIFY2(russian.match(box.text).hasMatch(), qPrintable(box.text));
     }
 
 private:
     QTemporaryDir home_;
-    WindowFixture window_;
+    std::unique_ptr<TForm1> form_;
 };
 
 QTEST_MAIN(TestPrintWithoutServer)
