@@ -61,7 +61,6 @@ private slots:
         QTest::newRow("no profile named") << "--profile" << profile << "Профиль" << false;
         QTest::newRow("Latin P in the profile's name") << "--profile" << profile << "Пpофиль Н" << false;
         QTest::newRow("width") << "--width" << width << "2400" << true;
-        QTest::newRow("width with spaces around") << "--width" << width << " 2400 " << true;
         QTest::newRow("width of five characters") << "--width" << width << "12000" << false;
         QTest::newRow("empty width") << "--width" << width << "" << true;
         QTest::newRow("width not a number") << "--width" << width << "24a" << false;
@@ -102,6 +101,22 @@ private slots:
         QCOMPARE(fromOption->DoorsAmount, fromFile->DoorsAmount);
         QCOMPARE(fromOption->MiddleFrames, fromFile->MiddleFrames);
         QCOMPARE(fromOption->FillWidth, fromFile->FillWidth);
+    }
+
+    // A size option is what the user would type in the window's size field, spaces and all; a
+    // file's cell has the spaces a spreadsheet pads it with taken off.
+    void aSizeOptionKeepsItsSpacesWhereAFileCellIsTrimmed() {
+        std::vector<std::string> arguments = DefaultOptions();
+        arguments.insert(arguments.end(), {"--width", " 120", "--height", "250 "});
+        QVERIFY(!OrderOfOptions(arguments));
+        arguments.pop_back();
+        arguments.push_back("250");
+        QCOMPARE(OrderOfOptions(arguments)->WidthText, " 120");
+
+        OrderFieldTexts texts = DefaultFields();
+        texts[std::size_t(OrderField::Width)] = " 2400 ";
+        OrderError error;
+        QCOMPARE(OrderFromFields(texts, error)->WidthText, "2400");
     }
 };
 
