@@ -193,6 +193,17 @@ bool EntersOrders(BookAction action) {
     return action == BookAction::Add || action == BookAction::Import;
 }
 
+// Only entering orders makes a book: a mistyped path read or backed up is refused, not made empty.
+BookAccess AccessFor(BookAction action) {
+    if (EntersOrders(action)) return BookAccess::Enter;
+    switch (action) {
+    case BookAction::SetStatus:
+    case BookAction::Delete:
+    case BookAction::Restore: return BookAccess::Change;
+    default: return BookAccess::Read;
+    }
+}
+
 }  // namespace
 
 int RunBookCommand(const BookRequest& request, const std::filesystem::path& programDir) {
@@ -209,11 +220,14 @@ int RunBookCommand(const BookRequest& request, const std::filesystem::path& prog
     }
     std::unique_ptr<OrderBook> book;
     try {
-        book = std::make_unique<OrderBook>(ChosenBookLocation(QString::fromStdString(request.database)));
+        book = std::make_unique<OrderBook>(ChosenBookLocation(QString::fromStdString(request.database)),
+                                           AccessFor(request.action));
     } catch (const BookError& error) {
         Complain(ShownOnTerminal(error.what()));
         return kExitUnusable;
     }
+    if (book->created())
+        Complain(ShownOnTerminal("made a new order book " + book->location().shownConnection.toStdString()));
     try {
         return Act(*book, request, prices ? &*prices : nullptr);
     } catch (const BookError& error) {

@@ -71,7 +71,22 @@ BookLocation ChosenBookLocation(const QString& databaseOption) {
     return BookLocationFrom(DefaultSqliteBookPath());
 }
 
+// The base-directory rules: a relative XDG_DATA_HOME is ignored. Without a home the book would land
+// in the root folder, so it has no default place then.
 QString DefaultSqliteBookPath() {
+#ifdef Q_OS_UNIX
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isAbsolutePath(dataHome)) return dataHome + QStringLiteral("/korvena/orders.sqlite");
+    const QString home = qEnvironmentVariable("HOME");
+    if (!QDir::isAbsolutePath(home))
+        throw BookUnavailableError(
+            QStringLiteral("the order book has no place: HOME is not set to a folder; "
+                           "name the book with --database or KORVENA_DATABASE"),
+            QStringLiteral("книге заказов негде лежать: переменная HOME не называет папку; "
+                           "укажите книгу в поле подключения или в переменной KORVENA_DATABASE"));
+    return home + QStringLiteral("/.local/share/korvena/orders.sqlite");
+#else
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/korvena/orders.sqlite");
+#endif
 }

@@ -23,5 +23,5 @@ BookLocation BookLocationFrom(const QString& database);
 // user's data folder ($XDG_DATA_HOME/korvena/orders.sqlite).
 BookLocation ChosenBookLocation(const QString& databaseOption = {});
 
-// The user's own SQLite book.
+// The user's own SQLite book. Throws BookUnavailableError when the user has no home folder.
 QString DefaultSqliteBookPath();

@@ -1,7 +1,9 @@
 #include "orders/book/OrderBook.h"
 
+#include "orders/book/BackupFile.h"
 #include "orders/book/BookSchema.h"
 #include "orders/book/SearchText.h"
+#include "orders/book/SqliteBookFile.h"
 #include "platform/Cp1251.h"
 
 #include <QAtomicInt>
@@ -179,6 +181,13 @@ void CountOn(const std::optional<std::pair<QString, qint64>>& monthAndSerial, QH
 
 QAtomicInt connectionCount;
 
+// In the book and in the bin.
+qint64 AllOrders(const OrderBook& book) {
+    OrderFilter bin;
+    bin.inBin = true;
+    return book.count({}) + book.count(bin);
+}
+
 // The database's own words, on one line; Qt's "Unable to fetch row" after them says nothing to
 // the user.
 QString Why(const QSqlError& error) {
@@ -231,9 +240,10 @@ private:
     bool open_ = false;
 };
 
-OrderBook::OrderBook(const BookLocation& location, QObject* parent)
+OrderBook::OrderBook(const BookLocation& location, BookAccess access, QObject* parent)
     : QObject(parent),
       location_(location),
+      access_(access),
       connectionName_(QStringLiteral("korvena-book-%1").arg(connectionCount.fetchAndAddRelaxed(1))),
       user_(OperatingSystemUser()),
       host_(QSysInfo::machineHostName()) {
@@ -293,39 +303,38 @@ QSqlQuery OrderBook::run(const QString& statement, const QVariantList& values, b
 
 void OrderBook::refuse(const QString& detail) const {
     const QString why = detail.trimmed();
-    throw BookUnavailableError(
-        QStringLiteral("cannot open the order book %1: %2").arg(location_.shownConnection, why),
-        QStringLiteral("не удалось открыть книгу заказов %1: %2").arg(location_.shownConnection, why));
+    refuse(why, why);
 }
 
-// The default book's folder is the user's alone, and so is a new book file.
+void OrderBook::refuse(const QString& english, const QString& russian) const {
+    throw BookUnavailableError(
+        QStringLiteral("cannot open the order book %1: %2").arg(location_.shownConnection, english),
+        QStringLiteral("не удалось открыть книгу заказов %1: %2").arg(location_.shownConnection, russian));
+}
+
 void OrderBook::openSqlite() {
-    const QString path = location_.sqlitePath;
-    const QFileInfo file(path);
-    if (!file.dir().exists()) {
-        if (!QDir().mkpath(file.absolutePath()))
-            refuse(QStringLiteral("cannot create the folder ") + file.absolutePath());
-        ::chmod(QFile::encodeName(file.absolutePath()).constData(), 0700);
-    }
-    if (!file.exists()) {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST) refuse(QString::fromLocal8Bit(std::strerror(errno)));
-        if (fd >= 0) ::close(fd);
-    }
+    const SqliteOpening opening =
+        PrepareSqliteBook(location_.sqlitePath, location_.shownConnection, access_, kBusyTimeoutMs);
+    readOnly_ = opening.readOnly;
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db_.setDatabaseName(path);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    db_.setDatabaseName(opening.databaseName);
+    db_.setConnectOptions(opening.connectOptions);
     if (!db_.open()) refuse(Why(db_.lastError()));
-    // The first read finds a file that is no database; the schema's version is checked before
-    // anything, even the journal mode, changes the file.
+    // The first read finds a file that is no database; what the file holds is checked before
+    // anything, even the journal mode, changes it.
+    bool holdsTables = false;
     {
         QSqlQuery probe(db_);
-        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next())
             refuse(QStringLiteral("not an order book (%1)").arg(Why(probe.lastError())));
+        holdsTables = probe.value(0).toLongLong() > 0;
     }  // a query left open would hold a read transaction, and the journal mode cannot change in one
     refuseNewerSchema(schemaVersion());
-    QSqlQuery(db_).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    refuseUnlessBook(holdsTables);
+    if (!readOnly_) {
+        QSqlQuery(db_).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    }
     migrate();
 }
 
@@ -338,6 +347,7 @@ void OrderBook::openPostgres() {
     if (!db_.open()) refuse(Why(db_.lastError()));
     QSqlQuery(db_).exec(QStringLiteral("SET client_min_messages = warning"));
     refuseNewerSchema(schemaVersion());
+    refuseUnlessBook(false);
     migrate();
     db_.driver()->subscribeToNotification(kChannel);
     connect(db_.driver(), &QSqlDriver::notification, this,
@@ -366,15 +376,32 @@ void OrderBook::refuseNewerSchema(int version) const {
             .arg(location_.shownConnection));
 }
 
+// A database without the book's tables becomes a book only when orders are to be entered into it,
+// and a SQLite file only when it holds nothing else: another program's file is never changed.
+void OrderBook::refuseUnlessBook(bool holdsOtherTables) const {
+    if (schemaVersion() != 0) return;
+    if (holdsOtherTables)
+        refuse(QStringLiteral("not an order book: it holds another program's tables; it was left as it is"),
+               QStringLiteral("это не книга заказов: в файле таблицы другой программы; он оставлен без изменений"));
+    if (access_ != BookAccess::Enter)
+        refuse(QStringLiteral("there is no order book in it"), QStringLiteral("в базе данных нет книги заказов"));
+}
+
 // Each migration runs in the write transaction, which also keeps two programs opening a new book
 // at once from both creating it.
 void OrderBook::migrate() {
     if (schemaVersion() == kBookSchemaVersion) return;
+    if (readOnly_)
+        refuse(QStringLiteral("it was made by an older version of Korvena and cannot be brought up to date here, "
+                              "where it may only be read"),
+               QStringLiteral("она создана более старой версией программы, а обновить её здесь нельзя: "
+                              "её можно только читать"));
     try {
         Writing writing(*this);
         int version = schemaVersion();
         refuseNewerSchema(version);
-        if (version == 0) {
+        const bool making = version == 0;
+        if (making) {
             run(QStringLiteral("CREATE TABLE book_schema (version INTEGER NOT NULL)"), {}, true);
             run(QStringLiteral("INSERT INTO book_schema (version) VALUES (0)"), {}, true);
         }
@@ -383,6 +410,7 @@ void OrderBook::migrate() {
             run(QStringLiteral("UPDATE book_schema SET version = ?"), {version}, true);
         }
         writing.commit();
+        created_ = making;
     } catch (const BookUnavailableError&) {
         throw;
     } catch (const BookError&) {
@@ -734,18 +762,32 @@ qint64 OrderBook::count(const OrderFilter& filter) const {
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 
+// The copy is kept only when it opens as an order book with the book's orders. Another desk may add
+// or delete orders while it is made, so it may hold as many as the book did before or after.
 void OrderBook::backup(const QString& path) const {
     if (location_.engine != BookEngine::Sqlite)
         throw BookError(QStringLiteral("a PostgreSQL book is backed up with pg_dump"),
                         QStringLiteral("книгу заказов на сервере PostgreSQL сохраняет pg_dump"));
-    if (QFileInfo::exists(path))
-        throw BookError(QStringLiteral("%1 already exists").arg(path), QStringLiteral("файл %1 уже есть").arg(path));
-    QSqlQuery query(db_);
-    if (!query.prepare(QStringLiteral("VACUUM INTO ?")))
-        fail(QStringLiteral("copy"), QStringLiteral("скопировать"), Why(query.lastError()));
-    query.addBindValue(path);
-    if (!query.exec()) {
-        QFile::remove(path);
-        fail(QStringLiteral("copy"), QStringLiteral("скопировать"), Why(query.lastError()));
+    BackupFile file(path);
+    const qint64 before = AllOrders(*this);
+    {
+        QSqlQuery query(db_);
+        if (!query.prepare(QStringLiteral("VACUUM INTO ?")))
+            fail(QStringLiteral("copy"), QStringLiteral("скопировать"), Why(query.lastError()));
+        query.addBindValue(file.temporaryPath());
+        if (!query.exec()) fail(QStringLiteral("copy"), QStringLiteral("скопировать"), Why(query.lastError()));
     }
+    const qint64 after = AllOrders(*this);
+    BookLocation copy;
+    copy.sqlitePath = file.temporaryPath();
+    copy.shownConnection = path;
+    const qint64 copied = AllOrders(OrderBook(copy, BookAccess::Read));
+    if (copied != before && copied != after)
+        throw BookError(
+            QStringLiteral("the copy %1 holds %2 orders and the book %3; it was not kept")
+                .arg(path)
+                .arg(copied)
+                .arg(after),
+            QStringLiteral("в копии %1 заказов: %2, в книге: %3; копия не сохранена").arg(path).arg(copied).arg(after));
+    file.publish();
 }

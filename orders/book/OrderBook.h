@@ -4,6 +4,7 @@
 // what it was asked; nothing is half done then. An order's total is stored as it is given:
 // whoever enters or saves an order prices it (OrderTotal), as the book has no price list.
 
+#include "orders/book/BookAccess.h"
 #include "orders/book/BookError.h"
 #include "orders/book/BookLocation.h"
 #include "orders/book/BookOrder.h"
@@ -23,14 +24,17 @@
 class OrderBook : public QObject {
     Q_OBJECT
 public:
-    // Opens the book, creating it (SQLite) or bringing its schema up to date. A book made by a
-    // newer version is refused untouched. Throws BookUnavailableError.
-    explicit OrderBook(const BookLocation& location, QObject* parent = nullptr);
+    // Opens the book, bringing its schema up to date, and making it (the SQLite file, the tables)
+    // when `access` is Enter. A book made by a newer version, and a database or file that is none
+    // of an order book's, are refused untouched. Throws BookUnavailableError.
+    explicit OrderBook(const BookLocation& location, BookAccess access = BookAccess::Enter, QObject* parent = nullptr);
     ~OrderBook() override;
     OrderBook(const OrderBook&) = delete;
     OrderBook& operator=(const OrderBook&) = delete;
 
     const BookLocation& location() const { return location_; }
+    // This opening made the book: it was not there before.
+    bool created() const { return created_; }
 
     // Enters a new order. Its number is kept when it has one and no other order has it; otherwise
     // it gets the next free number of the month ("2612-0001"). Sets number, created, changed and
@@ -78,6 +82,7 @@ private:
     void openPostgres();
     int schemaVersion() const;
     void refuseNewerSchema(int version) const;
+    void refuseUnlessBook(bool holdsOtherTables) const;
     void migrate();
     bool connectionLost() const;
     void reconnectIfLost() const;
@@ -92,9 +97,13 @@ private:
     QSqlQuery run(const QString& statement, const QVariantList& values, bool writing) const;
     [[noreturn]] void fail(const QString& englishWhat, const QString& russianWhat, const QString& detail) const;
     [[noreturn]] void refuse(const QString& detail) const;
+    [[noreturn]] void refuse(const QString& english, const QString& russian) const;
     [[noreturn]] void refuseUnknown(const QString& number) const;
 
     BookLocation location_;
+    BookAccess access_;
+    bool readOnly_ = false;
+    bool created_ = false;
     QString connectionName_;
     mutable QSqlDatabase db_;
     QString user_;

@@ -3,12 +3,16 @@
 #include "BookEngines.h"
 #include "ProgramRun.h"
 #include "TestFiles.h"
+#include "orders/book/BookLocation.h"
 #include "orders/book/OrderBook.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +37,24 @@ QList<QJsonObject> ListedOrders(const QString& database) {
         return a.value("number").toString() < b.value("number").toString();
     });
     return orders;
+}
+
+// What the first action that enters orders into a book that was not there says.
+QByteArray NewBookNotice(const QString& database) {
+    return "korvena-orders: made a new order book " + BookLocationFrom(database).shownConnection.toUtf8() + '\n';
+}
+
+int Mode(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+// As root the program runs as "nobody", for whom files of mode 0644 are read-only.
+ProgramRun OrdersUnprivileged(const QString& database, const QStringList& arguments) {
+    const QStringList command = QStringList{"--database", database} + arguments;
+    if (geteuid() != 0) return RunProgram(BOOK_COMMAND, command);
+    return RunProgram(QStringLiteral("setpriv"),
+                      QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", BOOK_COMMAND} + command);
 }
 
 }  // namespace
@@ -67,7 +89,7 @@ private slots:
         QCOMPARE(exported.exitCode, 0);
         // Piped on, the format is told from the bytes: standard input has no extension to go by.
         const ProgramRun imported = Orders(copy, {"import", "-"}, exported.out);
-        QCOMPARE(imported.err, QByteArray());
+        QCOMPARE(imported.err, NewBookNotice(copy));
         QCOMPARE(imported.exitCode, 0);
         QCOMPARE(ListedOrders(copy), ListedOrders(book));
 
@@ -103,9 +125,10 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());
         const QList<QByteArray> messages = run.err.trimmed().split('\n');
-        QCOMPARE(messages.size(), 5);
+        QCOMPARE(messages.size(), 6);
+        QCOMPARE(messages[0] + '\n', NewBookNotice(book));
         for (int line = 3; line <= 6; ++line)
-            QVERIFY2(messages[line - 3].startsWith(path.toUtf8() + ':' + QByteArray::number(line) + ": "), run.err);
+            QVERIFY2(messages[line - 2].startsWith(path.toUtf8() + ':' + QByteArray::number(line) + ": "), run.err);
         QCOMPARE(ListedOrders(book), QList<QJsonObject>());
     }
 
@@ -193,6 +216,147 @@ private slots:
         QCOMPARE(Orders(book, {"backup", copy}).exitCode, 1);  // never over an existing file
     }
 
+    // A mistyped path, or a database without the book's tables, is refused by every action that
+    // only reads, and nothing is made there; the first action that enters an order makes the book
+    // and says so.
+    void aBookThatIsNotThereIsOnlyMadeByEnteringOrders_data() {
+        AddEngineColumn();
+        QTest::addColumn<QStringList>("arguments");
+        const std::pair<const char*, QStringList> actions[] = {
+            {"list", {"list"}},
+            {"show", {"show", "2701-0001"}},
+            {"history", {"history", "2701-0001"}},
+            {"export", {"export"}},
+            {"backup", {"backup", "COPY"}},
+            {"set-status", {"set-status", "2701-0001", "Готов"}},
+        };
+        for (const QString& engine : kEngines)
+            for (const auto& [row, arguments] : actions)
+                QTest::addRow("%s: %s", qPrintable(engine), row) << engine << arguments;
+    }
+
+    void aBookThatIsNotThereIsOnlyMadeByEnteringOrders() {
+        QFETCH(QString, engine);
+        QFETCH(QStringList, arguments);
+        static int run = 0;
+        const QString folder = BookFolder() + QStringLiteral("/typo%1").arg(++run),
+                      copy = BookFolder() + QStringLiteral("/copy%1.sqlite").arg(run);
+        const QString book = engine == u"sqlite" ? folder + QStringLiteral("/ordres.sqlite") : NewBook(engine);
+        arguments.replaceInStrings(QStringLiteral("COPY"), copy);
+
+        const ProgramRun refused = Orders(book, arguments);
+        QCOMPARE(refused.exitCode, 2);
+        QCOMPARE(refused.out, QByteArray());
+        QVERIFY2(refused.err.startsWith("korvena-orders: cannot open the order book " +
+                                        BookLocationFrom(book).shownConnection.toUtf8() + ": "),
+                 refused.err);
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(!QFileInfo::exists(copy));
+
+        const ProgramRun first = Orders(book, {"add"}), second = Orders(book, {"add"});
+        QCOMPARE(first.exitCode, 0);
+        QCOMPARE(first.err, NewBookNotice(book));
+        QCOMPARE(second.exitCode, 0);
+        QCOMPARE(second.err, QByteArray());
+    }
+
+    // A file-size limit kills the program as it copies, as SIGXFSZ does by default: the backup's
+    // name is then free, never a file that looks like a backup and holds nothing.
+    void anInterruptedBackupLeavesNoBackup() {
+        const QString book = NewBook(QStringLiteral("sqlite")), copy = BookFolder() + QStringLiteral("/killed.sqlite");
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(Orders(book, {"add", "--note", QString(100000, QChar(u'x'))}).exitCode, 0);
+        QVERIFY(QFileInfo(book).size() > 1000000);
+
+        RunProgram(QStringLiteral("prlimit"), {"--fsize=262144", BOOK_COMMAND, "--database", book, "backup", copy});
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo(copy).isSymLink());
+
+        QCOMPARE(Orders(book, {"backup", copy}).exitCode, 0);
+        QCOMPARE(ListedOrders(copy), ListedOrders(book));
+    }
+
+    // A backup is the user's alone, as the book is, and the name given is always a file's name.
+    void aBackupIsTheUsersAloneUnderTheNameGiven_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("notMade");  // the file the name would give as a URI
+        QTest::newRow("plain name") << "copy.sqlite" << QString();
+        QTest::newRow("file: URI") << "file:a.sqlite"
+                                   << "a.sqlite";
+        QTest::newRow("in-memory URI") << "file:b.sqlite?mode=memory"
+                                       << "b.sqlite";
+        QTest::newRow("dangling link") << "link.sqlite" << QString();
+    }
+
+    void aBackupIsTheUsersAloneUnderTheNameGiven() {
+        QFETCH(QString, name);
+        QFETCH(QString, notMade);
+        const QString book = NewBook(QStringLiteral("sqlite"));
+        QCOMPARE(Orders(book, {"add", "--customer", "Иванов"}).exitCode, 0);
+        QTemporaryDir here;
+        const QString kept = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(here.path()));
+        const bool link = name == u"link.sqlite";
+        if (link) QVERIFY(QFile::link(QStringLiteral("target.sqlite"), name));
+
+        const ProgramRun run = Orders(book, {"backup", name});
+        const int mode = Mode(name);
+        // A name with '=' in it would name a PostgreSQL book to --database.
+        QFile::copy(name, QStringLiteral("check.sqlite"));
+        const QList<QJsonObject> copied = ListedOrders(QStringLiteral("check.sqlite"));
+        const bool stillLink = QFileInfo(name).isSymLink();
+        QVERIFY(QDir::setCurrent(kept));
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(copied, ListedOrders(book));
+        QCOMPARE(mode, 0600);
+        QCOMPARE(stillLink, link);
+        if (!notMade.isEmpty()) QVERIFY(!QFileInfo::exists(here.filePath(notMade)));
+    }
+
+    // A dangling symbolic link is where the user wants the file: it is kept, a book made through it
+    // is the user's alone, and a backup that cannot be made there leaves it as it was.
+    void aDanglingLinkIsKept() {
+        const QString folder = BookFolder(), bookLink = folder + QStringLiteral("/book-link.sqlite"),
+                      bookTarget = folder + QStringLiteral("/book-target.sqlite"),
+                      copyLink = folder + QStringLiteral("/copy-link.sqlite"),
+                      nowhere = folder + QStringLiteral("/no-such-folder/copy.sqlite");
+        QVERIFY(QFile::link(bookTarget, bookLink));
+        QVERIFY(QFile::link(nowhere, copyLink));
+
+        QCOMPARE(Orders(bookLink, {"add"}).exitCode, 0);
+        QVERIFY(QFileInfo(bookLink).isSymLink());
+        QCOMPARE(Mode(bookTarget), 0600);
+
+        QCOMPARE(Orders(bookLink, {"backup", copyLink}).exitCode, 1);
+        QCOMPARE(QFileInfo(copyLink).symLinkTarget(), nowhere);
+    }
+
+    // A WAL book whose folder the user may not write, so that no shared-memory file can be made
+    // beside it, is still read.
+    void aBookInAReadOnlyFolderIsRead() {
+        QTemporaryDir open;
+        QVERIFY(QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                                       QFile::ExeGroup));
+        const QString book = open.path() + QStringLiteral("/book.sqlite");
+        const ProgramRun added = Orders(book, {"add", "--customer", "Петров"});
+        QCOMPARE(added.exitCode, 0);
+        QVERIFY(
+            QFile::setPermissions(book, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                       QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+
+        const ProgramRun listed = OrdersUnprivileged(book, {"list"});
+        const ProgramRun shown = OrdersUnprivileged(book, {"show", QString::fromUtf8(added.out.trimmed())});
+        QVERIFY(QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(listed.err, QByteArray());
+        QCOMPARE(listed.exitCode, 0);
+        QVERIFY2(listed.out.startsWith(added.out.trimmed() + ' ') && listed.out.contains("Петров"), listed.out);
+        QCOMPARE(shown.exitCode, 0);
+        QVERIFY(!QFileInfo::exists(book + QStringLiteral("-shm")));
+    }
+
     // Without --database the environment names the book; --database still comes first.
     void theEnvironmentNamesTheBook() {
         const QString fromEnvironment = NewBook(QStringLiteral("sqlite")), given = NewBook(QStringLiteral("sqlite"));
@@ -236,7 +400,7 @@ private slots:
         QCOMPARE(ListedOrders(book), QList<QJsonObject>());
 
         const ProgramRun imported = Orders(book, {"import", "-", "--input-format", "csv", "--prices", prices}, file);
-        QCOMPARE(imported.err, QByteArray());
+        QCOMPARE(imported.err, NewBookNotice(book));
         QCOMPARE(imported.exitCode, 0);
         const ProgramRun quote =
             RunProgram(REPORT_COMMAND, {"--quote", "--format", "json", "--prices", prices, "--width", "1700"});

@@ -687,6 +687,80 @@ private slots:
         QCOMPARE(Contents(path), text);
     }
 
+    // Nothing is written to a path that holds something other than an order book, not even the
+    // journal mode or a journal beside it.
+    void whatIsNoBookIsRefusedUntouched_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("statement");  // makes the database at the path; empty for none
+        QTest::addColumn<QString>("russian");
+        const QString folder = BookFolder();
+        QTest::newRow("another program's database")
+            << folder + QStringLiteral("/customers.sqlite") << "CREATE TABLE customers (x)"
+            << "это не книга заказов: в файле таблицы другой программы";
+        QTest::newRow("a database with an orders table")
+            << folder + QStringLiteral("/shop.sqlite") << "CREATE TABLE orders (id INTEGER PRIMARY KEY, item TEXT)"
+            << "это не книга заказов: в файле таблицы другой программы";
+        QTest::newRow("a device") << "/dev/null" << QString() << "это не обычный файл";
+        QTest::newRow("a folder") << folder << QString() << "это не обычный файл";
+    }
+
+    void whatIsNoBookIsRefusedUntouched() {
+        QFETCH(QString, path);
+        QFETCH(QString, statement);
+        QFETCH(QString, russian);
+        if (!statement.isEmpty())
+            WithOwnConnection(path, [&](QSqlDatabase& db) { QVERIFY(QSqlQuery(db).exec(statement)); });
+        const QByteArray before = statement.isEmpty() ? QByteArray() : Contents(path);
+
+        try {
+            OrderBook book(BookLocationFrom(path));
+            QFAIL("opened as a book");
+        } catch (const BookUnavailableError& error) {
+            QVERIFY2(error.russian().contains(russian), qPrintable(error.russian()));
+        }
+        for (const char* beside : {"-journal", "-wal", "-shm"})
+            QVERIFY2(!QFileInfo::exists(path + QLatin1String(beside)), beside);
+        if (statement.isEmpty()) return;
+        QCOMPARE(Contents(path), before);
+        QCOMPARE(JournalMode(path), QStringLiteral("delete"));
+    }
+
+    // The base-directory rules: a relative XDG_DATA_HOME is ignored, and without a home there is no
+    // default book rather than one in the root folder.
+    void theDefaultBookFollowsTheBaseDirectoryRules_data() {
+        QTest::addColumn<QByteArray>("dataHome");
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QString>("path");  // empty: refused
+        QTest::newRow("XDG_DATA_HOME") << QByteArray("/srv/data") << QByteArray("/home/anna")
+                                       << "/srv/data/korvena/orders.sqlite";
+        QTest::newRow("relative XDG_DATA_HOME")
+            << QByteArray("data") << QByteArray("/home/anna") << "/home/anna/.local/share/korvena/orders.sqlite";
+        QTest::newRow("no HOME") << QByteArray() << QByteArray() << QString();
+    }
+
+    void theDefaultBookFollowsTheBaseDirectoryRules() {
+        QFETCH(QByteArray, dataHome);
+        QFETCH(QByteArray, home);
+        QFETCH(QString, path);
+        const QByteArray keptDataHome = qgetenv("XDG_DATA_HOME"), keptHome = qgetenv("HOME");
+        const auto set = [](const char* name, const QByteArray& value) {
+            if (value.isEmpty()) qunsetenv(name);
+            else qputenv(name, value);
+        };
+        set("XDG_DATA_HOME", dataHome);
+        set("HOME", home);
+        QString chosen, refusal;
+        try {
+            chosen = DefaultSqliteBookPath();
+        } catch (const BookUnavailableError& error) {
+            refusal = error.english();
+        }
+        set("XDG_DATA_HOME", keptDataHome);
+        set("HOME", keptHome);
+        QCOMPARE(chosen, path);
+        if (path.isEmpty()) QVERIFY2(refusal.contains(QStringLiteral("HOME")), qPrintable(refusal));
+    }
+
     // As root the helper runs as "nobody", for whom the file is read-only.
     void aReadOnlyBookRefusesToSaveWithAMessage() {
         QTemporaryDir open;
