@@ -64,9 +64,9 @@ void ReadAsImmutable(SqliteOpening& opening, const QString& path, const QString&
                    QStringLiteral("в папку %1 здесь нельзя записывать, а последние изменения книги ещё в файле %2; "
                                   "откройте её один раз там, где в эту папку можно записывать")
                        .arg(folder, journal));
-    opening.databaseName =
-        QStringLiteral("file:") + QString::fromLatin1(QFile::encodeName(real).toPercentEncoding("/")) +
-        QStringLiteral("?immutable=1");
+    opening.databaseName = QStringLiteral("file:") +
+                           QString::fromLatin1(QFile::encodeName(real).toPercentEncoding("/")) +
+                           QStringLiteral("?immutable=1");
     opening.connectOptions += QStringLiteral(";QSQLITE_OPEN_URI");
 }
 
@@ -76,7 +76,8 @@ SqliteOpening PrepareSqliteBook(const QString& path, const QString& shown, BookA
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
         if (errno != ENOENT) RefuseWithErrno(shown);
-        if (access != BookAccess::Enter) Refuse(shown, QStringLiteral("there is no such book"), QStringLiteral("такой книги нет"));
+        if (access != BookAccess::Enter)
+            Refuse(shown, QStringLiteral("there is no such book"), QStringLiteral("такой книги нет"));
         MakeBookFile(path, shown);
     } else if (!S_ISREG(status.st_mode)) {
         Refuse(shown, QStringLiteral("it is not a regular file"), QStringLiteral("это не обычный файл"));
