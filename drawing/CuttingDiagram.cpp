@@ -4,7 +4,6 @@
 #include "drawing/DiagramRows.h"
 #include "plan/DoorKinds.h"
 
-#include <QDate>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -21,7 +20,6 @@ constexpr double kRowHeight = 50;
 constexpr double kBarLeft = kMargin;
 constexpr double kBarWidth = 680;  // the longest bar of a kind
 constexpr double kBarHeight = 30;
-constexpr double kDocumentRowHeight = 18;
 constexpr double kNarrowestCut = 1.6;  // a saw cut or trim to scale would be too thin to see
 const QColor kOutline(0x30, 0x30, 0x30);
 const QColor kNoteColour(0xa0, 0x20, 0x20);
@@ -49,29 +47,6 @@ void TextIfFits(QPainter& painter, const QRectF& box, int size, const QString& t
     painter.drawText(box, Qt::AlignCenter, text);
 }
 
-// "A-2" before "A-10": runs of digits compare by their value, the rest by character. QCollator's
-// numeric mode does this only where ICU is there.
-bool NumbersInOrder(const QString& a, const QString& b) {
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            qsizetype endA = i, endB = j;
-            while (endA < a.size() && a[endA].isDigit()) ++endA;
-            while (endB < b.size() && b[endB].isDigit()) ++endB;
-            const QString numberA = a.mid(i, endA - i), numberB = b.mid(j, endB - j);
-            if (numberA.size() != numberB.size() || numberA != numberB)
-                return numberA.size() != numberB.size() ? numberA.size() < numberB.size() : numberA < numberB;
-            i = endA;
-            j = endB;
-        } else {
-            if (a[i] != b[j]) return a[i] < b[j];
-            ++i;
-            ++j;
-        }
-    }
-    return a.size() - i < b.size() - j;
-}
-
 // Every order whose pieces the plan cuts, once each, numbers within ids in their numbers' order.
 QStringList PlannedOrders(const CuttingPlan& plan) {
     std::set<std::string> orders;
@@ -83,42 +58,6 @@ QStringList PlannedOrders(const CuttingPlan& plan) {
     for (const std::string& order : orders) names << Utf8(order);
     std::sort(names.begin(), names.end(), NumbersInOrder);
     return names;
-}
-
-bool Fits(const QFontMetricsF& metrics, const QString& text, double width) {
-    return metrics.horizontalAdvance(text) * kTextSlack <= width;
-}
-
-// As many orders as the width holds, and how many more there are.
-QString OrdersText(const QStringList& orders, const QFontMetricsF& metrics, double width) {
-    if (orders.isEmpty()) return {};
-    const auto text = [&orders](qsizetype shown) {
-        QString text = QStringLiteral("Заказы: ") + orders.first(shown).join(", ");
-        if (shown < orders.size()) text += QStringLiteral(" и ещё %1").arg(orders.size() - shown);
-        return text;
-    };
-    if (Fits(metrics, text(orders.size()), width)) return text(orders.size());
-    qsizetype shown = 0;
-    while (shown + 1 < orders.size() && Fits(metrics, text(shown + 1), width)) ++shown;
-    return shown > 0 ? text(shown) : QStringLiteral("Заказов: %1").arg(orders.size());
-}
-
-// The line a filed sheet is found by: the date, the orders and, on pages, the page's number.
-Row DocumentRow(const QStringList& orders, const QString& page) {
-    const QString date = QStringLiteral("Дата: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    return {kDocumentRowHeight, [orders, page, date](QPainter& painter, double top) {
-                painter.setPen(Qt::black);
-                painter.setFont(PictureFont(10));
-                const QFontMetricsF metrics(painter.font());
-                const QRectF line(kMargin, top, kWidth - 2 * kMargin, 14);
-                const int align = Qt::AlignVCenter | Qt::TextDontClip;
-                painter.drawText(line, Qt::AlignLeft | align, date);
-                painter.drawText(line, Qt::AlignRight | align, page);
-                const double left = metrics.horizontalAdvance(date) * kTextSlack + 24;
-                const double right = page.isEmpty() ? 0 : metrics.horizontalAdvance(page) * kTextSlack + 24;
-                const QRectF middle = line.adjusted(left, 0, -right, 0);
-                painter.drawText(middle, Qt::AlignLeft | align, OrdersText(orders, metrics, middle.width()));
-            }};
 }
 
 Row TitleRow(const CuttingPlan& plan) {
@@ -300,19 +239,18 @@ std::vector<Row> WholeDiagramRows(const CuttingPlan& plan, const std::vector<Fai
 
 }  // namespace
 
+std::vector<std::vector<DiagramRow>> CuttingDiagramRowPages(const CuttingPlan& plan, QSizeF pageArea,
+                                                            const std::vector<FailedOrder>& failed) {
+    return DiagramPages(DiagramRows(plan, failed), RowsPageHeight(pageArea));
+}
+
+QStringList CuttingDiagramOrders(const CuttingPlan& plan) {
+    return PlannedOrders(plan);
+}
+
 std::vector<PagePainter> CuttingDiagramPages(const CuttingPlan& plan, QSizeF pageArea,
                                              const std::vector<FailedOrder>& failed) {
-    const std::vector<Row> rows = DiagramRows(plan, failed);
-    const double pageHeight = kWidth * pageArea.height() / pageArea.width() - 2 * kMargin - kDocumentRowHeight;
-    const std::vector<std::vector<Row>> pages = DiagramPages(rows, pageHeight);
-    const QStringList orders = PlannedOrders(plan);
-    std::vector<PagePainter> painters;
-    for (std::size_t number = 1; number <= pages.size(); ++number) {
-        std::vector<Row> page{DocumentRow(orders, QStringLiteral("Страница %1 из %2").arg(number).arg(pages.size()))};
-        page.insert(page.end(), pages[number - 1].begin(), pages[number - 1].end());
-        painters.push_back([page](QPainter& painter, const QRectF& area) { PaintDiagramRows(painter, area, page); });
-    }
-    return painters;
+    return NumberedPages(CuttingDiagramRowPages(plan, pageArea, failed), PlannedOrders(plan));
 }
 
 double CuttingDiagramHeight(const CuttingPlan& plan, double width, const std::vector<FailedOrder>& failed) {

@@ -8,11 +8,13 @@
 // that could not be planned.
 // Drawn with QPainter: the window, SVG and PDF files and the printer share it.
 
+#include "drawing/DiagramRows.h"
 #include "drawing/PdfPages.h"
 #include "plan/CuttingPlan.h"
 
 #include <QColor>
 #include <QSizeF>
+#include <QStringList>
 
 #include <vector>
 
@@ -20,6 +22,13 @@
 // header stays with its first pattern.
 std::vector<PagePainter> CuttingDiagramPages(const CuttingPlan& plan, QSizeF pageArea,
                                              const std::vector<FailedOrder>& failed = {});
+
+// The same pages' rows without their document lines, for pages numbered with others (PlanPages.h).
+std::vector<std::vector<DiagramRow>> CuttingDiagramRowPages(const CuttingPlan& plan, QSizeF pageArea,
+                                                            const std::vector<FailedOrder>& failed = {});
+
+// Every order whose pieces the plan cuts, once each, in their numbers' order.
+QStringList CuttingDiagramOrders(const CuttingPlan& plan);
 
 // The whole diagram on one page as tall as it needs: its height for the given width.
 double CuttingDiagramHeight(const CuttingPlan& plan, double width, const std::vector<FailedOrder>& failed = {});

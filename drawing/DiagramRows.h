@@ -3,15 +3,19 @@
 // canvas kDiagramWidth wide, scaled to whatever area or page they are painted on, and split into pages between
 // rows.
 
+#include "drawing/PdfPages.h"
+
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
 
 inline constexpr double kDiagramWidth = 800;  // the diagram's canvas is this wide on every device
 inline constexpr double kDiagramMargin = 16;
+inline constexpr double kDocumentRowHeight = 18;
 
 // One horizontal band of a diagram, drawn at its top.
 struct DiagramRow {
@@ -31,3 +35,15 @@ std::vector<std::vector<DiagramRow>> DiagramPages(const std::vector<DiagramRow>&
 
 // The canvas height of the rows with their margins, scaled to `width`.
 double DiagramRowsHeight(const std::vector<DiagramRow>& rows, double width);
+
+// "A-2" before "A-10": runs of digits compare by their value, the rest by character.
+bool NumbersInOrder(const QString& a, const QString& b);
+
+// The line a filed sheet is found by: the date, the orders and, on pages, the page's number.
+DiagramRow DocumentRow(const QStringList& orders, const QString& page);
+
+// The canvas height a page of the given shape has for rows under its document line.
+double RowsPageHeight(QSizeF pageArea);
+
+// Each page's rows under its document line, "Страница N из M" counted over all the pages.
+std::vector<PagePainter> NumberedPages(const std::vector<std::vector<DiagramRow>>& pages, const QStringList& orders);

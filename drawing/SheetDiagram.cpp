@@ -198,14 +198,24 @@ std::vector<Row> DiagramRows(const SheetPlan& plan) {
 
 }  // namespace
 
+std::vector<std::vector<DiagramRow>> SheetDiagramRowPages(const SheetPlan& plan, QSizeF pageArea) {
+    return DiagramPages(DiagramRows(plan), RowsPageHeight(pageArea));
+}
+
+QStringList SheetDiagramOrders(const SheetPlan& plan) {
+    std::set<std::string> orders;
+    for (const MaterialPlan& material : plan.materials)
+        for (const PlannedSheet& sheet : material.sheets)
+            for (const PlacedPanel& panel : sheet.panels)
+                if (!panel.order.empty()) orders.insert(panel.order);
+    QStringList names;
+    for (const std::string& order : orders) names << QString::fromStdString(order);
+    std::sort(names.begin(), names.end(), NumbersInOrder);
+    return names;
+}
+
 std::vector<PagePainter> SheetDiagramPages(const SheetPlan& plan, QSizeF pageArea) {
-    const std::vector<Row> rows = DiagramRows(plan);
-    const double pageHeight = kWidth * pageArea.height() / pageArea.width() - 2 * kMargin;
-    const std::vector<std::vector<Row>> pages = DiagramPages(rows, pageHeight);
-    std::vector<PagePainter> painters;
-    for (const std::vector<Row>& page : pages)
-        painters.push_back([page](QPainter& painter, const QRectF& area) { PaintDiagramRows(painter, area, page); });
-    return painters;
+    return NumberedPages(SheetDiagramRowPages(plan, pageArea), SheetDiagramOrders(plan));
 }
 
 double SheetDiagramHeight(const SheetPlan& plan, double width) {

@@ -4,14 +4,23 @@
 // the cuts numbered in the order they are made, usable remnants and waste told apart, and the number of sheets cut
 // to it. Pages never split a sheet. Drawn with QPainter, like the bars' diagram (CuttingDiagram.h).
 
+#include "drawing/DiagramRows.h"
 #include "drawing/PdfPages.h"
 #include "plan/SheetPlan.h"
 
 #include <QSizeF>
+#include <QStringList>
 
 #include <vector>
 
+// Pages for areas of the given shape, each under the date, the orders and its number.
 std::vector<PagePainter> SheetDiagramPages(const SheetPlan& plan, QSizeF pageArea);
+
+// The same pages' rows without their document lines, for pages numbered with others (PlanPages.h).
+std::vector<std::vector<DiagramRow>> SheetDiagramRowPages(const SheetPlan& plan, QSizeF pageArea);
+
+// Every order whose panels the sheets hold, once each, in their numbers' order.
+QStringList SheetDiagramOrders(const SheetPlan& plan);
 
 // The whole diagram on one page as tall as it needs: its height for the given width.
 double SheetDiagramHeight(const SheetPlan& plan, double width);

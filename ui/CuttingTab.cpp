@@ -1,8 +1,7 @@
 #include "ui/CuttingTab.h"
 
 #include "drawing/Canvas.h"
-#include "drawing/CuttingDiagram.h"
-#include "drawing/SheetDiagram.h"
+#include "drawing/PlanPages.h"
 #include "platform/qt/ErrorBox.h"
 #include "ui/CuttingSettings.h"
 #include "ui/DiagramView.h"
@@ -138,10 +137,8 @@ std::vector<PagePainter> CuttingTab::pages(QSizeF area) {
     if (requested_ != generation_) Replan();
     planner_.finish();
     if (const auto& plan = Diagram->plan()) {
-        std::vector<PagePainter> pages = CuttingDiagramPages(*plan, area);
-        if (const auto& sheets = Diagram->sheets())
-            for (PagePainter& page : SheetDiagramPages(*sheets, area)) pages.push_back(std::move(page));
-        return pages;
+        const auto& sheets = Diagram->sheets();
+        return PlanPages(&*plan, sheets ? &*sheets : nullptr, area);
     }
     return {[](QPainter& painter, const QRectF& page) {
         painter.save();

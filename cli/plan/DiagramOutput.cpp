@@ -3,6 +3,7 @@
 #include "cli/common/GuiStart.h"
 #include "drawing/CuttingDiagram.h"
 #include "drawing/PictureFileError.h"
+#include "drawing/PlanPages.h"
 #include "drawing/SheetDiagram.h"
 #include "drawing/SvgFile.h"
 
@@ -37,11 +38,7 @@ bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, 
                 size);
         } else {
             const QSizeF page = PicturePageLayout().paintRect(QPageLayout::Point).size();
-            std::vector<PagePainter> pages;
-            if (bars) pages = CuttingDiagramPages(plan, page, failed);
-            if (sheets)
-                for (PagePainter& painter : SheetDiagramPages(*sheets, page)) pages.push_back(std::move(painter));
-            WritePdfFile(file, pages);
+            WritePdfFile(file, PlanPages(bars ? &plan : nullptr, sheets, page, failed));
         }
     } catch (const PictureFileError& error) {
         std::fprintf(stderr, "korvena-plan: %s\n", error.what());

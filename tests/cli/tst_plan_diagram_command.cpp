@@ -92,6 +92,30 @@ private slots:
         QVERIFY(PdfPageCount(pdf) >= 2);
     }
 
+    // The bars' pages and the sheets' are one document: every page is headed by the date, the
+    // orders and its number among all of them.
+    void everyPageIsHeadedAndNumberedAmongAll() {
+        const QString orders = dir_.filePath("numbered.csv");
+        QFile file(orders);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "id,profile,width,height,doors,fill\nA-1,Н,2400,2600,3,4\nA-2,Н,1800,2400,2,8\n"
+            "A-10,С,3000,2700,4,10\n");
+        file.close();
+        const QString pdf = dir_.filePath("numbered.pdf");
+        QCOMPARE(RunPlan({"--orders", orders, "--format", "pdf", "--output", pdf}).exitCode, 0);
+        const QStringList pages = PdfPageTexts(pdf);
+        QCOMPARE(pages.size(), PdfPageCount(pdf));
+        QVERIFY(pages.filter("раскрой листов").size() == 1 && pages.size() > 3);
+        const QString date = "Дата: " + QDate::currentDate().toString("dd.MM.yyyy");
+        for (qsizetype number = 1; number <= pages.size(); ++number) {
+            const QString& page = pages[number - 1];
+            QVERIFY2(page.contains(QString("Страница %1 из %2").arg(number).arg(pages.size())), qPrintable(page));
+            QVERIFY2(page.contains(date), qPrintable(page));
+            QVERIFY2(page.contains("Заказы: A-1, A-2, A-10"), qPrintable(page));
+        }
+    }
+
     // Two 2-door orders and a 3-door order of one size share their cut patterns; still every piece on the
     // diagram and in the text names the order the JSON plan gives it.
     void everyPieceNamesItsOwnOrder() {

@@ -28,6 +28,12 @@ QStringList PdfLayoutLines(const QString& pdf) {
     return lines;
 }
 
+QStringList PdfPageTexts(const QString& pdf) {
+    QStringList pages = Run("pdftotext", {"-enc", "UTF-8", pdf, "-"}).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
 int PdfPageCount(const QString& pdf) {
     const QRegularExpression pages("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption);
     return pages.match(Run("pdfinfo", {pdf})).captured(1).toInt();

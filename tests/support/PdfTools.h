@@ -11,6 +11,9 @@ QStringList PdfLayoutLines(const QString& pdf);
 
 int PdfPageCount(const QString& pdf);
 
+// The text of each page, in reading order (pdftotext without -layout).
+QStringList PdfPageTexts(const QString& pdf);
+
 // Every word with its box in points, from the top-left corner of its page.
 struct PdfWord {
     int page = 0;
