@@ -1,6 +1,7 @@
 #include "cli/orders/BookOutput.h"
 
 #include "calc/PriceList.h"
+#include "cli/orders/SpreadsheetOrders.h"
 #include "orders/FormulaGuard.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
@@ -137,12 +138,14 @@ std::string ShownOnTerminal(const std::string& utf8) {
 }
 
 std::string ListHeader(ListFormat format, bool exporting) {
+    if (format == ListFormat::Spreadsheet) return SpreadsheetHeader();
     if (format != ListFormat::Csv) return {};
     return CsvLine(exporting ? ExportFields({}) : ListCsvFields({}), true);
 }
 
 std::string ListLine(const BookOrder& order, ListFormat format, bool exporting) {
     switch (format) {
+    case ListFormat::Spreadsheet: return SpreadsheetLine(order);
     case ListFormat::Csv: return CsvLine(exporting ? ExportFields(order) : ListCsvFields(order), false);
     case ListFormat::JsonLines: {
         Json object = Json::object();

@@ -54,6 +54,9 @@ const std::string kBookUsage =
     "  --bin                the orders in the bin instead\n"
     "  --format F           list: text (default), json (JSON Lines) or csv; export: csv (default)\n"
     "                       or jsonl\n"
+    "  --spreadsheet        export: a table for a spreadsheet in a Russian locale instead (a UTF-8\n"
+    "                       byte-order mark, ';' between fields, Russian headings, sums in\n"
+    "                       roubles); it is not read back as an order file\n"
     "\n"
     "Options of import and show:\n"
     "  --input-format F     csv or jsonl; default from FILE's extension\n"
@@ -124,6 +127,9 @@ void ReadActionOption(std::string_view option, ArgumentReader& reader, BookReque
         } else if (option == "--format") {
             const std::string format = OneOf(option, reader.Value(), {"csv", "jsonl"}, "csv or jsonl");
             request.format = format == "csv" ? ListFormat::Csv : ListFormat::JsonLines;
+        } else if (option == "--spreadsheet" && action == BookAction::Export) {
+            reader.NoValue();
+            request.spreadsheet = true;
         } else refuse();
     } else if (action == BookAction::Import && option != "--orders" &&
                ReadOrderFileOption(option, reader, request.orderFile)) {
@@ -200,6 +206,10 @@ BookRequest ParseBookCommand(const std::vector<std::string>& arguments) {
         return request;
     }
     if (actionName.empty()) throw UsageError("no action given; see --help");
+    if (request.spreadsheet) {
+        if (request.format != ListFormat::Csv) throw UsageError("--spreadsheet is for --format csv");
+        request.format = ListFormat::Spreadsheet;
+    }
     CheckArguments(request, actionName);
     return request;
 }

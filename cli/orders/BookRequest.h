@@ -11,7 +11,7 @@
 #include <vector>
 
 enum class BookAction { Help, Add, Import, List, Show, History, SetStatus, Delete, Restore, Export, Backup };
-enum class ListFormat { Text, Json, Csv, JsonLines };
+enum class ListFormat { Text, Json, Csv, JsonLines, Spreadsheet };
 
 struct BookRequest {
     BookAction action = BookAction::Help;
@@ -20,6 +20,7 @@ struct BookRequest {
     BookOrder order;                     // add: the order and its customer
     OrderFilter filter;                  // list, export
     ListFormat format = ListFormat::Text;
+    bool spreadsheet = false;    // export --spreadsheet: ListFormat::Spreadsheet once read
     bool windows1251 = false;    // show: the bytes of a saved report file
     OrderFileOptions orderFile;  // import's --input-format and --input-encoding; the file is its argument
     OrderStatus status = OrderStatus::Calculation;  // set-status

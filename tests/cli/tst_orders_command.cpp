@@ -710,6 +710,9 @@ private slots:
         QTest::newRow("already guarded") << QByteArray("'=A1") << QByteArray("''=A1");
         QTest::newRow("apostrophe alone") << QByteArray("'A-1") << QByteArray("'A-1");
         QTest::newRow("sign inside") << QByteArray("A=1") << QByteArray("A=1");
+        QTest::newRow("phone") << QByteArray("+7 (912) 345-67-89") << QByteArray("+7 (912) 345-67-89");
+        QTest::newRow("phone with a word") << QByteArray("+7 912 SUM") << QByteArray("'+7 912 SUM");
+        QTest::newRow("guarded phone") << QByteArray("'+79123456789") << QByteArray("''+79123456789");
     }
     void formulaLikeCellsAreGuarded() {
         QFETCH(QByteArray, id);

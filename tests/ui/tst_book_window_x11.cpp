@@ -12,7 +12,10 @@
 #include "ui/book/BookWindow.h"
 #include "ui/uMain.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -73,6 +76,54 @@ private slots:
             QVERIFY2(width >= header.fontMetrics().horizontalAdvance(title), qPrintable(title));
             QVERIFY2(width >= window.Orders->fontMetrics().horizontalAdvance(text), qPrintable(text));
         }
+    }
+
+    // The window's export opens in a spreadsheet of a Russian locale as it is; the order file the
+    // programs read is the other choice. A phone keeps its plus, a formula is still guarded.
+    void theExportIsForASpreadsheetUnlessChosenOtherwise_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("row");
+        QTest::newRow("default") << QString()
+                                 << QByteArray(
+                                        "\xEF\xBB\xBFНомер;Дата;Заказчик;Телефон;Адрес;Примечание;Статус;"
+                                        "Профиль;Шлегель;Ширина;Высота;Двери;Средние рамки;Заполнение, мм;"
+                                        "Сумма, руб.\r\n")
+                                 << QByteArray(
+                                        ";\"Иванов; Пётр\";+7 (912) 345-67-89;;'=HYPERLINK(1);Расчёт;Н;нет;"
+                                        "2400;2500;2;0;4;1234567,89\r\n");
+        QTest::newRow("for programs") << "CSV для программ (*.csv)" << QByteArray("id,profile,schlegel,")
+                                      << QByteArray(",Иванов; Пётр,+7 (912) 345-67-89,,'=HYPERLINK(1),Расчёт,");
+    }
+    void theExportIsForASpreadsheetUnlessChosenOtherwise() {
+        QFETCH(QString, filter);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, row);
+        const QString database = NewBook("sqlite");
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder order = OrderFor("Иванов; Пётр", "2400");
+        order.phone = "+7 (912) 345-67-89";
+        order.note = "=HYPERLINK(1)";
+        order.total = Q_INT64_C(123456789);
+        desk.add(order);
+        BookWindow& window = OpenWindow(database);
+        window.selectOrders({order.number});
+        const QString path = BookFolder() + "/export.csv";
+        QFile::remove(path);
+        watchdog_->expectModal(true);
+        QString offered;
+        WhenModalAppears([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            offered = dialog->selectedNameFilter();
+            if (!filter.isEmpty()) dialog->selectNameFilter(filter);
+            EnterFileNameAndConfirm(dialog, path);
+        });
+        window.ExportButton->click();
+        QCOMPARE(offered, "CSV для Excel (*.csv)");
+        const QByteArray bytes = Contents(path);
+        QVERIFY2(bytes.startsWith(start), bytes.constData());
+        QVERIFY2(bytes.contains(row), bytes.constData());
     }
 
 private:

@@ -329,15 +329,20 @@ void BookWindow::EmptyBinClick() {
         [this](const QString& message) { ShowProblem(message); });
 }
 
+// A spreadsheet is what most users open an export with; the order file is for the programs.
 void BookWindow::ExportClick() {
     RunOnBook(
         this,
         [this] {
             if (SelectedNumbers().isEmpty()) return;
+            const QString forSpreadsheet = QStringLiteral("CSV для Excel (*.csv)");
+            QString chosen = forSpreadsheet;
             const QString path = QFileDialog::getSaveFileName(
                 this, QStringLiteral("Экспорт заказов"), QDir::home().filePath(QStringLiteral("Заказы.csv")),
-                QStringLiteral("CSV (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
-            if (!path.isEmpty()) exportSelected(path);
+                forSpreadsheet + QStringLiteral(";;CSV для программ (*.csv)"), &chosen,
+                QFileDialog::DontUseNativeDialog);
+            if (!path.isEmpty())
+                exportSelected(path, chosen == forSpreadsheet ? ExportForm::Spreadsheet : ExportForm::OrderFile);
         },
         [this](const QString& message) { ShowProblem(message); });
 }
@@ -353,8 +358,8 @@ void BookWindow::PlanClick() {
         [this](const QString& message) { ShowProblem(message); });
 }
 
-void BookWindow::exportSelected(const QString& path) {
-    WriteOrdersCsv(path, SelectedOrders());
+void BookWindow::exportSelected(const QString& path, ExportForm form) {
+    WriteOrdersCsv(path, SelectedOrders(), form);
 }
 
 void BookWindow::selectOrders(const QStringList& numbers) {

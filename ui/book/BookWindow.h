@@ -5,6 +5,7 @@
 // window says why and offers to try again, and the main window goes on calculating.
 
 #include "orders/book/BookOrder.h"
+#include "ui/book/OrdersExport.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -39,8 +40,9 @@ public:
     // The order opened into the main window, as the book held it then.
     const std::optional<BookOrder>& opened() const { return opened_; }
 
-    // Writes the selected orders as an order file. Throws FileWriteError or BookError.
-    void exportSelected(const QString& path);
+    // Writes the selected orders, as an order file unless told otherwise. Throws FileWriteError or
+    // BookError.
+    void exportSelected(const QString& path, ExportForm form = ExportForm::OrderFile);
     // Shows an order in the main window and remembers it as the one open. Throws BookError.
     void openOrder(const QString& number);
     // Selects the rows of these orders among those the list shows.

@@ -5,8 +5,9 @@
 
 #include <string>
 
-void WriteOrdersCsv(const QString& path, const QList<BookOrder>& orders) {
-    std::string bytes = ListHeader(ListFormat::Csv, true);
-    for (const BookOrder& order : orders) bytes += ListLine(order, ListFormat::Csv, true);
+void WriteOrdersCsv(const QString& path, const QList<BookOrder>& orders, ExportForm form) {
+    const ListFormat format = form == ExportForm::Spreadsheet ? ListFormat::Spreadsheet : ListFormat::Csv;
+    std::string bytes = ListHeader(format, true);
+    for (const BookOrder& order : orders) bytes += ListLine(order, format, true);
     WriteWholeFile(path.toStdString(), bytes);
 }

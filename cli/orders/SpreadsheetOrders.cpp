@@ -1,0 +1,52 @@
+#include "cli/orders/SpreadsheetOrders.h"
+
+#include "calc/PriceList.h"
+#include "orders/FormulaGuard.h"
+#include "platform/Cp1251.h"
+#include "quote/Money.h"
+
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kHeadings[] = {"Номер",      "Дата",   "Заказчик",      "Телефон",        "Адрес",
+                                          "Примечание", "Статус", "Профиль",       "Шлегель",        "Ширина",
+                                          "Высота",     "Двери",  "Средние рамки", "Заполнение, мм", "Сумма, руб."};
+
+std::string Row(const std::vector<std::string>& fields) {
+    std::string row;
+    for (const std::string& text : fields) {
+        if (!row.empty()) row += ';';
+        const std::string field = WithFormulaGuard(text);
+        if (field.find_first_of(";\"\r\n") == std::string::npos) {
+            row += field;
+            continue;
+        }
+        row += '"';
+        for (const char c : field) row += c == '"' ? std::string("\"\"") : std::string(1, c);
+        row += '"';
+    }
+    return row + "\r\n";
+}
+
+std::string FromWindows1251(const std::string& text) {
+    return cp1251::ToUtf8(text);
+}
+
+}  // namespace
+
+std::string SpreadsheetHeader() {
+    return "\xEF\xBB\xBF" + Row(std::vector<std::string>(std::begin(kHeadings), std::end(kHeadings)));
+}
+
+std::string SpreadsheetLine(const BookOrder& order) {
+    const TOrderInputs& inputs = order.inputs;
+    return Row({order.number.toStdString(), order.created.toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
+                order.customer.toStdString(), order.phone.toStdString(), order.address.toStdString(),
+                order.note.toStdString(), StatusName(order.status).toStdString(),
+                inputs.ProfileText == kProfileS ? "С" : "Н", inputs.UseShlegel ? "да" : "нет",
+                FromWindows1251(inputs.WidthText), FromWindows1251(inputs.HeightText),
+                FromWindows1251(inputs.DoorsText), FromWindows1251(inputs.MiddleFramesText),
+                std::to_string(inputs.FillWidth), order.total ? DecimalText(*order.total, 2, ',') : std::string()});
+}
