@@ -258,6 +258,21 @@ private slots:
         QVERIFY2(!window.Problem->text().contains("cret2"), qPrintable(window.Problem->text()));
     }
 
+    // The window makes a book that is not there yet, and says so only then.
+    void aNewBookIsMadeAndSaidToBeNew_data() { EngineRows(); }
+    void aNewBookIsMadeAndSaidToBeNew() {
+        QFETCH(QString, engine);
+        const QString database = NewBook(engine);
+        BookWindow& window = OpenWindow(database);
+        QVERIFY(window.NewBookNotice->isVisible());
+        QCOMPARE(window.NewBookNotice->text(),
+                 QStringLiteral("Создана новая книга заказов %1.").arg(BookLocationFrom(database).shownConnection));
+        QVERIFY(!window.Problem->isVisible());
+
+        window.ConnectButton->click();
+        QVERIFY(!window.NewBookNotice->isVisible());
+    }
+
     // The window says why, the main window goes on calculating and the new order's dialog keeps
     // what was typed until the book can take it.
     void aBookThatCannotBeOpenedLosesNothing_data() {

@@ -63,6 +63,9 @@ BookWindow::BookWindow(BookHost& host, QWidget& mainWindow)
     Problem->setWordWrap(true);
     Problem->setStyleSheet(QStringLiteral("color: #b00020"));
     RetryButton = Button("Повторить");
+    NewBookNotice = new QLabel;
+    NewBookNotice->setWordWrap(true);
+    NewBookNotice->hide();
     auto* problemRow = new QHBoxLayout;
     problemRow->addWidget(Problem, 1);
     problemRow->addWidget(RetryButton);
@@ -71,6 +74,7 @@ BookWindow::BookWindow(BookHost& host, QWidget& mainWindow)
     layout->addLayout(MakeFilterRow());
     layout->addWidget(Orders, 1);
     layout->addWidget(OpenedLabel);
+    layout->addWidget(NewBookNotice);
     layout->addLayout(problemRow);
     layout->addLayout(MakeButtonRow());
 
@@ -170,6 +174,7 @@ void BookWindow::connectBook() {
     delete model_;
     model_ = nullptr;
     book_.reset();
+    NewBookNotice->hide();
     try {
         const QString database = Database->text().trimmed();
         book_ = std::make_unique<OrderBook>(database.isEmpty() ? ChosenBookLocation() : BookLocationFrom(database));
@@ -180,6 +185,8 @@ void BookWindow::connectBook() {
     }
     Problem->hide();
     RetryButton->hide();
+    NewBookNotice->setText(QStringLiteral("Создана новая книга заказов %1.").arg(book_->location().shownConnection));
+    NewBookNotice->setVisible(book_->created());
     if (opened_ && book_->location().shownConnection != openedIn_) {
         opened_.reset();
         ShowOpened();

@@ -56,6 +56,7 @@ public:
     QTableView* Orders = nullptr;
     QLabel* OpenedLabel = nullptr;
     QLabel* Problem = nullptr;
+    QLabel* NewBookNotice = nullptr;  // shown when opening the book made it
     QPushButton* RetryButton = nullptr;
     QPushButton* OpenButton = nullptr;
     QPushButton* SaveButton = nullptr;
