@@ -1,8 +1,10 @@
 // Cutting plans against first-fit decreasing: bars used, the LP bound rounded up and the time, per instance and
 // kind, for generated door batches and for the uniform academic classes (20..100 and 50..100 on bars of 150).
 // Prints one line per instance and kind, then a summary; `bench_plan quick` leaves out the largest instances.
-// Last comes the limits case: 1,500 lengths on the longest bar the optimiser takes, with a 0.05 s time limit, its
-// wall time and peak memory.
+// Last come the limits cases, each with its wall time and peak memory: 1,500 lengths on the longest bar the
+// optimiser takes with a 0.05 s time limit; 50,000 pieces of too many lengths to search (random ones and distinct
+// ones on the longest bar, short ones on the usual bar with a 0.001 s limit); and 5,000 to 50,000 kinds of one
+// piece each with a 1 s limit. `bench_plan limits` prints these alone.
 // `bench_plan pieces ORDERS SEED` prints one door batch as a pieces file for korvena-plan --pieces.
 // Every plan gets 60 s rather than korvena-plan's default 10 s, so that a busy machine changes the times the
 // benchmark prints but not the plans it judges.
@@ -150,7 +152,27 @@ PlanInput Uniform(int items, std::int64_t low, std::int64_t high, std::uint64_t 
     return input;
 }
 
+struct Measured {
+    double seconds = 0.0;
+    long peakMegabytes = 0;
+    bool failed = false;
+};
+
 // Made in a child process, so that the peak memory the system reports is this plan's alone.
+Measured MeasuredPlan(const PlanInput& input) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        MakeCuttingPlan(input);
+        _exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {seconds, usage.ru_maxrss / 1024, !WIFEXITED(status) || WEXITSTATUS(status) != 0};
+}
+
 void LimitsCase() {
     PlanInput input;
     input.stockForAll = {kLongestLength};
@@ -161,22 +183,49 @@ void LimitsCase() {
         for (std::int64_t count = random.Between(1, 3); count > 0; --count)
             input.pieces.push_back({"rail", length, ""});
     }
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        MakeCuttingPlan(input);
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
+    const Measured measured = MeasuredPlan(input);
     std::set<std::int64_t> lengths;
     for (const PlanPiece& piece : input.pieces) lengths.insert(piece.length);
     std::printf("LIMITS %zu lengths, %zu pieces on bars of %lld mm, time limit %.2f s: %.3f s, peak %ld MB%s\n",
-                lengths.size(), input.pieces.size(), (long long)kLongestLength, input.timeLimitSeconds, seconds,
-                usage.ru_maxrss / 1024, WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : " (failed)");
+                lengths.size(), input.pieces.size(), (long long)kLongestLength, input.timeLimitSeconds,
+                measured.seconds, measured.peakMegabytes, measured.failed ? " (failed)" : "");
+}
+
+void LimitsRow(const std::string& what, const PlanInput& input) {
+    const Measured measured = MeasuredPlan(input);
+    std::printf("LIMITS %s, time limit %g s: %.3f s, peak %ld MB%s\n", what.c_str(), input.timeLimitSeconds,
+                measured.seconds, measured.peakMegabytes, measured.failed ? " (failed)" : "");
+}
+
+// As many pieces as a plan takes, with too many lengths to search: first-fit decreasing alone plans them.
+void FirstFitLimits() {
+    const std::int64_t most = kMostPlanPieces;
+    Random random(30);
+    PlanInput input;
+    input.stockForAll = {kLongestLength};
+    input.timeLimitSeconds = 1;
+    for (std::int64_t n = 0; n < most; ++n) input.pieces.push_back({"rail", random.Between(1, kLongestLength), ""});
+    LimitsRow("50000 random lengths on bars of 1000000 mm", input);
+    input.pieces.clear();
+    for (std::int64_t n = 0; n < most; ++n) input.pieces.push_back({"rail", kLongestLength / 2 + 1 + n, ""});
+    LimitsRow("50000 distinct lengths over 500000 mm on bars of 1000000 mm", input);
+    input = {};
+    input.stockForAll = {5400};
+    input.timeLimitSeconds = 0.001;
+    for (std::int64_t n = 0; n < most; ++n) input.pieces.push_back({"rail", random.Between(1, 5389), ""});
+    LimitsRow("50000 pieces under 5390 mm on bars of 5400 mm", input);
+}
+
+// One piece of each of many kinds: the kinds share the time limit.
+void KindsLimits() {
+    for (const int kinds : {5000, 10000, 20000, 50000}) {
+        Random random{std::uint64_t(kinds)};
+        PlanInput input;
+        input.timeLimitSeconds = 1;
+        for (int k = 0; k < kinds; ++k)
+            input.pieces.push_back({"k" + std::to_string(k), random.Between(100, 5000), ""});
+        LimitsRow(std::to_string(kinds) + " kinds of one piece each", input);
+    }
 }
 
 }  // namespace
@@ -190,6 +239,12 @@ void PrintPieces(const PlanInput& input) {
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "pieces") == 0) {
         PrintPieces(DoorBatch(std::atoi(argv[2]), std::strtoull(argv[3], nullptr, 10)));
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "limits") == 0) {
+        LimitsCase();
+        FirstFitLimits();
+        KindsLimits();
         return 0;
     }
     const bool quick = argc > 1 && std::strcmp(argv[1], "quick") == 0;
@@ -217,5 +272,7 @@ int main(int argc, char** argv) {
         }
     }
     LimitsCase();
+    FirstFitLimits();
+    KindsLimits();
     return 0;
 }

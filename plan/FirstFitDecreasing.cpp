@@ -1,15 +1,31 @@
 #include "plan/FirstFitDecreasing.h"
 
+#include "plan/OpenBarRooms.h"
+
 #include <algorithm>
 #include <map>
 
 namespace {
 
+// Only the lengths a bar cuts are kept: a bar of a problem with many lengths holds few of them.
 struct OpenBar {
-    int stock;
-    std::int64_t room;
-    std::vector<std::int64_t> counts;
+    int stock = 0;
+    std::vector<PieceCount> pieces;
+
+    void Cut(std::size_t length) {
+        if (pieces.empty() || pieces.back().length != length) pieces.push_back({length, 0});
+        ++pieces.back().count;
+    }
 };
+
+// A new bar for a piece no open bar holds: a remnant that holds it while there are some, else the longest new
+// length; -1 when there is neither.
+int NewBarFor(const CutProblem& problem, std::int64_t weight, int longestNew,
+              const std::vector<std::int64_t>& remnantsLeft) {
+    for (std::size_t t = 0; t < problem.stock.size(); ++t)
+        if (remnantsLeft[t] > 0 && problem.stock[t].capacity >= weight) return int(t);
+    return longestNew;
+}
 
 int LongestNewStock(const CutProblem& problem) {
     int longest = -1;
@@ -28,34 +44,25 @@ PatternPlan FirstFitDecreasing(const CutProblem& problem) {
     const int longestNew = LongestNewStock(problem);
 
     std::vector<OpenBar> bars;
+    OpenBarRooms rooms;
     for (std::size_t i = 0; i < problem.weights.size(); ++i) {  // weights come longest first
         const std::int64_t weight = problem.weights[i];
         for (std::int64_t piece = 0; piece < problem.demand[i]; ++piece) {
-            OpenBar* bar = nullptr;
-            for (OpenBar& open : bars)
-                if (open.room >= weight) {
-                    bar = &open;
-                    break;
-                }
-            if (!bar) {
-                int stock = longestNew;
-                for (std::size_t t = 0; t < problem.stock.size(); ++t)
-                    if (remnantsLeft[t] > 0 && problem.stock[t].capacity >= weight) {
-                        stock = int(t);
-                        break;
-                    }
+            int bar = rooms.FirstWithRoom(weight);
+            if (bar < 0) {
+                const int stock = NewBarFor(problem, weight, longestNew, remnantsLeft);
                 if (stock < 0) continue;  // the caller leaves out pieces no bar holds
                 if (problem.stock[stock].available >= 0) --remnantsLeft[stock];
-                bars.push_back(
-                    {stock, problem.stock[stock].capacity, std::vector<std::int64_t>(problem.weights.size(), 0)});
-                bar = &bars.back();
+                bar = int(bars.size());
+                bars.push_back({stock, {}});
+                rooms.Open(problem.stock[stock].capacity);
             }
-            bar->room -= weight;
-            ++bar->counts[i];
+            rooms.Take(bar, weight);
+            bars[std::size_t(bar)].Cut(i);
         }
     }
     PatternPlan plan;
-    for (const OpenBar& bar : bars) plan.push_back({Pattern::FromCounts(bar.stock, bar.counts), 1});
+    for (OpenBar& bar : bars) plan.push_back({Pattern{bar.stock, std::move(bar.pieces)}, 1});
     return ShortenAndMerge(problem, plan);
 }
 

@@ -141,8 +141,8 @@ void LayOutBars(KindPlan& kindPlan, const KindInput& kind, const CutProblem& pro
         const PatternUse& use = plan[p];
         const StockType& stock = problem.stock[use.pattern.stock];
         std::vector<std::int64_t> cutLengths;
-        for (std::size_t i = 0; i < lengths.size(); ++i)
-            cutLengths.insert(cutLengths.end(), use.pattern.CountOf(i), lengths[i]);
+        for (const PieceCount& piece : use.pattern.pieces)
+            cutLengths.insert(cutLengths.end(), std::size_t(piece.count), lengths[piece.length]);
         for (std::size_t n = 0; n < orders[p].size(); ++n) {
             if (n == 0 || orders[p][n] != orders[p][n - 1]) ++group;
             PlanBar bar;
@@ -265,6 +265,46 @@ std::vector<std::size_t> PlanningOrder(const std::vector<KindInput>& kinds) {
     return order;
 }
 
+// How many distinct problems the kinds still to plan have that are not solved yet: they share the time left. Kept
+// up to date kind by kind, as counting them afresh for every kind would take time in the square of the kinds.
+class UnsolvedProblems {
+public:
+    UnsolvedProblems(const std::vector<KindInput>& kinds, const std::vector<std::size_t>& order)
+        : problemOf_(kinds.size()) {
+        std::map<KindSignature, std::size_t> idOf;
+        for (const std::size_t k : order) {
+            const auto [at, added] = idOf.try_emplace(SignatureOf(kinds[k]), signatures_.size());
+            if (added) {
+                signatures_.push_back(at->first);
+                kindsLeft_.push_back(0);
+            }
+            problemOf_[k] = at->second;
+            ++kindsLeft_[at->second];
+        }
+        done_.assign(signatures_.size(), false);
+        count_ = signatures_.size();
+    }
+
+    std::size_t Count() const { return count_; }
+
+    // Kind k is planned: its problem no longer waits when it is solved now or no other kind has it.
+    void Planned(std::size_t k, const std::map<KindSignature, KindSolution>& solved) {
+        const std::size_t problem = problemOf_[k];
+        --kindsLeft_[problem];
+        if (!done_[problem] && (kindsLeft_[problem] == 0 || solved.contains(signatures_[problem]))) {
+            done_[problem] = true;
+            --count_;
+        }
+    }
+
+private:
+    std::vector<KindSignature> signatures_;  // by problem
+    std::vector<std::size_t> kindsLeft_;     // by problem: its kinds not planned yet
+    std::vector<std::size_t> problemOf_;     // by kind
+    std::vector<bool> done_;                 // by problem: solved, or no kind left to plan has it
+    std::size_t count_ = 0;
+};
+
 }  // namespace
 
 CuttingPlan MakeCuttingPlan(const PlanInput& input) {
@@ -279,18 +319,14 @@ CuttingPlan MakeCuttingPlan(const PlanInput& input) {
     std::vector<KindPlan> kindPlans(kinds.size());
     std::vector<std::vector<NotPlacedPiece>> notPlaced(kinds.size());
     const std::vector<std::size_t> order = PlanningOrder(kinds);
-    std::vector<KindSignature> signatures;
-    for (const KindInput& kind : kinds) signatures.push_back(SignatureOf(kind));
+    UnsolvedProblems unsolved(kinds, order);
     std::map<KindSignature, KindSolution> solved;
     const Deadline deadline(input.timeLimitSeconds);
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        const std::size_t k = order[n];
+    for (const std::size_t k : order) {
         plan.settings.stock[kinds[k].kind] = kinds[k].stock;
-        std::set<KindSignature> toSolve;  // the problems still to solve share the time left
-        for (std::size_t m = n; m < order.size(); ++m)
-            if (!solved.contains(signatures[order[m]])) toSolve.insert(signatures[order[m]]);
-        const double share = std::max(deadline.SecondsLeft(), 0.0) / double(std::max<std::size_t>(toSolve.size(), 1));
+        const double share = std::max(deadline.SecondsLeft(), 0.0) / double(std::max<std::size_t>(unsolved.Count(), 1));
         kindPlans[k] = PlanKind(std::move(kinds[k]), plan.settings, share, notPlaced[k], solved);
+        unsolved.Planned(k, solved);
     }
     for (std::size_t k = 0; k < kindPlans.size(); ++k) {
         if (!kindPlans[k].pieces.empty()) plan.kinds.push_back(std::move(kindPlans[k]));

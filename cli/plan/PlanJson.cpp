@@ -61,8 +61,10 @@ ordered_json KindJson(const KindPlan& kind) {
 }  // namespace
 
 std::string PlanJson(const CuttingPlan& plan, const std::vector<FailedOrder>& failed, const SheetPlan* sheets) {
-    ordered_json stock = ordered_json::object();
-    for (const auto& [kind, lengths] : plan.settings.stock) stock[kind] = lengths;
+    // The kinds are distinct already: appended as they are, they spare ordered_json's search for each key, which
+    // would take time in the square of the kinds.
+    ordered_json::object_t stock;
+    for (const auto& [kind, lengths] : plan.settings.stock) stock.Container::emplace_back(kind, lengths);
     ordered_json kinds = ordered_json::array();
     for (const KindPlan& kind : plan.kinds) kinds.push_back(KindJson(kind));
     ordered_json notPlaced = ordered_json::array();

@@ -104,6 +104,48 @@ bool CoversDemand(const CutProblem& problem, const PatternPlan& plan) {
     return true;
 }
 
+// `count` pieces of random lengths from `shortest` to `longest`, from a fixed seed.
+std::vector<PlanPiece> RandomPieces(int count, std::int64_t shortest, std::int64_t longest) {
+    std::vector<PlanPiece> pieces;
+    std::uint64_t seed = 30;
+    for (int n = 0; n < count; ++n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        pieces.push_back({"rail", shortest + std::int64_t((seed >> 33) % std::uint64_t(longest - shortest + 1)), ""});
+    }
+    return pieces;
+}
+
+// `count` pieces, each of its own length, counting up from `shortest`.
+std::vector<PlanPiece> DistinctPieces(int count, std::int64_t shortest) {
+    std::vector<PlanPiece> pieces;
+    for (int n = 0; n < count; ++n) pieces.push_back({"rail", shortest + n, ""});
+    return pieces;
+}
+
+// Makes the plan in a child process whose address space is capped at `megabytes`, so that a plan needing more
+// fails there instead of taking the machine's memory. Returns the child's peak memory in MB, or -1 when it failed
+// or its plan was unsound.
+long PeakMegabytesOfSoundPlan(const PlanInput& input, long megabytes) {
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+#ifndef __SANITIZE_ADDRESS__  // its shadow memory reserves far more address space than any cap
+        const rlimit cap{rlim_t(megabytes) << 20, rlim_t(megabytes) << 20};
+        setrlimit(RLIMIT_AS, &cap);
+#endif
+        try {
+            const CuttingPlan plan = MakeCuttingPlan(input);
+            _exit(PlanFault(plan, input.pieces).isEmpty() ? 0 : 1);
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return usage.ru_maxrss / 1024;
+}
+
 QString BarsUsed(const KindPlan& kind) {
     QStringList parts;
     for (const auto& [length, count] : kind.barsUsed) parts << QString("%1x%2").arg(count).arg(length);
@@ -352,6 +394,31 @@ private slots:
         QCOMPARE(getrusage(RUSAGE_CHILDREN, &usage), 0);
         const long peakMegabytes = usage.ru_maxrss / 1024;
         QVERIFY2(peakMegabytes < 100, qPrintable(QString("peak %1 MB").arg(peakMegabytes)));
+    }
+
+    // As many pieces as a plan takes, of as many lengths: first fit, which plans them when there are too many
+    // lengths to search, keeps only the lengths each bar cuts, so its memory does not grow with bars times lengths.
+    void manyPiecesOfManyLengthsStayWithinMemory_data() {
+        QTest::addColumn<PlanInput>("input");
+        const int most = int(kMostPlanPieces);
+        PlanInput input = Input(RandomPieces(most, 1, kLongestLength), 4, 10, {kLongestLength});
+        input.timeLimitSeconds = 1;
+        QTest::newRow("random lengths on the longest bars") << input;
+        input = Input(DistinctPieces(most, kLongestLength / 2 + 1), 4, 10, {kLongestLength});
+        input.timeLimitSeconds = 1;
+        QTest::newRow("distinct lengths over half the longest bar") << input;
+        input = Input(RandomPieces(most, 1, 5389), 4, 10, {5400});
+        input.timeLimitSeconds = 0.001;
+        QTest::newRow("short lengths on the usual bar") << input;
+    }
+    void manyPiecesOfManyLengthsStayWithinMemory() {
+        QFETCH(PlanInput, input);
+        const long peak = PeakMegabytesOfSoundPlan(input, 2048);
+        QVERIFY2(peak >= 0, "the plan failed or was unsound");
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer's shadow memory and quarantine outweigh the plan's own memory");
+#endif
+        QVERIFY2(peak < 200, qPrintable(QString("peak %1 MB").arg(peak)));
     }
 
     void oneOrderGivesEveryKind() {
