@@ -5,6 +5,7 @@
 #include "calc/Report.h"
 #include "output/PrintLines.h"
 #include "output/ResultsFile.h"
+#include "output/SaveStartFolder.h"
 #include "platform/qt/ApplicationFont.h"
 #include "platform/qt/CaptionFit.h"
 #include "platform/qt/Cp1251Text.h"
@@ -83,7 +84,7 @@ int TForm1::GetFillWidth() const {
 }
 
 void TForm1::FormCreate() {
-    SaveDialog.setInitialDir(QCoreApplication::applicationDirPath());
+    SaveDialog.setInitialDir(SaveStartFolder(QCoreApplication::applicationDirPath()));
 }
 
 void TForm1::ActCalculateExecute() {
