@@ -77,8 +77,7 @@ private slots:
         const QString home = scratch.filePath("home");
         QVERIFY(QDir().mkpath(home));
         if (documentsFolder) QVERIFY(QDir().mkpath(home + "/Documents"));
-        if (RunningAsRoot())
-            QCOMPARE(QProcess::execute("chown", {"-R", "nobody:nogroup", scratch.path()}), 0);
+        if (RunningAsRoot()) QCOMPARE(QProcess::execute("chown", {"-R", "nobody:nogroup", scratch.path()}), 0);
         QFile::setPermissions(scratch.path(), QFile::permissions(scratch.path()) | QFile::ExeOther);
 
         QCOMPARE(FolderShownByChild(program, home), documentsFolder ? home + "/Documents" : home);
