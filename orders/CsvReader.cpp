@@ -2,7 +2,7 @@
 
 bool CsvReader::IsSeparator(int byte) {
     if (separator_ == 0 && (byte == ',' || byte == ';')) separator_ = static_cast<char>(byte);
-    return byte == separator_;
+    return separator_ != 0 && byte == separator_;  // a zero byte is text, not the separator not yet seen
 }
 
 // Counts one more byte of the record; false once the record is longer than the reader keeps.

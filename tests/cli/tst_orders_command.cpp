@@ -301,6 +301,16 @@ private slots:
         QCOMPARE(run.exitCode, 0);
     }
 
+    // Before the first separator of the file there is none yet; a zero byte there is no separator.
+    void aZeroByteInTheHeaderSplitsNoColumn() {
+        const QString path =
+            WriteFile("zero.csv", QByteArray("i\0d", 3) + ",profile,width,height,doors,fill\n" + kDefaultOrderRow);
+        const Run run = RunReport({"--orders", path, "--format", "json"});
+        QCOMPARE(run.err, path.toUtf8() + ":1: column not used: 'i\\x00d'\n");
+        QCOMPARE(run.out, DefaultOrderJson(2, "2"));
+        QCOMPARE(run.exitCode, 0);
+    }
+
     // A pipe that goes on and on is answered order by order while it runs, whether its encoding is given
     // or told from its start, rather than first copied whole.
     void ordersOfAPipeAreAnsweredAsTheyCome_data() {
