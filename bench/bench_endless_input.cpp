@@ -32,7 +32,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kPatience = std::chrono::seconds(60);
 
 struct Figures {
-    double seconds = 0;            // from start to end
+    double seconds = 0;              // from start to end
     double firstAnswerSeconds = -1;  // from start to the first byte of standard output; -1 for none
     double peakMiB = 0;
     bool stopped = false;  // had not ended within kPatience
