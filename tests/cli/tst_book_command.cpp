@@ -8,6 +8,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -355,6 +357,40 @@ private slots:
         QVERIFY2(listed.out.startsWith(added.out.trimmed() + ' ') && listed.out.contains("Петров"), listed.out);
         QCOMPARE(shown.exitCode, 0);
         QVERIFY(!QFileInfo::exists(book + QStringLiteral("-shm")));
+    }
+
+    // Changes a program left in the write-ahead log, as one killed before it ended leaves them, cannot
+    // be read without the shared-memory file that a read-only folder cannot hold: the message says so.
+    void aBookWhoseChangesWaitInAReadOnlyFolderSaysWhy() {
+        QTemporaryDir open;
+        QVERIFY(QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                                       QFile::ExeGroup));
+        const QString book = open.path() + QStringLiteral("/book.sqlite"), left = open.path() + QStringLiteral("/left");
+        QCOMPARE(Orders(book, {"add"}).exitCode, 0);
+        QVERIFY(QDir().mkpath(left));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+            db.setDatabaseName(book);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE orders SET note = 'в журнале'")));
+            for (const char* file : {"", "-wal"})
+                QVERIFY(QFile::copy(book + QLatin1String(file),
+                                    left + QStringLiteral("/book.sqlite") + QLatin1String(file)));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+        const QString copy = left + QStringLiteral("/book.sqlite");
+        for (const QString& file : {copy, copy + QStringLiteral("-wal")})
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(left, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
+                                                QFile::ReadGroup | QFile::ExeGroup));
+
+        const ProgramRun run = OrdersUnprivileged(copy, {"list"});
+        QVERIFY(QFile::setPermissions(left, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(copy.toUtf8() + "-wal"), run.err);
     }
 
     // Without --database the environment names the book; --database still comes first.
