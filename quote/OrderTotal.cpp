@@ -7,10 +7,15 @@
 #include "quote/QuoteError.h"
 
 std::optional<Kopecks> OrderTotal(const TOrderInputs& inputs, const WorkshopPrices* prices) {
+    const std::optional<Quote> quote = OrderQuote(inputs, prices);
+    return quote ? std::optional(quote->total) : std::nullopt;
+}
+
+std::optional<Quote> OrderQuote(const TOrderInputs& inputs, const WorkshopPrices* prices) {
     if (!prices) return std::nullopt;
     try {
         const TOrderParams order = ReadOrder(inputs);
-        return MakeQuote(*prices, order, FiguresOf(order, CalculateDoorSet(order))).total;
+        return MakeQuote(*prices, order, FiguresOf(order, CalculateDoorSet(order)));
     } catch (const EConvertError&) {
         return std::nullopt;
     } catch (const QuoteError&) {

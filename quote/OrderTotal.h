@@ -3,6 +3,7 @@
 
 #include "calc/OrderInputs.h"
 #include "quote/Money.h"
+#include "quote/Quote.h"
 #include "quote/WorkshopPrices.h"
 
 #include <optional>
@@ -11,3 +12,6 @@
 // no price list (null), the inputs are no order, or the order has no quote (a price the list lacks,
 // figures that make no real door).
 std::optional<Kopecks> OrderTotal(const TOrderInputs& inputs, const WorkshopPrices* prices);
+
+// The whole quote of which OrderTotal is the total, for an order that is accepted at it.
+std::optional<Quote> OrderQuote(const TOrderInputs& inputs, const WorkshopPrices* prices);

@@ -6,6 +6,7 @@
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/QuotedArgument.h"
 #include "cli/orders/BookOutput.h"
+#include "orders/book/AgreedPrice.h"
 #include "orders/book/OrderBook.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
@@ -13,6 +14,7 @@
 #include "quote/OrderTotal.h"
 #include "quote/PriceListReader.h"
 #include "quote/QuoteError.h"
+#include "quote/QuoteText.h"
 
 #include <cstdio>
 #include <functional>
@@ -47,6 +49,12 @@ int WriteOrders(OrderBook& book, const BookRequest& request, bool exporting) {
     }
 }
 
+// The total and quote of an order as it is entered: the quote is agreed when it is entered accepted.
+void PriceOrder(BookOrder& order, const WorkshopPrices* prices) {
+    order.quote = OrderQuote(order.inputs, prices);
+    order.total = order.quote ? std::optional<qint64>(order.quote->total) : std::nullopt;
+}
+
 int Add(OrderBook& book, BookOrder order, const WorkshopPrices* prices) {
     try {
         ReadOrder(order.inputs);
@@ -54,7 +62,7 @@ int Add(OrderBook& book, BookOrder order, const WorkshopPrices* prices) {
         Complain(cp1251::ToUtf8(WithFullStop(error.what())));
         return kExitUnusable;
     }
-    order.total = OrderTotal(order.inputs, prices);
+    PriceOrder(order, prices);
     book.add(order);
     return WriteAll(order.number.toStdString() + "\n") ? 0 : kExitSomeFailed;
 }
@@ -104,7 +112,7 @@ int Import(OrderBook& book, const BookRequest& request, const WorkshopPrices* pr
             std::string error = record.error;
             BookOrder order;
             if (record.order && OrderFromRecord(record, order, error)) {
-                order.total = OrderTotal(order.inputs, prices);
+                PriceOrder(order, prices);
                 orders << order;
                 continue;
             }
@@ -125,8 +133,37 @@ int Import(OrderBook& book, const BookRequest& request, const WorkshopPrices* pr
     return WriteAll(numbers) ? 0 : kExitSomeFailed;
 }
 
-int Show(OrderBook& book, const BookRequest& request) {
+// An accepted order's agreed quote, saying so; any other order's quote by the price list given.
+int ShowQuote(const BookOrder& order, const WorkshopPrices* prices) {
+    std::string out;
+    if (order.agreed) {
+        out = "Согласованная смета заказа " + ShownOnTerminal(order.number.toStdString()) + " от " +
+              order.agreed->when.toString(QStringLiteral("dd.MM.yyyy")).toStdString() +
+              ": цены на день принятия заказа\r\n" + QuoteText(order.agreed->quote, "\r\n") + "\r\n";
+    } else if (const std::optional<Quote> quote = OrderQuote(order.inputs, prices)) {
+        out = QuoteText(*quote, "\r\n") + "\r\n";  // as korvena-report --quote prints it
+    } else {
+        Complain("order " + ShownOnTerminal(order.number.toStdString()) +
+                 " has no quote: its figures make no real door, or the price list lacks a price it needs");
+        return kExitSomeFailed;
+    }
+    return WriteAll(out) ? 0 : kExitSomeFailed;
+}
+
+// Only the fields given change; the save keeps the rest, the agreed quote included.
+int Edit(OrderBook& book, const BookRequest& request) {
+    BookOrder order = book.order(QString::fromStdString(request.arguments.front()));
+    if (request.customer) order.customer = *request.customer;
+    if (request.phone) order.phone = *request.phone;
+    if (request.address) order.address = *request.address;
+    if (request.note) order.note = *request.note;
+    book.save(order);
+    return 0;
+}
+
+int Show(OrderBook& book, const BookRequest& request, const WorkshopPrices* prices) {
     const BookOrder order = book.order(QString::fromStdString(request.arguments.front()));
+    if (request.quote) return ShowQuote(order, prices);
     TOrderParams params;
     try {
         params = ReadOrder(order.inputs);
@@ -177,10 +214,14 @@ int Act(OrderBook& book, const BookRequest& request, const WorkshopPrices* price
     case BookAction::Import: return Import(book, request, prices);
     case BookAction::List: return WriteOrders(book, request, false);
     case BookAction::Export: return WriteOrders(book, request, true);
-    case BookAction::Show: return Show(book, request);
+    case BookAction::Show: return Show(book, request, prices);
+    case BookAction::Edit: return Edit(book, request);
     case BookAction::History: return History(book, request);
     case BookAction::SetStatus:
-        return ForEachNumber(request, [&](const QString& number) { book.setStatus(number, request.status); });
+        return ForEachNumber(request, [&](const QString& number) {
+            book.setStatus(number, request.status,
+                           [prices](const TOrderInputs& inputs) { return OrderQuote(inputs, prices); });
+        });
     case BookAction::Delete: return ForEachNumber(request, [&](const QString& number) { book.moveToBin(number); });
     case BookAction::Restore: return ForEachNumber(request, [&](const QString& number) { book.restore(number); });
     case BookAction::Backup: book.backup(QString::fromStdString(request.arguments.front())); return 0;
@@ -191,6 +232,12 @@ int Act(OrderBook& book, const BookRequest& request, const WorkshopPrices* price
 
 bool EntersOrders(BookAction action) {
     return action == BookAction::Add || action == BookAction::Import;
+}
+
+// Entering orders, accepting them and showing a quote price them.
+bool Prices(const BookRequest& request) {
+    return EntersOrders(request.action) || (request.action == BookAction::SetStatus && AgreesQuote(request.status)) ||
+           (request.action == BookAction::Show && request.quote);
 }
 
 // Only entering orders makes a book: a mistyped path read or backed up is refused, not made empty.
@@ -208,14 +255,14 @@ BookAccess AccessFor(BookAction action) {
 
 int RunBookCommand(const BookRequest& request, const std::filesystem::path& programDir) {
     std::optional<WorkshopPrices> prices;
-    if (EntersOrders(request.action)) {
+    if (Prices(request)) {
         try {
             prices = ReadChosenWorkshopPrices(request.pricesFile, programDir);
         } catch (const QuoteError& error) {
             // A list named on the command line is meant to be used; the default one only may be missing.
             Complain(error.what());
             if (!request.pricesFile.empty()) return kExitUnusable;
-            Complain("the orders are entered without their totals");
+            if (EntersOrders(request.action)) Complain("the orders are entered without their totals");
         }
     }
     std::unique_ptr<OrderBook> book;

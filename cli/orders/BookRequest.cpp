@@ -41,11 +41,15 @@ const std::string kBookUsage =
     "  --customer TEXT, --phone TEXT, --address TEXT, --note TEXT\n"
     "  --status S           Расчёт (default), Принят, В работе, Готов, Выдан or Отменён\n"
     "\n"
-    "Options of add and import:\n"
+    "Options of add, import, set-status and show:\n"
     "  --prices FILE        the price list each order's total is priced with, as korvena-report\n"
     "                       --quote prices it; default the user's $XDG_CONFIG_HOME/korvena/\n"
     "                       prices.csv, else the example installed. An order without a quote (no\n"
-    "                       real door, or no usable default list) is kept without a total\n"
+    "                       real door, or no usable default list) is kept without a total. From\n"
+    "                       Принят on an order keeps the quote it was accepted at (set-status\n"
+    "                       agrees it) until its figures change\n"
+    "  --quote              show: print the order's quote instead of its report: the agreed one\n"
+    "                       of an accepted order, else priced by --prices\n"
     "\n"
     "Filters of list and export:\n"
     "  --status S           orders in this status; may be given again for several\n"
@@ -74,8 +78,8 @@ namespace {
 const std::map<std::string_view, BookAction> kActions = {
     {"add", BookAction::Add},       {"import", BookAction::Import},   {"list", BookAction::List},
     {"show", BookAction::Show},     {"history", BookAction::History}, {"set-status", BookAction::SetStatus},
-    {"delete", BookAction::Delete}, {"restore", BookAction::Restore}, {"export", BookAction::Export},
-    {"backup", BookAction::Backup},
+    {"edit", BookAction::Edit},     {"delete", BookAction::Delete},   {"restore", BookAction::Restore},
+    {"export", BookAction::Export}, {"backup", BookAction::Backup},
 };
 
 OrderStatus StatusFrom(std::string_view value) {
@@ -102,7 +106,8 @@ bool TakesFilters(BookAction action) {
 void ReadActionOption(std::string_view option, ArgumentReader& reader, BookRequest& request) {
     const BookAction action = request.action;
     const auto refuse = [&] { throw UsageError(std::string(option) + " is not an option of this action; see --help"); };
-    if (option == "--prices" && (action == BookAction::Add || action == BookAction::Import)) {
+    if (option == "--prices" && (action == BookAction::Add || action == BookAction::Import ||
+                                 action == BookAction::SetStatus || action == BookAction::Show)) {
         request.pricesFile = std::string(reader.Value());
         if (request.pricesFile.empty()) throw UsageError("--prices needs a file name");
     } else if (action == BookAction::Add) {
@@ -134,6 +139,15 @@ void ReadActionOption(std::string_view option, ArgumentReader& reader, BookReque
     } else if (action == BookAction::Import && option != "--orders" &&
                ReadOrderFileOption(option, reader, request.orderFile)) {
         return;
+    } else if (action == BookAction::Edit) {
+        if (option == "--customer") request.customer = Text(reader.Value());
+        else if (option == "--phone") request.phone = Text(reader.Value());
+        else if (option == "--address") request.address = Text(reader.Value());
+        else if (option == "--note") request.note = Text(reader.Value());
+        else refuse();
+    } else if (action == BookAction::Show && option == "--quote") {
+        reader.NoValue();
+        request.quote = true;
     } else if (action == BookAction::Show && option == "--encoding") {
         request.windows1251 =
             OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251") == "windows-1251";
@@ -148,6 +162,7 @@ std::pair<std::size_t, std::size_t> ArgumentCount(BookAction action) {
     case BookAction::Import:
     case BookAction::Show:
     case BookAction::History:
+    case BookAction::Edit:
     case BookAction::Backup: return {1, 1};
     case BookAction::SetStatus: return {2, SIZE_MAX};
     case BookAction::Delete:

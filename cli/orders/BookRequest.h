@@ -6,11 +6,13 @@
 #include "orders/OrderFile.h"
 #include "orders/book/BookOrder.h"
 
+#include <QString>
+
 #include <optional>
 #include <string>
 #include <vector>
 
-enum class BookAction { Help, Add, Import, List, Show, History, SetStatus, Delete, Restore, Export, Backup };
+enum class BookAction { Help, Add, Import, List, Show, History, SetStatus, Edit, Delete, Restore, Export, Backup };
 enum class ListFormat { Text, Json, Csv, JsonLines, Spreadsheet };
 
 struct BookRequest {
@@ -20,11 +22,15 @@ struct BookRequest {
     BookOrder order;                     // add: the order and its customer
     OrderFilter filter;                  // list, export
     ListFormat format = ListFormat::Text;
-    bool spreadsheet = false;    // export --spreadsheet: ListFormat::Spreadsheet once read
-    bool windows1251 = false;    // show: the bytes of a saved report file
+    bool spreadsheet = false;  // export --spreadsheet: ListFormat::Spreadsheet once read
+    bool windows1251 = false;  // show: the bytes of a saved report file
+    bool quote = false;        // show --quote: the order's quote instead of its report
+    // edit: the customer's fields given, each replacing the order's
+    std::optional<QString> customer, phone, address, note;
     OrderFileOptions orderFile;  // import's --input-format and --input-encoding; the file is its argument
     OrderStatus status = OrderStatus::Calculation;  // set-status
-    std::string pricesFile;  // add, import: --prices; empty for the user's own list, else the example
+    std::string pricesFile;  // add, import, set-status, show --quote: --prices; empty for the user's own list,
+                             // else the example
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.

@@ -1,32 +1,17 @@
 // Text quotes, as a person reads them: a line per part, then the totals in roubles.
 
 #include "cli/report/QuoteWriter.h"
+#include "quote/QuoteText.h"
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-const std::string kRoubles = " руб.";
 
 class TextQuoteWriter : public QuoteWriter {
 public:
     void WriteQuote(std::string& out, const QuotedOrder& order, const Quote& quote) override {
         WriteId(out, order);
-        Line(out, "СМЕТА");
-        for (const QuoteLine& line : quote.lines) {
-            const PriceUnit unit = InfoOf(line.code).unit;
-            Line(out, OneLine(line.name) + ": " + PricedQuantityText(line, quote.wastePercent) + " " +
-                          std::string(UnitText(unit)) + " × " + RoublesText(line.price) + " = " +
-                          RoublesText(line.sum) + kRoubles);
-        }
-        if (quote.wastePercent > 0) Line(out, "В длине профиля учтён отход " + PercentText(quote.wastePercent) + " %");
-        Line(out, "Сумма по позициям: " + RoublesText(quote.subtotal) + kRoubles);
-        if (quote.markupPercent > 0)
-            Line(out, "Наценка " + PercentText(quote.markupPercent) + " %: " + RoublesText(quote.markup) + kRoubles);
-        if (quote.discountPercent > 0)
-            Line(out, "Скидка " + PercentText(quote.discountPercent) + " %: " + RoublesText(quote.discount) + kRoubles);
-        if (quote.total > quote.subtotal + quote.markup - quote.discount)
-            Line(out, "Минимальная стоимость комплекта: " + RoublesText(quote.minimumSet) + kRoubles);
-        Line(out, "Итого: " + RoublesText(quote.total) + kRoubles);
+        out += QuoteText(quote, kLineEnd);
         out += kLineEnd;
     }
 

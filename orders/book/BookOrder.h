@@ -4,6 +4,7 @@
 
 #include "calc/OrderInputs.h"
 #include "orders/book/OrderStatus.h"
+#include "quote/Quote.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -11,6 +12,12 @@
 #include <QString>
 
 #include <optional>
+
+// The quote an order was accepted at: its lines and total as they were then.
+struct AgreedQuote {
+    Quote quote;
+    QDateTime when;
+};
 
 struct BookOrder {
     QString number;     // "2612-0001"; empty for an order not yet in the book
@@ -25,6 +32,13 @@ struct BookOrder {
     // The total of the order's quote in kopecks when it was last saved; nullopt when it had none
     // (no usable price list, no real door) or was saved before the book kept totals.
     std::optional<qint64> total;
+    // Given to add and save: the order's quote priced now, as `total` is, which the book takes as
+    // the agreed one when the order is accepted (OrderBook::save). Never read back.
+    std::optional<Quote> quote;
+    // Read back: from «Принят» on, the quote the order was accepted at, which later saves keep
+    // (and `total` with it) unless the order's inputs change. nullopt before, and for an order
+    // accepted before the book kept quotes or without a quote.
+    std::optional<AgreedQuote> agreed;
     qint64 version = 0;  // raised by every save; a save of an older version is refused
     bool inBin = false;
 };
@@ -56,4 +70,11 @@ struct OrderVersion {
     QString note;
     TOrderInputs inputs;
     std::optional<qint64> total;
+};
+
+// What a save did to the price of an order that was already accepted: recomputed (its inputs
+// changed, or it was accepted before the book kept quotes) from one total to another.
+struct PriceChange {
+    std::optional<qint64> before;
+    std::optional<qint64> after;
 };

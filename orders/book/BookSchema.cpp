@@ -51,6 +51,12 @@ const char* const kVersion3[] = {
     " middle_frames, fill, total FROM orders ORDER BY id",
 };
 
+// From «Принят» on, the quote the order was accepted at (AgreedQuoteText), NULL before. Orders
+// accepted before keep NULL: their lines were never kept.
+const char* const kVersion4[] = {
+    "ALTER TABLE orders ADD COLUMN agreed_quote TEXT",
+};
+
 }  // namespace
 
 QStringList MigrationStatements(int version, BookEngine engine) {
@@ -65,5 +71,7 @@ QStringList MigrationStatements(int version, BookEngine engine) {
     if (version == 3)
         for (const char* statement : kVersion3)
             statements << QString::fromUtf8(statement).replace(QStringLiteral("%ID%"), id);
+    if (version == 4)
+        for (const char* statement : kVersion4) statements << QString::fromUtf8(statement);
     return statements;
 }

@@ -1,5 +1,7 @@
 #include "orders/book/OrderBook.h"
 
+#include "orders/book/AgreedPrice.h"
+#include "orders/book/AgreedQuoteText.h"
 #include "orders/book/BackupFile.h"
 #include "orders/book/BookSchema.h"
 #include "orders/book/SearchText.h"
@@ -40,6 +42,9 @@ const QString kColumns = QStringLiteral(
     "number, created, changed, customer, phone, address, note, status, profile, schlegel, width_text, "
     "height_text, doors, middle_frames, fill, version, in_bin, total");
 
+// What an order is read with: what it is entered with, and its agreed quote.
+const QString kReadColumns = kColumns + QStringLiteral(", agreed_quote");
+
 QString OperatingSystemUser() {
     if (const passwd* entry = getpwuid(geteuid())) return QString::fromLocal8Bit(entry->pw_name);
     return QString::number(geteuid());
@@ -57,26 +62,29 @@ QDateTime FromMilliseconds(const QVariant& value) {
     return QDateTime::fromMSecsSinceEpoch(value.toLongLong(), Qt::UTC).toLocalTime();
 }
 
-BookOrder OrderFromRow(const QSqlQuery& row) {
+// The order in a row of kReadColumns, read from column `first` on.
+BookOrder OrderFromRow(const QSqlQuery& row, int first = 0) {
+    const auto value = [&](int column) { return row.value(first + column); };
     BookOrder order;
-    order.number = row.value(0).toString();
-    order.created = FromMilliseconds(row.value(1));
-    order.changed = FromMilliseconds(row.value(2));
-    order.customer = row.value(3).toString();
-    order.phone = row.value(4).toString();
-    order.address = row.value(5).toString();
-    order.note = row.value(6).toString();
-    order.status = OrderStatus(std::clamp(row.value(7).toInt(), 0, kOrderStatusCount - 1));
-    order.inputs.ProfileText = ToWindows1251(row.value(8).toString());
-    order.inputs.UseShlegel = row.value(9).toInt() != 0;
-    order.inputs.WidthText = ToWindows1251(row.value(10).toString());
-    order.inputs.HeightText = ToWindows1251(row.value(11).toString());
-    order.inputs.DoorsText = ToWindows1251(row.value(12).toString());
-    order.inputs.MiddleFramesText = ToWindows1251(row.value(13).toString());
-    order.inputs.FillWidth = row.value(14).toInt();
-    order.version = row.value(15).toLongLong();
-    order.inBin = row.value(16).toInt() != 0;
-    if (!row.value(17).isNull()) order.total = row.value(17).toLongLong();
+    order.number = value(0).toString();
+    order.created = FromMilliseconds(value(1));
+    order.changed = FromMilliseconds(value(2));
+    order.customer = value(3).toString();
+    order.phone = value(4).toString();
+    order.address = value(5).toString();
+    order.note = value(6).toString();
+    order.status = OrderStatus(std::clamp(value(7).toInt(), 0, kOrderStatusCount - 1));
+    order.inputs.ProfileText = ToWindows1251(value(8).toString());
+    order.inputs.UseShlegel = value(9).toInt() != 0;
+    order.inputs.WidthText = ToWindows1251(value(10).toString());
+    order.inputs.HeightText = ToWindows1251(value(11).toString());
+    order.inputs.DoorsText = ToWindows1251(value(12).toString());
+    order.inputs.MiddleFramesText = ToWindows1251(value(13).toString());
+    order.inputs.FillWidth = value(14).toInt();
+    order.version = value(15).toLongLong();
+    order.inBin = value(16).toInt() != 0;
+    if (!value(17).isNull()) order.total = value(17).toLongLong();
+    if (!value(18).isNull()) order.agreed = AgreedQuoteFromText(value(18).toString());
     return order;
 }
 
@@ -105,6 +113,13 @@ QVariantList VersionValues(const BookOrder& order) {
             TotalValue(order.total)};
 }
 
+// Where the total is among kVersionColumns.
+constexpr int kTotalColumn = 11;
+
+QVariant AgreedValue(const std::optional<AgreedQuote>& agreed) {
+    return agreed ? QVariant(AgreedQuoteText(*agreed)) : QVariant(QMetaType(QMetaType::QString));
+}
+
 // Whether the row's kVersionColumns, read from column `first` on, hold these values.
 bool HoldsValues(const QSqlQuery& row, int first, const QVariantList& values) {
     for (int i = 0; i < values.size(); ++i) {
@@ -112,6 +127,19 @@ bool HoldsValues(const QSqlQuery& row, int first, const QVariantList& values) {
         if (stored.isNull() != values[i].isNull() || stored.toString() != values[i].toString()) return false;
     }
     return true;
+}
+
+// Whether the inputs among the row's kVersionColumns, read from column `first` on, are the order's.
+bool SameInputs(const QSqlQuery& row, int first, const BookOrder& order) {
+    return HoldsValues(row, first + 4, VersionValues(order).mid(4, 7));
+}
+
+StoredPrice StoredPriceOf(const QSqlQuery& row, int statusColumn, int agreedColumn, int totalColumn) {
+    StoredPrice stored;
+    stored.status = OrderStatus(std::clamp(row.value(statusColumn).toInt(), 0, kOrderStatusCount - 1));
+    if (!row.value(totalColumn).isNull()) stored.total = row.value(totalColumn).toLongLong();
+    if (!row.value(agreedColumn).isNull()) stored.agreed = AgreedQuoteFromText(row.value(agreedColumn).toString());
+    return stored;
 }
 
 OrderVersion VersionFromRow(const QSqlQuery& row) {
@@ -454,6 +482,7 @@ void OrderBook::addAll(QList<BookOrder>& orders, const std::function<void(int)>&
         const QDateTime now = QDateTime::currentDateTime();
         for (int i = 0; i < added.size(); ++i) {
             addInTransaction(added[i], now, nextSerials);
+            agreeGivenQuote(added[i]);
             if (progress) progress(i + 1);
         }
         writing.commit();
@@ -554,6 +583,16 @@ void OrderBook::addInTransaction(BookOrder& order, const QDateTime& now, QHash<Q
         values, true);
 }
 
+// An order entered accepted is accepted at the quote it is entered with.
+void OrderBook::agreeGivenQuote(BookOrder& order) {
+    if (order.quote && AgreesQuote(order.status)) {
+        order.agreed = AgreedQuote{*order.quote, order.created};
+        run(QStringLiteral("UPDATE orders SET agreed_quote = ? WHERE number = ?"),
+            {AgreedQuoteText(*order.agreed), order.number}, true);
+    }
+    order.quote.reset();
+}
+
 void OrderBook::recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at) {
     run(QStringLiteral("INSERT INTO status_changes (order_id, at, from_status, to_status, os_user, host) "
                        "SELECT id, ?, ?, ?, ?, ? FROM orders WHERE number = ?"),
@@ -567,14 +606,16 @@ void OrderBook::recordVersion(const BookOrder& order, qint64 at) {
         QVariantList{at, user_, host_} + VersionValues(order) + QVariantList{order.number}, true);
 }
 
-void OrderBook::save(BookOrder& order) {
+std::optional<PriceChange> OrderBook::save(BookOrder& order) {
     RefuseNulCharacters(order);
     reconnectIfLost();
     BookOrder saved = order;
+    std::optional<PriceChange> change;
     {
         Writing writing(*this);
         QSqlQuery current =
-            run(QStringLiteral("SELECT version, status, in_bin, %1 FROM orders WHERE number = ?").arg(kVersionColumns),
+            run(QStringLiteral("SELECT version, status, in_bin, agreed_quote, %1 FROM orders WHERE number = ?")
+                    .arg(kVersionColumns),
                 {order.number}, true);
         if (!current.next() || current.value(0).toLongLong() != order.version || current.value(2).toInt() != 0)
             throw OrderChangedError(
@@ -584,31 +625,40 @@ void OrderBook::save(BookOrder& order) {
                                "Загрузите его заново.")
                     .arg(order.number));
         const auto before = OrderStatus(current.value(1).toInt());
-        const bool newVersion = !HoldsValues(current, 3, VersionValues(order));
-        const qint64 at = QDateTime::currentMSecsSinceEpoch();
+        const QDateTime now = QDateTime::currentDateTime();
+        const qint64 at = now.toMSecsSinceEpoch();
+        const KeptPrice kept =
+            PriceKept(StoredPriceOf(current, 1, 3, 4 + kTotalColumn), SameInputs(current, 4, order), order, now);
+        saved.total = kept.total;
+        saved.agreed = kept.agreed;
+        saved.quote.reset();
+        change = kept.change;
+        const bool newVersion = !HoldsValues(current, 4, VersionValues(saved));
         const TOrderInputs& inputs = order.inputs;
         run(QStringLiteral("UPDATE orders SET changed = ?, customer = ?, phone = ?, address = ?, note = ?, status = ?, "
                            "profile = ?, schlegel = ?, width_text = ?, height_text = ?, doors = ?, middle_frames = ?, "
-                           "fill = ?, total = ?, version = version + 1, search_text = ? WHERE number = ?"),
+                           "fill = ?, total = ?, agreed_quote = ?, version = version + 1, search_text = ? "
+                           "WHERE number = ?"),
             {at, order.customer, order.phone, order.address, order.note, int(order.status),
              FromWindows1251(inputs.ProfileText), inputs.UseShlegel ? 1 : 0, FromWindows1251(inputs.WidthText),
              FromWindows1251(inputs.HeightText), FromWindows1251(inputs.DoorsText),
-             FromWindows1251(inputs.MiddleFramesText), inputs.FillWidth, TotalValue(order.total),
-             SearchColumn(order.number, order.customer, order.phone), order.number},
+             FromWindows1251(inputs.MiddleFramesText), inputs.FillWidth, TotalValue(saved.total),
+             AgreedValue(saved.agreed), SearchColumn(order.number, order.customer, order.phone), order.number},
             true);
         if (before != order.status) recordStatus(order.number, before, order.status, at);
-        if (newVersion) recordVersion(order, at);
+        if (newVersion) recordVersion(saved, at);
         writing.commit();
-        saved.changed = QDateTime::fromMSecsSinceEpoch(at);
+        saved.changed = now;
         saved.version = order.version + 1;
     }
     order = saved;
     emit ordersChanged();
+    return change;
 }
 
 BookOrder OrderBook::order(const QString& number) const {
     reconnectIfLost();
-    QSqlQuery query = run(QStringLiteral("SELECT %1 FROM orders WHERE number = ?").arg(kColumns), {number}, false);
+    QSqlQuery query = run(QStringLiteral("SELECT %1 FROM orders WHERE number = ?").arg(kReadColumns), {number}, false);
     if (!query.next()) refuseUnknown(number);
     return OrderFromRow(query);
 }
@@ -631,13 +681,30 @@ void OrderBook::changeOne(const QString& number, const std::function<void(qint64
     emit ordersChanged();
 }
 
-void OrderBook::setStatus(const QString& number, OrderStatus status) {
+void OrderBook::setStatus(const QString& number, OrderStatus status, const Pricing& pricing) {
     changeOne(number, [&](qint64 at, OrderStatus before) {
         if (before == status) return;
         run(QStringLiteral("UPDATE orders SET status = ?, changed = ?, version = version + 1 WHERE number = ?"),
             {int(status), at, number}, true);
         recordStatus(number, before, status, at);
+        if (status == OrderStatus::Calculation)
+            run(QStringLiteral("UPDATE orders SET agreed_quote = NULL WHERE number = ?"), {number}, true);
+        else if (AgreesQuote(status) && pricing) agreeQuote(number, pricing, at);
     });
+}
+
+// The quote of the order as it stands, agreed now, unless it has one already.
+void OrderBook::agreeQuote(const QString& number, const Pricing& pricing, qint64 at) {
+    QSqlQuery current =
+        run(QStringLiteral("SELECT agreed_quote, %1 FROM orders WHERE number = ?").arg(kColumns), {number}, true);
+    if (!current.next() || !current.value(0).isNull()) return;
+    const BookOrder order = OrderFromRow(current, 1);
+    current.finish();
+    const std::optional<Quote> quote = pricing(order.inputs);
+    if (!quote) return;
+    const AgreedQuote agreed{*quote, QDateTime::fromMSecsSinceEpoch(at)};
+    run(QStringLiteral("UPDATE orders SET agreed_quote = ?, total = ? WHERE number = ?"),
+        {AgreedQuoteText(agreed), qint64(quote->total), number}, true);
 }
 
 void OrderBook::moveToBin(const QString& number) {
@@ -743,7 +810,7 @@ QList<BookOrder> OrderBook::orders(const OrderFilter& filter, int limit, const B
         values << created << created << after->number;
     }
     QString statement = QStringLiteral("SELECT %1 FROM orders WHERE %2 ORDER BY in_bin DESC, created DESC, number DESC")
-                            .arg(kColumns, where);
+                            .arg(kReadColumns, where);
     if (limit >= 0) {
         statement += QStringLiteral(" LIMIT ?");
         values << limit;

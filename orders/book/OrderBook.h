@@ -44,14 +44,21 @@ public:
     void addAll(QList<BookOrder>& orders, const std::function<void(int done)>& progress = {});
 
     // Stores the order over the one with its number. Throws OrderChangedError when someone saved or
-    // deleted it since `order.version` was read; `order` is left as it was then.
-    void save(BookOrder& order);
+    // deleted it since `order.version` was read; `order` is left as it was then. From «Принят» on
+    // the order keeps the quote it was accepted at (and its total) while its inputs stay the same;
+    // otherwise it takes the total and quote it is given, which become the agreed ones when it is
+    // accepted. Returns the recomputed price of an accepted order, for the user to be told.
+    std::optional<PriceChange> save(BookOrder& order);
 
     // The order with this number, in the book or in the bin. Throws OrderNotFoundError.
     BookOrder order(const QString& number) const;
 
-    // Each throws OrderNotFoundError for a number the book does not have.
-    void setStatus(const QString& number, OrderStatus status);
+    // The quote of an order's inputs by the price list in use; nullopt when there is none.
+    using Pricing = std::function<std::optional<Quote>(const TOrderInputs& inputs)>;
+
+    // Each throws OrderNotFoundError for a number the book does not have. An order accepted
+    // without an agreed quote agrees the one `pricing` gives; back to «Расчёт» it has none.
+    void setStatus(const QString& number, OrderStatus status, const Pricing& pricing = {});
     void moveToBin(const QString& number);
     void restore(const QString& number);
     // Deletes every order in the bin for good; returns how many there were.
@@ -90,6 +97,8 @@ private:
     qint64 freeSerialFrom(const QString& month, qint64 serial) const;
     qint64 gapSerial(const QString& month) const;
     void addInTransaction(BookOrder& order, const QDateTime& now, QHash<QString, qint64>& nextSerials);
+    void agreeQuote(const QString& number, const Pricing& pricing, qint64 at);
+    void agreeGivenQuote(BookOrder& order);
     void recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at);
     void recordVersion(const BookOrder& order, qint64 at);
     void changeOne(const QString& number, const std::function<void(qint64 at, OrderStatus status)>& change);

@@ -59,6 +59,24 @@ ProgramRun OrdersUnprivileged(const QString& database, const QStringList& argume
                       QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", BOOK_COMMAND} + command);
 }
 
+// A price list that prices every part of the usual order, each price times `factor`.
+QString WritePrices(const QString& name, int factor) {
+    const QString path = BookFolder() + "/" + name;
+    QByteArray rows = "code,name,unit,price\n";
+    const std::pair<const char*, int> prices[] = {{"guide_upper,Направляющая верхняя,м,", 300},
+                                                  {"guide_lower,Направляющая нижняя,м,", 300},
+                                                  {"vertical_H,Профиль Н,м,", 500},
+                                                  {"frame_upper,Рамка верхняя,м,", 200},
+                                                  {"frame_lower,Рамка нижняя,м,", 200},
+                                                  {"fill_4,Стекло,м²,", 1000},
+                                                  {"wheel_set,Ролики,шт.,", 750},
+                                                  {"seal,Уплотнитель,м,", 3},
+                                                  {"work_door,Сборка,шт.,", 1500}};
+    for (const auto& [row, price] : prices) rows += row + QByteArray::number(price * factor) + "\n";
+    WriteFile(path, rows);
+    return path;
+}
+
 }  // namespace
 
 class TestBookCommand : public QObject {
@@ -491,6 +509,66 @@ private slots:
                  lines[3]);
         QVERIFY2(!lines[3].contains("телефон") && !lines[3].contains("сумма"), lines[3]);
         for (const QByteArray& line : lines) QVERIFY2(line.contains('@'), line);
+    }
+
+    // An accepted order's quote is the one it was accepted at, whatever list is named later; any
+    // other order's is priced by the list named, as korvena-report prices it.
+    void showQuotePrintsTheAgreedQuoteOfAnAcceptedOrder_data() {
+        AddEngineColumn();
+        for (const QString& engine : kEngines) NewEngineRow(engine, "accepted and not");
+    }
+    void showQuotePrintsTheAgreedQuoteOfAnAcceptedOrder() {
+        QFETCH(QString, engine);
+        const QString book = NewBook(engine), agreedList = WritePrices("agreed.csv", 1),
+                      laterList = WritePrices("later.csv", 2);
+        const auto added = [&](const QStringList& options) {
+            const ProgramRun run = Orders(book, QStringList{"add", "--prices", agreedList} + options);
+            return QString::fromUtf8(run.out.trimmed());
+        };
+        const QString accepted = added({"--width", "1700"}), open = added({"--width", "1700"});
+        QCOMPARE(Orders(book, {"set-status", accepted, "Принят", "--prices", agreedList}).exitCode, 0);
+        QCOMPARE(Orders(book, {"set-status", accepted, "В работе", "--prices", laterList}).exitCode, 0);
+
+        const auto quoted = [&](const QString& list) {
+            return RunProgram(REPORT_COMMAND, {"--quote", "--prices", list, "--width", "1700"}).out;
+        };
+        const ProgramRun agreed = Orders(book, {"show", accepted, "--quote", "--prices", laterList});
+        QCOMPARE(agreed.err, QByteArray());
+        QCOMPARE(agreed.exitCode, 0);
+        const QByteArray heading = "Согласованная смета заказа " + accepted.toUtf8() + " от " +
+                                   QDate::currentDate().toString("dd.MM.yyyy").toUtf8() +
+                                   ": цены на день принятия заказа\r\n";
+        QCOMPARE(agreed.out, heading + quoted(agreedList));
+        QCOMPARE(Orders(book, {"show", open, "--quote", "--prices", laterList}).out, quoted(laterList));
+    }
+
+    // Only the fields given change, through the book's ordinary save: the history keeps both.
+    void editCorrectsTheCustomersFields_data() {
+        AddEngineColumn();
+        for (const QString& engine : kEngines) NewEngineRow(engine, "phone and address");
+    }
+    void editCorrectsTheCustomersFields() {
+        QFETCH(QString, engine);
+        const QString book = NewBook(engine);
+        const ProgramRun added = Orders(
+            book, {"add", "--customer", "Иванов", "--phone", "8 900", "--address", "ул. Мира, 1", "--note", "x"});
+        const QString number = QString::fromUtf8(added.out.trimmed());
+        const ProgramRun edited =
+            Orders(book, {"edit", number, "--phone", "+7 (900) 123-45-67", "--address", "", "--note", "звонить"});
+        QCOMPARE(edited.err, QByteArray());
+        QCOMPARE(edited.exitCode, 0);
+        const QJsonObject order = ListedOrders(book).front();
+        QCOMPARE(order.value("customer").toString(), "Иванов");
+        QCOMPARE(order.value("phone").toString(), "+7 (900) 123-45-67");
+        QCOMPARE(order.value("address").toString(), "");
+        QCOMPARE(order.value("note").toString(), "звонить");
+        const QByteArray history = Orders(book, {"history", number}).out;
+        QVERIFY2(history.contains("телефон «8 900»") && history.contains("телефон «+7 (900) 123-45-67»"), history);
+
+        const ProgramRun unknown = Orders(book, {"edit", "Z-9", "--phone", "1"});
+        QCOMPARE(unknown.exitCode, 1);
+        QCOMPARE(unknown.err, QByteArray("korvena-orders: no order numbered Z-9 in the book\n"));
+        QCOMPARE(Orders(book, {"edit", number, "--width", "1"}).exitCode, 2);
     }
 
     // A name that would move the cursor or change colours reaches the terminal escaped.

@@ -61,6 +61,37 @@ void CompareOrders(const BookOrder& read, const BookOrder& written) {
     QCOMPARE(read.version, written.version);
 }
 
+// A quote of two lines coming to `total`, as a price list would give it.
+Quote QuoteComingTo(Kopecks total) {
+    Quote quote;
+    quote.lines = {{PriceCode::GuideUpper, "Направляющая «верхняя»", 1840, total / 2, total / 2},
+                   {PriceCode::WheelSet, "Ролики", 2, total - total / 2, total - total / 2}};
+    quote.subtotal = quote.total = total;
+    quote.wastePercent = 500;
+    quote.minimumSet = 900000000000;
+    return quote;
+}
+
+void CompareQuotes(const Quote& read, const Quote& written) {
+    QCOMPARE(read.lines.size(), written.lines.size());
+    for (std::size_t i = 0; i < read.lines.size(); ++i) {
+        QCOMPARE(read.lines[i].code, written.lines[i].code);
+        QCOMPARE(read.lines[i].name, written.lines[i].name);
+        QCOMPARE(read.lines[i].quantity, written.lines[i].quantity);
+        QCOMPARE(read.lines[i].price, written.lines[i].price);
+        QCOMPARE(read.lines[i].sum, written.lines[i].sum);
+    }
+    QCOMPARE(read.total, written.total);
+    QCOMPARE(read.wastePercent, written.wastePercent);
+    QCOMPARE(read.minimumSet, written.minimumSet);
+}
+
+// The order as the window or a command saves it: priced now.
+void PricedAt(BookOrder& order, Kopecks total) {
+    order.quote = QuoteComingTo(total);
+    order.total = total;
+}
+
 QStringList Numbers(const QList<BookOrder>& orders) {
     QStringList numbers;
     for (const BookOrder& order : orders) numbers << order.number;
@@ -632,6 +663,84 @@ private slots:
         QList<BookOrder> imported = listed;
         copy.addAll(imported);
         QCOMPARE(Numbers(copy.orders({})), Numbers(listed));
+    }
+
+    // From «Принят» on an order keeps the quote it was accepted at, whatever list prices its later
+    // saves, until its figures change; then the save says the price was recomputed.
+    void anAcceptedOrdersQuoteIsKeptUntilItsFiguresChange_data() { EngineRows(); }
+    void anAcceptedOrdersQuoteIsKeptUntilItsFiguresChange() {
+        QFETCH(QString, engine);
+        OrderBook book(BookLocationFrom(NewBook(engine)));
+        BookOrder order = NewOrder(QStringLiteral("Иванов"));
+        PricedAt(order, 2799574);
+        book.add(order);
+        QVERIFY(!book.order(order.number).agreed);
+
+        order.status = OrderStatus::Accepted;
+        PricedAt(order, 2799574);
+        QCOMPARE(book.save(order), std::nullopt);
+        QVERIFY(book.order(order.number).agreed);
+        CompareQuotes(book.order(order.number).agreed->quote, QuoteComingTo(2799574));
+
+        order.status = OrderStatus::InWork;
+        order.phone = QStringLiteral("+7 900 000-00-00");
+        PricedAt(order, 3147486);
+        QCOMPARE(book.save(order), std::nullopt);
+        QCOMPARE(order.total, std::optional<qint64>(2799574));
+        const BookOrder kept = book.order(order.number);
+        QCOMPARE(kept.total, std::optional<qint64>(2799574));
+        CompareQuotes(kept.agreed->quote, QuoteComingTo(2799574));
+        QCOMPARE(kept.phone, QStringLiteral("+7 900 000-00-00"));
+
+        order.inputs.WidthText = "1800";
+        PricedAt(order, 2500000);
+        const std::optional<PriceChange> change = book.save(order);
+        QVERIFY(change);
+        QCOMPARE(change->before, std::optional<qint64>(2799574));
+        QCOMPARE(change->after, std::optional<qint64>(2500000));
+        CompareQuotes(book.order(order.number).agreed->quote, QuoteComingTo(2500000));
+
+        book.setStatus(order.number, OrderStatus::Calculation);
+        QVERIFY(!book.order(order.number).agreed);
+        const auto pricing = [](const TOrderInputs& inputs) {
+            return inputs.WidthText == "1800" ? std::optional(QuoteComingTo(2600000)) : std::nullopt;
+        };
+        book.setStatus(order.number, OrderStatus::Accepted, pricing);
+        const BookOrder accepted = book.order(order.number);
+        QCOMPARE(accepted.total, std::optional<qint64>(2600000));
+        CompareQuotes(accepted.agreed->quote, QuoteComingTo(2600000));
+        book.setStatus(order.number, OrderStatus::Ready, [](const TOrderInputs&) { return QuoteComingTo(1); });
+        QCOMPARE(book.order(order.number).total, std::optional<qint64>(2600000));
+
+        BookOrder enteredAccepted = NewOrder(QStringLiteral("Петров"));
+        enteredAccepted.status = OrderStatus::Accepted;
+        PricedAt(enteredAccepted, 1234);
+        book.add(enteredAccepted);
+        CompareQuotes(OrderBook(book.location()).order(enteredAccepted.number).agreed->quote, QuoteComingTo(1234));
+    }
+
+    // An order accepted before the book kept quotes reads back as it was; a save that prices it
+    // anew says so.
+    void anOrderAcceptedBeforeTheBookKeptQuotesIsToldWhenItsPriceChanges_data() { EngineRows(); }
+    void anOrderAcceptedBeforeTheBookKeptQuotesIsToldWhenItsPriceChanges() {
+        QFETCH(QString, engine);
+        const QString database = NewBook(engine);
+        MakeFirstSchemaBook(database, QStringLiteral("2401-0007"), QStringLiteral("Старый заказчик"));
+        WithOwnConnection(database,
+                          [](QSqlDatabase& db) { QVERIFY(QSqlQuery(db).exec("UPDATE orders SET status = 2")); });
+        OrderBook book(BookLocationFrom(database));
+        BookOrder old = book.order(QStringLiteral("2401-0007"));
+        QCOMPARE(old.status, OrderStatus::InWork);
+        QVERIFY(!old.agreed);
+        QCOMPARE(old.total, std::nullopt);
+        PricedAt(old, 4200);
+        const std::optional<PriceChange> change = book.save(old);
+        QVERIFY(change);
+        QCOMPARE(change->before, std::nullopt);
+        QCOMPARE(change->after, std::optional<qint64>(4200));
+        PricedAt(old, 9999);
+        QCOMPARE(book.save(old), std::nullopt);
+        QCOMPARE(book.order(old.number).total, std::optional<qint64>(4200));
     }
 
     // A book of the first schema is brought up to date in place: its order is kept, without a total
