@@ -244,10 +244,12 @@ bool Prices(const BookRequest& request) {
 BookAccess AccessFor(BookAction action) {
     if (EntersOrders(action)) return BookAccess::Enter;
     switch (action) {
-    case BookAction::SetStatus:
-    case BookAction::Delete:
-    case BookAction::Restore: return BookAccess::Change;
-    default: return BookAccess::Read;
+    case BookAction::List:
+    case BookAction::Show:
+    case BookAction::History:
+    case BookAction::Export:
+    case BookAction::Backup: return BookAccess::Read;
+    default: return BookAccess::Change;
     }
 }
 

@@ -334,6 +334,17 @@ private slots:
         if (!notMade.isEmpty()) QVERIFY(!QFileInfo::exists(here.filePath(notMade)));
     }
 
+    void aBookNamedLikeAUriIsThatFile() {
+        QTemporaryDir here;
+        const QString kept = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(here.path()));
+        const ProgramRun added = Orders(QStringLiteral("file:c.sqlite"), {"add"});
+        QVERIFY(QDir::setCurrent(kept));
+        QCOMPARE(added.exitCode, 0);
+        QVERIFY(QFileInfo(here.filePath(QStringLiteral("file:c.sqlite"))).size() > 0);
+        QVERIFY(!QFileInfo::exists(here.filePath(QStringLiteral("c.sqlite"))));
+    }
+
     // A dangling symbolic link is where the user wants the file: it is kept, a book made through it
     // is the user's alone, and a backup that cannot be made there leaves it as it was.
     void aDanglingLinkIsKept() {
