@@ -88,6 +88,7 @@ QString BuyText(const KindPlan& kind) {
 // How close the plan is to the best, in the unit that is proven, as the text plan says it.
 QString QualityText(const KindPlan& kind) {
     QString text = QStringLiteral("отход %1").arg(Percent(kind.wasteLength, kind.cutStockLength));
+    if (kind.notPlaced > 0) return text + QStringLiteral(" · не размещено %1 шт.").arg(kind.notPlaced);
     if (kind.optimal)
         return text + (kind.optimalInBars ? QStringLiteral(" · оптимально") : QStringLiteral(" · оптимально по длине"));
     if (kind.optimalInBars)

@@ -65,14 +65,15 @@ struct KindPlan {
     std::int64_t lowerBoundLength = 0;  // no plan needs less new stock (LP bound, or lowerBound shortest bars)
     std::int64_t lowerBound = 0;        // no plan needs fewer new bars
     std::int64_t lengthBound = 0;       // the simple bound: total piece length over bar length, rounded up
-    bool optimal = false;               // newStockLength meets lowerBoundLength
-    bool optimalInBars = false;         // the plan buys lowerBound new bars: none can buy fewer
-    std::int64_t gapBars = 0;           // new bars above lowerBound (0 when optimal)
-    bool timeLimitReached = false;      // the search stopped at --time-limit; the plan is the best found
-    bool tooManyLengths = false;        // too many distinct lengths to search: cut by first-fit decreasing alone
-    std::int64_t wasteLength = 0;       // trims, kerfs and leftovers shorter than minOffcut
-    std::int64_t usableLength = 0;      // leftovers kept as remnants
-    std::int64_t cutStockLength = 0;    // total length of all bars cut, new and remnants: the base of percents
+    std::int64_t notPlaced = 0;         // pieces of the kind no bar holds (in CuttingPlan::notPlaced)
+    bool optimal = false;               // newStockLength meets lowerBoundLength, and every piece is placed
+    bool optimalInBars = false;     // the plan buys lowerBound new bars, none can buy fewer, and every piece is placed
+    std::int64_t gapBars = 0;       // new bars above lowerBound (0 when optimal)
+    bool timeLimitReached = false;  // the search stopped at --time-limit; the plan is the best found
+    bool tooManyLengths = false;    // too many distinct lengths to search: cut by first-fit decreasing alone
+    std::int64_t wasteLength = 0;   // trims, kerfs and leftovers shorter than minOffcut
+    std::int64_t usableLength = 0;  // leftovers kept as remnants
+    std::int64_t cutStockLength = 0;  // total length of all bars cut, new and remnants: the base of percents
 };
 
 // A piece no stock bar of its kind can hold.
@@ -80,7 +81,8 @@ struct NotPlacedPiece {
     std::string kind;
     std::int64_t length = 0;
     std::string order;
-    std::string reason;  // Russian, for the user
+    std::string reason;     // Russian, for the user
+    std::string message{};  // the same in English, for standard error: "... and is not placed"
 };
 
 // An order, or a line of a pieces file, that gave no pieces to plan, and why: in English as standard error and

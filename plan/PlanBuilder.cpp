@@ -16,10 +16,33 @@
 namespace {
 
 // Only guide rails may be joined from two pieces; any other piece needs a longer bar.
-std::string TooLongReason(std::string_view kind) {
-    if (kind == "upper_guide" || kind == "lower_guide")
-        return "длиннее самого длинного хлыста: нужна составная направляющая или более длинный хлыст";
-    return "длиннее самого длинного хлыста: нужен хлыст длиннее";
+std::string LongerBarAdvice(std::string_view kind) {
+    if (kind == "upper_guide" || kind == "lower_guide") return "нужна составная направляющая или более длинный хлыст";
+    return "нужен хлыст длиннее";
+}
+
+// Why a piece fits no bar of its kind: it is longer than the longest bar, or the trim cut off the bar's start
+// leaves too little of it. A piece alone on a bar takes no kerf, as it runs to the bar's end.
+NotPlacedPiece NotPlaced(const std::string& kind, const PlanPiece& piece, const std::vector<std::int64_t>& stock,
+                         const SawSettings& saw) {
+    NotPlacedPiece notPlaced{kind, piece.length, piece.order, "", ""};
+    const std::string of =
+        kind + " " + std::to_string(piece.length) + " mm" + (piece.order.empty() ? "" : " of " + piece.order);
+    if (stock.empty()) {
+        notPlaced.reason = "для этого вида нет хлыстов";
+        notPlaced.message = of + " has no bars of its kind and is not placed";
+    } else if (piece.length > stock.back()) {
+        notPlaced.reason = "длиннее самого длинного хлыста: " + LongerBarAdvice(kind);
+        notPlaced.message = of + " is longer than any bar and is not placed";
+    } else {
+        const std::string trim = std::to_string(saw.trim), longest = std::to_string(stock.back());
+        const std::string most = std::to_string(std::max<std::int64_t>(stock.back() - saw.trim, 0));
+        notPlaced.reason = "с торцом " + trim + " мм не помещается на самый длинный хлыст " + longest +
+                           " мм (на нём деталь не длиннее " + most + " мм): " + LongerBarAdvice(kind);
+        notPlaced.message = of + " does not fit the longest bar of " + longest + " mm after its trim of " + trim +
+                            " mm (" + most + " mm at most) and is not placed";
+    }
+    return notPlaced;
 }
 
 bool WithinLongest(std::int64_t length) {
@@ -192,8 +215,10 @@ void SetBounds(KindPlan& kindPlan, const KindInput& kind, const CutProblem& prob
     }
     std::int64_t newBars = 0;
     for (const auto& [length, count] : kindPlan.barsUsed) newBars += count;
-    kindPlan.optimal = kindPlan.newStockLength <= kindPlan.lowerBoundLength;
-    kindPlan.optimalInBars = newBars <= kindPlan.lowerBound;
+    // The bounds are the placed pieces' own: a plan that leaves pieces out is no best plan of them all.
+    const bool whole = kindPlan.notPlaced == 0;
+    kindPlan.optimal = whole && kindPlan.newStockLength <= kindPlan.lowerBoundLength;
+    kindPlan.optimalInBars = whole && newBars <= kindPlan.lowerBound;
     kindPlan.gapBars = kindPlan.optimal ? 0 : std::max<std::int64_t>(newBars - kindPlan.lowerBound, 0);
 }
 
@@ -221,8 +246,9 @@ KindPlan PlanKind(KindInput kind, const PlanSettings& settings, double seconds, 
     std::vector<PlanPiece> placed;
     for (PlanPiece& piece : kind.pieces) {
         if (Placeable(kind, piece.length, saw)) placed.push_back(std::move(piece));
-        else notPlaced.push_back({kind.kind, piece.length, piece.order, TooLongReason(kind.kind)});
+        else notPlaced.push_back(NotPlaced(kind.kind, piece, kind.stock, saw));
     }
+    kindPlan.notPlaced = std::int64_t(notPlaced.size());
     kind.pieces = std::move(placed);
     if (kind.pieces.empty()) return kindPlan;
 

@@ -48,6 +48,7 @@ ordered_json KindJson(const KindPlan& kind) {
             {"lower_bound", kind.lowerBound},
             {"lower_bound_length", kind.lowerBoundLength},
             {"length_bound", kind.lengthBound},
+            {"pieces_not_placed", kind.notPlaced},
             {"optimal", kind.optimal},
             {"optimal_in", OptimalIn(kind)},
             {"gap_bars", kind.gapBars},

@@ -50,6 +50,9 @@ void AppendPatterns(std::string& out, const KindPlan& kind) {
 // from the best and why the search ended there. With one stock length the two are the same.
 std::string BoundLine(const KindPlan& kind) {
     const std::string bars = Number(kind.lowerBound) + " шт.", length = Number(kind.lowerBoundLength) + " мм";
+    if (kind.notPlaced > 0)
+        return "Размещены не все детали: не размещено " + Number(kind.notPlaced) +
+               " шт.; для размещённых нижняя граница " + bars + ", " + length;
     if (kind.optimal && kind.optimalInBars) return "Оптимально: нижняя граница " + bars + ", " + length;
     if (kind.optimal) return "Оптимально по длине: нижняя граница " + length;
     const std::string lengthGap = Number(kind.newStockLength - kind.lowerBoundLength) + " мм";

@@ -146,9 +146,7 @@ int RunPlan(int argc, char** argv) {
     } catch (const PlanLimitError& error) {
         return Fail(error.what());
     }
-    for (const NotPlacedPiece& piece : plan.notPlaced)
-        Warn(piece.kind + " " + std::to_string(piece.length) + " mm" +
-             (piece.order.empty() ? "" : " of " + piece.order) + " is longer than any bar and is not placed");
+    for (const NotPlacedPiece& piece : plan.notPlaced) Warn(piece.message);
     bool allPanelsPlaced = true;
     for (const MaterialPlan& material : sheetPlan.materials)
         for (const SheetPanel& panel : material.notPlaced) {

@@ -62,6 +62,7 @@ CuttingPlan PlanFromJson(const QJsonObject& json) {
         kind.lowerBoundLength = kindJson["lower_bound_length"].toInteger();
         kind.optimal = kindJson["optimal"].toBool();
         kind.optimalInBars = kindJson["optimal_in"].toArray().contains("bars");
+        kind.notPlaced = kindJson["pieces_not_placed"].toInteger();
         plan.kinds.push_back(kind);
     }
     for (const QJsonValue piece : json["not_placed"].toArray())
@@ -216,6 +217,34 @@ private slots:
                     .contains("ЗАКАЗЫ С ОШИБКАМИ\r\n" + pieces +
                               ":2: деталь длиной 0 мм отрезать нельзя; строка "
                               "пропущена\r\n"));
+    }
+
+    // A guide as long as the bar is stopped by the trim, and said so in both languages; its kind, with a piece left
+    // out, is not called optimal in the text or in JSON.
+    void aPieceTheTrimStopsIsSaidSoAndItsKindIsNotOptimal() {
+        const QString pieces =
+            WriteFile(dir_, "guides.csv", "kind,length,count,label\nupper_guide,3000,1,A-1\nupper_guide,1000,1,A-1\n");
+        const QStringList arguments{"--pieces", pieces, "--stock-length", "3000"};
+        const Run text = RunPlan(arguments);
+        QCOMPARE(text.exitCode, 1);
+        const QString out = QString::fromUtf8(text.out);
+        QVERIFY2(out.contains("Направляющая верхняя 3000 мм (заказ A-1): с торцом 10 мм не помещается на самый длинный "
+                              "хлыст 3000 мм (на нём деталь не длиннее 2990 мм): нужна составная направляющая или "
+                              "более длинный хлыст\r\n"),
+                 qPrintable(out));
+        QVERIFY(out.contains("Размещены не все детали: не размещено 1 шт.; для размещённых нижняя граница 1 шт."));
+        QVERIFY(!out.contains("Оптимально"));
+        QVERIFY2(text.err.contains("upper_guide 3000 mm of A-1 does not fit the longest bar of 3000 mm after its trim "
+                                   "of 10 mm (2990 mm at most) and is not placed\n"),
+                 text.err.constData());
+
+        const Run json = RunPlan(arguments + QStringList{"--format", "json"});
+        QCOMPARE(json.exitCode, 1);
+        const QJsonObject kind =
+            CheckedJson(json.out, {{"upper_guide", 3000, "A-1"}, {"upper_guide", 1000, "A-1"}})["kinds"][0].toObject();
+        QCOMPARE(kind["optimal"].toBool(), false);
+        QCOMPARE(kind["optimal_in"].toArray(), QJsonArray());
+        QCOMPARE(kind["pieces_not_placed"].toInteger(), 1);
     }
 
     void samePlanEveryRunAndIntoAFile() {

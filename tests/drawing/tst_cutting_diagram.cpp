@@ -105,6 +105,17 @@ private slots:
         QVERIFY(svg.texts.contains("Нижняя рамка двери"));
     }
 
+    // A kind with a piece no bar holds is not called optimal in its heading, which says how many are left out.
+    void aKindWithPiecesLeftOutIsNotCalledOptimal() {
+        PlanInput input;
+        input.stockForAll = {3000};
+        input.pieces = {{"upper_guide", 3000, "A-1"}, {"upper_guide", 1000, "A-1"}};
+        const SvgShapes svg = DiagramSvg(dir_, MakeCuttingPlan(input));
+        QVERIFY2(svg.texts.filter("оптимально").isEmpty(), qPrintable(svg.texts.join('\n')));
+        QCOMPARE(svg.texts.filter(QRegularExpression("^Купить: 1 × 3000 мм; отход .* · не размещено 1 шт\\.$")).size(),
+                 1);
+    }
+
     // Each page holds whole rows: every bar's caption with its count beside it.
     void pagesNeverSplitABar() {
         const QString path = dir_.filePath("many.pdf");

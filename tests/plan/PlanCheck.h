@@ -1,7 +1,7 @@
 #pragma once
 // Checks a finished cutting plan against the pieces it was made for: every bar can be cut as listed, its
 // leftover is as stated, bars cut alike for the same orders share a group, every piece is cut exactly once or listed as
-// not placed, and the totals agree.
+// not placed, and the totals agree; no kind with pieces left out is called optimal.
 
 #include "plan/BarFeasibility.h"
 #include "plan/CuttingPlan.h"
@@ -60,9 +60,12 @@ inline QString PlanFault(const CuttingPlan& plan, const std::vector<PlanPiece>& 
             return QString(kind.kind.c_str()) + ": wrong totals";
         if (kind.lowerBound > newBars || kind.lowerBoundLength > newStock)
             return QString(kind.kind.c_str()) + ": bound above plan";
-        if (kind.optimal != (newStock == kind.lowerBoundLength))
+        const auto notPlaced = std::count_if(plan.notPlaced.begin(), plan.notPlaced.end(),
+                                             [&](const NotPlacedPiece& piece) { return piece.kind == kind.kind; });
+        if (kind.notPlaced != notPlaced) return QString(kind.kind.c_str()) + ": wrong count of pieces not placed";
+        if (kind.optimal != (newStock == kind.lowerBoundLength && notPlaced == 0))
             return QString(kind.kind.c_str()) + ": wrong optimal flag";
-        if (kind.optimalInBars != (newBars == kind.lowerBound))
+        if (kind.optimalInBars != (newBars == kind.lowerBound && notPlaced == 0))
             return QString(kind.kind.c_str()) + ": wrong optimal-in-bars flag";
     }
     for (const NotPlacedPiece& piece : plan.notPlaced)

@@ -447,6 +447,50 @@ private slots:
         QCOMPARE(BarsUsed(plan.kinds[0]), QString("1x6000"));
     }
 
+    // A piece no bar holds is said to be longer than the bar only when it is; when the trim is what stops it, the
+    // trim and the longest piece the bar holds are named. A piece alone on a bar takes no kerf. A kind with a
+    // piece left out is never optimal, though its bars are the fewest for the pieces placed.
+    void whyAPieceIsNotPlaced_data() {
+        QTest::addColumn<std::int64_t>("length");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("as long as the bar")
+            << std::int64_t(3000)
+            << "с торцом 10 мм не помещается на самый длинный хлыст 3000 мм (на нём "
+               "деталь не длиннее 2990 мм): нужна составная направляющая или более "
+               "длинный хлыст"
+            << "upper_guide 3000 mm of L1 does not fit the longest bar of 3000 mm after "
+               "its trim of 10 mm (2990 mm at most) and is not placed";
+        QTest::newRow("within the trim") << std::int64_t(2991) << "с торцом 10 мм не помещается"
+                                         << "after its trim of 10 mm";
+        QTest::newRow("longer than the bar")
+            << std::int64_t(3001)
+            << "длиннее самого длинного хлыста: нужна составная направляющая или более длинный хлыст"
+            << "upper_guide 3001 mm of L1 is longer than any bar and is not placed";
+        QTest::newRow("the bar less its trim") << std::int64_t(2990) << ""
+                                               << "";
+    }
+    void whyAPieceIsNotPlaced() {
+        QFETCH(std::int64_t, length);
+        QFETCH(QString, reason);
+        QFETCH(QString, message);
+        const CuttingPlan plan = Checked(Input(Pieces("upper_guide", {length, 1000}), 4, 10, {3000}));
+        const KindPlan& kind = plan.kinds.at(0);
+        if (reason.isEmpty()) {
+            QVERIFY(plan.notPlaced.empty());
+            QCOMPARE(kind.pieces.at(0).length, length);
+            return;
+        }
+        QCOMPARE(BarsUsed(kind), QString("1x3000"));
+        QCOMPARE(plan.notPlaced.size(), std::size_t(1));
+        QVERIFY2(QString::fromStdString(plan.notPlaced[0].reason).startsWith(reason), plan.notPlaced[0].reason.c_str());
+        QVERIFY2(QString::fromStdString(plan.notPlaced[0].message).contains(message),
+                 plan.notPlaced[0].message.c_str());
+        QCOMPARE(kind.notPlaced, 1);
+        QVERIFY(!kind.optimal && !kind.optimalInBars);
+        QCOMPARE(kind.lowerBound, 1);
+    }
+
     void aPieceOfNoLengthRefusesItsOrder() {
         const OrderPieces pieces =
             PiecesOfOrder("B-2", ReadOrder({"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "100", "2500", "2", "0", 4}));
