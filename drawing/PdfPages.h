@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPdfWriter;
@@ -18,6 +19,12 @@ using PagePainter = std::function<void(QPainter& painter, const QRectF& area)>;
 // pages on smaller paper.
 using PagesForArea = std::function<std::vector<PagePainter>(QSizeF area)>;
 
+// The next page of a document made as it is written; nullopt after the last.
+using NextPage = std::function<std::optional<PagePainter>()>;
+
+// The pages one after another, while the vector lives.
+NextPage EachOf(const std::vector<PagePainter>& pages);
+
 // A4 landscape with 10 mm margins: the pages of picture files.
 QPageLayout PicturePageLayout();
 
@@ -25,6 +32,8 @@ QPageLayout PicturePageLayout();
 // Throws PictureFileError when the writer cannot be painted on.
 void PaintPdfPages(QPdfWriter& writer, const std::vector<PagePainter>& pages);
 
-// Writes the pages as a PDF file. An existing file is replaced only once the whole document is
-// written. Throws PictureFileError.
+// Writes the pages as a PDF file, each into the file as it is drawn, so that memory stays the same
+// however many pages there are. An existing file is replaced only once the whole document is
+// written. Throws PictureFileError, and whatever `next` throws, leaving the old file as it was.
+void WritePdfFile(const QString& path, const NextPage& next);
 void WritePdfFile(const QString& path, const std::vector<PagePainter>& pages);

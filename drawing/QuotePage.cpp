@@ -65,6 +65,9 @@ void DrawHeading(QPainter& painter, const QRectF& canvas, const QuoteHeading& he
     painter.drawText(right, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Дата: %1").arg(date));
     painter.drawText(right.translated(0, 18), Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Смета действительна %1 дн., до %2").arg(heading.validDays).arg(until));
+    if (heading.pages > 0)
+        painter.drawText(right.translated(0, 36), Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("Страница %1 из %2").arg(heading.page).arg(heading.pages));
 
     painter.setFont(PictureFont(15, true));
     QString title = QStringLiteral("Смета на комплект раздвижных дверей");

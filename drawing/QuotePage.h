@@ -19,7 +19,9 @@ struct QuoteHeading {
     int validDays = 0;
     QDate date;
     QString orderId;   // when the order comes from an order file or the order book
-    QString customer;  // when the order book knows it
+    QString customer;  // when the order book or the order file gives it
+    int page = 0;      // "Страница N из M" on a document of several pages
+    int pages = 0;
 };
 
 struct QuotePageContent {

@@ -32,31 +32,56 @@ fs::path TemporaryNameBeside(const fs::path& target) {
     return target.parent_path() / name;
 }
 
+// A link is followed, so that the file it names is replaced and the link stays.
+fs::path Followed(const fs::path& path) {
+    std::error_code error;
+    const fs::path target = fs::is_symlink(path, error) ? fs::weakly_canonical(path, error) : path;
+    return error ? path : target;
+}
+
+}  // namespace
+
 #ifdef _WIN32
 
-void WriteWholeFileTo(const fs::path& target, std::string_view bytes) {
-    const fs::path temporary = TemporaryNameBeside(target);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) ThrowSystemError(errno);
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        out.flush();
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            throw FileWriteError("the file could not be written whole");
-        }
-    }
-    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const std::string reason = std::system_category().message(int(GetLastError()));
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw FileWriteError(reason);
-    }
+struct WholeFileWriter::Target {
+    fs::path target;
+    fs::path temporary;
+    std::ofstream out;
+    bool committed = false;
+};
+
+WholeFileWriter::WholeFileWriter(const fs::path& path) : target_(std::make_unique<Target>()) {
+    target_->target = Followed(path);
+    target_->temporary = TemporaryNameBeside(target_->target);
+    target_->out.open(target_->temporary, std::ios::binary | std::ios::trunc);
+    if (!target_->out) ThrowSystemError(errno);
+}
+
+WholeFileWriter::~WholeFileWriter() {
+    if (target_->committed) return;
+    target_->out.close();
+    std::error_code ignored;
+    fs::remove(target_->temporary, ignored);
+}
+
+void WholeFileWriter::Write(std::string_view bytes) {
+    target_->out.write(bytes.data(), std::streamsize(bytes.size()));
+    if (!target_->out) throw FileWriteError("the file could not be written whole");
+}
+
+void WholeFileWriter::Commit() {
+    target_->out.flush();
+    target_->out.close();
+    if (!target_->out) throw FileWriteError("the file could not be written whole");
+    if (!MoveFileExW(target_->temporary.c_str(), target_->target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        throw FileWriteError(std::system_category().message(int(GetLastError())));
+    target_->committed = true;
 }
 
 #else
+
+namespace {
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -82,49 +107,70 @@ int CreateTemporary(const fs::path& target, fs::path& temporary) {
     return -1;
 }
 
-void WriteIntoDevice(const fs::path& target, std::string_view bytes) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) ThrowSystemError(errno);
-    const bool written = WriteAll(fd, bytes);
-    const int error = errno;
-    if (::close(fd) != 0 && written) ThrowSystemError(errno);
-    if (!written) ThrowSystemError(error);
-}
+}  // namespace
 
-void WriteWholeFileTo(const fs::path& target, std::string_view bytes) {
+// A device or a pipe (/dev/stdout) is written straight into, as it cannot be replaced; then
+// `temporary` is empty.
+struct WholeFileWriter::Target {
+    fs::path target;
+    fs::path temporary;
+    int fd = -1;
+    bool exists = false;
+    mode_t mode = 0;
+};
+
+WholeFileWriter::WholeFileWriter(const fs::path& path) : target_(std::make_unique<Target>()) {
+    Target& t = *target_;
+    t.target = Followed(path);
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode)) ThrowSystemError(EISDIR);
-    if (exists && !S_ISREG(existing.st_mode)) return WriteIntoDevice(target, bytes);
+    t.exists = ::stat(t.target.c_str(), &existing) == 0;
+    t.mode = existing.st_mode & 07777;
+    if (t.exists && S_ISDIR(existing.st_mode)) ThrowSystemError(EISDIR);
+    if (t.exists && !S_ISREG(existing.st_mode)) {
+        t.fd = ::open(t.target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (t.fd < 0) ThrowSystemError(errno);
+        return;
+    }
     // Renaming would replace a file its owner made read-only; asking to open it lets the system
     // refuse, with its own reason.
-    if (exists && ::access(target.c_str(), W_OK) != 0) ThrowSystemError(errno);
+    if (t.exists && ::access(t.target.c_str(), W_OK) != 0) ThrowSystemError(errno);
+    t.fd = CreateTemporary(t.target, t.temporary);
+    if (t.fd < 0) ThrowSystemError(errno);
+}
 
-    fs::path temporary;
-    const int fd = CreateTemporary(target, temporary);
-    if (fd < 0) ThrowSystemError(errno);
-    bool done = WriteAll(fd, bytes) && (!exists || ::fchmod(fd, existing.st_mode & 07777) == 0) && ::fsync(fd) == 0;
+WholeFileWriter::~WholeFileWriter() {
+    if (target_->fd >= 0) ::close(target_->fd);
+    if (!target_->temporary.empty()) ::unlink(target_->temporary.c_str());
+}
+
+void WholeFileWriter::Write(std::string_view bytes) {
+    if (target_->fd < 0) throw FileWriteError("the file is already closed");
+    if (!WriteAll(target_->fd, bytes)) ThrowSystemError(errno);
+}
+
+void WholeFileWriter::Commit() {
+    Target& t = *target_;
+    if (t.fd < 0) throw FileWriteError("the file is already closed");
+    const bool device = t.temporary.empty();
+    bool done = device || ((!t.exists || ::fchmod(t.fd, t.mode) == 0) && ::fsync(t.fd) == 0);
     int error = errno;
-    if (::close(fd) != 0 && done) {
+    if (::close(t.fd) != 0 && done) {
         done = false;
         error = errno;
     }
-    if (done && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    t.fd = -1;
+    if (done && !device && ::rename(t.temporary.c_str(), t.target.c_str()) != 0) {
         done = false;
         error = errno;
     }
-    if (done) return;
-    ::unlink(temporary.c_str());
-    ThrowSystemError(error);
+    if (!done) ThrowSystemError(error);
+    t.temporary.clear();
 }
 
 #endif
 
-}  // namespace
-
 void WriteWholeFile(const fs::path& path, std::string_view bytes) {
-    // A link is followed, so that the file it names is replaced and the link stays.
-    std::error_code error;
-    const fs::path target = fs::is_symlink(path, error) ? fs::weakly_canonical(path, error) : path;
-    WriteWholeFileTo(error ? path : target, bytes);
+    WholeFileWriter file(path);
+    file.Write(bytes);
+    file.Commit();
 }

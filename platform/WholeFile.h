@@ -4,6 +4,7 @@
 // disk, a killed process or a power cut leaves the old file as it was.
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -11,6 +12,25 @@
 class FileWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The same written in parts, as they are made, so that a long file need not be held in memory
+// first: the parts go to the new file beside the target, which replaces it at Commit(). Without
+// Commit (an exception, a failed write) the new file is removed and the old one stays. Every
+// member throws FileWriteError.
+class WholeFileWriter {
+public:
+    explicit WholeFileWriter(const std::filesystem::path& path);
+    ~WholeFileWriter();
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+    void Write(std::string_view bytes);
+    void Commit();
+
+private:
+    struct Target;
+    std::unique_ptr<Target> target_;
 };
 
 // Replaces `path` with `bytes`. An existing file keeps its permissions; one that may not be

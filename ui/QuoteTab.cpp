@@ -125,8 +125,8 @@ std::vector<PagePainter> QuoteTab::pages() {
     const QuoteSettings settings = FieldSettings();
     QuotePageContent content = content_;
     const QString orderId = bookNumber_.isEmpty() ? content_.sketch.orderId : bookNumber_;
-    content.heading = {settings.workshop,    settings.contacts, settings.validDays,
-                       QDate::currentDate(), orderId,           bookCustomer_};
+    content.heading = {
+        settings.workshop, settings.contacts, settings.validDays, QDate::currentDate(), orderId, bookCustomer_, 1, 1};
     return {[content](QPainter& painter, const QRectF& area) { PaintQuotePage(painter, area, content); }};
 }
 

@@ -60,6 +60,6 @@ int RunOrderSketches(int argc, char** argv, const ReportRequest& request) {
         return Refuse(error.what());
     }
     if (pages.empty()) return Refuse(fileName + ": no orders to draw");
-    if (WritePdfPages(argc, argv, request.sketchPath, pages) != kExitSuccess) return kExitSomeFailed;
+    if (WritePdfPages(argc, argv, request.sketchPath, EachOf(pages)) != kExitSuccess) return kExitSomeFailed;
     return allRead ? kExitSuccess : kExitSomeFailed;
 }

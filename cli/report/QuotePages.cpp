@@ -2,8 +2,8 @@
 
 #include "calc/DoorSet.h"
 #include "cli/common/ExitStatus.h"
-#include "cli/common/OrderFileInput.h"
 #include "cli/report/QuoteCommand.h"
+#include "cli/report/RereadableOrderFile.h"
 #include "cli/report/SketchOutput.h"
 #include "drawing/QuotePage.h"
 #include "drawing/QuoteSettings.h"
@@ -18,8 +18,10 @@ int Refuse(const std::string& message) {
     return kExitUnusable;
 }
 
-PagePainter QuotePagePainter(const QuotePageContent& content) {
-    return [content](QPainter& painter, const QRectF& area) { PaintQuotePage(painter, area, content); };
+PagePainter QuotePagePainter(QuotePageContent content) {
+    return [content = std::move(content)](QPainter& painter, const QRectF& area) {
+        PaintQuotePage(painter, area, content);
+    };
 }
 
 QuotePageContent PageFor(const QuoteHeading& heading, const QString& id) {
@@ -29,23 +31,77 @@ QuotePageContent PageFor(const QuoteHeading& heading, const QString& id) {
     return content;
 }
 
-// The page of one order; why it has no quote, in English, when it has none.
-std::optional<std::string> AddPage(std::vector<QuotePageContent>& pages, const QuoteHeading& heading,
-                                   const WorkshopPrices& prices, const TOrderParams& order, const QString& id) {
+// The customer an order file names beside the order, as the book's export writes it.
+QString CustomerOf(const OrderRecord& record) {
+    const std::optional<std::string>& customer = record.customer[std::size_t(CustomerField::Customer)];
+    return customer ? QString::fromStdString(*customer).trimmed() : QString();
+}
+
+// The page of one order, and why it has no quote, in English, when it has none.
+std::pair<QuotePageContent, std::optional<std::string>> OrderPage(const QuoteHeading& heading,
+                                                                  const WorkshopPrices& prices,
+                                                                  const TOrderParams& order, const QString& id) {
     QuotePageContent content = PageFor(heading, id);
     content.sample = prices.example;
     content.sketch.order = order;
     content.sketch.results = CalculateDoorSet(order);
     std::variant<Quote, QuoteFailure> quote = QuoteOrder(prices, order);
-    std::optional<std::string> failed;
     if (Quote* made = std::get_if<Quote>(&quote)) {
         content.quote = std::move(*made);
-    } else {
-        content.whyNot = QString::fromStdString(std::get<QuoteFailure>(quote).russian);
-        failed = std::get<QuoteFailure>(quote).english;
+        return {std::move(content), std::nullopt};
     }
-    pages.push_back(std::move(content));
-    return failed;
+    content.whyNot = QString::fromStdString(std::get<QuoteFailure>(quote).russian);
+    return {std::move(content), std::get<QuoteFailure>(quote).english};
+}
+
+// The pages of the file's orders, made one at a time as the PDF takes them.
+class FilePages {
+public:
+    FilePages(RereadableOrderFile& orders, const QuoteHeading& heading, const WorkshopPrices& prices)
+        : orders_(orders), heading_(heading), prices_(prices) {}
+
+    bool allQuoted() const { return allQuoted_; }
+
+    std::optional<PagePainter> operator()() {
+        OrderRecord record;
+        if (!orders_.Next(record)) return std::nullopt;
+        QuoteHeading heading = heading_;
+        heading.customer = CustomerOf(record);
+        heading.page = ++page_;
+        const QString id = QString::fromStdString(record.id);
+        std::pair<QuotePageContent, std::optional<std::string>> page{PageFor(heading, id), record.error};
+        if (record.order) page = OrderPage(heading, prices_, *record.order, id);
+        else page.first.whyNot = QString::fromStdString(record.message);
+        if (page.second) {
+            allQuoted_ = false;
+            orders_.PrintFailure(record, *page.second);
+        }
+        return QuotePagePainter(std::move(page.first));
+    }
+
+private:
+    RereadableOrderFile& orders_;
+    const QuoteHeading& heading_;
+    const WorkshopPrices& prices_;
+    int page_ = 0;
+    bool allQuoted_ = true;
+};
+
+int WriteFilePages(int argc, char** argv, const ReportRequest& request, QuoteHeading heading,
+                   const WorkshopPrices& prices) {
+    const std::string& fileName = request.orderFile.file;
+    try {
+        RereadableOrderFile orders(request.orderFile);
+        const std::int64_t count = orders.Count();
+        if (count == 0) return Refuse(fileName + ": no orders to quote");
+        heading.pages = int(count);
+        orders.Restart();
+        FilePages pages(orders, heading, prices);
+        if (WritePdfPages(argc, argv, request.quotePdfPath, std::ref(pages)) != kExitSuccess) return kExitSomeFailed;
+        return pages.allQuoted() ? kExitSuccess : kExitSomeFailed;
+    } catch (const OrderFileError& error) {
+        return Refuse(error.what());
+    }
 }
 
 }  // namespace
@@ -60,41 +116,13 @@ int RunQuotePages(int argc, char** argv, const ReportRequest& request, const std
     }
     // The heading is the one the window's settings give.
     const QuoteSettings settings = LoadQuoteSettings();
-    const QuoteHeading heading{settings.workshop, settings.contacts, settings.validDays, QDate::currentDate(), {}, {}};
+    QuoteHeading heading{settings.workshop, settings.contacts, settings.validDays, QDate::currentDate(), {}, {}};
+    if (request.orderFile.Given()) return WriteFilePages(argc, argv, request, heading, prices);
 
-    std::vector<QuotePageContent> pages;
-    bool allQuoted = true;
-    if (!request.orderFile.Given()) {
-        if (const std::optional<std::string> failed = AddPage(pages, heading, prices, order, {})) {
-            std::fprintf(stderr, "korvena-report: %s\n", failed->c_str());
-            allQuoted = false;
-        }
-    } else {
-        const std::string& fileName = request.orderFile.file;
-        try {
-            GivenOrderFile orders(request.orderFile);
-            OrderRecord record;
-            while (orders.Next(record)) {
-                const QString id = QString::fromStdString(record.id);
-                std::optional<std::string> failed;
-                if (record.order) {
-                    failed = AddPage(pages, heading, prices, *record.order, id);
-                } else {
-                    pages.push_back(PageFor(heading, id));
-                    pages.back().whyNot = QString::fromStdString(record.message);
-                    failed = record.error;
-                }
-                if (!failed) continue;
-                allQuoted = false;
-                orders.PrintFailure(record, *failed);
-            }
-        } catch (const OrderFileError& error) {
-            return Refuse(error.what());
-        }
-        if (pages.empty()) return Refuse(fileName + ": no orders to quote");
-    }
-    std::vector<PagePainter> painters;
-    for (const QuotePageContent& page : pages) painters.push_back(QuotePagePainter(page));
-    if (WritePdfPages(argc, argv, request.quotePdfPath, painters) != kExitSuccess) return kExitSomeFailed;
-    return allQuoted ? kExitSuccess : kExitSomeFailed;
+    heading.page = heading.pages = 1;
+    auto [page, failed] = OrderPage(heading, prices, order, {});
+    if (failed) std::fprintf(stderr, "korvena-report: %s\n", failed->c_str());
+    const std::vector<PagePainter> pages{QuotePagePainter(std::move(page))};
+    if (WritePdfPages(argc, argv, request.quotePdfPath, EachOf(pages)) != kExitSuccess) return kExitSomeFailed;
+    return failed ? kExitSomeFailed : kExitSuccess;
 }

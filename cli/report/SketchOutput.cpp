@@ -16,11 +16,11 @@ PagePainter SketchPage(const SketchOrder& sketch) {
     return [sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); };
 }
 
-int WritePdfPages(int argc, char** argv, const std::string& path, const std::vector<PagePainter>& pages) {
+int WritePdfPages(int argc, char** argv, const std::string& path, const NextPage& next) {
     UseOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     try {
-        WritePdfFile(QFile::decodeName(path.c_str()), pages);
+        WritePdfFile(QFile::decodeName(path.c_str()), next);
     } catch (const PictureFileError& error) {
         std::fprintf(stderr, "korvena-report: %s\n", error.what());
         return kExitSomeFailed;

@@ -16,8 +16,9 @@ int WriteSketchFile(int argc, char** argv, const std::string& path, const Sketch
 // The sketch of one order as a page.
 PagePainter SketchPage(const SketchOrder& sketch);
 
-// Starts Qt's graphics as above and writes the pages as a PDF file; returns the exit status.
-int WritePdfPages(int argc, char** argv, const std::string& path, const std::vector<PagePainter>& pages);
+// Starts Qt's graphics as above and writes the pages as a PDF file, each as it is made; returns
+// the exit status. What `next` throws is passed on.
+int WritePdfPages(int argc, char** argv, const std::string& path, const NextPage& next);
 
 // One PDF page per order. Needs a QGuiApplication. Throws PictureFileError.
 void WriteSketchPages(const std::string& path, const std::vector<SketchOrder>& sketches);

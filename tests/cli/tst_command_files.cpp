@@ -38,12 +38,14 @@ struct Output {
     int failureStatus;
 };
 
-// Every kind of file the commands write: the sketch, the cutting diagram and the plan.
+// Every kind of file the commands write: the sketch, the quote's page, the cutting diagram and the plan.
 std::vector<Output> Outputs() {
     const QStringList sketch{"--doors", "3", "--sketch", kFile};
+    const QStringList quote{"--doors", "3", "--quote-pdf", kFile};
     const QStringList plan{"--doors", "5", "--middle-frames", "4", "--output", kFile, "--format"};
     return {{REPORT_COMMAND, sketch, "sketch.pdf", 1},
             {REPORT_COMMAND, sketch, "sketch.svg", 1},
+            {REPORT_COMMAND, quote, "quote.pdf", 1},
             {PLAN_COMMAND, plan + QStringList{"pdf"}, "diagram.pdf", 2},
             {PLAN_COMMAND, plan + QStringList{"svg"}, "diagram.svg", 2},
             {PLAN_COMMAND, plan + QStringList{"json"}, "plan.json", 2},

@@ -282,6 +282,41 @@ private slots:
         QVERIFY(PdfLayoutLines(pdf).join('\n').contains("Итого: "));
     }
 
+    // An exported order file names each order and its customer; every page carries them, and its
+    // number among all, whether the file is named or comes on standard input.
+    void pagesFromAnOrderFileNameTheOrderAndCustomer_data() {
+        QTest::addColumn<bool>("standardInput");
+        QTest::newRow("a named file") << false;
+        QTest::newRow("standard input") << true;
+    }
+
+    void pagesFromAnOrderFileNameTheOrderAndCustomer() {
+        QFETCH(bool, standardInput);
+        const QByteArray exported =
+            "id,customer,phone,profile,width,height,doors,fill\n"
+            "2701-0001,Иванов Иван Иванович,+7 900 000-00-01,Н,2400,2600,3,8\n"
+            "2701-0002,,,Н,1800,2400,2,4\n"
+            "2701-0003,ООО «Ромашка»,,Х,1800,2400,2,4\n";
+        const QString file = dir_.filePath("exported.csv");
+        WriteFile(file, exported);
+        const QString pdf = dir_.filePath("customers.pdf");
+        const ProgramRun run = RunProgram(
+            REPORT_COMMAND, {"--orders", standardInput ? "-" : file, "--quote-pdf", pdf, "--prices", prices_},
+            standardInput ? exported : QByteArray(), EnvironmentWithoutDisplay());
+        QCOMPARE(run.exitCode, 1);  // the third order's profile
+        QVERIFY2(run.err.contains((standardInput ? "-" : file).toUtf8() + ":4: profile"), run.err);
+        const QStringList pages = PdfPageTexts(pdf);
+        QCOMPARE(pages.size(), 3);
+        const QStringList customers{"Заказчик: Иванов Иван Иванович", {}, "Заказчик: ООО «Ромашка»"};
+        for (int number = 1; number <= 3; ++number) {
+            const QString& page = pages[number - 1];
+            QVERIFY2(page.contains(QString("— заказ 2701-000%1").arg(number)), qPrintable(page));
+            QVERIFY2(page.contains(QString("Страница %1 из 3").arg(number)), qPrintable(page));
+            const QString& customer = customers[number - 1];
+            QVERIFY2(customer.isEmpty() ? !page.contains("Заказчик") : page.contains(customer), qPrintable(page));
+        }
+    }
+
     void customersPagesHoldEachOrdersTotal() {
         const QString pdf = dir_.filePath("quotes.pdf");
         const ProgramRun run = RunReport({"--quote-pdf", pdf, "--prices", prices_, "--orders", orders_});
