@@ -31,8 +31,8 @@ fs::path WriteOrderFile(long count) {
     const int fills[] = {4, 8, 10};
     for (long i = 0; i < count; ++i)
         file << "Z-" << i << ",Заказчик " << i << ',' << (i % 2 ? "H" : "C") << ',' << (i % 3 == 0) << ','
-             << widths[i % 4] << ',' << 2100 + 100 * (i % 7) << ',' << 2 + i % 3 << ',' << i % 4 << ','
-             << fills[i % 3] << '\n';
+             << widths[i % 4] << ',' << 2100 + 100 * (i % 7) << ',' << 2 + i % 3 << ',' << i % 4 << ',' << fills[i % 3]
+             << '\n';
     if (!file.flush()) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         std::exit(1);

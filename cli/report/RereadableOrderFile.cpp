@@ -75,6 +75,5 @@ bool RereadableOrderFile::Next(OrderRecord& record) {
 }
 
 void RereadableOrderFile::PrintFailure(const OrderRecord& record, const std::string& message) const {
-    std::fprintf(stderr, "%s:%lld: %s\n", options_.file.c_str(), static_cast<long long>(record.line),
-                 message.c_str());
+    std::fprintf(stderr, "%s:%lld: %s\n", options_.file.c_str(), static_cast<long long>(record.line), message.c_str());
 }
