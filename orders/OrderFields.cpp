@@ -146,8 +146,15 @@ std::optional<std::string> ChosenText(std::string_view utf8, std::span<const Cho
 
 // The size text in Windows-1251, as the window's size field would hold it.
 std::optional<std::string> SizeText(std::string_view utf8) {
-    std::optional<std::string> windowText = cp1251::FromUtf8(utf8);
-    if (!windowText || windowText->size() > std::size_t(kSizeFieldLength)) return std::nullopt;
+    // The field holds four characters, however many bytes they take; one the code page lacks is a
+    // question mark to the window, which then refuses the text as no number.
+    std::string windowText;
+    for (std::size_t at = 0, characters = 0; at < utf8.size(); ++characters) {
+        if (characters == std::size_t(kSizeFieldLength)) return std::nullopt;
+        const std::optional<cp1251::Utf8Step> step = cp1251::DecodeUtf8(utf8.substr(at));
+        windowText += step ? cp1251::FromUnicode(step->codePoint).value_or('?') : '?';
+        at += step ? step->length : 1;
+    }
     return windowText;
 }
 

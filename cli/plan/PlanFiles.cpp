@@ -13,10 +13,19 @@ struct BadRow {
     bool last = false;
 };
 
-// The field as a whole number; throws BadRow when it is none.
+bool IsWholeNumberText(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The field as a whole number; throws BadRow when it is none, or past what a plan takes.
 std::int64_t Number(const CsvRows& rows, const std::string& name) {
     if (const std::optional<std::int64_t> value = rows.WholeNumber(name)) return *value;
-    throw BadRow{name + " must be a whole number, not '" + rows.Field(name).value_or("") + "'"};
+    const std::string text = rows.Field(name).value_or("");
+    if (!IsWholeNumberText(text)) throw BadRow{name + " must be a whole number, not '" + text + "'"};
+    const std::string limit = std::to_string(kLongestLength);
+    throw BadRow{name + (text.starts_with('-') ? " must be at least -" : " must be at most ") + limit + ", not '" +
+                 text + "'"};
 }
 
 // Adds the pieces of the row; throws BadRow.

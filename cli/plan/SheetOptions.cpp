@@ -4,15 +4,20 @@
 #include "plan/PlanLimits.h"
 
 #include <charconv>
+#include <string>
 
 namespace {
 
-std::int64_t Whole(std::string_view option, std::string_view text, std::int64_t least, std::string_view accepts) {
+// The most stages a plan may have; more would never be cut on a panel saw.
+constexpr std::int64_t kMostStages = 100;
+
+// A whole number from `least` to `most`; `given` is the whole value the message quotes.
+std::int64_t Whole(std::string_view option, std::string_view text, std::int64_t least, std::int64_t most,
+                   std::string_view accepts, std::string_view given) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < least ||
-        value > kLongestLength)
-        RefuseValue(option, accepts, text);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < least || value > most)
+        RefuseValue(option, accepts, given);
     return value;
 }
 
@@ -24,9 +29,10 @@ SheetSize Size(std::string_view option, std::string_view text) {
         at = text.find_first_of("xX");
         skip = 1;
     }
-    constexpr std::string_view kAccepts = "sizes in whole mm as L×W or LxW";
-    if (at == std::string_view::npos) RefuseValue(option, kAccepts, text);
-    return {Whole(option, text.substr(0, at), 1, kAccepts), Whole(option, text.substr(at + skip), 1, kAccepts)};
+    const std::string accepts = "sizes of 1 to " + std::to_string(kLongestLength) + " whole mm as L×W or LxW";
+    if (at == std::string_view::npos) RefuseValue(option, accepts, text);
+    return {Whole(option, text.substr(0, at), 1, kLongestLength, accepts, text),
+            Whole(option, text.substr(at + skip), 1, kLongestLength, accepts, text)};
 }
 
 // FILL=VALUE, with FILL not yet given to this option.
@@ -63,7 +69,8 @@ bool ReadSheetOption(std::string_view option, ArgumentReader& reader, SheetReque
     } else if (option == "--sheet-trim" || option == "--sheet-kerf") {
         auto& map = option == "--sheet-trim" ? request.trim : request.kerf;
         const auto [fill, mm] = Assignment(option, reader.Value(), map, "FILL=MM");
-        map[fill] = Whole(option, mm, 0, "FILL=MM, a whole number of mm, 0 or more");
+        const std::string accepts = "FILL=MM, a whole number of mm from 0 to " + std::to_string(kLongestLength);
+        map[fill] = Whole(option, mm, 0, kLongestLength, accepts, mm);
     } else if (option == "--sheet-min-offcut") {
         request.smallestRemnant = Size(option, reader.Value());
     } else if (option == "--rotate") {
@@ -71,8 +78,9 @@ bool ReadSheetOption(std::string_view option, ArgumentReader& reader, SheetReque
         if (fill.empty()) RefuseValue(option, "a fill or material", "");
         request.rotate.insert(fill);
     } else if (option == "--stages") {
-        request.stages = int(Whole(option, reader.Value(), 2, "a whole number, 2 or more"));
-        request.stages = std::min(request.stages, 100);
+        const std::string_view stages = reader.Value();
+        const std::string accepts = "a whole number from 2 to " + std::to_string(kMostStages);
+        request.stages = int(Whole(option, stages, 2, kMostStages, accepts, stages));
     } else if (option == "--only") {
         const bool bars = OneOf(option, reader.Value(), {"bars", "sheets"}, "bars or sheets") == "bars";
         request.bars = bars;

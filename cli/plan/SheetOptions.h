@@ -40,5 +40,5 @@ inline constexpr char kSheetOptionsHelp[] =
     "  --sheet-offcuts FILE remnant sheets in the workshop, CSV material,length,width,count; used first\n"
     "  --sheet-min-offcut L×W  a leftover at least this large is a usable remnant; default 300×300\n"
     "  --rotate FILL        board panels of FILL may turn across the grain; glass and mirror always may\n"
-    "  --stages N           at most N stages of guillotine cuts, 2 or more; default 3\n"
+    "  --stages N           at most N stages of guillotine cuts, 2 to 100; default 3\n"
     "  --only bars|sheets   plan only the bars or only the sheets; default both\n";

@@ -520,11 +520,9 @@ private slots:
                    "as the window's size field holds, not '12000'")
             << QByteArray("поле «ширина» принимает текст не длиннее 4 знаков, как в поле размера в окне, а не «12000»");
         QTest::newRow("size outside Windows-1251")
-            << "a.csv" << QByteArray("x,H,✓,2500,2,4") << QStringList{}
-            << QByteArray(
-                   "width (ширина) accepts a text of at most 4 characters, "
-                   "as the window's size field holds, not '✓'")
-            << QByteArray("поле «ширина» принимает текст не длиннее 4 знаков, как в поле размера в окне, а не «✓»");
+            << "a.csv" << QByteArray("x,H,١٢٣,2500,2,4") << QStringList{}
+            << QByteArray("width (ширина): '?\?\?' is not a valid integer value.")
+            << QByteArray("поле «ширина»: «???» — не целое число");
         QTest::newRow("height named before width") << "a.csv" << QByteArray("x,H,1-2,x,2,4") << QStringList{}
                                                    << QByteArray("height (высота): 'x' is not a valid integer value.")
                                                    << QByteArray("поле «высота»: «x» — не целое число");

@@ -385,6 +385,10 @@ private slots:
                                          << QByteArray(":1: the header has no column 'count'");
         QTest::newRow("length not a number")
             << QByteArray("kind,length,count\nx,1e3,1\n") << QByteArray(":2: length must be a whole number, not '1e3'");
+        QTest::newRow("length past the longest") << QByteArray("kind,length,count\nx,1000001,1\n")
+                                                 << QByteArray(":2: length must be at most 1000000, not '1000001'");
+        QTest::newRow("count past the limit") << QByteArray("kind,length,count\nx,100,1000000000\n")
+                                              << QByteArray(":2: count must be at most 1000000, not '1000000000'");
         QTest::newRow("short row") << QByteArray("kind,length,count\nx,100\n")
                                    << QByteArray(":2: 3 fields expected, 2 found");
     }

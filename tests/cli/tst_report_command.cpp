@@ -89,10 +89,11 @@ private slots:
                                          << QByteArray(
                                                 "korvena-report: --width accepts a text of at most 4 characters, "
                                                 "as the window's size field holds, not '12345'\n");
-        QTest::newRow("outside Windows-1251") << QStringList{"--height=✓"}
-                                              << QByteArray(
-                                                     "korvena-report: --height accepts a text of at most 4 "
-                                                     "characters, as the window's size field holds, not '✓'\n");
+        // The window holds four characters of any script and takes those its code page lacks for '?'.
+        QTest::newRow("outside Windows-1251")
+            << QStringList{"--height=✓"} << QByteArray("'?' is not a valid integer value.\n");
+        QTest::newRow("digits of another script")
+            << QStringList{"--width", "١٢٣"} << QByteArray("'?\?\?' is not a valid integer value.\n");
         QTest::newRow("six doors") << QStringList{"--doors=6"}
                                    << QByteArray("korvena-report: --doors accepts 2, 3, 4 or 5, not '6'\n");
         QTest::newRow("middle frames") << QStringList{"--middle-frames", "01"}

@@ -126,6 +126,26 @@ private slots:
         QTest::newRow("only what") << QStringList{"--only", "doors"};
     }
 
+    // The message quotes the whole value given and the range taken.
+    void sheetOptionMessagesSayTheRange_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("size of zero") << QStringList{"--sheet", "4=0x0"}
+                                      << QByteArray(
+                                             "--sheet accepts sizes of 1 to 1000000 whole mm as L×W or LxW, "
+                                             "not '0x0'");
+        QTest::newRow("too many stages") << QStringList{"--stages", "1000000"}
+                                         << QByteArray("--stages accepts a whole number from 2 to 100, not '1000000'");
+    }
+
+    void sheetOptionMessagesSayTheRange() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, message);
+        const ProgramRun run = RunPlan(arguments);
+        QCOMPARE(run.err, "korvena-plan: " + message + "\n");
+        QCOMPARE(run.exitCode, 2);
+    }
+
     void badSheetOptionsAreRefused() {
         QFETCH(QStringList, arguments);
         const ProgramRun run = RunPlan(arguments);
