@@ -9,8 +9,6 @@
 #include "platform/Cp1251.h"
 
 #include <QAtomicInt>
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -20,11 +18,8 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
-#include <cstring>
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
