@@ -1,5 +1,6 @@
 #include "drawing/QuoteSettings.h"
 
+#include <QFile>
 #include <QSettings>
 
 namespace {
@@ -24,4 +25,8 @@ void StoreQuoteSettings(const QuoteSettings& settings) {
     store.setValue("quote/workshop", settings.workshop);
     store.setValue("quote/contacts", settings.contacts);
     store.setValue("quote/validDays", settings.validDays);
+}
+
+std::string SettingsPriceListPath() {
+    return QFile::encodeName(LoadQuoteSettings().pricesPath).toStdString();
 }

@@ -1,9 +1,13 @@
 #pragma once
 // What a quote is made with besides the order, remembered between runs as the window's settings:
 // the price list chosen and the workshop's heading of the customer's page. The window edits them;
-// korvena-report --quote-pdf prints the same heading.
+// they are the workshop's settings for the commands too: korvena-report --quote and --quote-pdf and
+// korvena-orders add and import price with the list chosen here unless --prices names another, and
+// the customer's pages carry the same heading. Qt Core only, so that korvena-orders can read them.
 
 #include <QString>
+
+#include <string>
 
 struct QuoteSettings {
     QString pricesPath;  // empty: the user's own price list, else the example installed
@@ -14,3 +18,7 @@ struct QuoteSettings {
 
 QuoteSettings LoadQuoteSettings();
 void StoreQuoteSettings(const QuoteSettings& settings);
+
+// The price list chosen in the settings as a path for the standard library's files; empty when none
+// is chosen (then the user's own list is used, else the example installed).
+std::string SettingsPriceListPath();

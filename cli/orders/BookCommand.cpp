@@ -6,6 +6,7 @@
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/QuotedArgument.h"
 #include "cli/orders/BookOutput.h"
+#include "drawing/QuoteSettings.h"
 #include "orders/book/AgreedPrice.h"
 #include "orders/book/OrderBook.h"
 #include "platform/ConvertError.h"
@@ -259,7 +260,8 @@ int RunBookCommand(const BookRequest& request, const std::filesystem::path& prog
     std::optional<WorkshopPrices> prices;
     if (Prices(request)) {
         try {
-            prices = ReadChosenWorkshopPrices(request.pricesFile, programDir);
+            const std::string chosen = request.pricesFile.empty() ? SettingsPriceListPath() : request.pricesFile;
+            prices = ReadChosenWorkshopPrices(chosen, programDir);
         } catch (const QuoteError& error) {
             // A list named on the command line is meant to be used; the default one only may be missing.
             Complain(error.what());

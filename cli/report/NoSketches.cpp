@@ -3,6 +3,7 @@
 #include "cli/common/ExitStatus.h"
 #include "cli/report/OrderSketches.h"
 #include "cli/report/QuotePages.h"
+#include "cli/report/WindowSettings.h"
 
 #include <cstdio>
 
@@ -26,4 +27,8 @@ int RunOrderSketches(int, char**, const ReportRequest&) {
 int RunQuotePages(int, char**, const ReportRequest&, const std::filesystem::path&, const TOrderParams&) {
     std::fprintf(stderr, "korvena-report: --quote-pdf needs a build with Qt, which this one lacks\n");
     return 2;
+}
+
+std::string WindowPriceListPath() {
+    return {};
 }

@@ -22,7 +22,9 @@ struct ReportRequest {
     // The quote instead of the cut list: printed, or written as the customer's PDF pages.
     bool quote = false;
     std::string quotePdfPath;
-    std::string pricesFile;  // empty: the user's own price list, else the example installed
+    // --prices, else the list chosen in the window's settings; empty: the user's own price list,
+    // else the example installed
+    std::string pricesFile;
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.

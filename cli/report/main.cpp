@@ -10,6 +10,7 @@
 #include "cli/report/QuoteCommand.h"
 #include "cli/report/QuotePages.h"
 #include "cli/report/ReportCommand.h"
+#include "cli/report/WindowSettings.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
 #include "platform/ErrorMessage.h"
@@ -43,6 +44,9 @@ int RunReport(int argc, char** argv) {
     ReportRequest request;
     try {
         request = ParseReportCommand(Utf8Arguments(argc, argv));
+        const bool quoting = request.quote || !request.quotePdfPath.empty();
+        // The workshop prices by the list chosen in the window, unless --prices names another.
+        if (quoting && request.pricesFile.empty()) request.pricesFile = WindowPriceListPath();
         std::vector<std::string> inputs;
         if (request.orderFile.Given()) inputs.push_back(request.orderFile.file);
         if (!request.pricesFile.empty()) inputs.push_back(request.pricesFile);

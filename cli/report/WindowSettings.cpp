@@ -1,0 +1,7 @@
+#include "cli/report/WindowSettings.h"
+
+#include "drawing/QuoteSettings.h"
+
+std::string WindowPriceListPath() {
+    return SettingsPriceListPath();
+}

@@ -1,0 +1,89 @@
+// The price list chosen in the window's settings is the workshop's for every program: the window's
+// quote, korvena-report's quotes and customer's pages, and the totals korvena-orders add and import
+// store, all without --prices.
+#include "PdfTools.h"
+#include "ProgramRun.h"
+#include "TestFiles.h"
+#include "calc/OrderInputs.h"
+#include "calc/PriceList.h"
+#include "drawing/QuoteSettings.h"
+#include "quote/Money.h"
+#include "quote/OrderTotal.h"
+#include "ui/QuotePrices.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Prices no example has, so that a program pricing by another list shows.
+const QByteArray kChosenPrices =
+    "code,name,unit,price\n"
+    "guide_upper,Направляющая верхняя,м,777.77\nguide_lower,Направляющая нижняя,м,555.55\n"
+    "vertical_H,Профиль Н,м,912\nframe_upper,Рамка верхняя,м,301\nframe_lower,Рамка нижняя,м,302\n"
+    "fill_8,Зеркало,м²,4321\nwheel_set,Ролики,шт.,987\nseal,Уплотнитель,м,17\n"
+    "work_door,Сборка,шт.,2345\nmarkup_percent,,%,9\n";
+
+const QStringList kOrderOptions{"--width", "2400", "--height", "2600", "--doors", "3", "--fill", "8"};
+
+TOrderInputs TheOrder() {
+    return {std::string(kProfileH), false, "2400", "2600", "3", "0", 8};
+}
+
+qint64 TotalOf(const QByteArray& jsonLine) {
+    return QJsonDocument::fromJson(jsonLine).object().value("total_kopecks").toInteger(-1);
+}
+
+}  // namespace
+
+class TestWindowPrices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aListChosenInTheWindowPricesEveryProgramAlike() {
+        QVERIFY(!qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"));  // never the user's own settings
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString chosen = folder.filePath("workshop.csv");
+        WriteFile(chosen, kChosenPrices);
+        QuoteSettings settings = LoadQuoteSettings();
+        settings.pricesPath = chosen;
+        StoreQuoteSettings(settings);
+
+        QuotePrices windowPrices;
+        const std::optional<Kopecks> window = OrderTotal(TheOrder(), &windowPrices.prices(LoadQuoteSettings().pricesPath));
+        QVERIFY(window);
+        settings.pricesPath.clear();
+        StoreQuoteSettings(settings);
+        const ProgramRun example = RunProgram(REPORT_COMMAND, QStringList{"--quote", "--format=json"} + kOrderOptions);
+        settings.pricesPath = chosen;
+        StoreQuoteSettings(settings);
+        QVERIFY(TotalOf(example.out) != *window);
+
+        const ProgramRun quote = RunProgram(REPORT_COMMAND, QStringList{"--quote", "--format=json"} + kOrderOptions);
+        QCOMPARE(quote.err, QByteArray());
+        QCOMPARE(TotalOf(quote.out), *window);
+
+        const QString pdf = folder.filePath("quote.pdf");
+        QCOMPARE(RunProgram(REPORT_COMMAND, QStringList{"--quote-pdf", pdf} + kOrderOptions).exitCode, 0);
+        const QString total = QString::fromStdString(RoublesText(*window));
+        QVERIFY2(PdfPageTexts(pdf).join('\n').contains(total), qPrintable(total));
+
+        const QString book = folder.filePath("orders.sqlite");
+        const ProgramRun added = RunProgram(BOOK_COMMAND, QStringList{"--database", book, "add"} + kOrderOptions);
+        QCOMPARE(added.exitCode, 0);
+        const QByteArray file = "id,profile,width,height,doors,fill\nT-1,Н,2400,2600,3,8\n";
+        const ProgramRun imported =
+            RunProgram(BOOK_COMMAND, {"--database", book, "import", "-", "--input-format", "csv"}, file);
+        QCOMPARE(imported.exitCode, 0);
+        const ProgramRun listed = RunProgram(BOOK_COMMAND, {"--database", book, "list", "--format", "json"});
+        const QList<QByteArray> lines = listed.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        for (const QByteArray& line : lines) QCOMPARE(TotalOf(line), *window);
+    }
+};
+
+QTEST_MAIN(TestWindowPrices)
+#include "tst_window_prices.moc"
