@@ -53,7 +53,8 @@ private slots:
         StoreQuoteSettings(settings);
 
         QuotePrices windowPrices;
-        const std::optional<Kopecks> window = OrderTotal(TheOrder(), &windowPrices.prices(LoadQuoteSettings().pricesPath));
+        const std::optional<Kopecks> window =
+            OrderTotal(TheOrder(), &windowPrices.prices(LoadQuoteSettings().pricesPath));
         QVERIFY(window);
         settings.pricesPath.clear();
         StoreQuoteSettings(settings);
