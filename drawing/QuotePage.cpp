@@ -78,6 +78,10 @@ void DrawHeading(QPainter& painter, const QRectF& canvas, const QuoteHeading& he
         painter.drawText(QRectF(kMargin, 118, wide, 18), Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("Заказчик: %1").arg(heading.customer));
     }
+    if (!heading.agreed.isEmpty()) {
+        painter.setFont(PictureFont(12, true));
+        painter.drawText(QRectF(kMargin, 118, wide, 18), Qt::AlignRight | Qt::AlignVCenter, heading.agreed);
+    }
 }
 
 // A total under the table, its label and sum right-aligned to the table's edge.

@@ -22,6 +22,7 @@ struct QuoteHeading {
     QString customer;  // when the order book or the order file gives it
     int page = 0;      // "Страница N из M" on a document of several pages
     int pages = 0;
+    QString agreed;  // the agreed quote of an accepted order: when it was agreed, as a line
 };
 
 struct QuotePageContent {

@@ -48,15 +48,25 @@ void BookCompanion::showInputs(const TOrderInputs& inputs) {
 
 // A price list that cannot be used leaves the order without a total; the quote tab says why.
 std::optional<qint64> BookCompanion::quoteTotal(const TOrderInputs& inputs) {
+    const std::optional<Quote> quote = quoteOf(inputs);
+    return quote ? std::optional<qint64>(quote->total) : std::nullopt;
+}
+
+std::optional<Quote> BookCompanion::quoteOf(const TOrderInputs& inputs) {
     const WorkshopPrices* prices = nullptr;
     try {
         prices = &prices_.prices(LoadQuoteSettings().pricesPath);
     } catch (const QuoteError&) {}
-    return OrderTotal(inputs, prices);
+    return OrderQuote(inputs, prices);
 }
 
 void BookCompanion::showBookOrder(const QString& number, const QString& customer) {
     form_.ShowBookOrder(number, customer);
+}
+
+void BookCompanion::showAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn,
+                                    const TOrderInputs& inputs) {
+    form_.ShowAgreedQuote(quote, agreedOn, inputs);
 }
 
 void BookCompanion::planTogether(const std::vector<NumberedInputs>& orders) {

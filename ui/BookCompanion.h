@@ -25,7 +25,9 @@ public:
     TOrderInputs currentInputs() const override;
     void showInputs(const TOrderInputs& inputs) override;
     std::optional<qint64> quoteTotal(const TOrderInputs& inputs) override;
+    std::optional<Quote> quoteOf(const TOrderInputs& inputs) override;
     void showBookOrder(const QString& number, const QString& customer) override;
+    void showAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs) override;
     void planTogether(const std::vector<NumberedInputs>& orders) override;
 
 private:

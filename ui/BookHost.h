@@ -4,6 +4,9 @@
 // reaches the main window only through this.
 
 #include "calc/OrderInputs.h"
+#include "quote/Quote.h"
+
+#include <QDate>
 
 #include <QString>
 
@@ -24,9 +27,15 @@ public:
     // The total in kopecks of the quote of these inputs, priced with the price list the quote tab
     // uses; nullopt when there is none.
     virtual std::optional<qint64> quoteTotal(const TOrderInputs& inputs) = 0;
+    // The whole quote of which quoteTotal is the total.
+    virtual std::optional<Quote> quoteOf(const TOrderInputs& inputs) = 0;
     // The book's order the main window holds now, which the customer's quote page names; an empty
     // number when the main window's order is not one of the book's.
     virtual void showBookOrder(const QString& number, const QString& customer) = 0;
+    // The quote that book's order was accepted at, on the day given, with the inputs it was
+    // accepted with; nullopt when it has none.
+    virtual void showAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn,
+                                 const TOrderInputs& inputs) = 0;
     // Plans the orders together in the pictures window's cutting tab, off the window's thread.
     virtual void planTogether(const std::vector<NumberedInputs>& orders) = 0;
 

@@ -17,10 +17,16 @@ void PicturesCompanion::showBookOrder(const QString& number, const QString& cust
     if (window_) window_->Quote->setBookOrder(number, customer);
 }
 
+void PicturesCompanion::showAgreedQuote(const Agreed& agreed) {
+    agreed_ = agreed;
+    if (window_) window_->Quote->setAgreedQuote(agreed.quote, agreed.on, agreed.inputs);
+}
+
 void PicturesCompanion::open(QWidget& mainWindow) {
     if (!window_) {
         window_ = std::make_unique<PicturesWindow>(mainWindow);
         window_->Quote->setBookOrder(bookNumber_, bookCustomer_);
+        window_->Quote->setAgreedQuote(agreed_.quote, agreed_.on, agreed_.inputs);
         window_->showOrder(last_);
     }
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);

@@ -3,7 +3,11 @@
 // last and creates the window only when it is first opened, so a run that never opens it pays
 // nothing for it.
 
+#include "calc/OrderInputs.h"
 #include "drawing/Sketch.h"
+#include "quote/Quote.h"
+
+#include <QDate>
 
 #include <memory>
 
@@ -21,6 +25,14 @@ public:
     // The book's order the main window holds, named on the quote's page; an empty number for none.
     void showBookOrder(const QString& number, const QString& customer);
 
+    // The quote that order was accepted at, which the quote tab shows while the inputs are its own.
+    struct Agreed {
+        std::optional<Quote> quote;
+        QDate on;
+        TOrderInputs inputs;
+    };
+    void showAgreedQuote(const Agreed& agreed);
+
     // Shows the window with the last order, creating it on the first call, and brings it to the front.
     void open(QWidget& mainWindow);
 
@@ -31,5 +43,6 @@ private:
     SketchOrder last_;
     QString bookNumber_;
     QString bookCustomer_;
+    Agreed agreed_;
     std::unique_ptr<PicturesWindow> window_;
 };

@@ -1,6 +1,7 @@
 #include "ui/QuoteTab.h"
 
 #include "calc/CutList.h"
+#include "platform/ConvertError.h"
 #include "platform/qt/ErrorBox.h"
 #include "quote/QuoteError.h"
 
@@ -92,10 +93,15 @@ QuoteTab::QuoteTab(QWidget* parent) : QWidget(parent) {
     ExampleNote = new QLabel(QStringLiteral("Цены из примера — укажите свой прайс-лист"));
     ExampleNote->setStyleSheet(QStringLiteral("color: #b01010; font-weight: bold"));
     ExampleNote->hide();
+    AgreedNote = new QLabel;
+    AgreedNote->setWordWrap(true);
+    AgreedNote->setStyleSheet(QStringLiteral("font-weight: bold"));
+    AgreedNote->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(pricesRow);
     layout->addLayout(headingRow);
+    layout->addWidget(AgreedNote);
     layout->addWidget(ExampleNote);
     layout->addWidget(Message);
     layout->addWidget(Table, 1);
@@ -120,13 +126,28 @@ void QuoteTab::setBookOrder(const QString& number, const QString& customer) {
     bookCustomer_ = customer;
 }
 
+void QuoteTab::setAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs) {
+    agreed_ = quote;
+    agreedOn_ = agreedOn;
+    agreedInputs_ = inputs;
+    stale_ = true;
+    if (isVisible()) Refresh();
+}
+
 std::vector<PagePainter> QuoteTab::pages() {
     if (stale_) Refresh();
     const QuoteSettings settings = FieldSettings();
     QuotePageContent content = content_;
     const QString orderId = bookNumber_.isEmpty() ? content_.sketch.orderId : bookNumber_;
-    content.heading = {
-        settings.workshop, settings.contacts, settings.validDays, QDate::currentDate(), orderId, bookCustomer_, 1, 1};
+    content.heading = {settings.workshop,
+                       settings.contacts,
+                       settings.validDays,
+                       QDate::currentDate(),
+                       orderId,
+                       bookCustomer_,
+                       1,
+                       1,
+                       showsAgreed_ ? AgreedLine() : QString()};
     return {[content](QPainter& painter, const QRectF& area) { PaintQuotePage(painter, area, content); }};
 }
 
@@ -166,6 +187,7 @@ void QuoteTab::ChoosePricesClick() {
 void QuoteTab::Refresh() {
     stale_ = false;
     content_.sample = false;
+    if (ShowAgreed()) return;
     try {
         const WorkshopPrices& prices = prices_.prices(PricesPath->text());
         content_.sample = prices.example;
@@ -175,6 +197,40 @@ void QuoteTab::Refresh() {
         ShowFailure(QString::fromStdString(error.russian()));
     }
     if (ExampleNote->isHidden() == content_.sample) ExampleNote->setVisible(content_.sample);
+}
+
+// An accepted order's price is the one agreed, whatever list is chosen now, while its inputs are
+// those it was accepted with; once they change it is priced anew, and the tab says so.
+bool QuoteTab::ShowAgreed() {
+    showsAgreed_ = false;
+    if (!agreed_) {
+        if (!AgreedNote->isHidden()) AgreedNote->hide();
+        return false;
+    }
+    const TOrderParams& order = content_.sketch.order;
+    bool same = false;
+    try {
+        const TOrderParams accepted = ReadOrder(agreedInputs_);
+        same = accepted.ProfileText == order.ProfileText && accepted.UseShlegel == order.UseShlegel &&
+               accepted.OpeningWidth == order.OpeningWidth && accepted.OpeningHeight == order.OpeningHeight &&
+               accepted.DoorsAmount == order.DoorsAmount && accepted.MiddleFrames == order.MiddleFrames &&
+               accepted.FillWidth == order.FillWidth;
+    } catch (const EConvertError&) {}
+    AgreedNote->setText(same ? AgreedLine() + QStringLiteral(": цены на день принятия заказа")
+                             : QStringLiteral("Данные заказа %1 изменены после принятия: смета по текущему "
+                                              "прайс-листу, согласовано было %2")
+                                   .arg(bookNumber_, RoublesString(agreed_->total)));
+    AgreedNote->show();
+    if (!same) return false;
+    showsAgreed_ = true;
+    ShowQuote(*agreed_);
+    if (!ExampleNote->isHidden()) ExampleNote->hide();
+    return true;
+}
+
+QString QuoteTab::AgreedLine() const {
+    return QStringLiteral("Согласованная смета заказа %1 от %2")
+        .arg(bookNumber_, agreedOn_.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 void QuoteTab::ShowQuote(const Quote& quote) {

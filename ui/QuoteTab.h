@@ -4,6 +4,7 @@
 // price list, the workshop's name and contacts, how long a quote holds), remembered between runs.
 // A price list that cannot be used is named with its reason here, and the window works on.
 
+#include "calc/OrderInputs.h"
 #include "drawing/PdfPages.h"
 #include "drawing/QuotePage.h"
 #include "drawing/QuoteSettings.h"
@@ -29,6 +30,9 @@ public:
     // The book's order the inputs hold, named on the customer's page: it stays the same order
     // while its inputs change. An empty number when the order is not the book's.
     void setBookOrder(const QString& number, const QString& customer);
+    // The quote the book's order was accepted at and the inputs it was accepted with: shown instead
+    // of the list's prices while the inputs are those. nullopt for an order not accepted.
+    void setAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs);
     // The customer's page of the current order.
     std::vector<PagePainter> pages();
     // The quote shown; empty when there is none (Message says why).
@@ -44,6 +48,7 @@ public:
     QLabel* Total = nullptr;
     QLabel* Message = nullptr;
     QLabel* ExampleNote = nullptr;  // shown while the prices are the example's
+    QLabel* AgreedNote = nullptr;   // shown for an accepted order: whether the quote is the agreed one
 
 signals:
     // The table has been painted with the current quote: benchmarks and tests wait for it.
@@ -59,11 +64,17 @@ private:
     void Refresh();
     void ShowQuote(const Quote& quote);
     void ShowFailure(const QString& why);
+    bool ShowAgreed();
+    QString AgreedLine() const;
     QuoteSettings FieldSettings() const;
 
     QuotePrices prices_;
     QuotePageContent content_;
     QString bookNumber_;
     QString bookCustomer_;
+    std::optional<Quote> agreed_;
+    QDate agreedOn_;
+    TOrderInputs agreedInputs_;
+    bool showsAgreed_ = false;
     bool stale_ = true;  // the order or the settings changed while the tab was hidden
 };

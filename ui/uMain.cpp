@@ -170,6 +170,10 @@ void TForm1::ShowBookOrder(const QString& number, const QString& customer) {
     Pictures.showBookOrder(number, customer);
 }
 
+void TForm1::ShowAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs) {
+    Pictures.showAgreedQuote({quote, agreedOn, inputs});
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) ActCalculateExecute();

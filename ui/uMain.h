@@ -49,6 +49,7 @@ public:
     void PlanTogether(const std::vector<NumberedInputs>& orders);
     // The book's order the inputs hold, for the customer's quote page; an empty number for none.
     void ShowBookOrder(const QString& number, const QString& customer);
+    void ShowAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs);
     // The order book's window once opened; null before.
     QWidget* OrderBookWindow() const { return Book.window(); }
 

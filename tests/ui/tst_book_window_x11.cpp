@@ -4,18 +4,29 @@
 
 #include "BookEngines.h"
 #include "ModalDialogs.h"
+#include "PdfTools.h"
 #include "TestFiles.h"
 #include "calc/OrderChoices.h"
+#include "drawing/QuoteSettings.h"
 #include "orders/book/OrderBook.h"
 #include "orders/book/OrderListModel.h"
 #include "ui/BookCompanion.h"
+#include "ui/PicturesWindow.h"
+#include "ui/QuoteTab.h"
 #include "ui/book/BookWindow.h"
+#include "ui/book/NewOrderDialog.h"
 #include "ui/uMain.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
 
@@ -29,6 +40,45 @@ BookOrder OrderFor(const QString& customer, const char* width) {
     order.inputs = DefaultOrderInputs();
     order.inputs.WidthText = width;
     return order;
+}
+
+// A price list that prices every part of the usual order, each price times `factor`.
+QString WritePrices(const QString& name, int factor) {
+    QByteArray rows = "code,name,unit,price\n";
+    const std::pair<const char*, int> prices[] = {{"guide_upper,Направляющая верхняя,м,", 300},
+                                                  {"guide_lower,Направляющая нижняя,м,", 300},
+                                                  {"vertical_H,Профиль Н,м,", 500},
+                                                  {"frame_upper,Рамка верхняя,м,", 200},
+                                                  {"frame_lower,Рамка нижняя,м,", 200},
+                                                  {"fill_4,Стекло,м²,", 1000},
+                                                  {"wheel_set,Ролики,шт.,", 750},
+                                                  {"seal,Уплотнитель,м,", 3},
+                                                  {"work_door,Сборка,шт.,", 1500}};
+    for (const auto& [row, price] : prices) rows += row + QByteArray::number(price * factor) + "\n";
+    const QString path = BookFolder() + "/" + name;
+    WriteFile(path, rows);
+    return path;
+}
+
+PicturesWindow* ShownPicturesWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* pictures = qobject_cast<PicturesWindow*>(window); pictures && pictures->isVisible()) return pictures;
+    return nullptr;
+}
+
+QString QuotePdfText(PicturesWindow& pictures, const QString& path) {
+    pictures.Tabs->setCurrentWidget(pictures.Quote);
+    pictures.savePdf(path);
+    return PdfLayoutLines(path).join('\n');
+}
+
+void ChoosePrices(QuoteTab& tab, const QString& path) {
+    tab.PricesPath->setText(path);
+    emit tab.PricesPath->editingFinished();
+}
+
+QString SumText(Kopecks total) {
+    return QString::fromStdString(RoublesText(total)) + " руб.";
 }
 
 }  // namespace
@@ -124,6 +174,96 @@ private slots:
         const QByteArray bytes = Contents(path);
         QVERIFY2(bytes.startsWith(start), bytes.constData());
         QVERIFY2(bytes.contains(row), bytes.constData());
+    }
+
+    // An accepted order is shown at the price it was accepted at, whatever list is chosen later,
+    // and saved again it keeps it; once its figures change it is priced anew and the user is told.
+    void anAcceptedOrderKeepsItsAgreedQuote() {
+        const QString agreedList = WritePrices("agreed.csv", 1), laterList = WritePrices("later.csv", 2);
+        StoreQuoteSettings({agreedList, "Мастерская", "", 10});
+        const QString database = NewBook("sqlite");
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder order = OrderFor("Кузнецова", "1200");
+        desk.add(order);
+        TForm1& form = *form_;
+        form.SketchAndCutting1->trigger();
+        PicturesWindow* pictures = ShownPicturesWindow();
+        QVERIFY(pictures);
+        QuoteTab& quote = *pictures->Quote;
+        pictures->Tabs->setCurrentWidget(&quote);
+        BookWindow& window = OpenWindow(database);
+        window.openOrder(order.number);
+        const QString agreedTotal = quote.Total->text();
+        window.selectOrders({order.number});
+        window.StatusButton->menu()->actions().at(int(OrderStatus::Accepted))->trigger();
+        const BookOrder accepted = desk.order(order.number);
+        QVERIFY(accepted.agreed);
+        QCOMPARE("Итого: " + SumText(accepted.agreed->quote.total), agreedTotal);
+
+        ChoosePrices(quote, laterList);
+        QCOMPARE(quote.Total->text(), agreedTotal);
+        QVERIFY(quote.AgreedNote->isVisible());
+        const QString agreedLine =
+            "Согласованная смета заказа " + order.number + " от " + QDate::currentDate().toString("dd.MM.yyyy");
+        QVERIFY2(quote.AgreedNote->text().startsWith(agreedLine), qPrintable(quote.AgreedNote->text()));
+        const QString page = QuotePdfText(*pictures, BookFolder() + "/agreed.pdf");
+        QVERIFY2(page.contains(agreedLine) && page.contains(agreedTotal), qPrintable(page));
+
+        window.SaveButton->click();
+        QCOMPARE(desk.order(order.number).total, accepted.agreed->quote.total);
+
+        form.SEWidth->setText("1700");
+        QVERIFY(quote.Total->text() != agreedTotal);
+        QVERIFY2(quote.AgreedNote->text().contains("изменены после принятия"), qPrintable(quote.AgreedNote->text()));
+        const QString newTotal = quote.Total->text();
+        watchdog_->expectModal(true);
+        SeenMessageBox told;
+        CloseNextMessageBox(told);
+        window.SaveButton->click();
+        QVERIFY(told.seen);
+        QVERIFY2(told.text.contains("Была: " + SumText(accepted.agreed->quote.total)) &&
+                     told.text.contains("Стала: " + newTotal.mid(QStringLiteral("Итого: ").size())),
+                 qPrintable(told.text));
+        QCOMPARE("Итого: " + SumText(*desk.order(order.number).total), newTotal);
+        StoreQuoteSettings({});
+    }
+
+    // The customer's fields of an order are corrected in the window and saved as any save is,
+    // so that the history keeps what they held.
+    void theCustomersFieldsAreCorrected() {
+        const QString database = NewBook("sqlite");
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder order = OrderFor("Иванов", "2400");
+        order.phone = "8 900";
+        order.address = "ул. Мира, 1";
+        desk.add(order);
+        BookWindow& window = OpenWindow(database);
+        window.openOrder(order.number);
+        window.selectOrders({order.number});
+        watchdog_->expectModal(true);
+        window.CustomerButton->click();
+        QPointer<NewOrderDialog> dialog = window.CustomerEdit;
+        QVERIFY(dialog);
+        QCOMPARE(dialog->Customer->text(), "Иванов");
+        QCOMPARE(dialog->Phone->text(), "8 900");
+        QCOMPARE(dialog->Address->text(), "ул. Мира, 1");
+        dialog->Phone->setText("+7 (900) 123-45-67");
+        dialog->Address->setText("ул. Мира, 3, кв. 5");
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        QTRY_VERIFY(!dialog);
+
+        const BookOrder stored = desk.order(order.number);
+        QCOMPARE(stored.customer, "Иванов");
+        QCOMPARE(stored.phone, "+7 (900) 123-45-67");
+        QCOMPARE(stored.address, "ул. Мира, 3, кв. 5");
+        QCOMPARE(stored.inputs.WidthText, "2400");
+        QCOMPARE(desk.versions(order.number).size(), 2);
+        // The opened order is the corrected one: saving it again is no clash with another desk.
+        QCOMPARE(window.opened()->phone, "+7 (900) 123-45-67");
+        form_->SEWidth->setText("2000");
+        window.SaveButton->click();
+        QCOMPARE(desk.order(order.number).inputs.WidthText, "2000");
+        QCOMPARE(desk.order(order.number).phone, "+7 (900) 123-45-67");
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "orders/book/OrderBook.h"
 #include "orders/book/OrderListModel.h"
 #include "platform/qt/ErrorBox.h"
+#include "quote/Money.h"
 #include "ui/BookHost.h"
 #include "ui/book/BookSettings.h"
 #include "ui/book/NewOrderDialog.h"
@@ -127,6 +128,7 @@ QLayout* BookWindow::MakeButtonRow() {
     OpenButton = Button("Открыть");
     SaveButton = Button("Сохранить");
     SaveNewButton = Button("Сохранить как новый…");
+    CustomerButton = Button("Заказчик…");
     StatusButton = Button("Статус");
     auto* statuses = new QMenu(StatusButton);
     for (int status = 0; status < kOrderStatusCount; ++status)
@@ -140,8 +142,8 @@ QLayout* BookWindow::MakeButtonRow() {
     PlanButton = Button("Раскрой выбранных");
 
     auto* row = new QHBoxLayout;
-    for (QPushButton* button :
-         {OpenButton, SaveButton, SaveNewButton, StatusButton, DeleteButton, RestoreButton, EmptyBinButton})
+    for (QPushButton* button : {OpenButton, SaveButton, SaveNewButton, CustomerButton, StatusButton, DeleteButton,
+                                RestoreButton, EmptyBinButton})
         row->addWidget(button);
     row->addStretch();
     row->addWidget(PlanButton);
@@ -160,6 +162,7 @@ void BookWindow::BindEvents() {
     connect(OpenButton, &QPushButton::clicked, this, &BookWindow::OpenClick);
     connect(SaveButton, &QPushButton::clicked, this, &BookWindow::SaveClick);
     connect(SaveNewButton, &QPushButton::clicked, this, &BookWindow::SaveNewClick);
+    connect(CustomerButton, &QPushButton::clicked, this, &BookWindow::CustomerClick);
     connect(DeleteButton, &QPushButton::clicked, this, &BookWindow::DeleteClick);
     connect(RestoreButton, &QPushButton::clicked, this, &BookWindow::RestoreClick);
     connect(EmptyBinButton, &QPushButton::clicked, this, &BookWindow::EmptyBinClick);
@@ -249,14 +252,16 @@ void BookWindow::SaveClick() {
         [this] {
             BookOrder order = *opened_;
             TakeMainWindowsOrder(order);
+            std::optional<PriceChange> change;
             try {
-                OpenBook().save(order);
+                change = OpenBook().save(order);
             } catch (const OrderChangedError& error) {
                 OfferReload(error.russian());
                 return;
             }
             opened_ = order;
             ShowOpened();
+            if (change) TellPriceChange(order.number, *change);
         },
         [this](const QString& message) { ShowProblem(message); });
 }
@@ -282,7 +287,45 @@ void BookWindow::StoreNew(BookOrder& order) {
 // The order as the main window holds it now, with what its quote comes to.
 void BookWindow::TakeMainWindowsOrder(BookOrder& order) {
     order.inputs = host_.currentInputs();
-    order.total = host_.quoteTotal(order.inputs);
+    order.quote = host_.quoteOf(order.inputs);
+    order.total = order.quote ? std::optional<qint64>(order.quote->total) : std::nullopt;
+}
+
+// An accepted order's price changes only when its inputs did; the user sees by how much.
+void BookWindow::TellPriceChange(const QString& number, const PriceChange& change) {
+    const auto sum = [](const std::optional<qint64>& total) {
+        return total ? QString::fromStdString(RoublesText(*total)) + QStringLiteral(" руб.") : QStringLiteral("нет");
+    };
+    QMessageBox::information(this, windowTitle(),
+                             QStringLiteral("Цена принятого заказа %1 пересчитана по текущему прайс-листу.\n"
+                                            "Была: %2\nСтала: %3")
+                                 .arg(number, sum(change.before), sum(change.after)));
+}
+
+void BookWindow::CustomerClick() {
+    RunOnBook(
+        this,
+        [this] {
+            if (CustomerEdit) return CustomerEdit->raise();
+            const QStringList numbers = SelectedNumbers();
+            const QString number = numbers.isEmpty() ? (opened_ ? opened_->number : QString()) : numbers.first();
+            if (number.isEmpty()) return;
+            CustomerEdit =
+                new NewOrderDialog(this, OpenBook().order(number), [this](BookOrder& order) { StoreCustomer(order); });
+            CustomerEdit->setAttribute(Qt::WA_DeleteOnClose);
+            connect(CustomerEdit, &QObject::destroyed, this, [this] { CustomerEdit = nullptr; });
+            CustomerEdit->open();
+        },
+        [this](const QString& message) { ShowProblem(message); });
+}
+
+// Through the book's ordinary save, so the history keeps what the fields held before.
+void BookWindow::StoreCustomer(BookOrder& order) {
+    OpenBook().save(order);
+    if (opened_ && opened_->number == order.number) {
+        opened_ = order;
+        ShowOpened();
+    }
 }
 
 // The main window's order stays as it is unless the user takes the book's version instead.
@@ -301,7 +344,15 @@ void BookWindow::StatusChosen(OrderStatus status) {
     RunOnBook(
         this,
         [this, status] {
-            for (const QString& number : SelectedNumbers()) OpenBook().setStatus(number, status);
+            const auto pricing = [this](const TOrderInputs& inputs) { return host_.quoteOf(inputs); };
+            for (const QString& number : SelectedNumbers()) {
+                OpenBook().setStatus(number, status, pricing);
+                // The order opened follows: its agreed quote, and the version a later save is checked against.
+                if (opened_ && opened_->number == number) {
+                    opened_ = book_->order(number);
+                    ShowOpened();
+                }
+            }
         },
         [this](const QString& message) { ShowProblem(message); });
 }
@@ -423,6 +474,9 @@ void BookWindow::ShowOpened() {
     OpenedLabel->setText(opened_ ? QStringLiteral("Открыт заказ %1 — %2").arg(opened_->number, opened_->customer)
                                  : QStringLiteral("Заказ из книги не открыт"));
     host_.showBookOrder(opened_ ? opened_->number : QString(), opened_ ? opened_->customer : QString());
+    const std::optional<AgreedQuote> agreed = opened_ ? opened_->agreed : std::nullopt;
+    host_.showAgreedQuote(agreed ? std::optional(agreed->quote) : std::nullopt, agreed ? agreed->when.date() : QDate(),
+                          opened_ ? opened_->inputs : TOrderInputs());
 }
 
 void BookWindow::EnableCommands() {
@@ -430,6 +484,7 @@ void BookWindow::EnableCommands() {
     const bool selected = model_ && Orders->selectionModel() && Orders->selectionModel()->hasSelection();
     OpenButton->setEnabled(selected);
     StatusButton->setEnabled(selected && !inBin);
+    CustomerButton->setEnabled((selected && !inBin) || opened_.has_value());
     DeleteButton->setEnabled(selected && !inBin);
     ExportButton->setEnabled(selected);
     PlanButton->setEnabled(selected);

@@ -61,13 +61,15 @@ public:
     QPushButton* OpenButton = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* SaveNewButton = nullptr;
-    QPushButton* StatusButton = nullptr;  // its menu holds the statuses
+    QPushButton* CustomerButton = nullptr;  // corrects the customer's fields of an order
+    QPushButton* StatusButton = nullptr;    // its menu holds the statuses
     QPushButton* DeleteButton = nullptr;
     QPushButton* RestoreButton = nullptr;
     QPushButton* EmptyBinButton = nullptr;
     QPushButton* ExportButton = nullptr;
     QPushButton* PlanButton = nullptr;
-    NewOrderDialog* NewOrder = nullptr;  // while it is open
+    NewOrderDialog* NewOrder = nullptr;      // while it is open
+    NewOrderDialog* CustomerEdit = nullptr;  // while it is open
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +86,9 @@ private:
     void SaveClick();
     void SaveNewClick();
     void StatusChosen(OrderStatus status);
+    void CustomerClick();
+    void StoreCustomer(BookOrder& order);
+    void TellPriceChange(const QString& number, const PriceChange& change);
     void DeleteClick();
     void RestoreClick();
     void EmptyBinClick();

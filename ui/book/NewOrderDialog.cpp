@@ -41,8 +41,18 @@ NewOrderDialog::NewOrderDialog(QWidget* parent, std::function<void(BookOrder&)> 
     layout->addWidget(buttons);
 }
 
+NewOrderDialog::NewOrderDialog(QWidget* parent, const BookOrder& order, std::function<void(BookOrder&)> store)
+    : NewOrderDialog(parent, std::move(store)) {
+    setWindowTitle(QStringLiteral("Заказчик заказа %1").arg(order.number));
+    order_ = order;
+    Customer->setText(order.customer);
+    Phone->setText(order.phone);
+    Address->setText(order.address);
+    Note->setPlainText(order.note);
+}
+
 void NewOrderDialog::accept() {
-    BookOrder order;
+    BookOrder order = order_;
     order.customer = Customer->text();
     order.phone = Phone->text();
     order.address = Address->text();

@@ -1,5 +1,6 @@
 #pragma once
-// The small dialog «Сохранить» opens for a new order: who it is for. It stays open with what was
+// The small dialog «Сохранить» opens for a new order: who it is for; «Заказчик…» opens it for
+// an order of the book, to correct those fields. It stays open with what was
 // typed until the order is really stored, so a book that is down or refuses the order loses
 // nothing: the dialog shows why and the user can try again or copy the text elsewhere.
 
@@ -19,6 +20,9 @@ class NewOrderDialog : public QDialog {
 public:
     // `store` enters the order in the book, throwing BookError when it cannot.
     NewOrderDialog(QWidget* parent, std::function<void(BookOrder&)> store);
+    // The same fields for an order of the book: they start as `order` has them, and `store` is
+    // given the order with the fields as corrected.
+    NewOrderDialog(QWidget* parent, const BookOrder& order, std::function<void(BookOrder&)> store);
 
     QLineEdit* Customer = nullptr;
     QLineEdit* Phone = nullptr;
@@ -30,4 +34,5 @@ public:
 
 private:
     std::function<void(BookOrder&)> store_;
+    BookOrder order_;
 };
