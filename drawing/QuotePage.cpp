@@ -14,6 +14,15 @@ constexpr double kRowHeight = 17;
 constexpr double kTableTop = 150;
 constexpr double kSketchLeft = 560;
 constexpr double kPadding = 4;
+constexpr double kLeftShare = 0.65;  // of the heading's width, for the workshop's name and contacts
+// Text measured here, without the device, may come out a little wider on paper.
+constexpr double kTextSlack = 1.1;
+QFont WorkshopFont() {
+    return PictureFont(18, true);
+}
+QFont ContactsFont() {
+    return PictureFont(11);
+}
 // Opaque, as printing systems turn a page with transparency into an image; under the text.
 const QColor kSampleColour(0xf2, 0xc6, 0xc6);
 
@@ -51,17 +60,48 @@ void DrawRow(QPainter& painter, double top, const std::array<QString, 5>& cells)
     painter.drawLine(QPointF(kMargin, top + kRowHeight), QPointF(kMargin + TableWidth(), top + kRowHeight));
 }
 
-void DrawHeading(QPainter& painter, const QRectF& canvas, const QuoteHeading& heading) {
-    painter.setPen(Qt::black);
-    painter.setFont(PictureFont(18, true));
+// A text wrapped at spaces to the width, as tall as its lines, `mostLines` at most.
+QRectF WrappedBox(const QFont& font, QPointF topLeft, double width, const QString& text, int mostLines) {
+    const QFontMetricsF metrics(font);
+    // Measured narrower than it is drawn, as text may come out a little wider on paper.
+    const double height = metrics.boundingRect(QRectF(0, 0, width / kTextSlack, 1e6), Qt::TextWordWrap, text).height();
+    return QRectF(topLeft, QSizeF(width / kTextSlack, std::min(height, mostLines * metrics.lineSpacing())));
+}
+
+// Where the heading's texts go down the left of the page: the workshop's name and the contacts
+// wrapped to as many lines as they take, then the title and the customer.
+struct HeadingLayout {
+    QRectF workshop, contacts, title, customer;
+    double bottom = 0;
+};
+
+HeadingLayout LayOutHeading(const QRectF& canvas, const QuoteHeading& heading) {
     const double wide = canvas.width() - 2 * kMargin;
-    painter.drawText(QRectF(kMargin, kMargin, wide * 0.65, 26), Qt::AlignLeft | Qt::AlignVCenter, heading.workshop);
-    painter.setFont(PictureFont(11));
-    painter.drawText(QRectF(kMargin, kMargin + 28, wide * 0.65, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     heading.contacts);
+    HeadingLayout layout;
+    layout.workshop = WrappedBox(WorkshopFont(), QPointF(kMargin, kMargin), wide * kLeftShare, heading.workshop, 3);
+    layout.contacts = WrappedBox(ContactsFont(), QPointF(kMargin, layout.workshop.bottom() + 4), wide * kLeftShare,
+                                 heading.contacts, 3);
+    layout.title = QRectF(kMargin, std::max(96.0, layout.contacts.bottom() + 10), wide, 22);
+    layout.customer = QRectF(kMargin, layout.title.bottom(), wide, heading.customer.isEmpty() ? 0 : 18);
+    layout.bottom = layout.customer.bottom();
+    return layout;
+}
+
+// The table and the sketch start below the heading, however many lines it took.
+double TableTop(const HeadingLayout& layout) {
+    return std::max(kTableTop, layout.bottom + 14);
+}
+
+void DrawHeading(QPainter& painter, const QRectF& canvas, const QuoteHeading& heading, const HeadingLayout& layout) {
+    painter.setPen(Qt::black);
+    painter.setFont(WorkshopFont());
+    painter.drawText(layout.workshop, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, heading.workshop);
+    painter.setFont(ContactsFont());
+    painter.drawText(layout.contacts, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, heading.contacts);
+    const double wide = canvas.width() - 2 * kMargin;
     const QString date = heading.date.toString(QStringLiteral("dd.MM.yyyy"));
     const QString until = heading.date.addDays(heading.validDays).toString(QStringLiteral("dd.MM.yyyy"));
-    const QRectF right(kMargin + wide * 0.65, kMargin, wide * 0.35, 18);
+    const QRectF right(kMargin + wide * kLeftShare, kMargin, wide * (1 - kLeftShare), 18);
     painter.drawText(right, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Дата: %1").arg(date));
     painter.drawText(right.translated(0, 18), Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Смета действительна %1 дн., до %2").arg(heading.validDays).arg(until));
@@ -72,10 +112,10 @@ void DrawHeading(QPainter& painter, const QRectF& canvas, const QuoteHeading& he
     painter.setFont(PictureFont(15, true));
     QString title = QStringLiteral("Смета на комплект раздвижных дверей");
     if (!heading.orderId.isEmpty()) title += QStringLiteral(" — заказ %1").arg(heading.orderId);
-    painter.drawText(QRectF(kMargin, 96, wide, 22), Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignVCenter, title);
     if (!heading.customer.isEmpty()) {
         painter.setFont(PictureFont(12));
-        painter.drawText(QRectF(kMargin, 118, wide, 18), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(layout.customer, Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("Заказчик: %1").arg(heading.customer));
     }
     if (!heading.agreed.isEmpty()) {
@@ -91,15 +131,15 @@ double DrawTotal(QPainter& painter, double top, const QString& label, Kopecks su
     return top + kRowHeight + 2;
 }
 
-void DrawQuote(QPainter& painter, const Quote& quote) {
+void DrawQuote(QPainter& painter, const Quote& quote, double tableTop) {
     painter.setPen(QPen(Qt::black, 0.5));
     painter.setFont(PictureFont(10, true));
-    DrawRow(painter, kTableTop,
+    DrawRow(painter, tableTop,
             {QString::fromUtf8(kColumns[0].title), QString::fromUtf8(kColumns[1].title),
              QString::fromUtf8(kColumns[2].title), QString::fromUtf8(kColumns[3].title),
              QString::fromUtf8(kColumns[4].title)});
     painter.setFont(PictureFont(10));
-    double top = kTableTop + kRowHeight;
+    double top = tableTop + kRowHeight;
     for (const QuoteLine& line : quote.lines) {
         const PriceUnit unit = InfoOf(line.code).unit;
         DrawRow(
@@ -156,18 +196,21 @@ void PaintQuotePage(QPainter& painter, const QRectF& area, const QuotePageConten
     painter.save();
     const QRectF canvas = BeginCanvas(painter, area);
     painter.fillRect(canvas, Qt::white);
-    const QRectF sketch(kSketchLeft, kTableTop, canvas.width() - kSketchLeft - kMargin,
+    const HeadingLayout heading = LayOutHeading(canvas, content.heading);
+    const double tableTop = TableTop(heading);
+    const QRectF sketch(kSketchLeft, tableTop, canvas.width() - kSketchLeft - kMargin,
                         (canvas.width() - kSketchLeft - kMargin) * kCanvasHeight / kCanvasWidth);
-    PaintSketch(painter, sketch, content.sketch);
+    // The sketch is too small here for its title block to be read; the drawing takes its room.
+    PaintSketch(painter, sketch, content.sketch, SketchTitleBlock::Without);
     painter.setPen(QPen(Qt::black, 0.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(sketch);
     if (content.sample) DrawSampleMark(painter, canvas);
-    DrawHeading(painter, canvas, content.heading);
+    DrawHeading(painter, canvas, content.heading, heading);
     if (content.quote) {
-        DrawQuote(painter, *content.quote);
+        DrawQuote(painter, *content.quote, tableTop);
     } else {
-        const QRectF table(kMargin, kTableTop, TableWidth(), 200);
+        const QRectF table(kMargin, tableTop, TableWidth(), 200);
         DrawMessage(painter, table, QStringLiteral("Смета не составлена"), content.whyNot);
     }
     painter.restore();

@@ -208,7 +208,7 @@ void DrawDimensions(QPainter& painter, const DoorSetLayout& layout, const Sketch
 
 }  // namespace
 
-void PaintSketch(QPainter& painter, const QRectF& area, const SketchOrder& sketch) {
+void PaintSketch(QPainter& painter, const QRectF& area, const SketchOrder& sketch, SketchTitleBlock titleBlock) {
     painter.save();
     const QRectF canvas = BeginCanvas(painter, area);
     painter.fillRect(canvas, Qt::white);
@@ -221,7 +221,8 @@ void PaintSketch(QPainter& painter, const QRectF& area, const SketchOrder& sketc
 
     const QString heading = QStringLiteral("Korvena — эскиз комплекта дверей");
     const std::vector<TitleRow> rows = TitleRows(sketch);
-    const QSizeF blockSize = TitleBlockSize(heading, rows);
+    const bool withBlock = titleBlock == SketchTitleBlock::With;
+    const QSizeF blockSize = withBlock ? TitleBlockSize(heading, rows) : QSizeF(0, -kMargin);
     const double warnings = DrawWarnings(painter, canvas, Warnings(sketch.results));
     const ToCanvas toCanvas = PlaceDrawing(canvas.adjusted(0, warnings, 0, 0), blockSize, layout.opening);
 
@@ -232,7 +233,8 @@ void PaintSketch(QPainter& painter, const QRectF& area, const SketchOrder& sketc
     DrawPanelSize(painter, layout, sketch, toCanvas);
     DrawDimensions(painter, layout, sketch, toCanvas);
     const QPointF blockCorner = canvas.bottomRight() - QPointF(kMargin, kMargin);
-    DrawTitleBlock(painter, QRectF(blockCorner - QPointF(blockSize.width(), blockSize.height()), blockSize), heading,
-                   rows);
+    if (withBlock)
+        DrawTitleBlock(painter, QRectF(blockCorner - QPointF(blockSize.width(), blockSize.height()), blockSize),
+                       heading, rows);
     painter.restore();
 }

@@ -17,8 +17,12 @@ struct SketchOrder {
     QString orderId;  // the order's id when it came from an order file; empty otherwise
 };
 
+enum class SketchTitleBlock { With, Without };
+
 // Draws the sketch to fill `area`; orders that make no physical door get a plain message instead.
-void PaintSketch(QPainter& painter, const QRectF& area, const SketchOrder& sketch);
+// Without the title block the drawing takes its room, for areas too small for its text to be read.
+void PaintSketch(QPainter& painter, const QRectF& area, const SketchOrder& sketch,
+                 SketchTitleBlock titleBlock = SketchTitleBlock::With);
 
 // The fills of the sketch's parts. Every door is one shape in its track's profile colour, every
 // visible fill panel one shape in its kind's colour, so a reader of the drawing can count them.

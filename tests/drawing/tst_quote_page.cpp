@@ -1,0 +1,99 @@
+// The customer's quote page as a PDF: a long heading keeps to its column, whole, and pushes the
+// rest down; the small sketch beside the quote leaves out the title block it has no room to show.
+
+#include "calc/DoorSet.h"
+#include "drawing/PdfPages.h"
+#include "drawing/QuotePage.h"
+
+#include "../calc/Orders.h"
+#include "PdfTools.h"
+
+#include <QGuiApplication>
+#include <QtTest>
+
+namespace {
+
+const QString kLongName =
+    "Общество с ограниченной ответственностью «Мастерская раздвижных дверей и шкафов-купе "
+    "имени Иванова»";
+const QString kContacts = "г. Екатеринбург, ул. Малышева, д. 100, офис 15; тел. +7 343 000-00-00";
+
+QuotePageContent Page(const QString& workshop) {
+    const TOrderParams order = DefaultOrder();
+    QuotePageContent content;
+    content.heading = {workshop, kContacts, 14, QDate(2027, 1, 2), "2701-0001", "Иванов", 1, 1};
+    content.sketch = {order, CalculateDoorSet(order), "2701-0001"};
+    content.whyNot = "нет прайс-листа";
+    return content;
+}
+
+QList<PdfWord> PageWords(const QTemporaryDir& dir, const QuotePageContent& content) {
+    const QString path = dir.filePath("page.pdf");
+    WritePdfFile(path, {[content](QPainter& painter, const QRectF& area) { PaintQuotePage(painter, area, content); }});
+    return PdfWords(path);
+}
+
+// How far down the page the lowest of the words, or the first word `text`, is written.
+double LowestOf(const QList<PdfWord>& page, const QStringList& words) {
+    double lowest = 0;
+    for (const PdfWord& word : page)
+        if (words.contains(word.text)) lowest = std::max(lowest, word.box.center().y());
+    return lowest;
+}
+
+double HeightOf(const QList<PdfWord>& page, const QString& text) {
+    for (const PdfWord& word : page)
+        if (word.text == text) return word.box.center().y();
+    return -1;
+}
+
+}  // namespace
+
+class TestQuotePage : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+private slots:
+    // Every word of the name is on the page, left of the date's column, and the contacts and
+    // the title come under its last line.
+    void aLongWorkshopNameIsWrappedWhole() {
+        const QList<PdfWord> page = PageWords(dir_, Page(kLongName));
+        const QStringList nameWords = kLongName.split(' ');
+        const double dateLeft = [&] {
+            for (const PdfWord& word : page)
+                if (word.text == "Дата:") return word.box.left();
+            return 0.0;
+        }();
+        QVERIFY(dateLeft > 0);
+        for (const QString& text : nameWords) {
+            const auto word =
+                std::find_if(page.begin(), page.end(), [&](const PdfWord& found) { return found.text == text; });
+            QVERIFY2(word != page.end(), qPrintable(text));
+            QVERIFY2(word->box.right() < dateLeft - 20, qPrintable(text));
+        }
+        QVERIFY(HeightOf(page, "Екатеринбург,") > LowestOf(page, {"имени", "Иванова»"}) + 5);
+        QVERIFY(HeightOf(page, "комплект") > HeightOf(page, "Екатеринбург,") + 5);
+        QVERIFY(HeightOf(page, "Заказчик:") > HeightOf(page, "комплект") + 5);
+    }
+
+    // A short name leaves the page as it always was laid out.
+    void aShortNameKeepsTheLayout() {
+        const QList<PdfWord> shortPage = PageWords(dir_, Page("Мастерская «Дверь»"));
+        const QList<PdfWord> longPage = PageWords(dir_, Page(kLongName));
+        QVERIFY(HeightOf(shortPage, "комплект") + 10 < HeightOf(longPage, "комплект"));
+        QVERIFY(HeightOf(shortPage, "Заказчик:") > HeightOf(shortPage, "комплект"));
+    }
+
+    void theSketchBesideTheQuoteHasNoTitleBlock() {
+        const QList<PdfWord> page = PageWords(dir_, Page("Мастерская"));
+        const auto has = [&](const QString& text) {
+            return std::any_of(page.begin(), page.end(), [&](const PdfWord& word) { return word.text == text; });
+        };
+        QVERIFY(!has("эскиз") && !has("Проём,"));
+        QVERIFY(has("2400") && has("2500"));  // the opening's dimension lines
+    }
+};
+
+QTEST_MAIN(TestQuotePage)
+#include "tst_quote_page.moc"
