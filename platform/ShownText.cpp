@@ -2,6 +2,7 @@
 
 #include "platform/Cp1251.h"
 
+#include <limits>
 #include <optional>
 
 ShownText Shown(std::string_view given, std::size_t mostCharacters) {
@@ -26,4 +27,8 @@ ShownText Shown(std::string_view given, std::size_t mostCharacters) {
         }
     }
     return shown;
+}
+
+std::string ShownWhole(std::string_view given) {
+    return Shown(given, std::numeric_limits<std::size_t>::max()).text;
 }

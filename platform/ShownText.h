@@ -14,3 +14,7 @@ struct ShownText {
 };
 
 ShownText Shown(std::string_view given, std::size_t mostCharacters);
+
+// The whole text as Shown writes it, nothing left out: for a line of a message or of a text output that
+// holds what a file or the command line gave.
+std::string ShownWhole(std::string_view given);

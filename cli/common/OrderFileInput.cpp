@@ -1,6 +1,7 @@
 #include "cli/common/OrderFileInput.h"
 
 #include "cli/common/CommandLine.h"
+#include "cli/common/ErrorLine.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -80,7 +81,7 @@ std::istream& OrderFileInput::stream() {
 
 OrderFileNotice OrderFileInput::noticePrinter() const {
     return [fileName = fileName_](std::int64_t line, const std::string& message) {
-        std::fprintf(stderr, "%s:%lld: %s\n", fileName.c_str(), static_cast<long long>(line), message.c_str());
+        PrintErrorLine(fileName + ":" + std::to_string(line) + ": " + message);
     };
 }
 

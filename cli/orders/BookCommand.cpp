@@ -2,6 +2,7 @@
 
 #include "calc/DoorSet.h"
 #include "calc/Report.h"
+#include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/QuotedArgument.h"
@@ -24,7 +25,7 @@
 namespace {
 
 void Complain(const std::string& message) {
-    std::fprintf(stderr, "korvena-orders: %s\n", message.c_str());
+    PrintErrorLine("korvena-orders: " + message);
 }
 
 bool WriteAll(const std::string& bytes) {
@@ -130,7 +131,7 @@ int Import(OrderBook& book, const BookRequest& request, const WorkshopPrices* pr
     }
     book.addAll(orders);
     std::string numbers;
-    for (const BookOrder& order : orders) numbers += order.number.toStdString() + "\n";
+    for (const BookOrder& order : orders) numbers += ShownOnTerminal(order.number.toStdString()) + "\n";
     return WriteAll(numbers) ? 0 : kExitSomeFailed;
 }
 

@@ -1,6 +1,7 @@
 // korvena-orders: the order book from the command line, for scripts and for the workshop's desks.
 
 #include "cli/common/CommandLine.h"
+#include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderOptions.h"
 #include "cli/orders/BookCommand.h"
@@ -15,7 +16,7 @@
 namespace {
 
 int Fail(const std::string& message, int status) {
-    std::fprintf(stderr, "korvena-orders: %s\n", message.c_str());
+    PrintErrorLine("korvena-orders: " + message);
     return status;
 }
 

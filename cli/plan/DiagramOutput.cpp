@@ -1,5 +1,6 @@
 #include "cli/plan/DiagramOutput.h"
 
+#include "cli/common/ErrorLine.h"
 #include "cli/common/GuiStart.h"
 #include "drawing/CuttingDiagram.h"
 #include "drawing/PictureFileError.h"
@@ -41,7 +42,7 @@ bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, 
             WritePdfFile(file, PlanPages(bars ? &plan : nullptr, sheets, page, failed));
         }
     } catch (const PictureFileError& error) {
-        std::fprintf(stderr, "korvena-plan: %s\n", error.what());
+        PrintErrorLine(std::string("korvena-plan: ") + error.what());
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "cli/plan/PlanOutput.h"
 
 #include "plan/DoorKinds.h"
+#include "platform/ShownText.h"
 
 #include <cstdio>
 
@@ -21,8 +22,10 @@ std::string Percent(std::int64_t part, std::int64_t whole) {
     return result + " %";
 }
 
+// Kinds, labels, materials and order ids come from files a workshop keeps: none of their characters
+// may act on the terminal the plan is shown in.
 void Line(std::string& out, const std::string& text) {
-    out += text;
+    out += ShownWhole(text);
     out += kLineEnd;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/plan/SheetFiles.h"
 
+#include "cli/common/ErrorLine.h"
 #include "cli/plan/CsvRows.h"
 #include "cli/plan/PlanFiles.h"
 #include "plan/PlanLimits.h"
@@ -30,7 +31,7 @@ std::int64_t Number(const CsvRows& rows, const std::string& name, const std::str
 
 void Refuse(const CsvRows& rows, const RowError& error, std::vector<FailedOrder>& refused) {
     const std::string where = rows.Where();
-    std::fprintf(stderr, "korvena-plan: %s: %s; the row is left out\n", where.c_str(), error.message.c_str());
+    PrintErrorLine("korvena-plan: " + where + ": " + error.message + "; the row is left out");
     refused.push_back({"", where + ": " + error.message + "; the row is left out",
                        where + ": " + error.russian + "; строка пропущена"});
 }

@@ -1,6 +1,7 @@
 #include "cli/plan/SheetOutput.h"
 
 #include "plan/DoorFills.h"
+#include "platform/ShownText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,8 +16,10 @@ std::string Number(std::int64_t value) {
     return std::to_string(value);
 }
 
+// Kinds, labels, materials and order ids come from files a workshop keeps: none of their characters
+// may act on the terminal the plan is shown in.
 void Line(std::string& out, const std::string& text) {
-    out += text;
+    out += ShownWhole(text);
     out += kLineEnd;
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/OrderInputs.h"
 #include "cli/common/CommandLine.h"
+#include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OutputOverInput.h"
 #include "cli/plan/DiagramOutput.h"
@@ -30,12 +31,12 @@
 namespace {
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "korvena-plan: %s\n", message.c_str());
+    PrintErrorLine("korvena-plan: " + message);
     return kExitUnusable;
 }
 
 void Warn(const std::string& message) {
-    std::fprintf(stderr, "korvena-plan: %s\n", message.c_str());
+    PrintErrorLine("korvena-plan: " + message);
 }
 
 bool WriteToStandardOutput(const std::string& bytes) {
@@ -66,7 +67,7 @@ bool AddOrderPieces(const TOrderInputs& inputs, PlanInput& input, std::vector<Sh
     try {
         order = ReadOrder(inputs);
     } catch (const EConvertError& error) {
-        std::fprintf(stderr, "%s\n", cp1251::ToUtf8(WithFullStop(error.what())).c_str());
+        PrintErrorLine(cp1251::ToUtf8(WithFullStop(error.what())));
         return false;
     }
     OrderPieces pieces = PiecesOfOrder("", order);

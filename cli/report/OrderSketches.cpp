@@ -1,6 +1,7 @@
 #include "cli/report/OrderSketches.h"
 
 #include "calc/DoorSet.h"
+#include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/report/SketchOutput.h"
@@ -11,7 +12,7 @@
 namespace {
 
 int Refuse(const std::string& message) {
-    std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
+    PrintErrorLine("korvena-report: " + message);
     return kExitUnusable;
 }
 

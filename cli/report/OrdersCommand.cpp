@@ -2,6 +2,7 @@
 
 #include "calc/CutList.h"
 #include "calc/DoorSet.h"
+#include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/report/BlockOutput.h"
@@ -13,7 +14,7 @@
 namespace {
 
 int Refuse(const std::string& message) {
-    std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
+    PrintErrorLine("korvena-report: " + message);
     return kExitUnusable;
 }
 

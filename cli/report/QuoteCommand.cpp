@@ -2,6 +2,7 @@
 
 #include "calc/CutList.h"
 #include "calc/DoorSet.h"
+#include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/report/BlockOutput.h"
@@ -13,7 +14,7 @@
 namespace {
 
 int Refuse(const std::string& message) {
-    std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
+    PrintErrorLine("korvena-report: " + message);
     return kExitUnusable;
 }
 
@@ -94,7 +95,7 @@ int RunQuote(const ReportRequest& request, const std::filesystem::path& programD
     writer->WriteStart(output.Buffer());
     const std::variant<Quote, QuoteFailure> quote = QuoteOrder(prices, order);
     const bool quoted = Answer(*writer, output.Buffer(), {}, quote);
-    if (!quoted) std::fprintf(stderr, "korvena-report: %s\n", std::get<QuoteFailure>(quote).english.c_str());
+    if (!quoted) PrintErrorLine("korvena-report: " + std::get<QuoteFailure>(quote).english);
     if (!output.Finish()) return Refuse("cannot write the quote to standard output"), kExitSomeFailed;
     return quoted ? kExitSuccess : kExitSomeFailed;
 }

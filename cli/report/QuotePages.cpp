@@ -1,6 +1,7 @@
 #include "cli/report/QuotePages.h"
 
 #include "calc/DoorSet.h"
+#include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/report/QuoteCommand.h"
 #include "cli/report/RereadableOrderFile.h"
@@ -14,7 +15,7 @@
 namespace {
 
 int Refuse(const std::string& message) {
-    std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
+    PrintErrorLine("korvena-report: " + message);
     return kExitUnusable;
 }
 
@@ -121,7 +122,7 @@ int RunQuotePages(int argc, char** argv, const ReportRequest& request, const std
 
     heading.page = heading.pages = 1;
     auto [page, failed] = OrderPage(heading, prices, order, {});
-    if (failed) std::fprintf(stderr, "korvena-report: %s\n", failed->c_str());
+    if (failed) PrintErrorLine("korvena-report: " + *failed);
     const std::vector<PagePainter> pages{QuotePagePainter(std::move(page))};
     if (WritePdfPages(argc, argv, request.quotePdfPath, EachOf(pages)) != kExitSuccess) return kExitSomeFailed;
     return failed ? kExitSomeFailed : kExitSuccess;

@@ -1,5 +1,7 @@
 #include "cli/report/RereadableOrderFile.h"
 
+#include "cli/common/ErrorLine.h"
+
 #include <QDir>
 
 #include <cstdio>
@@ -66,7 +68,7 @@ std::int64_t RereadableOrderFile::Count() {
 
 void RereadableOrderFile::Restart() {
     Open([fileName = options_.file](std::int64_t line, const std::string& message) {
-        std::fprintf(stderr, "%s:%lld: %s\n", fileName.c_str(), static_cast<long long>(line), message.c_str());
+        PrintErrorLine(fileName + ":" + std::to_string(line) + ": " + message);
     });
 }
 
@@ -75,5 +77,5 @@ bool RereadableOrderFile::Next(OrderRecord& record) {
 }
 
 void RereadableOrderFile::PrintFailure(const OrderRecord& record, const std::string& message) const {
-    std::fprintf(stderr, "%s:%lld: %s\n", options_.file.c_str(), static_cast<long long>(record.line), message.c_str());
+    PrintErrorLine(options_.file + ":" + std::to_string(record.line) + ": " + message);
 }

@@ -1,5 +1,6 @@
 #include "cli/report/SketchOutput.h"
 
+#include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/GuiStart.h"
 
@@ -22,7 +23,7 @@ int WritePdfPages(int argc, char** argv, const std::string& path, const NextPage
     try {
         WritePdfFile(QFile::decodeName(path.c_str()), next);
     } catch (const PictureFileError& error) {
-        std::fprintf(stderr, "korvena-report: %s\n", error.what());
+        PrintErrorLine(std::string("korvena-report: ") + error.what());
         return kExitSomeFailed;
     }
     return kExitSuccess;
@@ -42,7 +43,7 @@ int WriteSketchFile(int argc, char** argv, const std::string& path, const Sketch
             WriteSvgFile(QFile::decodeName(path.c_str()), SketchPage(sketch));
         else WriteSketchPages(path, {sketch});
     } catch (const PictureFileError& error) {
-        std::fprintf(stderr, "korvena-report: %s\n", error.what());
+        PrintErrorLine(std::string("korvena-report: ") + error.what());
         return kExitSomeFailed;
     }
     return kExitSuccess;

@@ -3,6 +3,7 @@
 #include "calc/DoorSet.h"
 #include "calc/Report.h"
 #include "cli/common/CommandLine.h"
+#include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OutputOverInput.h"
 #include "cli/report/OrderSketches.h"
@@ -24,7 +25,7 @@
 namespace {
 
 int Fail(const std::string& message, int status) {
-    std::fprintf(stderr, "korvena-report: %s\n", message.c_str());
+    PrintErrorLine("korvena-report: " + message);
     return status;
 }
 
@@ -65,7 +66,7 @@ int RunReport(int argc, char** argv) {
     try {
         order = ReadOrder(request.inputs);
     } catch (const EConvertError& error) {
-        std::fprintf(stderr, "%s\n", cp1251::ToUtf8(WithFullStop(error.what())).c_str());
+        PrintErrorLine(cp1251::ToUtf8(WithFullStop(error.what())));
         return kExitUnusable;
     }
 

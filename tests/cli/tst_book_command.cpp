@@ -590,6 +590,14 @@ private slots:
         QVERIFY2(run.out.contains("Иван\\x1B[31m\\x07"), run.out);
         QVERIFY(!run.out.contains('\x1b'));
     }
+
+    void importPrintsTheNumbersEscaped() {
+        const QString book = NewBook(QStringLiteral("sqlite"));
+        const ProgramRun run =
+            Orders(book, {"import", "-"}, "id,profile,width,height,doors,fill\nA\x1b[2J,Н,1200,2500,2,4\n");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("A\\x1B[2J\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBookCommand)

@@ -253,6 +253,19 @@ private slots:
         QVERIFY(run.exitCode != 0);
     }
 
+    // A file name is quoted with its control characters escaped, so that it cannot act on the terminal.
+    void aFileNameInAMessageIsEscaped_data() { AddProgramRows(); }
+
+    void aFileNameInAMessageIsEscaped() {
+        QFETCH(QString, program);
+
+        const ProgramRun run = RunProgram(program, {"--orders", folder_ + "/o\x1b[31m.csv"});
+
+        QVERIFY2(run.err.contains("o\\x1B[31m.csv"), run.err);
+        QVERIFY(!run.err.contains('\x1b'));
+        QCOMPARE(run.exitCode, 2);
+    }
+
     void closedStandardInputIsNamed_data() { AddProgramRows(); }
 
     void closedStandardInputIsNamed() {

@@ -455,6 +455,40 @@ private slots:
         QCOMPARE(run.out, QByteArray());
     }
 
+    // What the files hold and what the command line names reaches the terminal with its control characters
+    // escaped, in the text plan and in the messages: kinds, labels, order ids, file names.
+    void textFromInputReachesTheTerminalEscaped_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("kind and label") << "pieces.csv" << QByteArray("kind,length,count,label\nk\x1b[2J,100,2,l\a\n")
+                                        << "--pieces" << QByteArray("k\\x1B[2J\r\n");
+        QTest::newRow("label") << "pieces.csv" << QByteArray("kind,length,count,label\nk,100,2,l\x1b]0;x\a\n")
+                               << "--pieces" << QByteArray("(l\\x1B]0;x\\x07)");
+        QTest::newRow("order id") << "orders.csv"
+                                  << QByteArray("id,profile,width,height,doors,fill\nA\x1b[31m,Н,1200,2500,2,4\n")
+                                  << "--orders" << QByteArray("(A\\x1B[31m)");
+        QTest::newRow("failed order's id")
+            << "orders.csv" << QByteArray("id,profile,width,height,doors,fill\nA\x1b[31m,Н,1200,2500,7,4\n")
+            << "--orders" << QByteArray("A\\x1B[31m: ");
+        QTest::newRow("a bad row's text") << "pieces.csv" << QByteArray("kind,length,count\nk,1\x1b[2J,1\n")
+                                          << "--pieces" << QByteArray("not '1\\x1B[2J'");
+        QTest::newRow("file name") << "p\x1b[31m.csv" << QByteArray("kind,length\n") << "--pieces"
+                                   << QByteArray("p\\x1B[31m.csv:1: ");
+    }
+    void textFromInputReachesTheTerminalEscaped() {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, option);
+        QFETCH(QByteArray, shown);
+        QTemporaryDir dir;
+        const Run run = RunPlan({option, WriteFile(dir, fileName, csv)});
+        QVERIFY2((run.out + run.err).contains(shown), (run.out + run.err).constData());
+        QVERIFY2(!run.out.contains('\x1b') && !run.err.contains('\x1b') && !run.out.contains('\a'),
+                 (run.out + run.err).constData());
+    }
+
     void helpNamesTheOptions() {
         const Run run = RunPlan({"--help"});
         QCOMPARE(run.exitCode, 0);
