@@ -3,6 +3,7 @@
 #include "drawing/Canvas.h"
 #include "drawing/CuttingDiagram.h"
 #include "drawing/DiagramRows.h"
+#include "plan/DoorFills.h"
 
 #include <QFontMetricsF>
 
@@ -182,10 +183,11 @@ std::vector<Row> DiagramRows(const SheetPlan& plan) {
             rows.push_back(LayoutRow(material, first, end, scale));
             first = end;
         }
-        for (const SheetPanel& panel : material.notPlaced) {
-            const QString text = QStringLiteral("Не размещено: %1 × %2 — не помещается ни на лист, ни на остаток")
+        for (const NotPlacedPanel& panel : material.notPlaced) {
+            const QString text = QStringLiteral("Не размещено: %1 × %2 — %3")
                                      .arg(panel.width)
-                                     .arg(panel.height);
+                                     .arg(panel.height)
+                                     .arg(QString::fromStdString(NotPlacedReason(material.name, panel)));
             rows.push_back({18, [text](QPainter& painter, double top) {
                                 painter.setPen(QColor(0xa0, 0x20, 0x20));
                                 DrawDiagramText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 16), 11, false,

@@ -13,6 +13,11 @@ bool FillTurnsFreely(std::string_view material) {
     return false;
 }
 
+std::string NotPlacedReason(std::string_view material, const NotPlacedPanel& panel) {
+    if (!panel.fitsTurned) return "не помещается ни на лист, ни на остаток";
+    return FillTurnsFreely(material) ? "помещается только повёрнутой" : "помещается только поперёк волокон";
+}
+
 SheetMaterial DefaultSheetMaterial(const std::string& material) {
     if (FillTurnsFreely(material)) return {material, {{3210, 2250}}, 0, 0};
     return {material, {{2800, 2070}}, 10, 4};

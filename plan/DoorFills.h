@@ -15,6 +15,10 @@ std::string FillMaterial(std::int32_t fillWidth);
 // grain and turn freely; board keeps its height along the sheet's length.
 bool FillTurnsFreely(std::string_view material);
 
+// Why a panel of the material is not placed, in Russian for the user: it fits no sheet or remnant, or it fits only
+// turned, which board may not be across its grain and a glass whose row forbids it may not be at all.
+std::string NotPlacedReason(std::string_view material, const NotPlacedPanel& panel);
+
 // New sheets, trim and kerf when none are given: 3210 × 2250 with no trim and no kerf for glass and mirror,
 // 2800 × 2070 with a trim of 10 and a kerf of 4 for board and any other material.
 SheetMaterial DefaultSheetMaterial(const std::string& material);

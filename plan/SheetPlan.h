@@ -24,6 +24,11 @@ struct SheetPanel {
     bool mayRotate = false;
 };
 
+// A panel no sheet takes.
+struct NotPlacedPanel : SheetPanel {
+    bool fitsTurned = false;  // it would fit a sheet turned, and may not turn
+};
+
 // Sheets of one material already in the workshop.
 struct SheetRemnant {
     std::string material;
@@ -83,7 +88,7 @@ struct MaterialPlan {
     std::int64_t kerf = 0;
     std::int64_t trim = 0;
     std::vector<PlannedSheet> sheets;  // remnants first, then new sheets, sheets of one layout together
-    std::vector<SheetPanel> notPlaced;
+    std::vector<NotPlacedPanel> notPlaced;
     std::int64_t lowerBound = 0;  // no plan of strips cut across the sheet needs fewer new sheets
     std::int64_t newSheets = 0;
     bool optimal = false;  // newSheets meets lowerBound

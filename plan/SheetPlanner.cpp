@@ -41,8 +41,17 @@ void RefuseBeyondLimits(const SheetInput& input) {
 struct MaterialProblem {
     SheetProblem problem;
     std::vector<std::deque<const SheetPanel*>> panels;  // per panel type, in the order given
-    std::vector<SheetPanel> notPlaced;
+    std::vector<NotPlacedPanel> notPlaced;
 };
+
+// Whether a panel that may not turn would fit one of the sheets turned.
+bool FitsTurned(const SheetProblem& problem, const PanelType& type) {
+    if (type.mayRotate) return false;
+    const PanelType turned{type.dx, type.dy, true, type.demand};
+    for (std::size_t t = 0; t < problem.sheets.size(); ++t)
+        if (FitsSheet(problem, turned, int(t))) return true;
+    return false;
+}
 
 // Panels that fit a remnant but no new sheet can only be cut from the remnants there are; those the remnants
 // cannot all take are not placed. Finite first fit places these panels first and decides which; it places the
@@ -56,7 +65,7 @@ void LeaveOutWhatNoSheetTakes(MaterialProblem& built) {
     }
     for (std::size_t i = problem.panels.size(); i-- > 0;) {
         for (; problem.panels[i].demand > placed[i]; --problem.panels[i].demand) {
-            built.notPlaced.push_back(*built.panels[i].back());
+            built.notPlaced.push_back({*built.panels[i].back()});
             built.panels[i].pop_back();
         }
         if (problem.panels[i].demand > 0) continue;
@@ -86,7 +95,7 @@ MaterialProblem ProblemOf(const SheetInput& input, const SheetMaterial& material
         bool fits = false;
         for (std::size_t t = 0; t < problem.sheets.size(); ++t) fits = fits || FitsSheet(problem, type, int(t));
         if (!fits) {
-            result.notPlaced.push_back(panel);
+            result.notPlaced.push_back({panel, FitsTurned(problem, type)});
             continue;
         }
         const auto [at, added] =

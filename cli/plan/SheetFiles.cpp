@@ -36,8 +36,9 @@ void Refuse(const CsvRows& rows, const RowError& error, std::vector<FailedOrder>
                        where + ": " + error.russian + "; строка пропущена"});
 }
 
-bool Rotation(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return false;
+// Nothing when the row leaves it to the material and the options.
+std::optional<bool> Rotation(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return std::nullopt;
     for (const std::string_view yes : {"yes", "Yes", "YES", "да", "Да", "ДА", "1"})
         if (*text == yes) return true;
     for (const std::string_view no : {"no", "No", "NO", "нет", "Нет", "НЕТ", "0"})
@@ -63,15 +64,17 @@ PanelsFile ReadPanelsFile(const std::string& path) {
             const std::int64_t width = Number(table, "width", "ширина", 1);
             const std::int64_t height = Number(table, "height", "высота", 1);
             const std::int64_t count = Number(table, "count", "количество", 0);
-            const bool rotate = Rotation(table.Field("rotate"));
+            const std::optional<bool> rotate = Rotation(table.Field("rotate"));
             if (std::int64_t(file.panels.size()) + count > kMostPlanPieces)
                 throw PlanFileError(table.Where() + ": more than " + std::to_string(kMostPlanPieces) +
                                     " panels in all");
             if (std::find(file.materials.begin(), file.materials.end(), material) == file.materials.end())
                 file.materials.push_back(material);
             const std::string label = table.Field("label").value_or("");
-            for (std::int64_t c = 0; c < count; ++c)
-                file.panels.push_back({material, width, height, "", label, rotate});
+            for (std::int64_t c = 0; c < count; ++c) {
+                file.panels.push_back({material, width, height, "", label, rotate.value_or(false)});
+                file.rotation.push_back(rotate);
+            }
         } catch (const RowError& error) {
             Refuse(table, error, file.refusedRows);
         }

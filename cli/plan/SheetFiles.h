@@ -7,12 +7,14 @@
 #include "cli/plan/PlanOutput.h"
 #include "plan/SheetPlan.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 struct PanelsFile {
-    std::vector<SheetPanel> panels;      // mayRotate as the rotate column says; --rotate and glass come later
-    std::vector<std::string> materials;  // in the order they first appear
+    std::vector<SheetPanel> panels;             // mayRotate as the rotate column says; --rotate and glass come later
+    std::vector<std::optional<bool>> rotation;  // per panel: the rotate column's yes or no, nothing where it is empty
+    std::vector<std::string> materials;         // in the order they first appear
     std::vector<FailedOrder> refusedRows;
 };
 

@@ -42,8 +42,12 @@ std::optional<std::string> MakeSheetInput(const SheetRequest& request, const She
         if (auto refusal = Unknown(sources.remnantsFile, remnant.material, known)) return refusal;
 
     input.panels = sources.panels;
-    for (SheetPanel& panel : input.panels)
-        panel.mayRotate = panel.mayRotate || FillTurnsFreely(panel.material) || request.rotate.contains(panel.material);
+    for (std::size_t p = 0; p < input.panels.size(); ++p) {
+        SheetPanel& panel = input.panels[p];
+        const std::optional<bool> given = p < sources.rotation.size() ? sources.rotation[p] : std::nullopt;
+        panel.mayRotate = given.value_or(panel.mayRotate || FillTurnsFreely(panel.material) ||
+                                         request.rotate.contains(panel.material));
+    }
     for (const std::string& name : known) {
         const bool used = std::any_of(input.panels.begin(), input.panels.end(),
                                       [&](const SheetPanel& panel) { return panel.material == name; });

@@ -1,5 +1,7 @@
 #include "cli/plan/SheetJson.h"
 
+#include "plan/DoorFills.h"
+
 using nlohmann::ordered_json;
 
 namespace {
@@ -30,9 +32,12 @@ ordered_json SheetKindsJson(const SheetPlan& plan) {
     ordered_json kinds = ordered_json::array();
     for (const MaterialPlan& material : plan.materials) {
         ordered_json notPlaced = ordered_json::array(), sheets = ordered_json::array();
-        for (const SheetPanel& panel : material.notPlaced)
-            notPlaced.push_back(
-                {{"width", panel.width}, {"height", panel.height}, {"order", panel.order}, {"label", panel.label}});
+        for (const NotPlacedPanel& panel : material.notPlaced)
+            notPlaced.push_back({{"width", panel.width},
+                                 {"height", panel.height},
+                                 {"order", panel.order},
+                                 {"label", panel.label},
+                                 {"reason", NotPlacedReason(material.name, panel)}});
         for (const PlannedSheet& sheet : material.sheets) sheets.push_back(SheetJson(sheet));
         kinds.push_back({{"name", material.name},
                          {"kerf", material.kerf},

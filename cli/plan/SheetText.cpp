@@ -124,9 +124,9 @@ void AppendMaterial(std::string& out, const MaterialPlan& material) {
         if (material.timeLimitReached) line += " (поиск остановлен по времени)";
         Line(out, line);
     }
-    for (const SheetPanel& panel : material.notPlaced)
-        Line(out, "Не размещено: " + Size(panel.width, panel.height) + PanelName(panel) +
-                      " — не помещается ни на лист, ни на остаток");
+    for (const NotPlacedPanel& panel : material.notPlaced)
+        Line(out, "Не размещено: " + Size(panel.width, panel.height) + PanelName(panel) + " — " +
+                      NotPlacedReason(material.name, panel));
     out += kLineEnd;
 }
 

@@ -107,6 +107,7 @@ int RunPlan(int argc, char** argv) {
             PanelsFile panels = ReadPanelsFile(sheetRequest.panelsFile);
             failed.insert(failed.end(), panels.refusedRows.begin(), panels.refusedRows.end());
             sheetSources.panels = std::move(panels.panels);
+            sheetSources.rotation = std::move(panels.rotation);
             sheetSources.materials = std::move(panels.materials);
         } else if (!request.piecesFile.empty()) {
             PiecesFile pieces = ReadPiecesFile(request.piecesFile);
@@ -150,11 +151,14 @@ int RunPlan(int argc, char** argv) {
     for (const NotPlacedPiece& piece : plan.notPlaced) Warn(piece.message);
     bool allPanelsPlaced = true;
     for (const MaterialPlan& material : sheetPlan.materials)
-        for (const SheetPanel& panel : material.notPlaced) {
+        for (const NotPlacedPanel& panel : material.notPlaced) {
             const std::string name = panel.order.empty() ? panel.label : panel.order;
+            const std::string why = !panel.fitsTurned ? "is larger than any " + material.name + " sheet"
+                                    : FillTurnsFreely(material.name)
+                                        ? "fits a " + material.name + " sheet only turned"
+                                        : "fits a " + material.name + " sheet only turned across the grain";
             Warn("a panel of " + std::to_string(panel.width) + " x " + std::to_string(panel.height) + " mm" +
-                 (name.empty() ? "" : " of " + name) + " is larger than any " + material.name +
-                 " sheet and is not placed");
+                 (name.empty() ? "" : " of " + name) + " " + why + " and is not placed");
             allPanelsPlaced = false;
         }
     const bool allPlaced = failed.empty() && plan.notPlaced.empty() && allPanelsPlaced;

@@ -113,6 +113,63 @@ private slots:
         QVERIFY(plan.materials[1].sheets.front().fromOffcut);
     }
 
+    // A rotate yes or no in the panels file is kept whatever the material or --rotate would allow; a panel 2500
+    // wide and 1000 high fits a 3000 × 2000 sheet only turned, and when it may not turn, that is what is said.
+    void anExplicitRotateWinsOverTheMaterial_data() {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("reason");  // empty when the panel is placed turned
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("glass turns") << QByteArray("стекло,2500,1000,1,") << QStringList() << "" << QByteArray();
+        QTest::newRow("glass that may not turn")
+            << QByteArray("стекло,2500,1000,1,нет") << QStringList() << "помещается только повёрнутой"
+            << QByteArray("fits a стекло sheet only turned and is not placed");
+        QTest::newRow("board keeps its grain")
+            << QByteArray("дсп,2500,1000,1,") << QStringList() << "помещается только поперёк волокон"
+            << QByteArray("fits a дсп sheet only turned across the grain and is not placed");
+        QTest::newRow("board the row lets turn")
+            << QByteArray("дсп,2500,1000,1,да") << QStringList() << "" << QByteArray();
+        QTest::newRow("board the row keeps upright though --rotate lets it turn")
+            << QByteArray("дсп,2500,1000,1,no") << QStringList{"--rotate", "дсп"} << "помещается только поперёк волокон"
+            << QByteArray("only turned across the grain");
+        QTest::newRow("glass too large either way")
+            << QByteArray("стекло,2500,2500,1,") << QStringList() << "не помещается ни на лист, ни на остаток"
+            << QByteArray("is larger than any стекло sheet and is not placed");
+    }
+    void anExplicitRotateWinsOverTheMaterial() {
+        QFETCH(QByteArray, row);
+        QFETCH(QStringList, options);
+        QFETCH(QString, reason);
+        QFETCH(QByteArray, message);
+        QTemporaryDir dir;
+        const QString material = QString::fromUtf8(row.left(row.indexOf(',')));
+        const QStringList arguments =
+            QStringList{
+                "--panels",     WriteFile(dir, "panels.csv", "material,width,height,count,rotate\n" + row + "\n"),
+                "--sheet",      material + "=3000x2000",
+                "--sheet-trim", material + "=0",
+                "--sheet-kerf", material + "=0"} +
+            options;
+        const ProgramRun json = RunPlan(arguments + QStringList{"--format", "json"});
+        QCOMPARE(json.exitCode, reason.isEmpty() ? 0 : 1);
+        const QJsonObject kind = Json(json)["sheet_kinds"][0].toObject();
+        SheetInput input;
+        input.materials = {{material.toStdString(), {{3000, 2000}}, 0, 0}};
+        const std::int64_t height = row.split(',')[2].toLongLong();
+        input.panels = {{material.toStdString(), 2500, height, "", "", reason.isEmpty()}};
+        const QString fault = SheetFault(SheetPlanFromJson(Json(json)), input);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        if (reason.isEmpty()) {
+            QVERIFY(kind["sheets"][0]["panels"][0]["rotated"].toBool());
+            return;
+        }
+        QCOMPARE(kind["not_placed"][0]["reason"].toString(), reason);
+        QVERIFY2(json.err.contains(message), json.err.constData());
+        const ProgramRun text = RunPlan(arguments);
+        const QString line = QString("Не размещено: 2500 × %1 — %2\r\n").arg(height).arg(reason);
+        QVERIFY2(QString::fromUtf8(text.out).contains(line), text.out.constData());
+    }
+
     void badSheetOptionsAreRefused_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("size without ×") << QStringList{"--sheet", "8=2800"};
