@@ -700,6 +700,12 @@ void OrderBook::agreeQuote(const QString& number, const Pricing& pricing, qint64
     const AgreedQuote agreed{*quote, QDateTime::fromMSecsSinceEpoch(at)};
     run(QStringLiteral("UPDATE orders SET agreed_quote = ?, total = ? WHERE number = ?"),
         {AgreedQuoteText(agreed), qint64(quote->total), number}, true);
+    // A total agreed by another list than the one it was saved with is a version of its own.
+    if (order.total != quote->total) {
+        BookOrder priced = order;
+        priced.total = quote->total;
+        recordVersion(priced, at);
+    }
 }
 
 void OrderBook::moveToBin(const QString& number) {

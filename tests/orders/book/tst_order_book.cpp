@@ -708,6 +708,7 @@ private slots:
         book.setStatus(order.number, OrderStatus::Accepted, pricing);
         const BookOrder accepted = book.order(order.number);
         QCOMPARE(accepted.total, std::optional<qint64>(2600000));
+        QCOMPARE(book.versions(order.number).back().total, std::optional<qint64>(2600000));
         CompareQuotes(accepted.agreed->quote, QuoteComingTo(2600000));
         book.setStatus(order.number, OrderStatus::Ready, [](const TOrderInputs&) { return QuoteComingTo(1); });
         QCOMPARE(book.order(order.number).total, std::optional<qint64>(2600000));
