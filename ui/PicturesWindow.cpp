@@ -1,5 +1,6 @@
 #include "ui/PicturesWindow.h"
 
+#include "drawing/DocumentLine.h"
 #include "output/PrintPages.h"
 #include "platform/qt/ErrorBox.h"
 #include "ui/CuttingTab.h"
@@ -93,7 +94,8 @@ PagesForArea PicturesWindow::ShownPages() const {
     if (!Sketch->sketch()) return [](QSizeF) { return std::vector<PagePainter>(); };
     const SketchOrder sketch = *Sketch->sketch();
     return [sketch](QSizeF) {
-        return std::vector<PagePainter>{
-            [sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); }};
+        const QStringList orders = sketch.orderId.isEmpty() ? QStringList() : QStringList{sketch.orderId};
+        return std::vector<PagePainter>{UnderDocumentLine(
+            [sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); }, orders, 1, 1)};
     };
 }

@@ -6,6 +6,7 @@
 #include "cli/common/OrderFileInput.h"
 #include "cli/report/SketchOutput.h"
 #include "drawing/Canvas.h"
+#include "drawing/DocumentLine.h"
 
 #include <cstdio>
 
@@ -26,11 +27,13 @@ PagePainter FailurePage(const OrderRecord& record) {
     };
 }
 
-// A page for every order of the file, in its order; false when some order could not be read.
-bool PagesOfOrders(GivenOrderFile& orders, std::vector<PagePainter>& pages) {
+// A page for every order of the file, in its order, with the order's id; false when some order
+// could not be read.
+bool PagesOfOrders(GivenOrderFile& orders, std::vector<PagePainter>& pages, QStringList& ids) {
     bool allRead = true;
     OrderRecord record;
     while (orders.Next(record)) {
+        ids << QString::fromStdString(record.id);
         if (record.order) {
             pages.push_back(
                 SketchPage({*record.order, CalculateDoorSet(*record.order), QString::fromStdString(record.id)}));
@@ -53,14 +56,18 @@ int RunOrderSketch(int argc, char** argv, const std::string& path, const TOrderP
 int RunOrderSketches(int argc, char** argv, const ReportRequest& request) {
     const std::string& fileName = request.orderFile.file;
     std::vector<PagePainter> pages;
+    QStringList ids;
     bool allRead = false;
     try {
         GivenOrderFile orders(request.orderFile);
-        allRead = PagesOfOrders(orders, pages);
+        allRead = PagesOfOrders(orders, pages, ids);
     } catch (const OrderFileError& error) {
         return Refuse(error.what());
     }
     if (pages.empty()) return Refuse(fileName + ": no orders to draw");
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        pages[page] = UnderDocumentLine(std::move(pages[page]), OrdersNamed(ids[qsizetype(page)]), int(page) + 1,
+                                        int(pages.size()));
     if (WritePdfPages(argc, argv, request.sketchPath, EachOf(pages)) != kExitSuccess) return kExitSomeFailed;
     return allRead ? kExitSuccess : kExitSomeFailed;
 }

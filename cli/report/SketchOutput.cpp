@@ -4,6 +4,7 @@
 #include "cli/common/ExitStatus.h"
 #include "cli/common/GuiStart.h"
 
+#include "drawing/DocumentLine.h"
 #include "drawing/PictureFileError.h"
 #include "drawing/SvgFile.h"
 
@@ -12,6 +13,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+QStringList OrdersNamed(const QString& id) {
+    return id.isEmpty() ? QStringList() : QStringList{id};
+}
 
 PagePainter SketchPage(const SketchOrder& sketch) {
     return [sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); };
@@ -31,7 +36,9 @@ int WritePdfPages(int argc, char** argv, const std::string& path, const NextPage
 
 void WriteSketchPages(const std::string& path, const std::vector<SketchOrder>& sketches) {
     std::vector<PagePainter> pages;
-    for (const SketchOrder& sketch : sketches) pages.push_back(SketchPage(sketch));
+    for (const SketchOrder& sketch : sketches)
+        pages.push_back(UnderDocumentLine(SketchPage(sketch), OrdersNamed(sketch.orderId), int(pages.size()) + 1,
+                                          int(sketches.size())));
     WritePdfFile(QFile::decodeName(path.c_str()), pages);
 }
 

@@ -13,6 +13,9 @@
 // on standard error.
 int WriteSketchFile(int argc, char** argv, const std::string& path, const SketchOrder& sketch);
 
+// The orders a page's document line names: the order's id, when it has one.
+QStringList OrdersNamed(const QString& id);
+
 // The sketch of one order as a page.
 PagePainter SketchPage(const SketchOrder& sketch);
 
@@ -20,5 +23,6 @@ PagePainter SketchPage(const SketchOrder& sketch);
 // the exit status. What `next` throws is passed on.
 int WritePdfPages(int argc, char** argv, const std::string& path, const NextPage& next);
 
-// One PDF page per order. Needs a QGuiApplication. Throws PictureFileError.
+// One PDF page per order, each under the date, its order and «Страница N из M». Needs a QGuiApplication. Throws
+// PictureFileError.
 void WriteSketchPages(const std::string& path, const std::vector<SketchOrder>& sketches);

@@ -133,6 +133,23 @@ private slots:
         QVERIFY(text.contains("A-17") && text.contains("A-19"));
     }
 
+    // A filed sheet is found again by its date, its order and its place among the pages.
+    void everyPdfPageSaysTheDateOrderAndItsNumber() {
+        const QString path = dir_.filePath("numbered.pdf");
+        WriteSketchPages(path.toStdString(), {Sketch(DefaultOrder(), "A-17"), Sketch(DefaultOrder()),
+                                              Sketch(MakeOrder(kProfileS, true, 3000, 2600, 4, 2, 8), "A-19")});
+        const QStringList pages = PdfPageTexts(path);
+        QCOMPARE(pages.size(), 3);
+        const QString date = "Дата: " + QDate::currentDate().toString("dd.MM.yyyy");
+        const QStringList orders{"Заказы: A-17", {}, "Заказы: A-19"};
+        for (int number = 1; number <= 3; ++number) {
+            const QString& page = pages[number - 1];
+            QVERIFY2(page.contains(date) && page.contains(QString("Страница %1 из 3").arg(number)), qPrintable(page));
+            const QString& order = orders[number - 1];
+            QVERIFY2(order.isEmpty() ? !page.contains("Заказы:") : page.contains(order), qPrintable(page));
+        }
+    }
+
     void unwritableFileIsAnErrorAndLeavesNothing() {
         const QString path = dir_.filePath("missing/sketch.svg");
         QVERIFY_THROWS_EXCEPTION(PictureFileError, WriteSvgFile(path, [](QPainter&, const QRectF&) {}));
