@@ -1,22 +1,34 @@
 #pragma once
-// The stock length, kerf and trim the cutting tab plans the bars with, and the sheet size, kerf and trim it plans
-// the fill panels with, remembered between runs.
+// The stock length, kerf and trim the cutting tab plans the bars with, and for each fill the sheet size, kerf and
+// trim it plans that fill's panels with, remembered between runs.
 
+#include "calc/OrderChoices.h"
+
+#include <array>
 #include <cstdint>
+#include <iterator>
 
 // The bar lengths a workshop buys or keeps, for one length given for every kind.
 inline constexpr std::int64_t kLeastStockLength = 3000;
 inline constexpr std::int64_t kGreatestStockLength = 12000;
 
+// One fill's sheets: 0 for the fill's usual size, -1 for its usual kerf and trim.
+struct SheetSettings {
+    std::int64_t length = 0;
+    std::int64_t width = 0;
+    std::int64_t kerf = -1;
+    std::int64_t trim = -1;
+
+    bool operator==(const SheetSettings&) const = default;
+};
+
+inline constexpr std::size_t kFillCount = std::size(kFillChoices);
+
 struct CuttingSettings {
     std::int64_t stockLength = 0;  // one length for every kind; 0 for the usual lengths of each kind
     std::int64_t kerf = 4;
     std::int64_t trim = 10;
-    // The fill's sheets: 0 for the usual size of the order's fill, -1 for its usual kerf and trim.
-    std::int64_t sheetLength = 0;
-    std::int64_t sheetWidth = 0;
-    std::int64_t sheetKerf = -1;
-    std::int64_t sheetTrim = -1;
+    std::array<SheetSettings, kFillCount> sheets;  // by fill, in the order of kFillChoices
 };
 
 // The sheet sizes a workshop cuts; a stored value outside them stands for the usual size.

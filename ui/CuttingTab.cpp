@@ -6,6 +6,7 @@
 #include "ui/CuttingSettings.h"
 #include "ui/DiagramView.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -42,6 +43,31 @@ std::int64_t ValueOr(const QSpinBox* field, std::int64_t usual) {
     return field->value() == field->minimum() ? usual : field->value();
 }
 
+CuttingTab::SheetFields SheetFieldsOf(const SheetSettings& settings) {
+    return {UsualOrField(kUsualSheetSide, int(kGreatestSheetSide), 10, settings.length),
+            UsualOrField(kUsualSheetSide, int(kGreatestSheetSide), 10, settings.width),
+            UsualOrField(-1, 20, 1, settings.kerf), UsualOrField(-1, 100, 5, settings.trim)};
+}
+
+// A row of fields for each fill: its sheets never depend on which order the main window holds.
+QGridLayout* SheetFieldsGrid(const std::array<CuttingTab::SheetFields, kFillCount>& sheets) {
+    auto* grid = new QGridLayout;
+    for (std::size_t fill = 0; fill < kFillCount; ++fill) {
+        const int row = int(fill);
+        const CuttingTab::SheetFields& fields = sheets[fill];
+        grid->addWidget(new QLabel(QStringLiteral("Заполнение %1 мм:").arg(kFillChoices[fill])), row, 0);
+        const std::pair<const char*, QSpinBox*> labelled[] = {
+            {"Лист:", fields.Length}, {"×", fields.Width}, {"Пропил листа:", fields.Kerf}, {"Кромка:", fields.Trim}};
+        int column = 1;
+        for (const auto& [label, field] : labelled) {
+            grid->addWidget(new QLabel(QString::fromUtf8(label)), row, column++);
+            grid->addWidget(field, row, column++);
+        }
+    }
+    grid->setColumnStretch(9, 1);
+    return grid;
+}
+
 }  // namespace
 
 CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
@@ -53,10 +79,8 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
     StockLength->setValue(settings.stockLength > 0 ? int(settings.stockLength) : kUsualStock);
     Kerf->setValue(int(settings.kerf));
     Trim->setValue(int(settings.trim));
-    SheetLength = UsualOrField(kUsualSheetSide, int(kGreatestSheetSide), 10, settings.sheetLength);
-    SheetWidth = UsualOrField(kUsualSheetSide, int(kGreatestSheetSide), 10, settings.sheetWidth);
-    SheetKerf = UsualOrField(-1, 20, 1, settings.sheetKerf);
-    SheetTrim = UsualOrField(-1, 100, 5, settings.sheetTrim);
+    for (std::size_t fill = 0; fill < kFillCount; ++fill) Sheets[fill] = SheetFieldsOf(settings.sheets[fill]);
+    PlanSource = new QLabel;
     PlanningLabel = new QLabel(QStringLiteral("Идёт расчёт раскроя…"));
     PlanningLabel->hide();
     // The optimiser does not say how far it is: the bar only shows that it works.
@@ -64,6 +88,7 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
     Progress->setRange(0, 0);
     Progress->setMaximumWidth(160);
     CancelButton = new QPushButton(QStringLiteral("Отмена"));
+    CurrentOrderButton = new QPushButton(QStringLiteral("Показать текущий заказ"));
 
     auto* fields = new QHBoxLayout;
     const std::pair<const char*, QSpinBox*> labelled[] = {
@@ -75,17 +100,12 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
     }
     fields->addStretch();
     fields->addWidget(PlanningLabel);
-    auto* sheetFields = new QHBoxLayout;
-    const std::pair<const char*, QSpinBox*> sheetLabelled[] = {
-        {"Лист:", SheetLength}, {"×", SheetWidth}, {"Пропил листа:", SheetKerf}, {"Кромка:", SheetTrim}};
-    for (const auto& [label, field] : sheetLabelled) {
-        sheetFields->addWidget(new QLabel(QString::fromUtf8(label)));
-        sheetFields->addWidget(field);
-        sheetFields->addSpacing(12);
-    }
-    sheetFields->addStretch();
     fields->addWidget(Progress);
     fields->addWidget(CancelButton);
+    auto* source = new QHBoxLayout;
+    source->addWidget(PlanSource);
+    source->addWidget(CurrentOrderButton);
+    source->addStretch();
 
     Diagram = new DiagramView;
     auto* scroll = new QScrollArea;
@@ -93,20 +113,25 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
     scroll->setWidgetResizable(true);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(source);
     layout->addLayout(fields);
-    layout->addLayout(sheetFields);
+    layout->addLayout(SheetFieldsGrid(Sheets));
     layout->addWidget(scroll, 1);
 
-    for (QSpinBox* field : {StockLength, Kerf, Trim, SheetLength, SheetWidth, SheetKerf, SheetTrim})
+    for (QSpinBox* field : {StockLength, Kerf, Trim})
         connect(field, &QSpinBox::valueChanged, this, &CuttingTab::SettingsChange);
+    for (const SheetFields& sheets : Sheets)
+        for (QSpinBox* field : {sheets.Length, sheets.Width, sheets.Kerf, sheets.Trim})
+            connect(field, &QSpinBox::valueChanged, this, &CuttingTab::SettingsChange);
     connect(&planner_, &BackgroundPlanner::planned, this, &CuttingTab::PlanReady);
-    connect(CancelButton, &QPushButton::clicked, this, &CuttingTab::CancelClick);
+    connect(CancelButton, &QPushButton::clicked, this, &CuttingTab::CurrentOrderClick);
+    connect(CurrentOrderButton, &QPushButton::clicked, this, &CuttingTab::CurrentOrderClick);
     ShowPlanning();
 }
 
 void CuttingTab::setOrder(const SketchOrder& order) {
     order_ = order;
-    together_.clear();
+    if (!together_.empty()) return;
     ++generation_;
     if (isVisible()) Replan();
 }
@@ -117,8 +142,8 @@ void CuttingTab::planTogether(const std::vector<SketchOrder>& orders) {
     if (isVisible()) Replan();
 }
 
-// The plan being made runs to its end on its thread, but its result is never shown.
-void CuttingTab::CancelClick() {
+// A plan of the selected orders being made runs to its end on its thread, but its result is never shown.
+void CuttingTab::CurrentOrderClick() {
     RunGuarded(this, [this] {
         together_.clear();
         ++generation_;
@@ -128,9 +153,12 @@ void CuttingTab::CancelClick() {
 
 void CuttingTab::ShowPlanning() {
     const bool planningTogether = !together_.empty() && shown_ != generation_;
+    PlanSource->setText(together_.empty() ? QStringLiteral("Текущий заказ")
+                                          : QStringLiteral("Выбранные заказы: %1").arg(together_.size()));
     PlanningLabel->setVisible(planner_.busy());
     Progress->setVisible(planningTogether);
     CancelButton->setVisible(planningTogether);
+    CurrentOrderButton->setVisible(!together_.empty() && !planningTogether);
 }
 
 std::vector<PagePainter> CuttingTab::pages(QSizeF area) {
@@ -182,6 +210,11 @@ void CuttingTab::Replan() {
 
 CuttingSettings CuttingTab::FieldSettings() const {
     const int stock = StockLength->value();
-    return {stock == kUsualStock ? 0 : stock, Kerf->value(),          Trim->value(),         ValueOr(SheetLength, 0),
-            ValueOr(SheetWidth, 0),           ValueOr(SheetKerf, -1), ValueOr(SheetTrim, -1)};
+    CuttingSettings settings{stock == kUsualStock ? 0 : stock, Kerf->value(), Trim->value()};
+    for (std::size_t fill = 0; fill < kFillCount; ++fill) {
+        const SheetFields& fields = Sheets[fill];
+        settings.sheets[fill] = {ValueOr(fields.Length, 0), ValueOr(fields.Width, 0), ValueOr(fields.Kerf, -1),
+                                 ValueOr(fields.Trim, -1)};
+    }
+    return settings;
 }

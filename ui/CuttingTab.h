@@ -1,15 +1,18 @@
 #pragma once
-// The "Раскрой" tab: the cutting plan of the current order with the stock length, kerf and trim
-// it is made with, and below the bars the fill panels on their sheets, with the sheet size, kerf and trim. The plan is
-// made only while the tab is shown, so following the inputs with the sketch in front costs nothing for it, and off the
-// window's thread, so that the tab shows the plan when it is ready and never holds up typing in the main window.
+// The "Раскрой" tab: the cutting plan of the current order, or of the orders selected in the book, with the stock
+// length, kerf and trim it is made with, and below the bars the fill panels on their sheets, with the sheet size, kerf
+// and trim of each fill. The plan is made only while the tab is shown, so following the inputs with the sketch in front
+// costs nothing for it, and off the window's thread, so that the tab shows the plan when it is ready and never holds up
+// typing in the main window.
 
 #include "drawing/PdfPages.h"
 #include "drawing/Sketch.h"
 #include "ui/BackgroundPlanner.h"
+#include "ui/CuttingSettings.h"
 
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 
 class DiagramView;
@@ -24,9 +27,10 @@ class CuttingTab : public QWidget {
 public:
     explicit CuttingTab(QWidget* parent = nullptr);
 
-    // The main window's order; it ends a plan of several orders.
+    // The main window's order. While the tab holds the plan of the selected orders it is only kept, for when the
+    // user asks for the current order's plan again.
     void setOrder(const SketchOrder& order);
-    // Plans these orders together until the main window's order changes or the plan is cancelled.
+    // Plans these orders together until the user goes back to the current order.
     void planTogether(const std::vector<SketchOrder>& orders);
     // The diagram's pages of the current order and settings for an area of that size, waiting for
     // their plan when it is not ready; one page with a message when there is no plan.
@@ -37,13 +41,19 @@ public:
     QSpinBox* StockLength = nullptr;
     QSpinBox* Kerf = nullptr;
     QSpinBox* Trim = nullptr;
-    QSpinBox* SheetLength = nullptr;  // the least value of the four sheet fields: the fill's usual one
-    QSpinBox* SheetWidth = nullptr;
-    QSpinBox* SheetKerf = nullptr;
-    QSpinBox* SheetTrim = nullptr;
-    QLabel* PlanningLabel = nullptr;      // shown while planning
-    QProgressBar* Progress = nullptr;     // shown while several orders are planned together
-    QPushButton* CancelButton = nullptr;  // back to the main window's order
+    // The sheet fields of one fill; the least value of each stands for the fill's usual one.
+    struct SheetFields {
+        QSpinBox* Length = nullptr;
+        QSpinBox* Width = nullptr;
+        QSpinBox* Kerf = nullptr;
+        QSpinBox* Trim = nullptr;
+    };
+    std::array<SheetFields, kFillCount> Sheets;  // by fill, in the order of kFillChoices
+    QLabel* PlanSource = nullptr;                // "Текущий заказ" or "Выбранные заказы: N"
+    QLabel* PlanningLabel = nullptr;             // shown while planning
+    QProgressBar* Progress = nullptr;            // shown while several orders are planned together
+    QPushButton* CancelButton = nullptr;         // back to the main window's order
+    QPushButton* CurrentOrderButton = nullptr;   // shown with the selected orders' plan: back to the current order
     DiagramView* Diagram = nullptr;
 
 signals:
@@ -57,7 +67,7 @@ private:
     void SettingsChange();
     void PlanReady(const OrderPlan& plan);
     void Replan();
-    void CancelClick();
+    void CurrentOrderClick();
     void ShowPlanning();
     CuttingSettings FieldSettings() const;
 

@@ -42,8 +42,21 @@ PlanInput InputOf(OrderPieces pieces, const CuttingSettings& settings) {
     return input;
 }
 
-// The fill panels of the order, or of every order planned together, each fill on its own sheets. The tab's size,
-// kerf and trim, where they are set, are for the sheets of the window's own order's fill.
+// A fill's sheets as the tab's fields for that fill give them, where they are set.
+SheetMaterial MaterialOf(const std::string& name, const CuttingSettings& settings) {
+    SheetMaterial material = DefaultSheetMaterial(name);
+    for (std::size_t fill = 0; fill < kFillCount; ++fill) {
+        if (FillMaterial(kFillChoices[fill]) != name) continue;
+        const SheetSettings& sheets = settings.sheets[fill];
+        if (sheets.length > 0 && sheets.width > 0) material.stock = {{sheets.length, sheets.width}};
+        if (sheets.kerf >= 0) material.kerf = sheets.kerf;
+        if (sheets.trim >= 0) material.trim = sheets.trim;
+    }
+    return material;
+}
+
+// The fill panels of the order, or of every order planned together, each fill on its own sheets of that fill's
+// settings, whichever order the main window holds.
 std::optional<SheetInput> SheetInputOf(const OrderPlanRequest& request) {
     SheetInput input;
     if (request.together.empty()) {
@@ -55,20 +68,10 @@ std::optional<SheetInput> SheetInputOf(const OrderPlanRequest& request) {
         }
     }
     if (input.panels.empty()) return std::nullopt;
-    const std::vector<SheetPanel> ownPanels = FillPanelsOfOrder({}, request.order.order);
-    const CuttingSettings& settings = request.settings;
     for (const SheetPanel& panel : input.panels) {
         const bool known = std::any_of(input.materials.begin(), input.materials.end(),
                                        [&](const SheetMaterial& material) { return material.name == panel.material; });
-        if (known) continue;
-        SheetMaterial material = DefaultSheetMaterial(panel.material);
-        if (!ownPanels.empty() && ownPanels.front().material == panel.material) {
-            if (settings.sheetLength > 0 && settings.sheetWidth > 0)
-                material.stock = {{settings.sheetLength, settings.sheetWidth}};
-            if (settings.sheetKerf >= 0) material.kerf = settings.sheetKerf;
-            if (settings.sheetTrim >= 0) material.trim = settings.sheetTrim;
-        }
-        input.materials.push_back(std::move(material));
+        if (!known) input.materials.push_back(MaterialOf(panel.material, request.settings));
     }
     input.timeLimitSeconds = kPlanSeconds;
     return input;

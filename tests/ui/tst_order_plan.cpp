@@ -2,6 +2,8 @@
 // back as the diagram's message, never as an exception out of the thread.
 #include "ui/OrderPlan.h"
 
+#include "plan/DoorFills.h"
+
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CuttingSettings)
@@ -21,6 +23,19 @@ class TestOrderPlan : public QObject {
         request.settings = settings;
         request.generation = 7;
         return request;
+    }
+
+    static SketchOrder OrderOf(const char* id, std::int32_t fill) {
+        SketchOrder sketch = Request({}).order;
+        sketch.orderId = id;
+        sketch.order.FillWidth = fill;
+        return sketch;
+    }
+
+    static const MaterialPlan* MaterialNamed(const SheetPlan& plan, const std::string& name) {
+        for (const MaterialPlan& material : plan.materials)
+            if (material.name == name) return &material;
+        return nullptr;
     }
 
     // Where the window looks for the planner module, seen from the running program.
@@ -55,6 +70,37 @@ private slots:
         run.start(copy, {"aMissingPlannerIsTheMessage"});
         QVERIFY(run.waitForFinished(60000));
         QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, run.readAllStandardOutput());
+    }
+
+    // Each fill is cut from the sheets of its own settings, whichever fill the main window's order has, also when
+    // the selected orders are planned together.
+    void eachFillIsCutFromItsOwnSheets_data() {
+        QTest::addColumn<int>("mainWindowFill");
+        for (const std::int32_t fill : kFillChoices) QTest::addRow("main window %d mm", fill) << int(fill);
+    }
+    void eachFillIsCutFromItsOwnSheets() {
+        QFETCH(int, mainWindowFill);
+        CuttingSettings settings;
+        settings.sheets[0] = {2800, 1900, 1, -1};  // 4 mm
+        settings.sheets[1] = {3000, 2000, 2, 5};   // 8 mm
+        OrderPlanRequest request = Request(settings);
+        request.order.order.FillWidth = mainWindowFill;
+        request.together = {OrderOf("A", 8), OrderOf("B", 4), OrderOf("C", 10)};
+
+        const OrderPlan result = PlanOrder(request);
+        QVERIFY2(result.sheets, qPrintable(result.message));
+        const MaterialPlan* glass = MaterialNamed(*result.sheets, "4");
+        const MaterialPlan* board = MaterialNamed(*result.sheets, "8");
+        const MaterialPlan* thick = MaterialNamed(*result.sheets, "10");
+        QVERIFY(glass && board && thick);
+        QCOMPARE(glass->sheets.front().size, (SheetSize{2800, 1900}));
+        QCOMPARE(glass->kerf, 1);
+        QCOMPARE(glass->trim, DefaultSheetMaterial("4").trim);
+        QCOMPARE(board->sheets.front().size, (SheetSize{3000, 2000}));
+        QCOMPARE(board->kerf, 2);
+        QCOMPARE(board->trim, 5);
+        QCOMPARE(thick->sheets.front().size, DefaultSheetMaterial("10").stock.front());
+        QCOMPARE(thick->kerf, DefaultSheetMaterial("10").kerf);
     }
 
     // The window's fields cannot give these, but stored settings or a caller could: the planner refuses them.

@@ -154,7 +154,8 @@ private slots:
         QCOMPARE(sketched(pictures).OpeningWidth, 1500);
     }
 
-    // Below the bars, the fill panels on sheets of the size, kerf and trim of the tab's fields, remembered.
+    // Below the bars, the fill panels on sheets of the size, kerf and trim of their fill's fields (4 mm here),
+    // remembered.
     void cuttingTabPlansTheSheetsWithTheRememberedSettings() {
         PicturesWindow* pictures = openCompanion();
         QVERIFY(pictures);
@@ -164,9 +165,9 @@ private slots:
         QVERIFY(cutting->Diagram->sheets());
         QCOMPARE(cutting->Diagram->sheets()->materials.size(), std::size_t(1));
 
-        cutting->SheetLength->setValue(3000);
-        cutting->SheetWidth->setValue(2000);
-        cutting->SheetKerf->setValue(2);
+        cutting->Sheets[0].Length->setValue(3000);
+        cutting->Sheets[0].Width->setValue(2000);
+        cutting->Sheets[0].Kerf->setValue(2);
         QVERIFY(PlanSettles(pictures));
         const MaterialPlan& material = cutting->Diagram->sheets()->materials.front();
         QCOMPARE(material.kerf, 2);
@@ -175,12 +176,12 @@ private slots:
         for (const PlannedSheet& sheet : material.sheets) panels += sheet.panels.size();
         QCOMPARE(panels, std::size_t(2));
         const CuttingSettings stored = LoadCuttingSettings();
-        QCOMPARE(stored.sheetLength, 3000);
-        QCOMPARE(stored.sheetKerf, 2);
-        QCOMPARE(stored.sheetTrim, -1);
+        QCOMPARE(stored.sheets[0].length, 3000);
+        QCOMPARE(stored.sheets[0].kerf, 2);
+        QCOMPARE(stored.sheets[0].trim, -1);
         CuttingTab again;
-        QCOMPARE(again.SheetWidth->value(), 2000);
-        QCOMPARE(again.SheetTrim->value(), again.SheetTrim->minimum());
+        QCOMPARE(again.Sheets[0].Width->value(), 2000);
+        QCOMPARE(again.Sheets[0].Trim->value(), again.Sheets[0].Trim->minimum());
     }
 
     void cuttingTabPlansTheOrderWithTheRememberedSettings() {

@@ -1,0 +1,49 @@
+// The cutting tab's remembered settings: each fill keeps its own sheets, and the one set of sheets an earlier
+// version kept is where every fill starts.
+#include "ui/CuttingSettings.h"
+
+#include <QSettings>
+#include <QtTest>
+
+class TestCuttingSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(!qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"));  // never the user's own settings
+        QSettings(QStringLiteral("Korvena"), QStringLiteral("Korvena")).clear();
+    }
+
+    void eachFillKeepsItsOwnSheets() {
+        CuttingSettings settings;
+        settings.sheets[0] = {3210, 2250, 0, 0};
+        settings.sheets[2] = {2800, 2070, 4, -1};
+        StoreCuttingSettings(settings);
+        const CuttingSettings loaded = LoadCuttingSettings();
+        QVERIFY(loaded.sheets[0] == settings.sheets[0]);
+        QVERIFY(loaded.sheets[1] == SheetSettings());
+        QVERIFY(loaded.sheets[2] == settings.sheets[2]);
+    }
+
+    // Those sheets planned whichever fill the main window had, so each fill starts from them until it is set.
+    void theEarlierSingleSheetsAreWhereEveryFillStarts() {
+        {
+            QSettings store(QStringLiteral("Korvena"), QStringLiteral("Korvena"));
+            store.setValue("cutting/sheetLength", 3000);
+            store.setValue("cutting/sheetWidth", 2000);
+            store.setValue("cutting/sheetKerf", 3);
+        }
+        CuttingSettings settings = LoadCuttingSettings();
+        const SheetSettings earlier{3000, 2000, 3, -1};
+        for (const SheetSettings& sheets : settings.sheets) QVERIFY(sheets == earlier);
+
+        settings.sheets[1] = {2500, 1250, 4, 10};
+        StoreCuttingSettings(settings);
+        const CuttingSettings again = LoadCuttingSettings();
+        QVERIFY(again.sheets[0] == earlier);
+        QVERIFY(again.sheets[1] == settings.sheets[1]);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCuttingSettings)
+#include "tst_cutting_settings.moc"

@@ -1,0 +1,88 @@
+// Which plan the cutting tab holds, through the real main window on a real X server: the plan of the orders
+// selected in the book stays while the main window's order is edited, and the tab says whose plan it is.
+#include "ModalDialogs.h"
+#include "plan/CuttingPlan.h"
+#include "ui/CuttingTab.h"
+#include "ui/DiagramView.h"
+#include "ui/PicturesWindow.h"
+#include "ui/uMain.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+CuttingTab* ShownCuttingTab() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* pictures = qobject_cast<PicturesWindow*>(window)) return pictures->Cutting;
+    return nullptr;
+}
+
+QSet<QString> OrdersCut(const CuttingPlan& plan) {
+    QSet<QString> orders;
+    for (const KindPlan& kind : plan.kinds)
+        for (const PlanBar& bar : kind.bars)
+            for (const PlanCut& cut : bar.cuts) orders << QString::fromStdString(cut.order);
+    return orders;
+}
+
+NumberedInputs Numbered(const char* number, const char* width, std::int32_t fill) {
+    TOrderInputs inputs = DefaultOrderInputs();
+    inputs.WidthText = width;
+    inputs.FillWidth = fill;
+    return {number, inputs};
+}
+
+}  // namespace
+
+class TestCuttingTabSource : public QObject {
+    Q_OBJECT
+
+private slots:
+    // An X server without a window manager exposes windows but never activates them.
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        Form1 = form_.get();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() {
+        Form1 = nullptr;
+        form_.reset();
+    }
+
+    void theSelectedOrdersPlanStaysUntilTheUserAsksForTheCurrentOrder() {
+        form_->PlanTogether({Numbered("2701-0001", "2000", 8), Numbered("2701-0002", "2400", 4)});
+        CuttingTab* cutting = ShownCuttingTab();
+        QVERIFY(cutting);
+        QSignalSpy shown(cutting, &CuttingTab::planShown);
+        QVERIFY(shown.wait(60000));
+        const QSet<QString> selected{"2701-0001", "2701-0002"};
+        QCOMPARE(OrdersCut(*cutting->Diagram->plan()), selected);
+        QCOMPARE(cutting->PlanSource->text(), QStringLiteral("Выбранные заказы: 2"));
+        QVERIFY(cutting->CurrentOrderButton->isVisible());
+
+        form_->SEWidth->setText("1500");
+        form_->RBFillWidth2->click();
+        QVERIFY(!cutting->planning());
+        QVERIFY(!shown.wait(500));
+        QCOMPARE(OrdersCut(*cutting->Diagram->plan()), selected);
+        QCOMPARE(cutting->PlanSource->text(), QStringLiteral("Выбранные заказы: 2"));
+
+        QTest::mouseClick(cutting->CurrentOrderButton, Qt::LeftButton);
+        QVERIFY(shown.wait(60000));
+        QCOMPARE(OrdersCut(*cutting->Diagram->plan()), QSet<QString>{QString()});
+        QCOMPARE(cutting->PlanSource->text(), QStringLiteral("Текущий заказ"));
+        QVERIFY(!cutting->CurrentOrderButton->isVisible());
+    }
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(TestCuttingTabSource)
+#include "tst_cutting_tab_source.moc"
