@@ -1,7 +1,8 @@
 #pragma once
-// The order book's fields beside an order's in an order file: who it is for, where it stands and
-// what its quote came to. The book writes them when it exports orders and reads them back on
-// import, all but the total, which it prices itself; the other commands read past them.
+// The order book's fields beside an order's in an order file: who it is for, where it stands,
+// what its quote came to, and when it was entered and changed. The book writes them when it
+// exports orders and reads them back on import, all but the total, which it prices itself; the
+// other commands read past them.
 
 #include <array>
 #include <cstddef>
@@ -9,8 +10,9 @@
 #include <string>
 #include <string_view>
 
-enum class CustomerField { Customer, Phone, Address, Note, Status, Total };
-inline constexpr std::size_t kCustomerFieldCount = 6;
+// Created and Changed are when the order was entered and last saved, as ISO 8601 date and time.
+enum class CustomerField { Customer, Phone, Address, Note, Status, Total, Created, Changed };
+inline constexpr std::size_t kCustomerFieldCount = 8;
 
 // UTF-8 texts indexed by CustomerField; nullopt where the file gives none.
 using CustomerFieldTexts = std::array<std::optional<std::string>, kCustomerFieldCount>;

@@ -6,7 +6,9 @@
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/QuotedArgument.h"
+#include "cli/orders/BookImport.h"
 #include "cli/orders/BookOutput.h"
+#include "cli/orders/OrderPricing.h"
 #include "drawing/QuoteSettings.h"
 #include "orders/book/AgreedPrice.h"
 #include "orders/book/OrderBook.h"
@@ -51,12 +53,6 @@ int WriteOrders(OrderBook& book, const BookRequest& request, bool exporting) {
     }
 }
 
-// The total and quote of an order as it is entered: the quote is agreed when it is entered accepted.
-void PriceOrder(BookOrder& order, const WorkshopPrices* prices) {
-    order.quote = OrderQuote(order.inputs, prices);
-    order.total = order.quote ? std::optional<qint64>(order.quote->total) : std::nullopt;
-}
-
 int Add(OrderBook& book, BookOrder order, const WorkshopPrices* prices) {
     try {
         ReadOrder(order.inputs);
@@ -67,72 +63,6 @@ int Add(OrderBook& book, BookOrder order, const WorkshopPrices* prices) {
     PriceOrder(order, prices);
     book.add(order);
     return WriteAll(order.number.toStdString() + "\n") ? 0 : kExitSomeFailed;
-}
-
-// The book's order a record of an order file gives; false with `error` set when its status is none.
-bool OrderFromRecord(const OrderRecord& record, BookOrder& order, std::string& error) {
-    const TOrderParams& params = *record.order;
-    if (record.idGiven) order.number = QString::fromStdString(record.id);
-    order.inputs = {params.ProfileText,
-                    params.UseShlegel,
-                    params.WidthText,
-                    params.HeightText,
-                    std::to_string(params.DoorsAmount),
-                    std::to_string(params.MiddleFrames),
-                    params.FillWidth};
-    const auto text = [&](CustomerField field) {
-        const std::optional<std::string>& value = record.customer[std::size_t(field)];
-        return value ? QString::fromStdString(*value) : QString();
-    };
-    order.customer = text(CustomerField::Customer);
-    order.phone = text(CustomerField::Phone);
-    order.address = text(CustomerField::Address);
-    order.note = text(CustomerField::Note);
-    const QString status = text(CustomerField::Status);
-    if (status.trimmed().isEmpty()) return true;
-    const std::optional<OrderStatus> named = StatusNamed(status);
-    if (!named) {
-        error = "the status " + QuotedArgument(status.toStdString()) +
-                " is none of Расчёт, Принят, В работе, Готов, Выдан, Отменён";
-        return false;
-    }
-    order.status = *named;
-    return true;
-}
-
-// All the orders of the file or none: every bad row is reported, and then nothing is entered. A
-// total the file gives is not taken: the book's totals are all priced by one list.
-int Import(OrderBook& book, const BookRequest& request, const WorkshopPrices* prices) {
-    OrderFileOptions options = request.orderFile;
-    options.file = request.arguments.front();
-    QList<BookOrder> orders;
-    bool allRead = true;
-    try {
-        GivenOrderFile file(options);
-        OrderRecord record;
-        while (file.Next(record)) {
-            std::string error = record.error;
-            BookOrder order;
-            if (record.order && OrderFromRecord(record, order, error)) {
-                PriceOrder(order, prices);
-                orders << order;
-                continue;
-            }
-            allRead = false;
-            file.PrintFailure(record, error);
-        }
-    } catch (const OrderFileError& error) {
-        Complain(error.what());
-        return kExitUnusable;
-    }
-    if (!allRead) {
-        Complain("nothing was imported: the file has bad rows");
-        return kExitSomeFailed;
-    }
-    book.addAll(orders);
-    std::string numbers;
-    for (const BookOrder& order : orders) numbers += ShownOnTerminal(order.number.toStdString()) + "\n";
-    return WriteAll(numbers) ? 0 : kExitSomeFailed;
 }
 
 // An accepted order's agreed quote, saying so; any other order's quote by the price list given.
@@ -213,7 +143,7 @@ int ForEachNumber(const BookRequest& request, const std::function<void(const QSt
 int Act(OrderBook& book, const BookRequest& request, const WorkshopPrices* prices) {
     switch (request.action) {
     case BookAction::Add: return Add(book, request.order, prices);
-    case BookAction::Import: return Import(book, request, prices);
+    case BookAction::Import: return ImportOrderFile(book, request, prices);
     case BookAction::List: return WriteOrders(book, request, false);
     case BookAction::Export: return WriteOrders(book, request, true);
     case BookAction::Show: return Show(book, request, prices);
@@ -280,6 +210,7 @@ int RunBookCommand(const BookRequest& request, const std::filesystem::path& prog
     }
     if (book->created())
         Complain(ShownOnTerminal("made a new order book " + book->location().shownConnection.toStdString()));
+    book->setWaitingForImport([] { Complain("waiting for another program's import into the book to end"); });
     try {
         return Act(*book, request, prices ? &*prices : nullptr);
     } catch (const BookError& error) {

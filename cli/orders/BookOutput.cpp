@@ -94,9 +94,12 @@ std::vector<std::pair<std::string, std::string>> OrderFields(const BookOrder& or
             {"status", Utf8(StatusName(order.status))}};
 }
 
-// As export writes them: the total last, which import reads past and prices again.
+// As export writes them: the dates, which import keeps, and the total last, which import reads
+// past and prices again.
 std::vector<std::pair<std::string, std::string>> ExportFields(const BookOrder& order) {
     auto fields = OrderFields(order);
+    fields.emplace_back("created", Iso(order.created));
+    fields.emplace_back("changed", Iso(order.changed));
     fields.emplace_back("total_kopecks", TotalText(order));
     return fields;
 }
@@ -108,14 +111,6 @@ std::string CsvLine(const std::vector<std::pair<std::string, std::string>>& fiel
         line += names ? name : CsvField(value, true);
     }
     return line + "\r\n";
-}
-
-std::vector<std::pair<std::string, std::string>> ListCsvFields(const BookOrder& order) {
-    auto fields = OrderFields(order);
-    fields.emplace_back("created", Iso(order.created));
-    fields.emplace_back("changed", Iso(order.changed));
-    fields.emplace_back("total_kopecks", TotalText(order));
-    return fields;
 }
 
 }  // namespace
@@ -137,16 +132,16 @@ std::string ShownOnTerminal(const std::string& utf8) {
     return shown;
 }
 
-std::string ListHeader(ListFormat format, bool exporting) {
+std::string ListHeader(ListFormat format, bool) {
     if (format == ListFormat::Spreadsheet) return SpreadsheetHeader();
     if (format != ListFormat::Csv) return {};
-    return CsvLine(exporting ? ExportFields({}) : ListCsvFields({}), true);
+    return CsvLine(ExportFields({}), true);
 }
 
-std::string ListLine(const BookOrder& order, ListFormat format, bool exporting) {
+std::string ListLine(const BookOrder& order, ListFormat format, bool) {
     switch (format) {
     case ListFormat::Spreadsheet: return SpreadsheetLine(order);
-    case ListFormat::Csv: return CsvLine(exporting ? ExportFields(order) : ListCsvFields(order), false);
+    case ListFormat::Csv: return CsvLine(ExportFields(order), false);
     case ListFormat::JsonLines: {
         Json object = Json::object();
         for (const auto& [name, value] : ExportFields(order)) object[name] = value;

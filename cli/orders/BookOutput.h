@@ -7,7 +7,8 @@
 
 #include <string>
 
-// The header row a CSV output starts with; empty for the other formats.
+// The header row a CSV output starts with; empty for the other formats. The export's CSV has the
+// list's columns, dates included, so `exporting` changes nothing any more.
 std::string ListHeader(ListFormat format, bool exporting);
 
 // One order, with its line end.

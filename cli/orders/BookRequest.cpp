@@ -17,7 +17,8 @@ const std::string kBookUsage =
         "Actions:\n"
         "  add [OPTION]...            enter an order; prints its number\n"
         "  import FILE                enter every order of FILE (- for standard input), all of\n"
-        "                             them or, when any row is bad, none\n"
+        "                             them or, when any row is bad or any id is the number of an\n"
+        "                             order in the book, none; keeps the file's times of entry\n"
         "  list [FILTER]...           list the orders, newest first, with each one's total\n"
         "  show NUMBER                print the order's report, as korvena-report does\n"
         "  history NUMBER             print the order's changes of status and every saved\n"
@@ -62,6 +63,11 @@ const std::string kBookUsage =
     "  --spreadsheet        export: a table for a spreadsheet in a Russian locale instead (a UTF-8\n"
     "                       byte-order mark, ';' between fields, Russian headings, sums in\n"
     "                       roubles); it is not read back as an order file\n"
+    "\n"
+    "Options of import:\n"
+    "  --renumber           give an order whose id the book has the next free number; prints\n"
+    "                       OLD → NEW for each\n"
+    "  --skip-existing      leave out the orders whose ids the book has\n"
     "\n"
     "Options of import and show:\n"
     "  --input-format F     csv or jsonl; default from FILE's extension\n"
@@ -137,6 +143,12 @@ void ReadActionOption(std::string_view option, ArgumentReader& reader, BookReque
             reader.NoValue();
             request.spreadsheet = true;
         } else refuse();
+    } else if (action == BookAction::Import && (option == "--renumber" || option == "--skip-existing")) {
+        reader.NoValue();
+        const TakenNumber taken = option == "--renumber" ? TakenNumber::Renumber : TakenNumber::Skip;
+        if (request.taken != TakenNumber::Refuse && request.taken != taken)
+            throw UsageError("--renumber and --skip-existing cannot be given together");
+        request.taken = taken;
     } else if (action == BookAction::Import && option != "--orders" &&
                ReadOrderFileOption(option, reader, request.orderFile)) {
         return;

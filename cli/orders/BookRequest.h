@@ -29,6 +29,7 @@ struct BookRequest {
     std::optional<QString> customer, phone, address, note;
     OrderFileOptions orderFile;  // import's --input-format and --input-encoding; the file is its argument
     OrderStatus status = OrderStatus::Calculation;  // set-status
+    TakenNumber taken = TakenNumber::Refuse;        // import: --renumber, --skip-existing
     std::string pricesFile;  // add, import, set-status, show --quote: --prices; empty for the user's own list,
                              // else the example
 };

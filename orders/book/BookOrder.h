@@ -43,6 +43,9 @@ struct BookOrder {
     bool inBin = false;
 };
 
+// What an import does with an order whose number the book already has.
+enum class TakenNumber { Refuse, Renumber, Skip };
+
 // Which orders a list shows. Empty members do not filter.
 struct OrderFilter {
     QString search;                 // any part of the number, customer or phone, in any case

@@ -4,12 +4,14 @@
 #include "orders/book/AgreedQuoteText.h"
 #include "orders/book/BackupFile.h"
 #include "orders/book/BookSchema.h"
+#include "orders/book/ImportMark.h"
 #include "orders/book/SearchText.h"
 #include "orders/book/SqliteBookFile.h"
 #include "platform/Cp1251.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSysInfo>
@@ -211,6 +213,11 @@ qint64 AllOrders(const OrderBook& book) {
     return book.count({}) + book.count(bin);
 }
 
+bool IsBusy(const QSqlError& error) {
+    constexpr int kSqliteBusy = 5;
+    return (error.nativeErrorCode().toInt() & 0xff) == kSqliteBusy;
+}
+
 // The database's own words, on one line; Qt's "Unable to fetch row" after them says nothing to
 // the user.
 QString Why(const QSqlError& error) {
@@ -232,7 +239,8 @@ class OrderBook::Writing {
 public:
     explicit Writing(const OrderBook& book) : book_(book) {
         const bool sqlite = book.location_.engine == BookEngine::Sqlite;
-        exec(sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        if (sqlite) beginImmediate();
+        else exec(QStringLiteral("BEGIN"));
         open_ = true;
         if (!sqlite) exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLock));
     }
@@ -257,6 +265,20 @@ private:
         QSqlQuery query(book_.db_);
         if (!query.exec(statement))
             book_.fail(QStringLiteral("write to"), QStringLiteral("записать в"), Why(query.lastError()));
+    }
+
+    // Another program's import may hold the book far longer than the busy timeout: while its
+    // mark stands, the writer waits on, once told so.
+    void beginImmediate() {
+        bool told = false;
+        const auto importRunning = [&] { return !book_.importing_ && ImportRunning(book_.location_.sqlitePath); };
+        for (;;) {
+            if (!told && importRunning()) told = book_.tellWaitingForImport();
+            QSqlQuery query(book_.db_);
+            if (query.exec(QStringLiteral("BEGIN IMMEDIATE"))) return;
+            if (!IsBusy(query.lastError()) || !importRunning())
+                book_.fail(QStringLiteral("write to"), QStringLiteral("записать в"), Why(query.lastError()));
+        }
     }
 
     const OrderBook& book_;
@@ -469,6 +491,7 @@ void OrderBook::addAll(QList<BookOrder>& orders, const std::function<void(int)>&
     for (const BookOrder& order : orders) RefuseNulCharacters(order);
     reconnectIfLost();
     QList<BookOrder> added = orders;
+    for (BookOrder& order : added) order.created = order.changed = QDateTime();
     {
         Writing writing(*this);
         QHash<QString, qint64> nextSerials;
@@ -476,6 +499,7 @@ void OrderBook::addAll(QList<BookOrder>& orders, const std::function<void(int)>&
         // order of their numbers, as it showed them where they came from.
         const QDateTime now = QDateTime::currentDateTime();
         for (int i = 0; i < added.size(); ++i) {
+            if (!added[i].number.isEmpty() && numberTaken(added[i].number)) added[i].number.clear();
             addInTransaction(added[i], now, nextSerials);
             agreeGivenQuote(added[i]);
             if (progress) progress(i + 1);
@@ -484,6 +508,68 @@ void OrderBook::addAll(QList<BookOrder>& orders, const std::function<void(int)>&
     }
     orders = added;
     emit ordersChanged();
+}
+
+void OrderBook::importAll(const std::function<bool(BookOrder&)>& next, TakenNumber taken,
+                          const std::function<void(const QString& given, const BookOrder* entered)>& entered) {
+    reconnectIfLost();
+    std::optional<ImportMark> mark;
+    if (location_.engine == BookEngine::Sqlite) mark.emplace(location_.sqlitePath, waitingForImport_);
+    importing_ = true;
+    const auto notImporting = qScopeGuard([this] { importing_ = false; });
+    {
+        Writing writing(*this);
+        QHash<QString, qint64> nextSerials;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (BookOrder order; next(order); order = {}) {
+            RefuseNulCharacters(order);
+            const QString given = order.number;
+            if (!given.isEmpty() && numberTaken(given)) {
+                if (taken == TakenNumber::Refuse)
+                    throw BookError(QStringLiteral("the book already has an order numbered %1").arg(given),
+                                    QStringLiteral("в книге уже есть заказ с номером %1").arg(given));
+                if (taken == TakenNumber::Skip) {
+                    entered(given, nullptr);
+                    continue;
+                }
+                order.number.clear();
+            }
+            addInTransaction(order, now, nextSerials);
+            agreeGivenQuote(order);
+            entered(given, &order);
+        }
+        writing.commit();
+    }
+    emit ordersChanged();
+}
+
+// A few hundred at a time: one statement each, few round trips, and no limit on its values passed.
+QStringList OrderBook::takenNumbers(const QStringList& numbers) const {
+    reconnectIfLost();
+    constexpr int kAtOnce = 500;
+    QStringList found;
+    for (qsizetype first = 0; first < numbers.size(); first += kAtOnce) {
+        const QStringList some = numbers.mid(first, kAtOnce);
+        QVariantList values;
+        for (const QString& number : some) values << number;
+        QSqlQuery query = run(QStringLiteral("SELECT number FROM orders WHERE number IN (%1)")
+                                  .arg(QStringList(some.size(), QStringLiteral("?")).join(u',')),
+                              values, false);
+        while (query.next()) found << query.value(0).toString();
+    }
+    return found;
+}
+
+bool OrderBook::tellWaitingForImport() const {
+    if (!waitingForImport_)
+        throw BookError(
+            QStringLiteral("another program is importing orders into the order book %1; try again once it is done")
+                .arg(location_.shownConnection),
+            QStringLiteral("в книгу заказов %1 другая программа сейчас вносит заказы (импорт); повторите, когда она "
+                           "закончит")
+                .arg(location_.shownConnection));
+    waitingForImport_();
+    return true;
 }
 
 // The write transaction keeps others from entering orders meanwhile, so the month's next serial,
@@ -524,20 +610,26 @@ qint64 OrderBook::gapSerial(const QString& month) const {
     return query.value(0).toLongLong();
 }
 
+bool OrderBook::numberTaken(const QString& number) const {
+    return run(QStringLiteral("SELECT 1 FROM orders WHERE number = ?"), {number}, true).next();
+}
+
+// The order's number is free or empty (then it gets the next one); its times are kept when set.
 void OrderBook::addInTransaction(BookOrder& order, const QDateTime& now, QHash<QString, qint64>& nextSerials) {
-    if (order.number.isEmpty() ||
-        run(QStringLiteral("SELECT 1 FROM orders WHERE number = ?"), {order.number}, true).next())
-        order.number = nextNumber(now, nextSerials);
+    if (order.number.isEmpty()) order.number = nextNumber(now, nextSerials);
     const std::optional<std::pair<QString, qint64>> monthAndSerial = MonthAndSerial(order.number);
     CountOn(monthAndSerial, nextSerials);
     const qint64 at = now.toMSecsSinceEpoch();
-    order.created = order.changed = QDateTime::fromMSecsSinceEpoch(at);
+    const qint64 created = order.created.isValid() ? order.created.toMSecsSinceEpoch() : at;
+    const qint64 changed = order.changed.isValid() ? order.changed.toMSecsSinceEpoch() : created;
+    order.created = QDateTime::fromMSecsSinceEpoch(created);
+    order.changed = QDateTime::fromMSecsSinceEpoch(changed);
     order.version = 1;
     order.inBin = false;
     const TOrderInputs& inputs = order.inputs;
     QVariantList values{order.number,
-                        at,
-                        at,
+                        created,
+                        changed,
                         order.customer,
                         order.phone,
                         order.address,

@@ -43,6 +43,19 @@ public:
     // Enters all the orders or, when any fails, none of them. `progress` is told after each one.
     void addAll(QList<BookOrder>& orders, const std::function<void(int done)>& progress = {});
 
+    // Enters the orders `next` gives, one at a time until it returns false, in one transaction: all
+    // of them or, when any fails, none, without holding them all. Each keeps its created and
+    // changed when set. `entered` is told of each with the number it came with and the order as
+    // entered, or null when it was skipped. With TakenNumber::Refuse a number the book has throws.
+    // A SQLite book is marked for the import's time, so that other programs wait for it.
+    void importAll(const std::function<bool(BookOrder&)>& next, TakenNumber taken,
+                   const std::function<void(const QString& given, const BookOrder* entered)>& entered);
+    // Those of `numbers` that orders of the book (or of its bin) have.
+    QStringList takenNumbers(const QStringList& numbers) const;
+    // A writer on a SQLite book that another program's import holds waits for it as long as it
+    // runs, after telling `waiting`; without it, the writer is refused at once with a message.
+    void setWaitingForImport(const std::function<void()>& waiting) { waitingForImport_ = waiting; }
+
     // Stores the order over the one with its number. Throws OrderChangedError when someone saved or
     // deleted it since `order.version` was read; `order` is left as it was then. From «Принят» on
     // the order keeps the quote it was accepted at (and its total) while its inputs stay the same;
@@ -96,6 +109,8 @@ private:
     QString nextNumber(const QDateTime& when, QHash<QString, qint64>& nextSerials) const;
     qint64 freeSerialFrom(const QString& month, qint64 serial) const;
     qint64 gapSerial(const QString& month) const;
+    bool numberTaken(const QString& number) const;
+    bool tellWaitingForImport() const;
     void addInTransaction(BookOrder& order, const QDateTime& now, QHash<QString, qint64>& nextSerials);
     void agreeQuote(const QString& number, const Pricing& pricing, qint64 at);
     void agreeGivenQuote(BookOrder& order);
@@ -120,4 +135,6 @@ private:
     mutable bool lost_ = false;
     mutable QString lastDetail_;
     mutable QHash<QString, QSqlQuery> prepared_;  // by statement
+    std::function<void()> waitingForImport_;
+    bool importing_ = false;  // this book holds the import's mark
 };

@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -75,6 +76,21 @@ QString WritePrices(const QString& name, int factor) {
     for (const auto& [row, price] : prices) rows += row + QByteArray::number(price * factor) + "\n";
     WriteFile(path, rows);
     return path;
+}
+
+// The list as JSON objects, newest first, times included.
+QList<QJsonObject> FullListedOrders(const QString& database) {
+    QList<QJsonObject> orders;
+    for (const QByteArray& line : Orders(database, {"list", "--format", "json"}).out.split('\n'))
+        if (!line.isEmpty()) orders << QJsonDocument::fromJson(line).object();
+    std::sort(orders.begin(), orders.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        return a.value("number").toString() < b.value("number").toString();
+    });
+    return orders;
+}
+
+QDateTime Time(const QJsonObject& order, const char* key) {
+    return QDateTime::fromString(order.value(QLatin1String(key)).toString(), Qt::ISODate).toUTC();
 }
 
 }  // namespace
@@ -580,6 +596,93 @@ private slots:
         QCOMPARE(unknown.exitCode, 1);
         QCOMPARE(unknown.err, QByteArray("korvena-orders: no order numbered Z-9 in the book\n"));
         QCOMPARE(Orders(book, {"edit", number, "--width", "1"}).exitCode, 2);
+
+    // An export imported again is refused as a whole, naming the numbers the book has, unless the
+    // user asks to renumber them or to leave them out; what is imported keeps the file's times.
+    void anImportOfNumbersTheBookHasIsRefusedUnlessAsked_data() {
+        AddEngineColumn();
+        for (const QString& engine : kEngines) NewEngineRow(engine, "export imported again");
+    }
+
+    void anImportOfNumbersTheBookHasIsRefusedUnlessAsked() {
+        QFETCH(QString, engine);
+        const QString book = NewBook(engine), copy = NewBook(engine);
+        const QByteArray file =
+            "id,profile,width,height,doors,fill,customer,created,changed\n"
+            "A-1,Н,1200,2500,2,4,Иванов,2026-11-30T09:15:00+03:00,2026-12-02T18:00:00+03:00\n"
+            "A-2,Н,1500,2500,3,8,Петров,2026-12-01T10:00:00+03:00,\n";
+        const ProgramRun first = Orders(book, {"import", "-", "--input-format", "csv"}, file);
+        QCOMPARE(first.err, NewBookNotice(book));
+        QCOMPARE(first.out, QByteArray("A-1\nA-2\n"));
+        const ProgramRun exported = Orders(book, {"export"});
+        QCOMPARE(Orders(copy, {"import", "-"}, exported.out).exitCode, 0);
+        for (const QString& database : {book, copy}) {
+            const QList<QJsonObject> orders = FullListedOrders(database);
+            QCOMPARE(orders.size(), 2);
+            QCOMPARE(Time(orders[0], "created"), QDateTime(QDate(2026, 11, 30), QTime(6, 15), Qt::UTC));
+            QCOMPARE(Time(orders[0], "changed"), QDateTime(QDate(2026, 12, 2), QTime(15, 0), Qt::UTC));
+            QCOMPARE(Time(orders[1], "created"), QDateTime(QDate(2026, 12, 1), QTime(7, 0), Qt::UTC));
+            QCOMPARE(Time(orders[1], "changed"), Time(orders[1], "created"));
+        }
+
+        const ProgramRun again = Orders(book, {"import", "-"}, exported.out);
+        QCOMPARE(again.exitCode, 1);
+        QCOMPARE(again.out, QByteArray());
+        QVERIFY2(again.err.startsWith("korvena-orders: nothing was imported: the book already has orders numbered A-"),
+                 again.err);
+        QVERIFY2(again.err.contains("A-1") && again.err.contains("A-2"), again.err);
+        QCOMPARE(ListedOrders(book).size(), 2);
+
+        const ProgramRun skipped = Orders(book, {"import", "-", "--skip-existing"}, exported.out);
+        QCOMPARE(skipped.exitCode, 0);
+        QCOMPARE(skipped.out, QByteArray());
+        QVERIFY2(skipped.err.contains("left out 2 orders whose numbers the book has"), skipped.err);
+        QCOMPARE(ListedOrders(book).size(), 2);
+
+        const ProgramRun renumbered = Orders(book, {"import", "-", "--renumber"}, exported.out);
+        QCOMPARE(renumbered.err, QByteArray());
+        QCOMPARE(renumbered.exitCode, 0);
+        const QList<QByteArray> lines = renumbered.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QStringList renumberedTo;
+        for (const QByteArray& line : lines) {
+            const QList<QByteArray> parts = line.split(' ');
+            QCOMPARE(parts.size(), 3);
+            QVERIFY2(parts[0].startsWith("A-") && parts[1] == "→", line);
+            renumberedTo << QString::fromUtf8(parts[2]);
+        }
+        QCOMPARE(ListedOrders(book).size(), 4);
+        for (const QJsonObject& order : FullListedOrders(book))
+            if (renumberedTo.contains(order.value("number").toString()))
+                QCOMPARE(Time(order, "created").date().year(), 2026);
+
+        QCOMPARE(Orders(book, {"import", "-", "--renumber", "--skip-existing"}, exported.out).exitCode, 2);
+    }
+
+    // A long import on a SQLite book holds it far past the busy timeout: an add waiting for it
+    // says what it waits for, and goes in once the import is done.
+    void anAddWaitsForAnotherProgramsImport() {
+        const QString book = NewBook(QStringLiteral("sqlite"));
+        QProcess import;
+        import.start(QStringLiteral(BOOK_HELPER), {"import-marked-and-wait", book, "50", "10"});
+        QVERIFY(import.waitForReadyRead(60000));
+        QCOMPARE(import.readLine().trimmed(), QByteArray("inside"));
+
+        QProcess add;
+        add.start(QStringLiteral(BOOK_COMMAND), {"--database", book, "add", "--customer", "ждёт импорта"});
+        add.closeWriteChannel();
+        QVERIFY(add.waitForStarted());
+        QByteArray told;
+        QTRY_VERIFY2_WITH_TIMEOUT((told += add.readAllStandardError()).contains("waiting for another program's import"),
+                                  told, 30000);
+        // Past the busy timeout of 10 s, the add still waits.
+        QVERIFY(!add.waitForFinished(12000));
+        import.closeWriteChannel();
+        QVERIFY(import.waitForFinished(60000));
+        QCOMPARE(import.exitCode(), 0);
+        QVERIFY(add.waitForFinished(60000));
+        QCOMPARE(add.exitCode(), 0);
+        QCOMPARE(ListedOrders(book).size(), 51);
     }
 
     // A name that would move the cursor or change colours reaches the terminal escaped.

@@ -4,6 +4,9 @@
 //   order_book_helper import-and-wait DATABASE COUNT AT
 //                                                   COUNT orders in one transaction; after AT of
 //                                                   them prints "inside" and waits for its input
+//   order_book_helper import-marked-and-wait DATABASE COUNT AT
+//                                                   the same as an import of korvena-orders does
+//                                                   it, the book marked as being imported into
 //   order_book_helper add-note DATABASE BYTES MAX   one order with a note of BYTES bytes, no file
 //                                                   growing past MAX bytes
 // Prints the numbers of the orders added; exit 0, or 1 with the book's message on failure.
@@ -57,6 +60,22 @@ int Run(const QStringList& arguments) {
             char ignored;
             while (read(0, &ignored, 1) > 0) {}
         });
+    } else if (action == u"import-marked-and-wait") {
+        const int at = arguments.at(4).toInt();
+        int given = 0;
+        book.importAll(
+            [&](BookOrder& order) {
+                if (given == count) return false;
+                order = Order(given++);
+                return true;
+            },
+            TakenNumber::Refuse,
+            [&](const QString&, const BookOrder* entered) {
+                if (given != at) return;
+                out << "inside" << Qt::endl;
+                char ignored;
+                while (read(0, &ignored, 1) > 0) {}
+            });
     } else if (action == u"add-note") {
         BookOrder order = Order(0);
         order.note = QString(count, u'ж');
