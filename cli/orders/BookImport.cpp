@@ -147,7 +147,8 @@ int ImportOrderFile(OrderBook& book, const BookRequest& request, const WorkshopP
         }
         spool.rewind();
         // Each order is priced as it is entered, by the list given: a total the file gives is not
-        // taken, so that the book's totals are all priced by one list. What is printed waits for the end: until then nothing may have been entered.
+        // taken, so that the book's totals are all priced by one list. What is printed waits for the end: until then
+        // nothing may have been entered.
         std::string out;
         QStringList skipped;
         qint64 skippedCount = 0;
@@ -156,22 +157,20 @@ int ImportOrderFile(OrderBook& book, const BookRequest& request, const WorkshopP
             PriceOrder(order, prices);
             return true;
         };
-        book.importAll(next, request.taken,
-                       [&](const QString& given, const BookOrder* entered) {
-                           if (!entered) {
-                               if (skipped.size() < kNumbersNamed) skipped << given;
-                               ++skippedCount;
-                           } else if (!given.isEmpty() && given != entered->number) {
-                               out += ShownOnTerminal((given + QStringLiteral(" → ") + entered->number).toStdString()) +
-                                      "\n";
-                           } else {
-                               out += ShownOnTerminal(entered->number.toStdString()) + "\n";
-                           }
-                       });
+        book.importAll(next, request.taken, [&](const QString& given, const BookOrder* entered) {
+            if (!entered) {
+                if (skipped.size() < kNumbersNamed) skipped << given;
+                ++skippedCount;
+            } else if (!given.isEmpty() && given != entered->number) {
+                out += ShownOnTerminal((given + QStringLiteral(" → ") + entered->number).toStdString()) + "\n";
+            } else {
+                out += ShownOnTerminal(entered->number.toStdString()) + "\n";
+            }
+        });
         const bool written = WriteAll(out);
         if (skippedCount > 0)
-            Complain("left out " + std::to_string(skippedCount) + " orders whose numbers the book has: " +
-                     NamedNumbers(skipped, skippedCount));
+            Complain("left out " + std::to_string(skippedCount) +
+                     " orders whose numbers the book has: " + NamedNumbers(skipped, skippedCount));
         return written ? 0 : kExitSomeFailed;
     } catch (const OrderFileError& error) {
         Complain(error.what());

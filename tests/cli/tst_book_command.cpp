@@ -596,6 +596,7 @@ private slots:
         QCOMPARE(unknown.exitCode, 1);
         QCOMPARE(unknown.err, QByteArray("korvena-orders: no order numbered Z-9 in the book\n"));
         QCOMPARE(Orders(book, {"edit", number, "--width", "1"}).exitCode, 2);
+    }
 
     // An export imported again is refused as a whole, naming the numbers the book has, unless the
     // user asks to renumber them or to leave them out; what is imported keeps the file's times.
