@@ -17,8 +17,8 @@ constexpr CustomerFieldNames kNames[kCustomerFieldCount] = {
     {"note", {"note", "примечание"_cp1251, "комментарий"_cp1251}},
     {"status", {"status", "статус"_cp1251}},
     {"total_kopecks", {"total kopecks"}},
-    {"created", {"created", "создан"_cp1251}},
-    {"changed", {"changed", "изменен"_cp1251, "изменён"_cp1251}},
+    {"created", {"created"}},
+    {"changed", {"changed"}},
 };
 
 }  // namespace

@@ -13,11 +13,11 @@ namespace {
 // The fields of an order that every row below starts from; a row changes one of them.
 OrderFieldTexts DefaultFields() {
     OrderFieldTexts texts;
-    texts[std::size_t(OrderField::Profile)] = "Н";
-    texts[std::size_t(OrderField::Width)] = "1600";
-    texts[std::size_t(OrderField::Height)] = "2500";
-    texts[std::size_t(OrderField::Doors)] = "2";
-    texts[std::size_t(OrderField::Fill)] = "4";
+    const std::pair<OrderField, const char*> fields[] = {
+        {OrderField::Profile, "Н"}, {OrderField::Width, "1600"}, {OrderField::Height, "2500"},
+        {OrderField::Doors, "2"},   {OrderField::Fill, "4"},
+    };
+    for (const auto& [field, text] : fields) texts[std::size_t(field)] = std::string(text);
     return texts;
 }
 
