@@ -238,8 +238,8 @@ private slots:
         order.address = "ул. Мира, 1";
         desk.add(order);
         BookWindow& window = OpenWindow(database);
+        // The order opened is the one corrected when none is selected.
         window.openOrder(order.number);
-        window.selectOrders({order.number});
         watchdog_->expectModal(true);
         window.CustomerButton->click();
         QPointer<NewOrderDialog> dialog = window.CustomerEdit;

@@ -477,6 +477,7 @@ void BookWindow::ShowOpened() {
     const std::optional<AgreedQuote> agreed = opened_ ? opened_->agreed : std::nullopt;
     host_.showAgreedQuote(agreed ? std::optional(agreed->quote) : std::nullopt, agreed ? agreed->when.date() : QDate(),
                           opened_ ? opened_->inputs : TOrderInputs());
+    EnableCommands();
 }
 
 void BookWindow::EnableCommands() {
