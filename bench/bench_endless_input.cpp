@@ -1,7 +1,9 @@
 // Inputs that never end: how long korvena-report and korvena-plan take to refuse /dev/zero as an
 // order file, a price list or a list of pieces, and what an endless order stream on standard input
-// costs. The stream is cut after a number of bytes, so that a program that copies its input before
-// reading it ends too; its peak memory and the time to its first answer tell whether it streams.
+// costs: once cut after a number of bytes, so that a program that copies its input before reading it
+// ends too, and once never ending, stopped after ten seconds. Its peak memory, the time to its first
+// answer and the largest size of the files it held open (a copy of its input, seen or unlinked) tell
+// whether it streams.
 //
 //   bench_endless_input [STREAM_MIB [FOLDER]]   (default 200 MiB; FOLDER holds the programs of another
 //                                               build, to compare with)
@@ -12,14 +14,17 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,8 +40,20 @@ struct Figures {
     double seconds = 0;              // from start to end
     double firstAnswerSeconds = -1;  // from start to the first byte of standard output; -1 for none
     double peakMiB = 0;
-    bool stopped = false;  // had not ended within kPatience
+    double filesMiB = 0;   // the most the files it held open took, together
+    bool stopped = false;  // had not ended within its patience
 };
+
+// The files a process holds open, by size together; a file deleted while open counts too.
+double OpenFilesMiB(pid_t process) {
+    std::error_code error;
+    double bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd", error)) {
+        struct stat file {};
+        if (stat(entry.path().c_str(), &file) == 0 && S_ISREG(file.st_mode)) bytes += double(file.st_size);
+    }
+    return bytes / (1 << 20);
+}
 
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -60,10 +77,10 @@ pid_t Start(std::vector<std::string> arguments, int in, int out) {
     return child;
 }
 
-// Feeds `in` (when it is a pipe's end) with `feed` repeated up to `cap` bytes after `head`, drains the
-// program's standard output, and waits for its end.
+// Feeds standard input with `feed` repeated up to `cap` bytes (for ever when `cap` is negative) after
+// `head`, drains the program's standard output, and waits for its end or `patience`.
 Figures Run(const std::vector<std::string>& arguments, const std::string& head = {}, const std::string& feed = {},
-            long long cap = 0) {
+            long long cap = 0, std::chrono::seconds patience = kPatience) {
     int input[2] = {-1, -1}, output[2];
     const bool fed = !feed.empty();
     if (fed ? pipe2(input, O_CLOEXEC) != 0 : (input[0] = open("/dev/null", O_RDONLY | O_CLOEXEC)) < 0) std::exit(1);
@@ -79,13 +96,14 @@ Figures Run(const std::vector<std::string>& arguments, const std::string& head =
     long long written = 0;
     char buffer[1 << 16];
     for (bool outputOpen = true; outputOpen;) {
-        if (Since(start) > std::chrono::duration<double>(kPatience).count()) {
+        figures.filesMiB = std::max(figures.filesMiB, OpenFilesMiB(child));
+        if (Since(start) > std::chrono::duration<double>(patience).count()) {
             kill(child, SIGKILL);
             figures.stopped = true;
             break;
         }
         if (fed && input[1] >= 0 && pending.empty()) {
-            if (written >= cap) {
+            if (cap >= 0 && written >= cap) {
                 close(input[1]);
                 input[1] = -1;
             } else {
@@ -125,7 +143,8 @@ void Print(const char* what, const Figures& figures) {
     std::printf("%-58s %8.2f s%s  peak %7.1f MiB", what, figures.seconds, figures.stopped ? " (stopped)" : "",
                 figures.peakMiB);
     if (figures.firstAnswerSeconds >= 0) std::printf("  first answer after %.2f s", figures.firstAnswerSeconds);
-    std::printf("\n");
+    else std::printf("  no answer");
+    std::printf("  files held %.0f MiB\n", figures.filesMiB);
 }
 
 }  // namespace
@@ -152,5 +171,8 @@ int main(int argc, char** argv) {
           Run({report, "--orders", "-", "--format", "csv"}, header, order, cap));
     Print("korvena-report --orders - --format csv --input-encoding utf-8",
           Run({report, "--orders", "-", "--format", "csv", "--input-encoding", "utf-8"}, header, order, cap));
+    std::printf("The same stream never ending, stopped after 10 s\n");
+    Print("korvena-report --orders - --format csv",
+          Run({report, "--orders", "-", "--format", "csv"}, header, order, -1, std::chrono::seconds(10)));
     return 0;
 }
