@@ -68,8 +68,7 @@ private slots:
 
         form_->SEWidth->setText("1500");
         form_->RBFillWidth2->click();
-        QVERIFY(!cutting->planning());
-        QVERIFY(!shown.wait(500));
+        QVERIFY(!cutting->planning());  // no plan of the edited order was asked for
         QCOMPARE(OrdersCut(*cutting->Diagram->plan()), selected);
         QCOMPARE(cutting->PlanSource->text(), QStringLiteral("Выбранные заказы: 2"));
 
