@@ -3,7 +3,8 @@
 // Prints one line per instance and kind, then a summary; `bench_plan quick` leaves out the largest instances.
 // Last come the limits cases, each with its wall time and peak memory: 1,500 lengths on the longest bar the
 // optimiser takes with a 0.05 s time limit; 50,000 pieces of too many lengths to search (random ones and distinct
-// ones on the longest bar, short ones on the usual bar with a 0.001 s limit); and 5,000 to 50,000 kinds of one
+// ones on the longest bar, short ones on the usual bar with a 0.001 s limit, and 25 kinds of up to 2,000 lengths
+// with a 0.001 s limit); and 5,000 to 50,000 kinds of one
 // piece each with a 1 s limit. `bench_plan limits` prints these alone.
 // `bench_plan pieces ORDERS SEED` prints one door batch as a pieces file for korvena-plan --pieces.
 // Every plan gets 60 s rather than korvena-plan's default 10 s, so that a busy machine changes the times the
@@ -216,6 +217,19 @@ void FirstFitLimits() {
     LimitsRow("50000 pieces under 5390 mm on bars of 5400 mm", input);
 }
 
+// As many pieces as a plan takes, in kinds of as many lengths as the search takes: no kind's search may start
+// once the time is up.
+void SearchLimits() {
+    Random random(25);
+    PlanInput input;
+    input.timeLimitSeconds = 0.001;
+    input.stockForAll = {5400};
+    for (int k = 0; k < 25; ++k)
+        for (int n = 0; n < 2000; ++n)
+            input.pieces.push_back({"k" + std::to_string(k), 100 + random.Between(0, 5289), ""});
+    LimitsRow("50000 pieces in 25 kinds of up to 2000 lengths on bars of 5400 mm", input);
+}
+
 // One piece of each of many kinds: the kinds share the time limit.
 void KindsLimits() {
     for (const int kinds : {5000, 10000, 20000, 50000}) {
@@ -244,6 +258,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "limits") == 0) {
         LimitsCase();
         FirstFitLimits();
+        SearchLimits();
         KindsLimits();
         return 0;
     }
@@ -273,6 +288,7 @@ int main(int argc, char** argv) {
     }
     LimitsCase();
     FirstFitLimits();
+    SearchLimits();
     KindsLimits();
     return 0;
 }

@@ -100,6 +100,11 @@ public:
             solution_.tooManyLengths = true;
             return solution_;
         }
+        // Even building the LP takes time in the number of lengths: with none left, first fit's plan it is.
+        if (deadline_.Passed()) {
+            solution_.timeLimitReached = true;
+            return solution_;
+        }
         PatternLp lp(problem_, StartingPatterns(problem_, solution_.plan));
         BoundByColumnGeneration(lp);
         if (!Proven() && !IsLargeProblem(problem_)) SolveMasterLp(lp);
