@@ -526,8 +526,10 @@ void OrderBook::importAll(const std::function<bool(BookOrder&)>& next, TakenNumb
             const QString given = order.number;
             if (!given.isEmpty() && numberTaken(given)) {
                 if (taken == TakenNumber::Refuse)
-                    throw BookError(QStringLiteral("the book already has an order numbered %1").arg(given),
-                                    QStringLiteral("в книге уже есть заказ с номером %1").arg(given));
+                    throw BookError(
+                        QStringLiteral("an order numbered %1 is in the book already, or twice in the import")
+                            .arg(given),
+                        QStringLiteral("заказ с номером %1 уже есть в книге или дважды в импорте").arg(given));
                 if (taken == TakenNumber::Skip) {
                     entered(given, nullptr);
                     continue;

@@ -447,6 +447,29 @@ private slots:
         QCOMPARE(book.count({}), 2);
     }
 
+    // A window cannot wait out another program's long import: its save is refused at once, saying why.
+    void aWriterThatCannotWaitIsToldOfAnotherProgramsImport() {
+        const QString database = NewBook(QStringLiteral("sqlite"));
+        QProcess helper;
+        helper.start(QStringLiteral(BOOK_HELPER), {"import-marked-and-wait", database, "20", "5"});
+        QVERIFY(helper.waitForReadyRead(60000));
+        QCOMPARE(helper.readLine().trimmed(), QByteArray("inside"));
+
+        OrderBook book(BookLocationFrom(database));
+        BookOrder order = NewOrder(QStringLiteral("во время импорта"));
+        try {
+            book.add(order);
+            QFAIL("an order was entered while another program's import held the book");
+        } catch (const BookError& error) {
+            QVERIFY2(error.russian().contains(QStringLiteral("другая программа сейчас вносит заказы")),
+                     qPrintable(error.russian()));
+        }
+        helper.closeWriteChannel();
+        QVERIFY(helper.waitForFinished(60000));
+        book.add(order);
+        QCOMPARE(book.count({}), 21);
+    }
+
     void everyStatusChangeIsKeptWithWhoMadeIt_data() { EngineRows(); }
     void everyStatusChangeIsKeptWithWhoMadeIt() {
         QFETCH(QString, engine);
