@@ -82,7 +82,8 @@ HeadingLayout LayOutHeading(const QRectF& canvas, const QuoteHeading& heading) {
     layout.contacts = WrappedBox(ContactsFont(), QPointF(kMargin, layout.workshop.bottom() + 4), wide * kLeftShare,
                                  heading.contacts, 3);
     layout.title = QRectF(kMargin, std::max(96.0, layout.contacts.bottom() + 10), wide, 22);
-    layout.customer = QRectF(kMargin, layout.title.bottom(), wide, heading.customer.isEmpty() ? 0 : 18);
+    layout.customer =
+        QRectF(kMargin, layout.title.bottom(), wide, heading.customer.isEmpty() && heading.agreed.isEmpty() ? 0 : 18);
     layout.bottom = layout.customer.bottom();
     return layout;
 }
@@ -113,14 +114,20 @@ void DrawHeading(QPainter& painter, const QRectF& canvas, const QuoteHeading& he
     QString title = QStringLiteral("Смета на комплект раздвижных дверей");
     if (!heading.orderId.isEmpty()) title += QStringLiteral(" — заказ %1").arg(heading.orderId);
     painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignVCenter, title);
-    if (!heading.customer.isEmpty()) {
-        painter.setFont(PictureFont(12));
-        painter.drawText(layout.customer, Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("Заказчик: %1").arg(heading.customer));
-    }
+    // The agreed quote's line shares the customer's, at its right end; a long name gives way to it.
+    double agreedWidth = 0;
     if (!heading.agreed.isEmpty()) {
         painter.setFont(PictureFont(12, true));
-        painter.drawText(QRectF(kMargin, 118, wide, 18), Qt::AlignRight | Qt::AlignVCenter, heading.agreed);
+        agreedWidth = QFontMetricsF(painter.font()).horizontalAdvance(heading.agreed) + 12;
+        painter.drawText(layout.customer, Qt::AlignRight | Qt::AlignVCenter, heading.agreed);
+    }
+    if (!heading.customer.isEmpty()) {
+        painter.setFont(PictureFont(12));
+        const QRectF room = layout.customer.adjusted(0, 0, -agreedWidth, 0);
+        painter.drawText(
+            room, Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetricsF(painter.font())
+                .elidedText(QStringLiteral("Заказчик: %1").arg(heading.customer), Qt::ElideRight, room.width()));
     }
 }
 

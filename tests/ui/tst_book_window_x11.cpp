@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -180,7 +181,11 @@ private slots:
     // and saved again it keeps it; once its figures change it is priced anew and the user is told.
     void anAcceptedOrderKeepsItsAgreedQuote() {
         const QString agreedList = WritePrices("agreed.csv", 1), laterList = WritePrices("later.csv", 2);
-        StoreQuoteSettings({agreedList, "Мастерская", "", 10});
+        // A name long enough to wrap moves the lines under it down.
+        StoreQuoteSettings({agreedList, "Мастерская раздвижных дверей и встроенной мебели «Северный ветер» на Садовой",
+                            "г. Вологда, ул. Садовая, 5, корпус 2, цокольный этаж; тел. +7 900 000-00-00, "
+                            "+7 900 000-00-01; пн–пт 9–18, сб 10–15",
+                            10});
         const QString database = NewBook("sqlite");
         OrderBook desk(BookLocationFrom(database));
         BookOrder order = OrderFor("Кузнецова", "1200");
@@ -207,7 +212,9 @@ private slots:
             "Согласованная смета заказа " + order.number + " от " + QDate::currentDate().toString("dd.MM.yyyy");
         QVERIFY2(quote.AgreedNote->text().startsWith(agreedLine), qPrintable(quote.AgreedNote->text()));
         const QString page = QuotePdfText(*pictures, BookFolder() + "/agreed.pdf");
-        QVERIFY2(page.contains(agreedLine) && page.contains(agreedTotal), qPrintable(page));
+        QVERIFY2(page.contains(agreedTotal), qPrintable(page));
+        const QRegularExpression customerAndAgreed("Заказчик: Кузнецова +" + QRegularExpression::escape(agreedLine));
+        QVERIFY2(page.contains(customerAndAgreed), qPrintable(page));
 
         window.SaveButton->click();
         QCOMPARE(desk.order(order.number).total, accepted.agreed->quote.total);
