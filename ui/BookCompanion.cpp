@@ -69,6 +69,14 @@ void BookCompanion::showAgreedQuote(const std::optional<Quote>& quote, const QDa
     form_.ShowAgreedQuote(quote, agreedOn, inputs);
 }
 
+void BookCompanion::markChanged(const QString& number) {
+    form_.ShowChangedMark(number);
+}
+
+void BookCompanion::attach(BookDocument* document) {
+    form_.AttachBookDocument(document);
+}
+
 void BookCompanion::planTogether(const std::vector<NumberedInputs>& orders) {
     form_.PlanTogether(orders);
 }

@@ -28,6 +28,8 @@ public:
     std::optional<Quote> quoteOf(const TOrderInputs& inputs) override;
     void showBookOrder(const QString& number, const QString& customer) override;
     void showAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs) override;
+    void markChanged(const QString& number) override;
+    void attach(BookDocument* document) override;
     void planTogether(const std::vector<NumberedInputs>& orders) override;
 
 private:

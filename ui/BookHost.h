@@ -5,6 +5,7 @@
 
 #include "calc/OrderInputs.h"
 #include "quote/Quote.h"
+#include "ui/BookDocument.h"
 
 #include <QDate>
 
@@ -36,6 +37,12 @@ public:
     // accepted with; nullopt when it has none.
     virtual void showAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn,
                                  const TOrderInputs& inputs) = 0;
+    // Marks the main window's order as a changed copy of the book's order `number`; an empty number
+    // takes the mark off.
+    virtual void markChanged(const QString& number) = 0;
+    // The book's window the main window tells of its changes and asks before it leaves its order;
+    // null when that window goes.
+    virtual void attach(BookDocument* document) = 0;
     // Plans the orders together in the pictures window's cutting tab, off the window's thread.
     virtual void planTogether(const std::vector<NumberedInputs>& orders) = 0;
 

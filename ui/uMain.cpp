@@ -63,6 +63,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags) {
     LoadKorvenaResources();
     CacheGroupBoxFrame();
     CreateInFont(WindowFont(), [this] { setupUi(this); });
+    plainTitle_ = windowTitle();
     // Kept in its stored format the banner's pixmap reads the stored pixels in place; converted to the
     // screen's it would fill a buffer of its own, page by page, for the same picture on the screen.
     Image1->setPixmap(QPixmap::fromImage(KorvenaBanner(), Qt::NoFormatConversion));
@@ -155,6 +156,17 @@ void TForm1::OrderBook1Click() {
     RunGuarded(this, [this] { Book.open(); });
 }
 
+void TForm1::NewOrder1Click() {
+    RunGuarded(this, [this] {
+        if (bookDocument_ && !bookDocument_->leaveOrder()) return;
+        ShowInputs(DefaultOrderInputs());
+    });
+}
+
+void TForm1::ShowChangedMark(const QString& number) {
+    setWindowTitle(number.isEmpty() ? plainTitle_ : QStringLiteral("%1 — заказ %2 изменён").arg(plainTitle_, number));
+}
+
 void TForm1::PlanTogether(const std::vector<NumberedInputs>& orders) {
     std::vector<SketchOrder> sketches;
     for (const NumberedInputs& numbered : orders) {
@@ -212,6 +224,7 @@ void TForm1::BindEvents() {
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(SketchAndCutting1, &QAction::triggered, this, &TForm1::SketchAndCutting1Click);
     connect(OrderBook1, &QAction::triggered, this, &TForm1::OrderBook1Click);
+    connect(NewOrder1, &QAction::triggered, this, &TForm1::NewOrder1Click);
 }
 
 TOrderInputs TForm1::ReadInputs() const {
@@ -226,7 +239,9 @@ TOrderInputs TForm1::ReadInputs() const {
     return inputs;
 }
 
+// The book's window hears of every change, also of one the report refuses.
 void TForm1::Recalculate() {
+    if (bookDocument_) bookDocument_->inputsChanged();
     const TOrderParams order = ReadOrder(ReadInputs());
     const TCalcResults results = CalculateDoorSet(order);
     ReplaceMemoText(*MResults, ReportForResultsBox(BuildReport(order, results)));

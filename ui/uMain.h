@@ -38,6 +38,9 @@ public slots:
     void SketchAndCutting1Click();
     // Opens the order book's window, or brings it to the front.
     void OrderBook1Click();
+    // Leaves the book's order the window holds, asking about its unsaved changes, and starts again
+    // from the order the window opens with.
+    void NewOrder1Click();
 
 public:
     // The order as the inputs hold it now.
@@ -52,6 +55,10 @@ public:
     void ShowAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs);
     // The order book's window once opened; null before.
     QWidget* OrderBookWindow() const { return Book.window(); }
+    // The book's window that keeps the order opened from the book; null for none.
+    void AttachBookDocument(BookDocument* document) { bookDocument_ = document; }
+    // The title says the order is a changed copy of the book's order `number`; plain for none.
+    void ShowChangedMark(const QString& number);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -67,6 +74,8 @@ private:
 
     TSaveDialog SaveDialog;
     PicturesCompanion Pictures;  // follows every recalculation
+    QString plainTitle_;
+    BookDocument* bookDocument_ = nullptr;  // before Book, which clears it as it goes
     BookCompanion Book{*this};
 };
 

@@ -8,8 +8,10 @@
 
 class BookError : public std::runtime_error {
 public:
+    // The Russian text stands on its own in the window, so it starts with a capital; the English
+    // one follows "korvena-orders: " on standard error.
     BookError(const QString& english, const QString& russian)
-        : std::runtime_error(english.toStdString()), russian_(russian) {}
+        : std::runtime_error(english.toStdString()), russian_(russian.left(1).toUpper() + russian.mid(1)) {}
     QString english() const { return QString::fromStdString(what()); }
     QString russian() const { return russian_; }
 

@@ -381,6 +381,23 @@ void OrderBook::openSqlite() {
         QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     }
     migrate();
+    dataVersion_ = sqliteDataVersion();
+}
+
+// SQLite raises it whenever another connection commits to the file; this connection's own
+// commits leave it as it was. Nullopt when it cannot be read: the next read says why.
+std::optional<qint64> OrderBook::sqliteDataVersion() const {
+    QSqlQuery query(db_);
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next()) return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+void OrderBook::checkForOtherChanges() {
+    if (location_.engine != BookEngine::Sqlite) return;
+    const std::optional<qint64> now = sqliteDataVersion();
+    if (!now || now == dataVersion_) return;
+    dataVersion_ = now;
+    emit ordersChanged();
 }
 
 void OrderBook::openPostgres() {
@@ -710,7 +727,7 @@ std::optional<PriceChange> OrderBook::save(BookOrder& order) {
             throw OrderChangedError(
                 QStringLiteral("order %1 was changed or deleted by someone else since it was opened; reload it")
                     .arg(order.number),
-                QStringLiteral("заказ %1 изменён или удалён на другом рабочем месте, пока он был открыт. "
+                QStringLiteral("Заказ %1 изменён или удалён на другом рабочем месте, пока он был открыт. "
                                "Загрузите его заново.")
                     .arg(order.number));
         const auto before = OrderStatus(current.value(1).toInt());

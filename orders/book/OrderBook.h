@@ -91,8 +91,14 @@ public:
     // for PostgreSQL (pg_dump does that) or when the file cannot be written.
     void backup(const QString& path) const;
 
+    // Emits ordersChanged when another program has written to a SQLite book since it was opened
+    // or last checked; cheap enough to call every second. PostgreSQL tells of other desks' changes
+    // itself.
+    void checkForOtherChanges();
+
 signals:
-    // Orders were added or changed, by this book or (PostgreSQL) by another desk.
+    // Orders were added or changed, by this book or by another desk (PostgreSQL) or program
+    // (SQLite, once checkForOtherChanges is called).
     void ordersChanged();
 
 private:
@@ -101,6 +107,7 @@ private:
     void openSqlite();
     void openPostgres();
     int schemaVersion() const;
+    std::optional<qint64> sqliteDataVersion() const;
     void refuseNewerSchema(int version) const;
     void refuseUnlessBook(bool holdsOtherTables) const;
     void migrate();
@@ -136,5 +143,6 @@ private:
     mutable QString lastDetail_;
     mutable QHash<QString, QSqlQuery> prepared_;  // by statement
     std::function<void()> waitingForImport_;
-    bool importing_ = false;  // this book holds the import's mark
+    bool importing_ = false;             // this book holds the import's mark
+    std::optional<qint64> dataVersion_;  // SQLite's, when last checked
 };

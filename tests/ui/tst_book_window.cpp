@@ -37,6 +37,7 @@
 #include <QtTest>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -67,6 +68,21 @@ void AnswerNextBox(const QString& caption, QString& text) {
         for (QAbstractButton* button : box->buttons())
             if (button->text() == caption) return button->click();
         QFAIL(qPrintable("no button " + caption));
+    });
+}
+
+// Answers the question a save of changed figures over the opened order asks, running `next` first
+// for a box that follows it.
+void AnswerSaveOver(const QString& number, const std::function<void()>& next = {}) {
+    WhenModalAppears([number, next](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == "Сохранить поверх " + number) {
+                if (next) next();
+                return button->click();
+            }
+        QFAIL(qPrintable("no button to save over in: " + box->text()));
     });
 }
 
@@ -166,12 +182,15 @@ private slots:
 
         form.SEWidth->setText("2000");
         const QString reportOf2000 = form.MResults->toPlainText();
+        AnswerSaveOver(number);
         window.SaveButton->click();
         form.SEWidth->setText("1500");
         QVERIFY(form.MResults->toPlainText() != reportOf2000);
 
         QVERIFY(RowOf(window, number) >= 0);
         window.selectOrders({number});
+        QString leaving;
+        AnswerNextBox("Не сохранять", leaving);
         window.OpenButton->click();
         QCOMPARE(form.SEWidth->text(), "2000");
         QCOMPARE(form.MResults->toPlainText(), reportOf2000);
@@ -234,7 +253,7 @@ private slots:
         form.SEWidth->setText("2100");
         fixture_.watchdog().expectModal(true);
         QString text;
-        AnswerNextBox(reload ? "Загрузить заново" : "Отмена", text);
+        AnswerSaveOver(order.number, [&] { AnswerNextBox(reload ? "Загрузить заново" : "Отмена", text); });
         window.SaveButton->click();
         QVERIFY2(text.contains("Загрузить заказ из книги заново?"), qPrintable(text));
 
@@ -243,6 +262,7 @@ private slots:
         QCOMPARE(window.opened()->number, order.number);
         if (reload) {
             form.SEWidth->setText("2700");
+            AnswerSaveOver(order.number);
             window.SaveButton->click();
             QCOMPARE(desk.order(order.number).inputs.WidthText, "2700");
         }
@@ -437,6 +457,8 @@ private slots:
         QVERIFY2(page.contains("заказ " + order.number), qPrintable(page));
         QVERIFY2(page.contains("Заказчик: Кузнецова"), qPrintable(page));
 
+        fixture_.watchdog().expectModal(true);
+        AnswerSaveOver(order.number);
         window.SaveButton->click();
         QCOMPARE(desk.order(order.number).inputs.WidthText, "1700");
         const int row = RowOf(window, order.number);

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -31,6 +32,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -71,6 +73,21 @@ QString QuotePdfText(PicturesWindow& pictures, const QString& path) {
     pictures.Tabs->setCurrentWidget(pictures.Quote);
     pictures.savePdf(path);
     return PdfLayoutLines(path).join('\n');
+}
+
+// Answers the question a save of changed figures over the opened order asks, running `next` first
+// for a box that follows it.
+void AnswerSaveOver(const QString& number, const std::function<void()>& next = {}) {
+    WhenModalAppears([number, next](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == "Сохранить поверх " + number) {
+                if (next) next();
+                return button->click();
+            }
+        QFAIL(qPrintable("no button to save over in: " + box->text()));
+    });
 }
 
 void ChoosePrices(QuoteTab& tab, const QString& path) {
@@ -225,7 +242,7 @@ private slots:
         const QString newTotal = quote.Total->text();
         watchdog_->expectModal(true);
         SeenMessageBox told;
-        CloseNextMessageBox(told);
+        AnswerSaveOver(order.number, [&] { CloseNextMessageBox(told); });
         window.SaveButton->click();
         QVERIFY(told.seen);
         QVERIFY2(told.text.contains("Была: " + SumText(accepted.agreed->quote.total)) &&
@@ -268,6 +285,7 @@ private slots:
         // The opened order is the corrected one: saving it again is no clash with another desk.
         QCOMPARE(window.opened()->phone, "+7 (900) 123-45-67");
         form_->SEWidth->setText("2000");
+        AnswerSaveOver(order.number);
         window.SaveButton->click();
         QCOMPARE(desk.order(order.number).inputs.WidthText, "2000");
         QCOMPARE(desk.order(order.number).phone, "+7 (900) 123-45-67");

@@ -162,12 +162,13 @@ private slots:
         QCOMPARE(form_->Button2->text(), "Печать");
         QCOMPARE(form_->SaveResults1->text(), "Сохранить результаты");
         const QList<QAction*> items = form_->PopupMenu1->actions();
-        QCOMPARE(items.size(), 6);
-        QCOMPARE((QList<QAction*>{items[0], items[1], items[2], items[3], items[5]}),
+        QCOMPARE(items.size(), 7);
+        QCOMPARE((QList<QAction*>{items[0], items[1], items[2], items[3], items[4], items[6]}),
                  (QList<QAction*>{form_->SaveResults1, form_->Print1, form_->SketchAndCutting1, form_->OrderBook1,
-                                  form_->Exit1}));
-        QVERIFY(items[4]->isSeparator());
+                                  form_->NewOrder1, form_->Exit1}));
+        QVERIFY(items[5]->isSeparator());
         QCOMPARE(form_->OrderBook1->text(), "Книга заказов…");
+        QCOMPARE(form_->NewOrder1->text(), "Новый заказ");
     }
 
     void layout_data() {

@@ -1,5 +1,6 @@
 #include "ui/book/BookWindow.h"
 
+#include "calc/OrderChoices.h"
 #include "orders/book/BookError.h"
 #include "orders/book/BookLocation.h"
 #include "orders/book/OrderBook.h"
@@ -9,6 +10,7 @@
 #include "ui/BookHost.h"
 #include "ui/book/BookSettings.h"
 #include "ui/book/NewOrderDialog.h"
+#include "ui/book/OrderHistoryDialog.h"
 #include "ui/book/OrdersExport.h"
 
 #include <QComboBox>
@@ -24,11 +26,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
 
 namespace {
+
+// How often the window looks whether another program changed a SQLite book.
+constexpr int kOtherChangesCheckMs = 1000;
 
 QPushButton* Button(const char* caption) {
     return new QPushButton(QString::fromUtf8(caption));
@@ -82,8 +88,11 @@ BookWindow::BookWindow(BookHost& host, QWidget& mainWindow)
     const BookWindowSettings settings = LoadBookWindowSettings();
     if (!settings.geometry.isEmpty()) restoreGeometry(settings.geometry);
     Database->setText(settings.database);
+    OtherChangesCheck = new QTimer(this);
+    OtherChangesCheck->setInterval(kOtherChangesCheckMs);
     BindEvents();
     mainWindow_.installEventFilter(this);
+    host_.attach(this);
     ShowOpened();
     connect(Orders->horizontalHeader(), &QHeaderView::sectionResized, this, &BookWindow::ColumnResized);
     connectBook();
@@ -91,6 +100,7 @@ BookWindow::BookWindow(BookHost& host, QWidget& mainWindow)
 }
 
 BookWindow::~BookWindow() {
+    host_.attach(nullptr);
     // The list reads the book: it goes first.
     Orders->setModel(nullptr);
     delete model_;
@@ -125,10 +135,12 @@ QLayout* BookWindow::MakeFilterRow() {
 }
 
 QLayout* BookWindow::MakeButtonRow() {
+    NewButton = Button("Новый заказ");
     OpenButton = Button("Открыть");
     SaveButton = Button("Сохранить");
     SaveNewButton = Button("Сохранить как новый…");
     CustomerButton = Button("Заказчик…");
+    HistoryButton = Button("История…");
     StatusButton = Button("Статус");
     auto* statuses = new QMenu(StatusButton);
     for (int status = 0; status < kOrderStatusCount; ++status)
@@ -142,8 +154,8 @@ QLayout* BookWindow::MakeButtonRow() {
     PlanButton = Button("Раскрой выбранных");
 
     auto* row = new QHBoxLayout;
-    for (QPushButton* button : {OpenButton, SaveButton, SaveNewButton, CustomerButton, StatusButton, DeleteButton,
-                                RestoreButton, EmptyBinButton})
+    for (QPushButton* button : {NewButton, OpenButton, SaveButton, SaveNewButton, CustomerButton, HistoryButton,
+                                StatusButton, DeleteButton, RestoreButton, EmptyBinButton})
         row->addWidget(button);
     row->addStretch();
     row->addWidget(PlanButton);
@@ -159,7 +171,9 @@ void BookWindow::BindEvents() {
     connect(Database, &QLineEdit::returnPressed, this, &BookWindow::ConnectClick);
     connect(RetryButton, &QPushButton::clicked, this, &BookWindow::ConnectClick);
     connect(Orders, &QTableView::doubleClicked, this, &BookWindow::OpenClick);
+    connect(NewButton, &QPushButton::clicked, this, &BookWindow::NewClick);
     connect(OpenButton, &QPushButton::clicked, this, &BookWindow::OpenClick);
+    connect(HistoryButton, &QPushButton::clicked, this, &BookWindow::HistoryClick);
     connect(SaveButton, &QPushButton::clicked, this, &BookWindow::SaveClick);
     connect(SaveNewButton, &QPushButton::clicked, this, &BookWindow::SaveNewClick);
     connect(CustomerButton, &QPushButton::clicked, this, &BookWindow::CustomerClick);
@@ -168,6 +182,9 @@ void BookWindow::BindEvents() {
     connect(EmptyBinButton, &QPushButton::clicked, this, &BookWindow::EmptyBinClick);
     connect(ExportButton, &QPushButton::clicked, this, &BookWindow::ExportClick);
     connect(PlanButton, &QPushButton::clicked, this, &BookWindow::PlanClick);
+    connect(OtherChangesCheck, &QTimer::timeout, this, [this] {
+        if (book_) book_->checkForOtherChanges();
+    });
 }
 
 void BookWindow::connectBook() {
@@ -190,8 +207,8 @@ void BookWindow::connectBook() {
     RetryButton->hide();
     NewBookNotice->setText(QStringLiteral("Создана новая книга заказов %1.").arg(book_->location().shownConnection));
     NewBookNotice->setVisible(book_->created());
-    if (opened_ && book_->location().shownConnection != openedIn_) {
-        opened_.reset();
+    if (opened_.isOpen() && book_->location().shownConnection != opened_.book()) {
+        opened_.leave();
         ShowOpened();
     }
     model_ = new OrderListModel(book_.get(), this);
@@ -226,44 +243,124 @@ void BookWindow::ConnectClick() {
     });
 }
 
+void BookWindow::NewClick() {
+    RunOnBook(
+        this,
+        [this] {
+            if (LeaveOpened()) host_.showInputs(DefaultOrderInputs());
+        },
+        [this](const QString& message) { ShowProblem(message); });
+}
+
 void BookWindow::OpenClick() {
     RunOnBook(
         this,
         [this] {
             const QStringList numbers = SelectedNumbers();
-            if (!numbers.isEmpty()) openOrder(numbers.first());
+            if (!numbers.isEmpty() && LeaveOpened()) openOrder(numbers.first());
         },
         [this](const QString& message) { ShowProblem(message); });
 }
 
 void BookWindow::openOrder(const QString& number) {
-    const BookOrder order = OpenBook().order(number);
+    OrderBook& book = OpenBook();
+    const BookOrder order = book.order(number);
     host_.showInputs(order.inputs);
-    opened_ = order;
-    openedIn_ = book_->location().shownConnection;
+    opened_.open(order, host_.currentInputs(), book.location().shownConnection);
     ShowOpened();
 }
 
-// Over the order opened when there is one; a new order otherwise.
+namespace {
+
+enum class SaveChoice { Over, AsNew, Cancel };
+
+// Changed figures go over the opened order only when the user says so.
+SaveChoice AskSaveOverOrAsNew(QWidget* parent, const BookOrder& order) {
+    QMessageBox box(QMessageBox::Question, parent->windowTitle(),
+                    QStringLiteral("Заказ в главном окне изменён. Сохранить его поверх заказа %1 — %2 "
+                                   "или как новый заказ?")
+                        .arg(order.number, order.customer),
+                    QMessageBox::NoButton, parent);
+    QPushButton* over = box.addButton(QStringLiteral("Сохранить поверх %1").arg(order.number), QMessageBox::AcceptRole);
+    QPushButton* asNew = box.addButton(QStringLiteral("Сохранить как новый…"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() == over) return SaveChoice::Over;
+    return box.clickedButton() == asNew ? SaveChoice::AsNew : SaveChoice::Cancel;
+}
+
+enum class LeaveChoice { Save, Discard, Cancel };
+
+LeaveChoice AskToSaveChanges(QWidget* parent, const BookOrder& order) {
+    QMessageBox box(QMessageBox::Question, parent->windowTitle(),
+                    QStringLiteral("Заказ %1 — %2 изменён в главном окне. Сохранить изменения в книге?")
+                        .arg(order.number, order.customer),
+                    QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() == save) return LeaveChoice::Save;
+    return box.clickedButton() == discard ? LeaveChoice::Discard : LeaveChoice::Cancel;
+}
+
+}  // namespace
+
+// Over the order opened when there is one, once the user agreed to it; a new order otherwise.
 void BookWindow::SaveClick() {
-    if (!opened_) return SaveNewClick();
+    if (!opened_.isOpen()) return SaveNewClick();
     RunOnBook(
         this,
         [this] {
-            BookOrder order = *opened_;
-            TakeMainWindowsOrder(order);
-            std::optional<PriceChange> change;
-            try {
-                change = OpenBook().save(order);
-            } catch (const OrderChangedError& error) {
-                OfferReload(error.russian());
-                return;
+            if (opened_.asksBeforeSaving(host_.currentInputs())) {
+                const SaveChoice choice = AskSaveOverOrAsNew(this, *opened_.order());
+                if (choice == SaveChoice::Cancel) return;
+                if (choice == SaveChoice::AsNew) return SaveNewClick();
+                opened_.agreeToOverwrite();
             }
-            opened_ = order;
-            ShowOpened();
-            if (change) TellPriceChange(order.number, *change);
+            SaveOver();
         },
         [this](const QString& message) { ShowProblem(message); });
+}
+
+// False when the book refused the save; the main window keeps what was typed unless the user
+// takes the book's version instead.
+bool BookWindow::SaveOver() {
+    OrderBook& book = OpenBook();
+    const TOrderInputs inputs = host_.currentInputs();
+    std::optional<PriceChange> change;
+    try {
+        change = opened_.save(book, inputs, host_.quoteOf(inputs));
+    } catch (const OrderChangedError& error) {
+        OfferReload(error.russian());
+        return false;
+    }
+    ShowOpened();
+    if (change) TellPriceChange(opened_.order()->number, *change);
+    return true;
+}
+
+// Asks about the opened order's unsaved changes; true once the main window's order is no book's
+// order any more. Throws BookError when the book cannot take the changes.
+bool BookWindow::LeaveOpened() {
+    if (opened_.modified(host_.currentInputs())) {
+        const LeaveChoice choice = AskToSaveChanges(this, *opened_.order());
+        if (choice == LeaveChoice::Cancel || (choice == LeaveChoice::Save && !SaveOver())) return false;
+    }
+    opened_.leave();
+    ShowOpened();
+    return true;
+}
+
+bool BookWindow::leaveOrder() {
+    bool left = false;
+    RunOnBook(
+        this, [&] { left = LeaveOpened(); }, [this](const QString& message) { ShowProblem(message); });
+    return left;
+}
+
+void BookWindow::inputsChanged() {
+    ShowChangedMark();
 }
 
 void BookWindow::SaveNewClick() {
@@ -277,18 +374,10 @@ void BookWindow::SaveNewClick() {
 }
 
 void BookWindow::StoreNew(BookOrder& order) {
-    TakeMainWindowsOrder(order);
-    OpenBook().add(order);
-    opened_ = order;
-    openedIn_ = book_->location().shownConnection;
+    OrderBook& book = OpenBook();
+    const TOrderInputs inputs = host_.currentInputs();
+    opened_.saveAsNew(book, order, inputs, host_.quoteOf(inputs));
     ShowOpened();
-}
-
-// The order as the main window holds it now, with what its quote comes to.
-void BookWindow::TakeMainWindowsOrder(BookOrder& order) {
-    order.inputs = host_.currentInputs();
-    order.quote = host_.quoteOf(order.inputs);
-    order.total = order.quote ? std::optional<qint64>(order.quote->total) : std::nullopt;
 }
 
 // An accepted order's price changes only when its inputs did; the user sees by how much.
@@ -308,7 +397,8 @@ void BookWindow::CustomerClick() {
         [this] {
             if (CustomerEdit) return CustomerEdit->raise();
             const QStringList numbers = SelectedNumbers();
-            const QString number = numbers.isEmpty() ? (opened_ ? opened_->number : QString()) : numbers.first();
+            const QString number =
+                numbers.isEmpty() ? (opened_.isOpen() ? opened_.order()->number : QString()) : numbers.first();
             if (number.isEmpty()) return;
             CustomerEdit =
                 new NewOrderDialog(this, OpenBook().order(number), [this](BookOrder& order) { StoreCustomer(order); });
@@ -319,13 +409,49 @@ void BookWindow::CustomerClick() {
         [this](const QString& message) { ShowProblem(message); });
 }
 
+void BookWindow::HistoryClick() {
+    RunOnBook(
+        this,
+        [this] {
+            const QStringList numbers = SelectedNumbers();
+            if (numbers.isEmpty()) return;
+            if (History) return History->raise();
+            const QString number = numbers.first();
+            History = new OrderHistoryDialog(
+                this, number, OpenBook().versions(number),
+                [this, number](const OrderVersion& version) { RestoreVersion(number, version); });
+            History->setAttribute(Qt::WA_DeleteOnClose);
+            connect(History, &QObject::destroyed, this, [this] { History = nullptr; });
+            History->open();
+        },
+        [this](const QString& message) { ShowProblem(message); });
+}
+
 // Through the book's ordinary save, so the history keeps what the fields held before.
 void BookWindow::StoreCustomer(BookOrder& order) {
     OpenBook().save(order);
-    if (opened_ && opened_->number == order.number) {
-        opened_ = order;
+    if (opened_.isOpen() && opened_.order()->number == order.number) {
+        opened_.update(order);
         ShowOpened();
     }
+}
+
+// The version goes back into the book as its newest, through the ordinary save, so the one it
+// replaces stays in the history too; the main window then holds it.
+void BookWindow::RestoreVersion(const QString& number, const OrderVersion& version) {
+    if (!LeaveOpened()) return;
+    OrderBook& book = OpenBook();
+    BookOrder order = book.order(number);
+    order.customer = version.customer;
+    order.phone = version.phone;
+    order.address = version.address;
+    order.note = version.note;
+    order.inputs = version.inputs;
+    order.quote = host_.quoteOf(version.inputs);
+    order.total = order.quote ? std::optional<qint64>(order.quote->total) : std::nullopt;
+    const std::optional<PriceChange> change = book.save(order);
+    openOrder(number);
+    if (change) TellPriceChange(number, *change);
 }
 
 // The main window's order stays as it is unless the user takes the book's version instead.
@@ -337,7 +463,7 @@ void BookWindow::OfferReload(const QString& russianMessage) {
     QPushButton* reload = box.addButton(QStringLiteral("Загрузить заново"), QMessageBox::AcceptRole);
     box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
     box.exec();
-    if (box.clickedButton() == reload) openOrder(opened_->number);
+    if (box.clickedButton() == reload) openOrder(opened_.order()->number);
 }
 
 void BookWindow::StatusChosen(OrderStatus status) {
@@ -348,8 +474,8 @@ void BookWindow::StatusChosen(OrderStatus status) {
             for (const QString& number : SelectedNumbers()) {
                 OpenBook().setStatus(number, status, pricing);
                 // The order opened follows: its agreed quote, and the version a later save is checked against.
-                if (opened_ && opened_->number == number) {
-                    opened_ = book_->order(number);
+                if (opened_.isOpen() && opened_.order()->number == number) {
+                    opened_.update(book_->order(number));
                     ShowOpened();
                 }
             }
@@ -468,24 +594,38 @@ void BookWindow::ShowProblem(const QString& russianMessage) {
     RetryButton->show();
 }
 
-// The main window holds the order opened until another is opened or the book is changed, whatever
+// The main window holds the order opened until the user leaves it or the book is changed, whatever
 // the user types into it: the customer's quote page names it meanwhile.
 void BookWindow::ShowOpened() {
-    OpenedLabel->setText(opened_ ? QStringLiteral("Открыт заказ %1 — %2").arg(opened_->number, opened_->customer)
-                                 : QStringLiteral("Заказ из книги не открыт"));
-    host_.showBookOrder(opened_ ? opened_->number : QString(), opened_ ? opened_->customer : QString());
-    const std::optional<AgreedQuote> agreed = opened_ ? opened_->agreed : std::nullopt;
+    const std::optional<BookOrder>& order = opened_.order();
+    host_.showBookOrder(order ? order->number : QString(), order ? order->customer : QString());
+    const std::optional<AgreedQuote> agreed = order ? order->agreed : std::nullopt;
     host_.showAgreedQuote(agreed ? std::optional(agreed->quote) : std::nullopt, agreed ? agreed->when.date() : QDate(),
-                          opened_ ? opened_->inputs : TOrderInputs());
+                          order ? order->inputs : TOrderInputs());
+    ShowChangedMark();
     EnableCommands();
+}
+
+void BookWindow::ShowChangedMark() {
+    const std::optional<BookOrder>& order = opened_.order();
+    if (!order) {
+        OpenedLabel->setText(QStringLiteral("Заказ из книги не открыт"));
+        host_.markChanged(QString());
+        return;
+    }
+    const bool changed = opened_.modified(host_.currentInputs());
+    OpenedLabel->setText(QStringLiteral("Открыт заказ %1 — %2").arg(order->number, order->customer) +
+                         (changed ? QStringLiteral(" (изменён)") : QString()));
+    host_.markChanged(changed ? order->number : QString());
 }
 
 void BookWindow::EnableCommands() {
     const bool inBin = BinButton->isChecked();
     const bool selected = model_ && Orders->selectionModel() && Orders->selectionModel()->hasSelection();
     OpenButton->setEnabled(selected);
+    HistoryButton->setEnabled(selected);
     StatusButton->setEnabled(selected && !inBin);
-    CustomerButton->setEnabled((selected && !inBin) || opened_.has_value());
+    CustomerButton->setEnabled((selected && !inBin) || opened_.isOpen());
     DeleteButton->setEnabled(selected && !inBin);
     ExportButton->setEnabled(selected);
     PlanButton->setEnabled(selected);
@@ -525,19 +665,32 @@ void BookWindow::SaveSettings() {
     SaveBookWindowSettings(settings);
 }
 
+// Closing the main window ends the program: not before the opened order's changes are seen to.
 bool BookWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &mainWindow_ && event->type() == QEvent::Close) close();
+    if (watched == &mainWindow_ && event->type() == QEvent::Close) {
+        if (!leaveOrder()) {
+            event->ignore();
+            return true;
+        }
+        close();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
-// Another desk's changes on a shared SQLite file reach the list when the window comes to the front;
-// PostgreSQL tells the book itself.
+// Another program's changes to a SQLite file reach the list within a second while the window is
+// shown, and at once when it comes to the front; PostgreSQL tells the book itself.
 void BookWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && model_) model_->reload();
 }
 
+void BookWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    OtherChangesCheck->start();
+}
+
 void BookWindow::hideEvent(QHideEvent* event) {
+    OtherChangesCheck->stop();
     SaveSettings();
     QWidget::hideEvent(event);
 }

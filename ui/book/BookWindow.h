@@ -1,10 +1,15 @@
 #pragma once
 // The companion window «Книга заказов — Korvena»: the orders of the book, found by a search and a
 // status filter; an order opened into the main window and the main window's order saved back; the
-// statuses, the bin and the export of the selected orders. When the book cannot be opened the
-// window says why and offers to try again, and the main window goes on calculating.
+// statuses, the bin and the export of the selected orders. The order opened is kept as a document:
+// marked when the main window changes it, saved over only once the user agreed, asked about before
+// the user leaves it, and every saved version can be put back from its history. When the book
+// cannot be opened the window says why and offers to try again, and the main window goes on
+// calculating.
 
 #include "orders/book/BookOrder.h"
+#include "ui/BookDocument.h"
+#include "ui/book/OpenedOrder.h"
 #include "ui/book/OrdersExport.h"
 
 #include <QStringList>
@@ -15,6 +20,7 @@
 
 class BookHost;
 class NewOrderDialog;
+class OrderHistoryDialog;
 class OrderBook;
 class OrderListModel;
 class QComboBox;
@@ -24,8 +30,9 @@ class QLineEdit;
 class QModelIndex;
 class QPushButton;
 class QTableView;
+class QTimer;
 
-class BookWindow : public QWidget {
+class BookWindow : public QWidget, public BookDocument {
     Q_OBJECT
 
 public:
@@ -38,7 +45,10 @@ public:
     OrderBook* book() const { return book_.get(); }
     OrderListModel* list() const { return model_; }
     // The order opened into the main window, as the book held it then.
-    const std::optional<BookOrder>& opened() const { return opened_; }
+    const std::optional<BookOrder>& opened() const { return opened_.order(); }
+
+    void inputsChanged() override;
+    bool leaveOrder() override;
 
     // Writes the selected orders, as an order file unless told otherwise. Throws FileWriteError or
     // BookError.
@@ -58,11 +68,13 @@ public:
     QLabel* Problem = nullptr;
     QLabel* NewBookNotice = nullptr;  // shown when opening the book made it
     QPushButton* RetryButton = nullptr;
+    QPushButton* NewButton = nullptr;
     QPushButton* OpenButton = nullptr;
     QPushButton* SaveButton = nullptr;
     QPushButton* SaveNewButton = nullptr;
     QPushButton* CustomerButton = nullptr;  // corrects the customer's fields of an order
-    QPushButton* StatusButton = nullptr;    // its menu holds the statuses
+    QPushButton* HistoryButton = nullptr;
+    QPushButton* StatusButton = nullptr;  // its menu holds the statuses
     QPushButton* DeleteButton = nullptr;
     QPushButton* RestoreButton = nullptr;
     QPushButton* EmptyBinButton = nullptr;
@@ -70,10 +82,13 @@ public:
     QPushButton* PlanButton = nullptr;
     NewOrderDialog* NewOrder = nullptr;      // while it is open
     NewOrderDialog* CustomerEdit = nullptr;  // while it is open
+    OrderHistoryDialog* History = nullptr;   // while it is open
+    QTimer* OtherChangesCheck = nullptr;     // runs while the window is shown
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -82,9 +97,14 @@ private:
     void BindEvents();
     void FilterChange();
     void ConnectClick();
+    void NewClick();
     void OpenClick();
     void SaveClick();
     void SaveNewClick();
+    void HistoryClick();
+    void RestoreVersion(const QString& number, const OrderVersion& version);
+    bool LeaveOpened();
+    bool SaveOver();
     void StatusChosen(OrderStatus status);
     void CustomerClick();
     void StoreCustomer(BookOrder& order);
@@ -100,10 +120,10 @@ private:
     void ColumnResized(int column);
     void ShowProblem(const QString& russianMessage);
     void ShowOpened();
+    void ShowChangedMark();
     void EnableCommands();
     void OfferReload(const QString& russianMessage);
     void StoreNew(BookOrder& order);
-    void TakeMainWindowsOrder(BookOrder& order);
     OrderBook& OpenBook();
     QStringList SelectedNumbers() const;
     QList<BookOrder> SelectedOrders() const;
@@ -113,8 +133,7 @@ private:
     QWidget& mainWindow_;
     std::unique_ptr<OrderBook> book_;
     OrderListModel* model_ = nullptr;
-    std::optional<BookOrder> opened_;
-    QString openedIn_;            // the book it was opened from, as messages show it
+    OpenedOrder opened_;
     QStringList keptSelection_;   // the numbers selected before the list was reloaded
     bool columnsByHand_ = false;  // the user has sized a column: the list no longer fits them
     bool fittingColumns_ = false;

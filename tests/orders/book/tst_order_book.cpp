@@ -309,7 +309,7 @@ private slots:
             book.add(order);
             QFAIL("a NUL character was taken");
         } catch (const BookError& error) {
-            QCOMPARE(error.russian(), QStringLiteral("примечание содержит символ NUL"));
+            QCOMPARE(error.russian(), QStringLiteral("Примечание содержит символ NUL"));
         }
         QCOMPARE(book.count({}), 0);
     }
@@ -387,7 +387,13 @@ private slots:
         office.save(atOffice);
         atWorkshop.note = QStringLiteral("замер в пятницу");
         const BookOrder typed = atWorkshop;
-        QVERIFY_THROWS_EXCEPTION(OrderChangedError, workshop.save(atWorkshop));
+        try {
+            workshop.save(atWorkshop);
+            QFAIL("a save over another desk's change was taken");
+        } catch (const OrderChangedError& error) {
+            QVERIFY2(error.russian().startsWith(QStringLiteral("Заказ ") + entered.number + QStringLiteral(" изменён")),
+                     qPrintable(error.russian()));
+        }
 
         CompareOrders(atWorkshop, typed);
         CompareOrders(workshop.order(entered.number), atOffice);
@@ -799,6 +805,29 @@ private slots:
         QCOMPARE(reopened.count({}), 2);
     }
 
+    // A list on a SQLite book follows another program's writes when it checks, and only those.
+    void anotherProgramsWritesToASqliteBookAreNoticed() {
+        const BookLocation location = BookLocationFrom(NewBook(QStringLiteral("sqlite")));
+        OrderBook window(location), program(location);
+        QSignalSpy changed(&window, &OrderBook::ordersChanged);
+        window.checkForOtherChanges();
+        QCOMPARE(changed.size(), 0);
+
+        BookOrder order = NewOrder(QStringLiteral("из другой программы"));
+        program.add(order);
+        program.setStatus(order.number, OrderStatus::InWork);
+        window.checkForOtherChanges();
+        QCOMPARE(changed.size(), 1);
+        window.checkForOtherChanges();
+        QCOMPARE(changed.size(), 1);
+
+        BookOrder own = NewOrder(QStringLiteral("своя"));
+        window.add(own);
+        QCOMPARE(changed.size(), 2);
+        window.checkForOtherChanges();
+        QCOMPARE(changed.size(), 2);
+    }
+
     // Readers go on reading while a program writes, and a killed writer leaves the file whole.
     void aSqliteBookKeepsAWriteAheadLog() {
         const QString path = NewBook(QStringLiteral("sqlite"));
@@ -814,7 +843,7 @@ private slots:
             OrderBook book(BookLocationFrom(path));
             QFAIL("a text file was opened as a book");
         } catch (const BookUnavailableError& error) {
-            QVERIFY2(error.russian().startsWith(QStringLiteral("не удалось открыть книгу заказов ") + path),
+            QVERIFY2(error.russian().startsWith(QStringLiteral("Не удалось открыть книгу заказов ") + path),
                      qPrintable(error.russian()));
         }
         QCOMPARE(Contents(path), text);
@@ -944,7 +973,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(BookError, book.order(first.number));
         model.fetchMore();
         QCOMPARE(failed.size(), 1);
-        QVERIFY(failed.front().front().toString().startsWith(QStringLiteral("не удалось ")));
+        QVERIFY(failed.front().front().toString().startsWith(QStringLiteral("Не удалось ")));
         Postgres().start();
 
         book.add(typed);
