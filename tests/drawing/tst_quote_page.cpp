@@ -77,6 +77,15 @@ private slots:
         QVERIFY(HeightOf(page, "Заказчик:") > HeightOf(page, "комплект") + 5);
     }
 
+    // An accepted order's agreed line keeps to the customer's line however far the name moved it.
+    void theAgreedLineStaysBesideTheCustomer() {
+        QuotePageContent content = Page(kLongName);
+        content.heading.agreed = "Согласовано 02.01.2027";
+        const QList<PdfWord> page = PageWords(dir_, content);
+        QVERIFY(HeightOf(page, "Заказчик:") > 0);
+        QCOMPARE(qRound(HeightOf(page, "Согласовано")), qRound(HeightOf(page, "Заказчик:")));
+    }
+
     // A short name leaves the page as it always was laid out.
     void aShortNameKeepsTheLayout() {
         const QList<PdfWord> shortPage = PageWords(dir_, Page("Мастерская «Дверь»"));
