@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <ios>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,16 +57,15 @@ private:
     std::int64_t wellFormed_ = 0;  // lines with multi-byte characters, all well-formed
 };
 
-// How many bytes are left to read when `bytes` seeks and knows where it ends, as a file on disk does;
-// nothing for a pipe, a terminal or a device such as /dev/zero, which never ends.
-std::optional<std::streamoff> BytesLeft(std::streambuf& bytes) {
+// Whether `bytes` seeks and knows where it ends, with something left before that end, as a file on
+// disk does; a pipe, a terminal or a device such as /dev/zero, which never ends, does not.
+bool KnowsItsEnd(std::streambuf& bytes) {
     const auto kCannot = std::streambuf::pos_type(std::streambuf::off_type(-1));
     const auto start = bytes.pubseekoff(0, std::ios::cur, std::ios::in);
-    if (start == kCannot) return std::nullopt;
+    if (start == kCannot) return false;
     const auto end = bytes.pubseekoff(0, std::ios::end, std::ios::in);
     bytes.pubseekpos(start, std::ios::in);
-    if (end == kCannot || end <= start) return std::nullopt;
-    return std::streamoff(end - start);
+    return end != kCannot && end > start;
 }
 
 // A file on disk is read through and put back where it was, so that every line of it has its say.
@@ -84,7 +82,7 @@ bool FileReadsAsUtf8(std::streambuf& bytes) {
 }  // namespace
 
 bool RestReadsAsUtf8(std::streambuf& bytes, std::unique_ptr<std::streambuf>& replay) {
-    if (BytesLeft(bytes)) return FileReadsAsUtf8(bytes);
+    if (KnowsItsEnd(bytes)) return FileReadsAsUtf8(bytes);
     std::string firstPart(kEncodingSample, '\0');
     const std::streamsize got = bytes.sgetn(firstPart.data(), std::streamsize(firstPart.size()));
     firstPart.resize(std::size_t(std::max<std::streamsize>(got, 0)));
