@@ -218,6 +218,14 @@ bool IsBusy(const QSqlError& error) {
     return (error.nativeErrorCode().toInt() & 0xff) == kSqliteBusy;
 }
 
+// Whether SQLite found the file's bytes to be no database, rather than failing to read them here: a
+// book on a full disk, or in a folder that cannot hold its shared-memory file, is still a book.
+bool SaysNoDatabase(const QSqlError& error) {
+    constexpr int kSqliteCorrupt = 11, kSqliteNotADatabase = 26;
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+}
+
 // The database's own words, on one line; Qt's "Unable to fetch row" after them says nothing to
 // the user.
 QString Why(const QSqlError& error) {
@@ -367,15 +375,21 @@ void OrderBook::openSqlite() {
     if (!db_.open()) refuse(Why(db_.lastError()));
     // The first read finds a file that is no database; what the file holds is checked before
     // anything, even the journal mode, changes it.
-    bool holdsTables = false;
+    bool holdsTables = false, marked = false;
     {
         QSqlQuery probe(db_);
-        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !probe.next())
-            refuse(QStringLiteral("not an order book (%1)").arg(Why(probe.lastError())));
+        if (!probe.exec(QStringLiteral("SELECT count(*), (SELECT application_id FROM pragma_application_id), "
+                                       "(SELECT user_version FROM pragma_user_version) FROM sqlite_master")) ||
+            !probe.next()) {
+            const QSqlError error = probe.lastError();
+            if (SaysNoDatabase(error)) refuse(QStringLiteral("not an order book (%1)").arg(Why(error)));
+            refuse(Why(error));
+        }
         holdsTables = probe.value(0).toLongLong() > 0;
+        marked = probe.value(1).toLongLong() != 0 || probe.value(2).toLongLong() != 0;
     }  // a query left open would hold a read transaction, and the journal mode cannot change in one
     refuseNewerSchema(schemaVersion());
-    refuseUnlessBook(holdsTables);
+    refuseUnlessBook(holdsTables, marked);
     if (!readOnly_) {
         QSqlQuery(db_).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
@@ -409,7 +423,7 @@ void OrderBook::openPostgres() {
     if (!db_.open()) refuse(Why(db_.lastError()));
     QSqlQuery(db_).exec(QStringLiteral("SET client_min_messages = warning"));
     refuseNewerSchema(schemaVersion());
-    refuseUnlessBook(false);
+    refuseUnlessBook(false, false);
     migrate();
     db_.driver()->subscribeToNotification(kChannel);
     connect(db_.driver(), &QSqlDriver::notification, this,
@@ -439,12 +453,17 @@ void OrderBook::refuseNewerSchema(int version) const {
 }
 
 // A database without the book's tables becomes a book only when orders are to be entered into it,
-// and a SQLite file only when it holds nothing else: another program's file is never changed.
-void OrderBook::refuseUnlessBook(bool holdsOtherTables) const {
+// and a SQLite file only when it holds nothing else: another program's file is never changed. A
+// program may mark its file (the application id, the user version) before it makes any table.
+void OrderBook::refuseUnlessBook(bool holdsOtherTables, bool markedByOther) const {
     if (schemaVersion() != 0) return;
     if (holdsOtherTables)
         refuse(QStringLiteral("not an order book: it holds another program's tables; it was left as it is"),
                QStringLiteral("это не книга заказов: в файле таблицы другой программы; он оставлен без изменений"));
+    if (markedByOther)
+        refuse(
+            QStringLiteral("not an order book: it is marked as another program's file; it was left as it is"),
+            QStringLiteral("это не книга заказов: файл помечен как файл другой программы; он оставлен без изменений"));
     if (access_ != BookAccess::Enter)
         refuse(QStringLiteral("there is no order book in it"), QStringLiteral("в базе данных нет книги заказов"));
 }

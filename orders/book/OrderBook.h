@@ -109,7 +109,7 @@ private:
     int schemaVersion() const;
     std::optional<qint64> sqliteDataVersion() const;
     void refuseNewerSchema(int version) const;
-    void refuseUnlessBook(bool holdsOtherTables) const;
+    void refuseUnlessBook(bool holdsOtherTables, bool markedByOther) const;
     void migrate();
     bool connectionLost() const;
     void reconnectIfLost() const;

@@ -404,6 +404,33 @@ private slots:
         QVERIFY(!QFileInfo::exists(book + QStringLiteral("-shm")));
     }
 
+    // Where the book may only be read, what changes it is refused for that reason: the file is
+    // still an order book, and the refusal must not send the user looking for another one.
+    void aBookInAReadOnlyFolderRefusesChangesSayingWhy_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("add") << QStringList{"add"};
+        QTest::newRow("set-status") << QStringList{"set-status", "2701-0001", "Готов"};
+    }
+
+    void aBookInAReadOnlyFolderRefusesChangesSayingWhy() {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir open;
+        const QString book = open.path() + QStringLiteral("/book.sqlite");
+        QCOMPARE(Orders(book, {"add"}).exitCode, 0);
+        const QList<QJsonObject> before = ListedOrders(book);
+        QVERIFY(
+            QFile::setPermissions(book, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                       QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+
+        const ProgramRun run = OrdersUnprivileged(book, arguments);
+        QVERIFY(QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith("korvena-orders: cannot open the order book " + book.toUtf8() + ": "), run.err);
+        QVERIFY2(run.err.contains("readonly") && !run.err.contains("not an order book"), run.err);
+        QCOMPARE(ListedOrders(book), before);
+    }
+
     // Changes a program left in the write-ahead log, as one killed before it ended leaves them, cannot
     // be read without the shared-memory file that a read-only folder cannot hold: the message says so.
     void aBookWhoseChangesWaitInAReadOnlyFolderSaysWhy() {

@@ -862,6 +862,9 @@ private slots:
         QTest::newRow("a database with an orders table")
             << folder + QStringLiteral("/shop.sqlite") << "CREATE TABLE orders (id INTEGER PRIMARY KEY, item TEXT)"
             << "это не книга заказов: в файле таблицы другой программы";
+        QTest::newRow("a database another program has marked, still without tables")
+            << folder + QStringLiteral("/marked.sqlite") << "PRAGMA application_id = 1262702659"
+            << "это не книга заказов: файл помечен как файл другой программы";
         QTest::newRow("a device") << "/dev/null" << QString() << "это не обычный файл";
         QTest::newRow("a folder") << folder << QString() << "это не обычный файл";
     }
