@@ -48,12 +48,14 @@ void TypeAnotherOrder(TForm1& form) {
     form.RBFillWidth1->setChecked(true);
 }
 
-// Answers the next message box with the button of this caption, keeping its text.
-void AnswerNextBox(const QString& caption, QString* text = nullptr) {
-    WhenModalAppears([caption, text](QWidget* modal) {
+// Answers the next message box with the button of this caption, keeping its text and whether the
+// window it stands over is shown.
+void AnswerNextBox(const QString& caption, QString* text = nullptr, bool* overShownWindow = nullptr) {
+    WhenModalAppears([caption, text, overShownWindow](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         if (text) *text = box->text();
+        if (overShownWindow) *overShownWindow = box->parentWidget() && box->parentWidget()->isVisible();
         for (QAbstractButton* button : box->buttons())
             if (button->text() == caption) return button->click();
         QFAIL(qPrintable("no button " + caption + " in: " + box->text()));
@@ -193,26 +195,33 @@ private slots:
 
     // Closing the main window ends the program: not before the opened order's changes are saved or
     // dropped as the user says.
+    // The book's window may have been closed before: the question then stands over the main window.
     void closingTheProgramAsksAboutTheOpenedOrdersChanges_data() {
         QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("bookWindowClosed");
         QTest::addColumn<bool>("closed");
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("saved") << "Сохранить" << true << QByteArray("1800");
-        QTest::newRow("not saved") << "Не сохранять" << true << QByteArray("2400");
-        QTest::newRow("cancelled") << "Отмена" << false << QByteArray("2400");
+        QTest::newRow("saved") << "Сохранить" << false << true << QByteArray("1800");
+        QTest::newRow("not saved") << "Не сохранять" << false << true << QByteArray("2400");
+        QTest::newRow("cancelled") << "Отмена" << false << false << QByteArray("2400");
+        QTest::newRow("book window closed, saved") << "Сохранить" << true << true << QByteArray("1800");
     }
     void closingTheProgramAsksAboutTheOpenedOrdersChanges() {
         QFETCH(QString, answer);
+        QFETCH(bool, bookWindowClosed);
         QFETCH(bool, closed);
         QFETCH(QByteArray, stored);
         BookWindow& window = OpenWindow();
         window.openOrder(ivanov_.number);
+        if (bookWindowClosed) window.close();
         form_->SEWidth->setText("1800");
         watchdog_->expectModal(true);
         QString question;
-        AnswerNextBox(answer, &question);
+        bool overShownWindow = false;
+        AnswerNextBox(answer, &question, &overShownWindow);
         QCOMPARE(form_->close(), closed);
         QVERIFY2(question.contains(ivanov_.number), qPrintable(question));
+        QVERIFY(overShownWindow);
         QCOMPARE(form_->isVisible(), !closed);
         QCOMPARE(desk_->order(ivanov_.number).inputs.WidthText, stored.toStdString());
     }

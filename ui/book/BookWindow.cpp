@@ -291,8 +291,8 @@ SaveChoice AskSaveOverOrAsNew(QWidget* parent, const BookOrder& order) {
 
 enum class LeaveChoice { Save, Discard, Cancel };
 
-LeaveChoice AskToSaveChanges(QWidget* parent, const BookOrder& order) {
-    QMessageBox box(QMessageBox::Question, parent->windowTitle(),
+LeaveChoice AskToSaveChanges(QWidget* parent, const QString& title, const BookOrder& order) {
+    QMessageBox box(QMessageBox::Question, title,
                     QStringLiteral("Заказ %1 — %2 изменён в главном окне. Сохранить изменения в книге?")
                         .arg(order.number, order.customer),
                     QMessageBox::NoButton, parent);
@@ -344,7 +344,9 @@ bool BookWindow::SaveOver() {
 // order any more. Throws BookError when the book cannot take the changes.
 bool BookWindow::LeaveOpened() {
     if (opened_.modified(host_.currentInputs())) {
-        const LeaveChoice choice = AskToSaveChanges(this, *opened_.order());
+        // Over the main window when the user closed this one: the question is about what it shows.
+        QWidget* parent = isVisible() ? static_cast<QWidget*>(this) : &mainWindow_;
+        const LeaveChoice choice = AskToSaveChanges(parent, windowTitle(), *opened_.order());
         if (choice == LeaveChoice::Cancel || (choice == LeaveChoice::Save && !SaveOver())) return false;
     }
     opened_.leave();
