@@ -20,7 +20,8 @@ ImportMark::ImportMark(const QString& bookPath, const std::function<void()>& wai
     : fd_(::open(MarkPath(bookPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
     if (fd_ < 0) return;
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
-    if (waiting) waiting();
+    // A writer that only looks whether an import runs holds the mark for a moment, and says nothing.
+    if (waiting && ImportRunning(bookPath)) waiting();
     while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {}
 }
 
