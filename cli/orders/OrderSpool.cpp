@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray Bytes(const std::string& text) {
@@ -26,8 +28,10 @@ QDateTime Time(qint64 milliseconds) {
 
 }  // namespace
 
+// The file goes as soon as it is open, so that a killed import leaves nothing behind in TMPDIR.
 OrderSpool::OrderSpool() : file_(QDir::tempPath() + QStringLiteral("/korvena-import-XXXXXX")) {
     if (!file_.open()) fail();
+    if (::unlink(QFile::encodeName(file_.fileName()).constData()) == 0) file_.setAutoRemove(false);
     stream_.setDevice(&file_);
 }
 
