@@ -960,8 +960,9 @@ qint64 OrderBook::count(const OrderFilter& filter) const {
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 
-// The copy is kept only when it opens as an order book with the book's orders. Another desk may add
-// or delete orders while it is made, so it may hold as many as the book did before or after.
+// The copy is kept only when it opens as an order book with the book's orders. Other desks may add
+// or delete orders while it is made, so it holds as many as the book did at some moment between the
+// counts before and after.
 void OrderBook::backup(const QString& path) const {
     if (location_.engine != BookEngine::Sqlite)
         throw BookError(QStringLiteral("a PostgreSQL book is backed up with pg_dump"),
@@ -980,7 +981,7 @@ void OrderBook::backup(const QString& path) const {
     copy.sqlitePath = file.temporaryPath();
     copy.shownConnection = path;
     const qint64 copied = AllOrders(OrderBook(copy, BookAccess::Read));
-    if (copied != before && copied != after)
+    if (copied < std::min(before, after) || copied > std::max(before, after))
         throw BookError(
             QStringLiteral("the copy %1 holds %2 orders and the book %3; it was not kept")
                 .arg(path)

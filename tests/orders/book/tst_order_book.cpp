@@ -24,8 +24,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -847,6 +849,42 @@ private slots:
                      qPrintable(error.russian()));
         }
         QCOMPARE(Contents(path), text);
+    }
+
+    // Another desk enters orders all the while the book is copied: each copy holds the book of one
+    // moment of the copying, and is kept.
+    void aBackupIsKeptWhileOrdersAreEntered() {
+        const QString path = NewBook(QStringLiteral("sqlite"));
+        OrderBook book(BookLocationFrom(path));
+        for (int i = 0; i < 100; ++i) {
+            BookOrder order = NewOrder(QString(4000, QChar(u'з')));
+            book.add(order);
+        }
+        std::atomic<bool> copying{true};
+        QString deskFailed;
+        std::thread desk([&] {
+            try {
+                OrderBook other(BookLocationFrom(path));
+                while (copying) {
+                    BookOrder order = NewOrder(QStringLiteral("за соседним столом"));
+                    other.add(order);
+                }
+            } catch (const BookError& error) {
+                deskFailed = error.english();
+            }
+        });
+        QStringList refused;
+        for (int copy = 0; copy < 40; ++copy) {
+            try {
+                book.backup(BookFolder() + QStringLiteral("/busy-%1.sqlite").arg(copy));
+            } catch (const BookError& error) {
+                refused << error.english();
+            }
+        }
+        copying = false;
+        desk.join();
+        QCOMPARE(deskFailed, QString());
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join(u'\n')));
     }
 
     // Nothing is written to a path that holds something other than an order book, not even the
