@@ -129,6 +129,36 @@ bool WriteAll(const std::string& bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
 }
 
+// The second reading: the checked orders entered, each priced as it is entered by the list given
+// (a total the file gives is not taken, so that the book's totals are all priced by one list).
+// What is printed waits for the end: until then nothing may have been entered.
+int EnterChecked(OrderBook& book, const BookRequest& request, const WorkshopPrices* prices, OrderSpool& spool) {
+    spool.rewind();
+    std::string out;
+    QStringList skipped;
+    qint64 skippedCount = 0;
+    const auto next = [&](BookOrder& order) {
+        if (!spool.read(order)) return false;
+        PriceOrder(order, prices);
+        return true;
+    };
+    book.importAll(next, request.taken, [&](const QString& given, const BookOrder* entered) {
+        if (!entered) {
+            if (skipped.size() < kNumbersNamed) skipped << given;
+            ++skippedCount;
+        } else if (!given.isEmpty() && given != entered->number) {
+            out += ShownOnTerminal((given + QStringLiteral(" → ") + entered->number).toStdString()) + "\n";
+        } else {
+            out += ShownOnTerminal(entered->number.toStdString()) + "\n";
+        }
+    });
+    const bool written = WriteAll(out);
+    if (skippedCount > 0)
+        Complain("left out " + std::to_string(skippedCount) +
+                 " orders whose numbers the book has: " + NamedNumbers(skipped, skippedCount));
+    return written ? 0 : kExitSomeFailed;
+}
+
 }  // namespace
 
 int ImportOrderFile(OrderBook& book, const BookRequest& request, const WorkshopPrices* prices) {
@@ -145,33 +175,7 @@ int ImportOrderFile(OrderBook& book, const BookRequest& request, const WorkshopP
                      "; --renumber gives them new numbers, --skip-existing leaves them out");
             return kExitSomeFailed;
         }
-        spool.rewind();
-        // Each order is priced as it is entered, by the list given: a total the file gives is not
-        // taken, so that the book's totals are all priced by one list. What is printed waits for the end: until then
-        // nothing may have been entered.
-        std::string out;
-        QStringList skipped;
-        qint64 skippedCount = 0;
-        const auto next = [&](BookOrder& order) {
-            if (!spool.read(order)) return false;
-            PriceOrder(order, prices);
-            return true;
-        };
-        book.importAll(next, request.taken, [&](const QString& given, const BookOrder* entered) {
-            if (!entered) {
-                if (skipped.size() < kNumbersNamed) skipped << given;
-                ++skippedCount;
-            } else if (!given.isEmpty() && given != entered->number) {
-                out += ShownOnTerminal((given + QStringLiteral(" → ") + entered->number).toStdString()) + "\n";
-            } else {
-                out += ShownOnTerminal(entered->number.toStdString()) + "\n";
-            }
-        });
-        const bool written = WriteAll(out);
-        if (skippedCount > 0)
-            Complain("left out " + std::to_string(skippedCount) +
-                     " orders whose numbers the book has: " + NamedNumbers(skipped, skippedCount));
-        return written ? 0 : kExitSomeFailed;
+        return EnterChecked(book, request, prices, spool);
     } catch (const OrderFileError& error) {
         Complain(error.what());
         return kExitUnusable;
