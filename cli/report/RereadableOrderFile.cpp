@@ -21,6 +21,10 @@ auto Named(const std::string& fileName, Read read) {
 
 void Silent(std::int64_t, const std::string&) {}
 
+// Standard input that never ends would otherwise fill the temporary folder. 64 MiB is some two
+// million orders, a PDF of gigabytes; a larger file can be named, and is then read in place.
+constexpr std::int64_t kStandardInputCopyLimit = std::int64_t{64} << 20;
+
 }  // namespace
 
 RereadableOrderFile::RereadableOrderFile(const OrderFileOptions& options) : options_(options) {
@@ -32,9 +36,14 @@ RereadableOrderFile::RereadableOrderFile(const OrderFileOptions& options) : opti
     if (!copy_->open()) throw OrderFileError("-: cannot copy standard input: " + copy_->errorString().toStdString());
     char block[65536];
     std::istream& in = input.stream();
-    while (in.read(block, sizeof block) || in.gcount() > 0)
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        if (copy_->size() + in.gcount() > kStandardInputCopyLimit)
+            throw OrderFileError(
+                "-: standard input is longer than 64 MiB, more than is kept for a quote PDF; "
+                "name the file instead");
         if (copy_->write(block, in.gcount()) != in.gcount())
             throw OrderFileError("-: cannot copy standard input: " + copy_->errorString().toStdString());
+    }
     if (in.bad() || !copy_->flush()) throw OrderFileError("-: standard input cannot be read to its end");
 }
 

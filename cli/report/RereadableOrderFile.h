@@ -1,7 +1,8 @@
 #pragma once
 // The order file given to --quote-pdf, read twice: once to count its orders, so that every page
 // can say "Страница N из M" while the pages are written as they are made, and once to quote them.
-// Standard input cannot be read again, so it is first copied to a temporary file (TMPDIR).
+// Standard input cannot be read again, so it is first copied to a temporary file (TMPDIR), up to
+// 64 MiB.
 
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/OrderOptions.h"

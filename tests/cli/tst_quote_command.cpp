@@ -317,6 +317,25 @@ private slots:
         }
     }
 
+    // Standard input is copied to be read twice; one that goes on past the copy's limit is refused
+    // and leaves neither the PDF nor the copy behind.
+    void standardInputIsCopiedOnlyUpToItsLimit() {
+        QByteArray orders = "profile,width,height,doors,fill\n";
+        const QByteArray row = "Н,1200,2500,2,4\n";
+        orders.reserve((65 << 20) + row.size());
+        while (orders.size() <= (64 << 20)) orders += row;
+        const QString pdf = dir_.filePath("endless.pdf");
+        QTemporaryDir tmp;
+        QProcessEnvironment environment = EnvironmentWithoutDisplay();
+        environment.insert("TMPDIR", tmp.path());
+        const ProgramRun run =
+            RunProgram(REPORT_COMMAND, {"--orders", "-", "--quote-pdf", pdf, "--prices", prices_}, orders, environment);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("-: standard input is longer than 64 MiB"), run.err);
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
     void customersPagesHoldEachOrdersTotal() {
         const QString pdf = dir_.filePath("quotes.pdf");
         const ProgramRun run = RunReport({"--quote-pdf", pdf, "--prices", prices_, "--orders", orders_});
