@@ -81,9 +81,13 @@ Row HeaderRow(const MaterialPlan& material) {
                        .arg(material.kerf)
                        .arg(material.trim)
                        .arg(parts.isEmpty() ? QStringLiteral("ничего") : parts.join(", "));
-    line += material.optimal
-                ? QStringLiteral(" · оптимально")
-                : QStringLiteral(" · до нижней границы %1 шт.").arg(material.newSheets - material.lowerBound);
+    if (!material.notPlaced.empty()) {
+        line += QStringLiteral(" · не размещено %1 шт.").arg(material.notPlaced.size());
+    } else if (material.optimal) {
+        line += QStringLiteral(" · оптимально");
+    } else {
+        line += QStringLiteral(" · до нижней границы %1 шт.").arg(material.newSheets - material.lowerBound);
+    }
     const QString name = MaterialTitle(material.name);
     return {kHeaderHeight,
             [name, line](QPainter& painter, double top) {

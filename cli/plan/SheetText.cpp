@@ -116,7 +116,11 @@ void AppendMaterial(std::string& out, const MaterialPlan& material) {
         AppendLayout(out, material, first, end);
         first = end;
     }
-    if (material.optimal) {
+    // The bound is the placed panels' own: a plan that leaves panels out is no best plan of them all.
+    if (!material.notPlaced.empty()) {
+        Line(out, "Размещены не все панели: не размещено " + Number(std::int64_t(material.notPlaced.size())) +
+                      " шт.; для размещённых нижняя граница " + Number(material.lowerBound) + " шт.");
+    } else if (material.optimal) {
         Line(out, "Оптимально: нижняя граница " + Number(material.lowerBound) + " шт.");
     } else {
         std::string line = "До нижней границы (" + Number(material.lowerBound) +

@@ -170,6 +170,29 @@ private slots:
         QVERIFY2(QString::fromUtf8(text.out).contains(line), text.out.constData());
     }
 
+    // The bound is the placed panels' own, so a fill with a panel left out is not called optimal, in the text or
+    // in the diagram's heading, which say how many are left out instead.
+    void aFillWithAPanelLeftOutIsNotCalledOptimal() {
+        QTemporaryDir dir;
+        const QString panels =
+            WriteFile(dir, "panels.csv", "material,width,height,count\nдсп,2500,1000,1\nдсп,500,500,2\n");
+        const QStringList arguments{"--panels", panels, "--sheet", "дсп=3000x2000"};
+        const ProgramRun text = RunPlan(arguments);
+        QCOMPARE(text.exitCode, 1);
+        const QString out = QString::fromUtf8(text.out);
+        QVERIFY2(out.contains("Размещены не все панели: не размещено 1 шт.; для размещённых нижняя граница 1 шт.\r\n"),
+                 qPrintable(out));
+        QVERIFY2(!out.contains("Оптимально"), qPrintable(out));
+
+        const QString svg = dir.filePath("sheets.svg");
+        QCOMPARE(RunPlan(arguments + QStringList{"--format", "svg", "--output", svg}).exitCode, 1);
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString drawn = QString::fromUtf8(file.readAll());
+        QVERIFY(drawn.contains("· не размещено 1 шт."));
+        QVERIFY(!drawn.contains("оптимально"));
+    }
+
     void badSheetOptionsAreRefused_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("size without ×") << QStringList{"--sheet", "8=2800"};
