@@ -6,6 +6,8 @@ void WindowFixture::start() {
     form_ = std::make_unique<TForm1>();
     Form1 = form_.get();
     form_->show();
+    // With no window manager (a test's own X server) nothing activates a shown window but asking.
+    form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     watchdog_ = std::make_unique<UnexpectedModalWatchdog>();
 }

@@ -5,6 +5,7 @@
 
 #include "BookEngines.h"
 #include "ModalDialogs.h"
+#include "WindowFixture.h"
 #include "calc/OrderChoices.h"
 #include "orders/book/OrderBook.h"
 #include "orders/book/OrderListModel.h"
@@ -69,12 +70,8 @@ class TestBookDocument : public QObject {
 
 private slots:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        watchdog_ = std::make_unique<UnexpectedModalWatchdog>();
-        host_ = std::make_unique<BookCompanion>(*form_);
+        fixture_.start();
+        host_ = std::make_unique<BookCompanion>(*fixture_.form());
         database_ = NewBook("sqlite");
         desk_ = std::make_unique<OrderBook>(BookLocationFrom(database_));
         ivanov_ = IvanovsOrder();
@@ -84,12 +81,7 @@ private slots:
         window_.reset();
         host_.reset();
         desk_.reset();
-        const bool unexpected = watchdog_->sawUnexpectedModal();
-        const QString text = watchdog_->unexpectedText();
-        watchdog_.reset();
-        Form1 = nullptr;
-        form_.reset();
-        QVERIFY2(!unexpected, qPrintable("unexpected modal box: " + text));
+        fixture_.finish();
     }
     void cleanupTestCase() { RemoveBooks(); }
 
@@ -106,13 +98,13 @@ private slots:
         BookWindow& window = OpenWindow();
         window.openOrder(ivanov_.number);
         QCOMPARE(window.OpenedLabel->text(), "Открыт заказ " + ivanov_.number + " — Иванов");
-        QCOMPARE(form_->windowTitle(), kPlainTitle);
+        QCOMPARE(fixture_.form()->windowTitle(), kPlainTitle);
 
-        TypeAnotherOrder(*form_);
+        TypeAnotherOrder(*fixture_.form());
         QCOMPARE(window.OpenedLabel->text(), "Открыт заказ " + ivanov_.number + " — Иванов (изменён)");
-        QCOMPARE(form_->windowTitle(), kPlainTitle + " — заказ " + ivanov_.number + " изменён");
+        QCOMPARE(fixture_.form()->windowTitle(), kPlainTitle + " — заказ " + ivanov_.number + " изменён");
 
-        watchdog_->expectModal(true);
+        fixture_.watchdog().expectModal(true);
         QString question;
         AnswerNextBox(answer.arg(ivanov_.number), &question);
         window.SaveButton->click();
@@ -121,10 +113,10 @@ private slots:
         const BookOrder stored = desk_->order(ivanov_.number);
         if (answer.startsWith("Сохранить поверх")) {
             QCOMPARE(stored.inputs.WidthText, "1800");
-            QCOMPARE(form_->windowTitle(), kPlainTitle);
+            QCOMPARE(fixture_.form()->windowTitle(), kPlainTitle);
             QVERIFY(!window.OpenedLabel->text().contains("изменён"));
             // Asked once: the next change goes over it without a word.
-            form_->SEWidth->setText("1900");
+            fixture_.form()->SEWidth->setText("1900");
             window.SaveButton->click();
             QCOMPARE(desk_->order(ivanov_.number).inputs.WidthText, "1900");
             QCOMPARE(desk_->versions(ivanov_.number).front().inputs.WidthText, "2400");
@@ -136,7 +128,7 @@ private slots:
         if (answer == "Отмена") {
             QVERIFY(!window.NewOrder);
             QCOMPARE(window.opened()->number, ivanov_.number);
-            QCOMPARE(form_->SEWidth->text(), "1800");
+            QCOMPARE(fixture_.form()->SEWidth->text(), "1800");
             return;
         }
         QVERIFY(window.NewOrder);
@@ -147,7 +139,7 @@ private slots:
         const BookOrder added = desk_->order(window.opened()->number);
         QCOMPARE(added.customer, "Петров");
         QCOMPARE(added.inputs.WidthText, "1800");
-        QCOMPARE(form_->windowTitle(), kPlainTitle);
+        QCOMPARE(fixture_.form()->windowTitle(), kPlainTitle);
     }
 
     // «Новый заказ», from the book's window or the File menu, leaves the opened order, first asking
@@ -168,25 +160,25 @@ private slots:
         BookWindow& window = OpenWindow();
         window.openOrder(ivanov_.number);
         if (changed) {
-            form_->SEWidth->setText("1800");
-            watchdog_->expectModal(true);
+            fixture_.form()->SEWidth->setText("1800");
+            fixture_.watchdog().expectModal(true);
             AnswerNextBox(answer);
         }
-        if (fromMenu) form_->NewOrder1->trigger();
+        if (fromMenu) fixture_.form()->NewOrder1->trigger();
         else window.NewButton->click();
 
         QCOMPARE(desk_->order(ivanov_.number).inputs.WidthText, answer == "Сохранить" ? "1800" : "2400");
         if (answer == "Отмена") {
             QCOMPARE(window.opened()->number, ivanov_.number);
-            QCOMPARE(form_->SEWidth->text(), "1800");
+            QCOMPARE(fixture_.form()->SEWidth->text(), "1800");
             QVERIFY(window.OpenedLabel->text().endsWith("(изменён)"));
             return;
         }
         QVERIFY(!window.opened());
         QCOMPARE(window.OpenedLabel->text(), "Заказ из книги не открыт");
-        QCOMPARE(form_->ReadInputs().WidthText, DefaultOrderInputs().WidthText);
-        QCOMPARE(form_->windowTitle(), kPlainTitle);
-        watchdog_->expectModal(true);
+        QCOMPARE(fixture_.form()->ReadInputs().WidthText, DefaultOrderInputs().WidthText);
+        QCOMPARE(fixture_.form()->windowTitle(), kPlainTitle);
+        fixture_.watchdog().expectModal(true);
         window.SaveButton->click();
         QVERIFY(window.NewOrder);
         window.NewOrder->reject();
@@ -214,22 +206,22 @@ private slots:
         BookWindow& window = OpenWindow();
         window.openOrder(ivanov_.number);
         if (bookWindowClosed) window.close();
-        form_->SEWidth->setText("1800");
-        watchdog_->expectModal(true);
+        fixture_.form()->SEWidth->setText("1800");
+        fixture_.watchdog().expectModal(true);
         QString question;
         bool overShownWindow = false;
         AnswerNextBox(answer, &question, &overShownWindow);
-        QCOMPARE(form_->close(), closed);
+        QCOMPARE(fixture_.form()->close(), closed);
         QVERIFY2(question.contains(ivanov_.number), qPrintable(question));
         QVERIFY(overShownWindow);
-        QCOMPARE(form_->isVisible(), !closed);
+        QCOMPARE(fixture_.form()->isVisible(), !closed);
         QCOMPARE(desk_->order(ivanov_.number).inputs.WidthText, stored.toStdString());
     }
 
     void closingTheProgramWithTheOpenedOrderUnchangedAsksNothing() {
         BookWindow& window = OpenWindow();
         window.openOrder(ivanov_.number);
-        QVERIFY(form_->close());
+        QVERIFY(fixture_.form()->close());
     }
 
     // An order saved over is put back from its history as its newest version, and the main window
@@ -237,8 +229,8 @@ private slots:
     void anOverwriteIsUndoneFromTheHistory() {
         BookWindow& window = OpenWindow();
         window.openOrder(ivanov_.number);
-        TypeAnotherOrder(*form_);
-        watchdog_->expectModal(true);
+        TypeAnotherOrder(*fixture_.form());
+        fixture_.watchdog().expectModal(true);
         AnswerNextBox("Сохранить поверх " + ivanov_.number);
         window.SaveButton->click();
         QCOMPARE(desk_->order(ivanov_.number).inputs.WidthText, "1800");
@@ -259,9 +251,9 @@ private slots:
         QCOMPARE(restored.inputs.DoorsText, "3");
         QCOMPARE(restored.inputs.FillWidth, 8);
         QCOMPARE(desk_->versions(ivanov_.number).size(), 3);
-        QCOMPARE(form_->SEWidth->text(), "2400");
+        QCOMPARE(fixture_.form()->SEWidth->text(), "2400");
         QCOMPARE(window.opened()->version, restored.version);
-        QCOMPARE(form_->windowTitle(), kPlainTitle);
+        QCOMPARE(fixture_.form()->windowTitle(), kPlainTitle);
     }
 
     // SQLite tells no one of a change: the shown window finds another program's writes itself,
@@ -281,14 +273,13 @@ private slots:
 private:
     BookWindow& OpenWindow() {
         qputenv("KORVENA_DATABASE", database_.toUtf8());
-        window_ = std::make_unique<BookWindow>(*host_, *form_);
+        window_ = std::make_unique<BookWindow>(*host_, *fixture_.form());
         window_->show();
         if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the book window is not shown");
         return *window_;
     }
 
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<UnexpectedModalWatchdog> watchdog_;
+    WindowFixture fixture_;
     std::unique_ptr<BookCompanion> host_;
     std::unique_ptr<BookWindow> window_;
     QString database_;

@@ -6,6 +6,7 @@
 #include "ModalDialogs.h"
 #include "PdfTools.h"
 #include "TestFiles.h"
+#include "WindowFixture.h"
 #include "calc/OrderChoices.h"
 #include "drawing/QuoteSettings.h"
 #include "orders/book/OrderBook.h"
@@ -106,22 +107,13 @@ class TestBookWindowX11 : public QObject {
 
 private slots:
     void init() {
-        form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        watchdog_ = std::make_unique<UnexpectedModalWatchdog>();
-        host_ = std::make_unique<BookCompanion>(*form_);
+        fixture_.start();
+        host_ = std::make_unique<BookCompanion>(*fixture_.form());
     }
     void cleanup() {
         window_.reset();
         host_.reset();
-        const bool unexpected = watchdog_->sawUnexpectedModal();
-        const QString text = watchdog_->unexpectedText();
-        watchdog_.reset();
-        Form1 = nullptr;
-        form_.reset();
-        QVERIFY2(!unexpected, qPrintable("unexpected modal box: " + text));
+        fixture_.finish();
     }
     void cleanupTestCase() { RemoveBooks(); }
 
@@ -178,7 +170,7 @@ private slots:
         window.selectOrders({order.number});
         const QString path = BookFolder() + "/export.csv";
         QFile::remove(path);
-        watchdog_->expectModal(true);
+        fixture_.watchdog().expectModal(true);
         QString offered;
         WhenModalAppears([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -207,7 +199,7 @@ private slots:
         OrderBook desk(BookLocationFrom(database));
         BookOrder order = OrderFor("Кузнецова", "1200");
         desk.add(order);
-        TForm1& form = *form_;
+        TForm1& form = *fixture_.form();
         form.SketchAndCutting1->trigger();
         PicturesWindow* pictures = ShownPicturesWindow();
         QVERIFY(pictures);
@@ -240,7 +232,7 @@ private slots:
         QVERIFY(quote.Total->text() != agreedTotal);
         QVERIFY2(quote.AgreedNote->text().contains("изменены после принятия"), qPrintable(quote.AgreedNote->text()));
         const QString newTotal = quote.Total->text();
-        watchdog_->expectModal(true);
+        fixture_.watchdog().expectModal(true);
         SeenMessageBox told;
         AnswerSaveOver(order.number, [&] { CloseNextMessageBox(told); });
         window.SaveButton->click();
@@ -264,7 +256,7 @@ private slots:
         BookWindow& window = OpenWindow(database);
         // The order opened is the one corrected when none is selected.
         window.openOrder(order.number);
-        watchdog_->expectModal(true);
+        fixture_.watchdog().expectModal(true);
         window.CustomerButton->click();
         QPointer<NewOrderDialog> dialog = window.CustomerEdit;
         QVERIFY(dialog);
@@ -284,7 +276,7 @@ private slots:
         QCOMPARE(desk.versions(order.number).size(), 2);
         // The opened order is the corrected one: saving it again is no clash with another desk.
         QCOMPARE(window.opened()->phone, "+7 (900) 123-45-67");
-        form_->SEWidth->setText("2000");
+        fixture_.form()->SEWidth->setText("2000");
         AnswerSaveOver(order.number);
         window.SaveButton->click();
         QCOMPARE(desk.order(order.number).inputs.WidthText, "2000");
@@ -294,14 +286,13 @@ private slots:
 private:
     BookWindow& OpenWindow(const QString& database) {
         qputenv("KORVENA_DATABASE", database.toUtf8());
-        window_ = std::make_unique<BookWindow>(*host_, *form_);
+        window_ = std::make_unique<BookWindow>(*host_, *fixture_.form());
         window_->show();
         if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the book window is not shown");
         return *window_;
     }
 
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<UnexpectedModalWatchdog> watchdog_;
+    WindowFixture fixture_;
     std::unique_ptr<BookCompanion> host_;
     std::unique_ptr<BookWindow> window_;
 };

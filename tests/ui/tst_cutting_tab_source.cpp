@@ -1,6 +1,7 @@
 // Which plan the cutting tab holds, through the real main window on a real X server: the plan of the orders
 // selected in the book stays while the main window's order is edited, and the tab says whose plan it is.
 #include "ModalDialogs.h"
+#include "WindowFixture.h"
 #include "plan/CuttingPlan.h"
 #include "ui/CuttingTab.h"
 #include "ui/DiagramView.h"
@@ -43,20 +44,11 @@ class TestCuttingTabSource : public QObject {
     Q_OBJECT
 
 private slots:
-    // An X server without a window manager exposes windows but never activates them.
-    void init() {
-        form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() {
-        Form1 = nullptr;
-        form_.reset();
-    }
+    void init() { window_.start(); }
+    void cleanup() { window_.finish(); }
 
     void theSelectedOrdersPlanStaysUntilTheUserAsksForTheCurrentOrder() {
-        form_->PlanTogether({Numbered("2701-0001", "2000", 8), Numbered("2701-0002", "2400", 4)});
+        window_.form()->PlanTogether({Numbered("2701-0001", "2000", 8), Numbered("2701-0002", "2400", 4)});
         CuttingTab* cutting = ShownCuttingTab();
         QVERIFY(cutting);
         QSignalSpy shown(cutting, &CuttingTab::planShown);
@@ -66,8 +58,8 @@ private slots:
         QCOMPARE(cutting->PlanSource->text(), QStringLiteral("Выбранные заказы: 2"));
         QVERIFY(cutting->CurrentOrderButton->isVisible());
 
-        form_->SEWidth->setText("1500");
-        form_->RBFillWidth2->click();
+        window_.form()->SEWidth->setText("1500");
+        window_.form()->RBFillWidth2->click();
         QVERIFY(!cutting->planning());  // no plan of the edited order was asked for
         QCOMPARE(OrdersCut(*cutting->Diagram->plan()), selected);
         QCOMPARE(cutting->PlanSource->text(), QStringLiteral("Выбранные заказы: 2"));
@@ -80,7 +72,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TForm1> form_;
+    WindowFixture window_;
 };
 
 QTEST_MAIN(TestCuttingTabSource)

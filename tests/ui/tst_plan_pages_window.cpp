@@ -7,6 +7,7 @@
 #include "ui/uMain.h"
 
 #include "PdfTools.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -20,28 +21,21 @@
 class TestPlanPagesWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
+    WindowFixture window_;
     QTemporaryDir dir_;
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    // Shown and exposed: an X server without a window manager makes no window active.
     void init() {
         QSettings(QStringLiteral("Korvena"), QStringLiteral("Korvena")).clear();
-        form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        window_.start();
     }
 
-    void cleanup() {
-        Form1 = nullptr;
-        form_.reset();
-    }
+    void cleanup() { window_.finish(); }
 
     void everyPageOfTheSavedPlanIsNumberedAmongAll() {
-        TForm1* form = form_.get();
+        TForm1* form = window_.form();
         form->CBDoorsAmount->setCurrentText("4");
         form->SketchAndCutting1->trigger();
         PicturesWindow* pictures = nullptr;

@@ -1,6 +1,7 @@
 // The print command through the main window on a desk whose print server cannot be reached: the
 // window tells so in Russian, like the rest of it.
 #include "ModalDialogs.h"
+#include "WindowFixture.h"
 #include "platform/qt/ErrorBox.h"
 #include "ui/uMain.h"
 
@@ -20,22 +21,13 @@ private slots:
         // A socket no scheduler listens on; CUPS reads the variable at the first print.
         qputenv("CUPS_SERVER", home_.filePath("cups.sock").toUtf8());
     }
-    // An X server without a window manager exposes windows but never activates them.
-    void init() {
-        form_ = std::make_unique<TForm1>();
-        Form1 = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() {
-        Form1 = nullptr;
-        form_.reset();
-    }
+    void init() { window_.start(); }
+    void cleanup() { window_.finish(); }
 
     void printShowsInRussianThatTheServerCannotBeReached() {
         SeenMessageBox box;
         CloseNextMessageBox(box);
-        QTest::mouseClick(form_->Button2, Qt::LeftButton);
+        QTest::mouseClick(window_.form()->Button2, Qt::LeftButton);
 
         QVERIFY(box.seen);
         QCOMPARE(box.caption, ApplicationTitle());
@@ -47,7 +39,7 @@ private slots:
 
 private:
     QTemporaryDir home_;
-    std::unique_ptr<TForm1> form_;
+    WindowFixture window_;
 };
 
 QTEST_MAIN(TestPrintWithoutServer)
