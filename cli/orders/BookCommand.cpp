@@ -53,13 +53,18 @@ int WriteOrders(OrderBook& book, const BookRequest& request, bool exporting) {
     }
 }
 
-int Add(OrderBook& book, BookOrder order, const WorkshopPrices* prices) {
+// The window's refusal of an order's figures, before any book is opened or made for it.
+bool RefusesOrder(const BookOrder& order) {
     try {
         ReadOrder(order.inputs);
+        return false;
     } catch (const EConvertError& error) {
         Complain(cp1251::ToUtf8(WithFullStop(error.what())));
-        return kExitUnusable;
+        return true;
     }
+}
+
+int Add(OrderBook& book, BookOrder order, const WorkshopPrices* prices) {
     PriceOrder(order, prices);
     book.add(order);
     return WriteAll(order.number.toStdString() + "\n") ? 0 : kExitSomeFailed;
@@ -188,6 +193,7 @@ BookAccess AccessFor(BookAction action) {
 }  // namespace
 
 int RunBookCommand(const BookRequest& request, const std::filesystem::path& programDir) {
+    if (request.action == BookAction::Add && RefusesOrder(request.order)) return kExitUnusable;
     std::optional<WorkshopPrices> prices;
     if (Prices(request)) {
         try {

@@ -296,6 +296,16 @@ private slots:
         QCOMPARE(second.err, QByteArray());
     }
 
+    // An order whose figures the window refuses is refused before any book is looked at, so a
+    // mistyped width makes no book.
+    void aRefusedOrderMakesNoBook() {
+        const QString folder = BookFolder() + QStringLiteral("/refused");
+        const ProgramRun run = Orders(folder + QStringLiteral("/orders.sqlite"), {"add", "--width", "12 "});
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err, QByteArray("korvena-orders: '12 ' is not a valid integer value.\n"));
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
     // A file-size limit kills the program as it copies, as SIGXFSZ does by default: the backup's
     // name is then free, never a file that looks like a backup and holds nothing.
     void anInterruptedBackupLeavesNoBackup() {
