@@ -537,7 +537,6 @@ void OrderBook::addAll(QList<BookOrder>& orders, const std::function<void(int)>&
         for (int i = 0; i < added.size(); ++i) {
             if (!added[i].number.isEmpty() && numberTaken(added[i].number)) added[i].number.clear();
             addInTransaction(added[i], now, nextSerials);
-            agreeGivenQuote(added[i]);
             if (progress) progress(i + 1);
         }
         writing.commit();
@@ -573,7 +572,6 @@ void OrderBook::importAll(const std::function<bool(BookOrder&)>& next, TakenNumb
                 order.number.clear();
             }
             addInTransaction(order, now, nextSerials);
-            agreeGivenQuote(order);
             entered(given, &order);
         }
         writing.commit();
@@ -653,6 +651,7 @@ bool OrderBook::numberTaken(const QString& number) const {
 }
 
 // The order's number is free or empty (then it gets the next one); its times are kept when set.
+// An order entered accepted is accepted at the quote it is entered with.
 void OrderBook::addInTransaction(BookOrder& order, const QDateTime& now, QHash<QString, qint64>& nextSerials) {
     if (order.number.isEmpty()) order.number = nextNumber(now, nextSerials);
     const std::optional<std::pair<QString, qint64>> monthAndSerial = MonthAndSerial(order.number);
@@ -664,6 +663,10 @@ void OrderBook::addInTransaction(BookOrder& order, const QDateTime& now, QHash<Q
     order.changed = QDateTime::fromMSecsSinceEpoch(changed);
     order.version = 1;
     order.inBin = false;
+    std::optional<AgreedQuote> agreed;
+    if (order.quote && AgreesQuote(order.status)) agreed = AgreedQuote{*order.quote, order.created};
+    order.quote.reset();
+    if (agreed) order.agreed = agreed;
     const TOrderInputs& inputs = order.inputs;
     QVariantList values{order.number,
                         created,
@@ -685,15 +688,22 @@ void OrderBook::addInTransaction(BookOrder& order, const QDateTime& now, QHash<Q
                         TotalValue(order.total),
                         monthAndSerial ? QVariant(monthAndSerial->first) : QVariant(QMetaType(QMetaType::QString)),
                         monthAndSerial ? QVariant(monthAndSerial->second) : QVariant(QMetaType(QMetaType::LongLong)),
-                        SearchColumn(order.number, order.customer, order.phone)};
+                        SearchColumn(order.number, order.customer, order.phone),
+                        AgreedValue(agreed)};
     const QString insert = QStringLiteral(
-                               "INSERT INTO orders (%1, month, serial, search_text) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                               "INSERT INTO orders (%1, month, serial, search_text, agreed_quote) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                .arg(kColumns);
     if (location_.engine == BookEngine::Sqlite) {
-        run(insert, values, true);
-        recordStatus(order.number, std::nullopt, order.status, at);
-        recordVersion(order, at);
+        // The start of its history goes by the id just given, not by looking the number up again.
+        const QVariant id = run(insert, values, true).lastInsertId();
+        run(QStringLiteral("INSERT INTO status_changes (order_id, at, from_status, to_status, os_user, host) "
+                           "VALUES (?, ?, NULL, ?, ?, ?)"),
+            {id, at, int(order.status), user_, host_}, true);
+        run(QStringLiteral("INSERT INTO order_versions (order_id, at, os_user, host, %1) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(kVersionColumns),
+            QVariantList{id, at, user_, host_} + VersionValues(order), true);
         return;
     }
     // On PostgreSQL the order and the start of its history go in one statement: a round trip to
@@ -706,16 +716,6 @@ void OrderBook::addInTransaction(BookOrder& order, const QDateTime& now, QHash<Q
                        "SELECT id, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM added")
             .arg(insert, kVersionColumns),
         values, true);
-}
-
-// An order entered accepted is accepted at the quote it is entered with.
-void OrderBook::agreeGivenQuote(BookOrder& order) {
-    if (order.quote && AgreesQuote(order.status)) {
-        order.agreed = AgreedQuote{*order.quote, order.created};
-        run(QStringLiteral("UPDATE orders SET agreed_quote = ? WHERE number = ?"),
-            {AgreedQuoteText(*order.agreed), order.number}, true);
-    }
-    order.quote.reset();
 }
 
 void OrderBook::recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at) {

@@ -120,7 +120,6 @@ private:
     bool tellWaitingForImport() const;
     void addInTransaction(BookOrder& order, const QDateTime& now, QHash<QString, qint64>& nextSerials);
     void agreeQuote(const QString& number, const Pricing& pricing, qint64 at);
-    void agreeGivenQuote(BookOrder& order);
     void recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at);
     void recordVersion(const BookOrder& order, qint64 at);
     void changeOne(const QString& number, const std::function<void(qint64 at, OrderStatus status)>& change);
