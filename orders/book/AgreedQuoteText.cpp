@@ -4,25 +4,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace {
+#include <algorithm>
 
-// Kopecks and quantities are kept as decimal texts: a JSON number is a double, exact only to 2^53.
-QJsonValue Whole(std::int64_t value) {
-    return QString::number(value);
-}
+namespace {
 
 std::optional<std::int64_t> WholeFrom(const QJsonValue& value) {
     bool ok = false;
     const std::int64_t whole = value.toString().toLongLong(&ok);
     return ok ? std::optional(whole) : std::nullopt;
-}
-
-QJsonObject LineObject(const QuoteLine& line) {
-    return {{"code", QString::fromUtf8(InfoOf(line.code).code.data(), qsizetype(InfoOf(line.code).code.size()))},
-            {"name", QString::fromStdString(line.name)},
-            {"quantity", Whole(line.quantity)},
-            {"price", Whole(line.price)},
-            {"sum", Whole(line.sum)}};
 }
 
 std::optional<QuoteLine> LineFrom(const QJsonObject& object) {
@@ -33,23 +22,77 @@ std::optional<QuoteLine> LineFrom(const QJsonObject& object) {
     return QuoteLine{*code, object.value("name").toString().toStdString(), *quantity, *price, *sum};
 }
 
+// A text as a JSON string. One that needs escaping, or holds a surrogate (which the JSON writer
+// escapes when it stands alone), is left to QJsonDocument, so that every text comes out as it
+// writes it.
+void AppendString(QByteArray& json, const QString& text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c != u'"' && c != u'\\' && !c.isSurrogate();
+    });
+    if (plain) {
+        json += '"';
+        json += text.toUtf8();
+        json += '"';
+        return;
+    }
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    json += array.mid(1, array.size() - 2);
+}
+
+void AppendKey(QByteArray& json, const char* key) {
+    json += '"';
+    json += key;
+    json += "\":";
+}
+
+// Kopecks and quantities are kept as decimal texts: a JSON number is a double, exact only to 2^53.
+void AppendWhole(QByteArray& json, const char* key, std::int64_t value, char after = ',') {
+    AppendKey(json, key);
+    json += '"';
+    json += QByteArray::number(qint64(value));
+    json += '"';
+    json += after;
+}
+
+void AppendLine(QByteArray& json, const QuoteLine& line) {
+    const std::string_view code = InfoOf(line.code).code;
+    json += '{';
+    AppendKey(json, "code");
+    AppendString(json, QString::fromUtf8(code.data(), qsizetype(code.size())));
+    json += ',';
+    AppendKey(json, "name");
+    AppendString(json, QString::fromStdString(line.name));
+    json += ',';
+    AppendWhole(json, "price", line.price);
+    AppendWhole(json, "quantity", line.quantity);
+    AppendWhole(json, "sum", line.sum, '}');
+}
+
 }  // namespace
 
+// The text is written by hand, as QJsonDocument writes it compact (keys in alphabetical order):
+// building a QJsonObject for each order took most of an import's time.
 QString AgreedQuoteText(const AgreedQuote& agreed) {
     const Quote& quote = agreed.quote;
-    QJsonArray lines;
-    for (const QuoteLine& line : quote.lines) lines.append(LineObject(line));
-    const QJsonObject object{{"agreed", Whole(agreed.when.toMSecsSinceEpoch())},
-                             {"lines", lines},
-                             {"subtotal", Whole(quote.subtotal)},
-                             {"markup", Whole(quote.markup)},
-                             {"discount", Whole(quote.discount)},
-                             {"total", Whole(quote.total)},
-                             {"waste_percent", Whole(quote.wastePercent)},
-                             {"markup_percent", Whole(quote.markupPercent)},
-                             {"discount_percent", Whole(quote.discountPercent)},
-                             {"minimum_set", Whole(quote.minimumSet)}};
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    QByteArray json;
+    json.reserve(256 + 160 * qsizetype(quote.lines.size()));
+    json += '{';
+    AppendWhole(json, "agreed", agreed.when.toMSecsSinceEpoch());
+    AppendWhole(json, "discount", quote.discount);
+    AppendWhole(json, "discount_percent", quote.discountPercent);
+    json += "\"lines\":[";
+    for (std::size_t i = 0; i < quote.lines.size(); ++i) {
+        if (i > 0) json += ',';
+        AppendLine(json, quote.lines[i]);
+    }
+    json += "],";
+    AppendWhole(json, "markup", quote.markup);
+    AppendWhole(json, "markup_percent", quote.markupPercent);
+    AppendWhole(json, "minimum_set", quote.minimumSet);
+    AppendWhole(json, "subtotal", quote.subtotal);
+    AppendWhole(json, "total", quote.total);
+    AppendWhole(json, "waste_percent", quote.wastePercent, '}');
+    return QString::fromUtf8(json);
 }
 
 std::optional<AgreedQuote> AgreedQuoteFromText(const QString& text) {
