@@ -534,9 +534,10 @@ void OrderBook::addAll(QList<BookOrder>& orders, const std::function<void(int)>&
         // Orders entered together are entered at one moment, so that the list keeps them in the
         // order of their numbers, as it showed them where they came from.
         const QDateTime now = QDateTime::currentDateTime();
+        const qint64 at = now.toMSecsSinceEpoch();
         for (int i = 0; i < added.size(); ++i) {
             if (!added[i].number.isEmpty() && numberTaken(added[i].number)) added[i].number.clear();
-            addInTransaction(added[i], now, nextSerials);
+            addInTransaction(added[i], now, at, nextSerials);
             if (progress) progress(i + 1);
         }
         writing.commit();
@@ -556,6 +557,7 @@ void OrderBook::importAll(const std::function<bool(BookOrder&)>& next, TakenNumb
         Writing writing(*this);
         QHash<QString, qint64> nextSerials;
         const QDateTime now = QDateTime::currentDateTime();
+        const qint64 at = now.toMSecsSinceEpoch();
         for (BookOrder order; next(order); order = {}) {
             RefuseNulCharacters(order);
             const QString given = order.number;
@@ -571,7 +573,7 @@ void OrderBook::importAll(const std::function<bool(BookOrder&)>& next, TakenNumb
                 }
                 order.number.clear();
             }
-            addInTransaction(order, now, nextSerials);
+            addInTransaction(order, now, at, nextSerials);
             entered(given, &order);
         }
         writing.commit();
@@ -651,16 +653,18 @@ bool OrderBook::numberTaken(const QString& number) const {
 }
 
 // The order's number is free or empty (then it gets the next one); its times are kept when set.
-// An order entered accepted is accepted at the quote it is entered with.
-void OrderBook::addInTransaction(BookOrder& order, const QDateTime& now, QHash<QString, qint64>& nextSerials) {
+// An order entered accepted is accepted at the quote it is entered with. `at` is `now` in
+// milliseconds. Each conversion of a local time looks up the time zone (a stat of its file), so
+// a time that is `now` or the order's creation is taken as it is.
+void OrderBook::addInTransaction(BookOrder& order, const QDateTime& now, qint64 at,
+                                 QHash<QString, qint64>& nextSerials) {
     if (order.number.isEmpty()) order.number = nextNumber(now, nextSerials);
     const std::optional<std::pair<QString, qint64>> monthAndSerial = MonthAndSerial(order.number);
     CountOn(monthAndSerial, nextSerials);
-    const qint64 at = now.toMSecsSinceEpoch();
     const qint64 created = order.created.isValid() ? order.created.toMSecsSinceEpoch() : at;
     const qint64 changed = order.changed.isValid() ? order.changed.toMSecsSinceEpoch() : created;
-    order.created = QDateTime::fromMSecsSinceEpoch(created);
-    order.changed = QDateTime::fromMSecsSinceEpoch(changed);
+    order.created = created == at ? now : QDateTime::fromMSecsSinceEpoch(created);
+    order.changed = changed == created ? order.created : QDateTime::fromMSecsSinceEpoch(changed);
     order.version = 1;
     order.inBin = false;
     std::optional<AgreedQuote> agreed;
@@ -690,32 +694,35 @@ void OrderBook::addInTransaction(BookOrder& order, const QDateTime& now, QHash<Q
                         monthAndSerial ? QVariant(monthAndSerial->second) : QVariant(QMetaType(QMetaType::LongLong)),
                         SearchColumn(order.number, order.customer, order.phone),
                         AgreedValue(agreed)};
-    const QString insert = QStringLiteral(
-                               "INSERT INTO orders (%1, month, serial, search_text, agreed_quote) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                               .arg(kColumns);
+    static const QString insert = QStringLiteral(
+                                      "INSERT INTO orders (%1, month, serial, search_text, agreed_quote) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                      .arg(kColumns);
     if (location_.engine == BookEngine::Sqlite) {
         // The start of its history goes by the id just given, not by looking the number up again.
         const QVariant id = run(insert, values, true).lastInsertId();
         run(QStringLiteral("INSERT INTO status_changes (order_id, at, from_status, to_status, os_user, host) "
                            "VALUES (?, ?, NULL, ?, ?, ?)"),
             {id, at, int(order.status), user_, host_}, true);
-        run(QStringLiteral("INSERT INTO order_versions (order_id, at, os_user, host, %1) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(kVersionColumns),
-            QVariantList{id, at, user_, host_} + VersionValues(order), true);
+        static const QString version = QStringLiteral(
+                                           "INSERT INTO order_versions (order_id, at, os_user, host, %1) "
+                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                           .arg(kVersionColumns);
+        run(version, QVariantList{id, at, user_, host_} + VersionValues(order), true);
         return;
     }
     // On PostgreSQL the order and the start of its history go in one statement: a round trip to
     // the server costs more than the work of either.
     values << at << int(order.status) << user_ << host_ << at << user_ << host_ << VersionValues(order);
-    run(QStringLiteral("WITH added AS (%1 RETURNING id), "
-                       "started AS (INSERT INTO status_changes (order_id, at, from_status, to_status, os_user, host) "
-                       "SELECT id, ?, NULL, ?, ?, ? FROM added) "
-                       "INSERT INTO order_versions (order_id, at, os_user, host, %2) "
-                       "SELECT id, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM added")
-            .arg(insert, kVersionColumns),
-        values, true);
+    static const QString withHistory =
+        QStringLiteral(
+            "WITH added AS (%1 RETURNING id), "
+            "started AS (INSERT INTO status_changes (order_id, at, from_status, to_status, os_user, host) "
+            "SELECT id, ?, NULL, ?, ?, ? FROM added) "
+            "INSERT INTO order_versions (order_id, at, os_user, host, %2) "
+            "SELECT id, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM added")
+            .arg(insert, kVersionColumns);
+    run(withHistory, values, true);
 }
 
 void OrderBook::recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at) {

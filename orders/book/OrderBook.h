@@ -118,7 +118,7 @@ private:
     qint64 gapSerial(const QString& month) const;
     bool numberTaken(const QString& number) const;
     bool tellWaitingForImport() const;
-    void addInTransaction(BookOrder& order, const QDateTime& now, QHash<QString, qint64>& nextSerials);
+    void addInTransaction(BookOrder& order, const QDateTime& now, qint64 at, QHash<QString, qint64>& nextSerials);
     void agreeQuote(const QString& number, const Pricing& pricing, qint64 at);
     void recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at);
     void recordVersion(const BookOrder& order, qint64 at);
