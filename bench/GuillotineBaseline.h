@@ -3,7 +3,7 @@
 // the shorter leftover axis and merging of free rectangles (Jylänki's survey), panels by falling area. It knows
 // nothing of stages.
 
-#include "plan/SheetPlan.h"
+#include "plan/model/SheetPlan.h"
 
 #include <cstdint>
 #include <vector>

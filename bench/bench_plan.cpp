@@ -11,10 +11,10 @@
 // benchmark prints but not the plans it judges.
 
 #include "calc/OrderParams.h"
-#include "plan/BarFeasibility.h"
-#include "plan/DoorKinds.h"
-#include "plan/FirstFitDecreasing.h"
-#include "plan/PlanBuilder.h"
+#include "plan/bars/BarFeasibility.h"
+#include "plan/bars/FirstFitDecreasing.h"
+#include "plan/bars/PlanBuilder.h"
+#include "plan/model/DoorKinds.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>

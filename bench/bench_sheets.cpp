@@ -6,8 +6,8 @@
 #include "GuillotineBaseline.h"
 
 #include "calc/OrderParams.h"
-#include "plan/DoorFills.h"
-#include "plan/SheetPlanner.h"
+#include "plan/model/DoorFills.h"
+#include "plan/sheets/SheetPlanner.h"
 
 #include <sys/resource.h>
 

@@ -2,7 +2,7 @@
 
 #include "drawing/Canvas.h"
 #include "drawing/DiagramRows.h"
-#include "plan/DoorKinds.h"
+#include "plan/model/DoorKinds.h"
 
 #include <QFontMetricsF>
 

@@ -10,7 +10,7 @@
 
 #include "drawing/DiagramRows.h"
 #include "drawing/PdfPages.h"
-#include "plan/CuttingPlan.h"
+#include "plan/model/CuttingPlan.h"
 
 #include <QColor>
 #include <QSizeF>

@@ -3,8 +3,8 @@
 // together ("Страница N из M" over all of them), each page under the date and the plan's orders.
 
 #include "drawing/PdfPages.h"
-#include "plan/CuttingPlan.h"
-#include "plan/SheetPlan.h"
+#include "plan/model/CuttingPlan.h"
+#include "plan/model/SheetPlan.h"
 
 #include <QSizeF>
 

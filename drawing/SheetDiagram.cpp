@@ -3,7 +3,7 @@
 #include "drawing/Canvas.h"
 #include "drawing/CuttingDiagram.h"
 #include "drawing/DiagramRows.h"
-#include "plan/DoorFills.h"
+#include "plan/model/DoorFills.h"
 
 #include <QFontMetricsF>
 

@@ -6,7 +6,7 @@
 
 #include "drawing/DiagramRows.h"
 #include "drawing/PdfPages.h"
-#include "plan/SheetPlan.h"
+#include "plan/model/SheetPlan.h"
 
 #include <QSizeF>
 #include <QStringList>

@@ -2,8 +2,8 @@
 // The cutting diagram of the current plan, the bars and below them the fill sheets, as wide as the widget and as
 // tall as it needs.
 
-#include "plan/CuttingPlan.h"
-#include "plan/SheetPlan.h"
+#include "plan/model/CuttingPlan.h"
+#include "plan/model/SheetPlan.h"
 #include "ui/PictureView.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "ui/OrderPlan.h"
 
-#include "plan/DoorFills.h"
-#include "plan/DoorKinds.h"
+#include "plan/model/DoorFills.h"
+#include "plan/model/DoorKinds.h"
 #include "platform/qt/ErrorBox.h"
 #include "ui/Planner.h"
 

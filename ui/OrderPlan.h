@@ -3,8 +3,8 @@
 // travel to the worker thread and back by value, so a plan never touches the window's widgets.
 
 #include "drawing/Sketch.h"
-#include "plan/CuttingPlan.h"
-#include "plan/SheetPlan.h"
+#include "plan/model/CuttingPlan.h"
+#include "plan/model/SheetPlan.h"
 #include "ui/CuttingSettings.h"
 
 #include <QString>

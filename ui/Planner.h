@@ -2,9 +2,9 @@
 // Cutting plans for the window. The optimiser and its solver libraries live in a module of their
 // own, loaded at the first plan, so that a window that never shows a plan starts without them.
 
-#include "plan/CuttingPlan.h"
-#include "plan/PlanInput.h"
-#include "plan/SheetPlan.h"
+#include "plan/model/CuttingPlan.h"
+#include "plan/model/PlanInput.h"
+#include "plan/model/SheetPlan.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 // The planner module: the cutting-plan optimiser with its solver libraries, which the window loads
 // only when it first shows a cutting plan (see Planner.h).
 
-#include "plan/PlanBuilder.h"
-#include "plan/SheetPlanner.h"
+#include "plan/bars/PlanBuilder.h"
+#include "plan/sheets/SheetPlanner.h"
 
 #include <QtGlobal>
 

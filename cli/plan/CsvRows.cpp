@@ -2,7 +2,7 @@
 
 #include "cli/common/CommandLine.h"
 #include "cli/plan/PlanFiles.h"
-#include "plan/PlanLimits.h"
+#include "plan/common/PlanLimits.h"
 
 #include <charconv>
 

@@ -2,8 +2,8 @@
 // korvena-plan's picture: the cutting diagram as an SVG or PDF file. Only this needs Qt; a build
 // without Qt links NoDiagrams.cpp instead, which refuses the diagram formats.
 
-#include "plan/CuttingPlan.h"
-#include "plan/SheetPlan.h"
+#include "plan/model/CuttingPlan.h"
+#include "plan/model/SheetPlan.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "cli/common/OrderOptions.h"
 #include "cli/plan/SheetOptions.h"
 #include "orders/OrderFile.h"
-#include "plan/CuttingPlan.h"
+#include "plan/model/CuttingPlan.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "cli/plan/PlanFiles.h"
 
 #include "cli/plan/CsvRows.h"
-#include "plan/PlanLimits.h"
+#include "plan/common/PlanLimits.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 // skipped. Spaces around a field are ignored.
 
 #include "cli/plan/PlanOutput.h"
-#include "plan/PlanBuilder.h"
+#include "plan/bars/PlanBuilder.h"
 
 #include <stdexcept>
 #include <string>

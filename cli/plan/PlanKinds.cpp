@@ -1,7 +1,7 @@
 #include "cli/plan/PlanKinds.h"
 
 #include "cli/common/QuotedArgument.h"
-#include "plan/DoorKinds.h"
+#include "plan/model/DoorKinds.h"
 
 #include <algorithm>
 #include <set>

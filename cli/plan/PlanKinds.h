@@ -2,7 +2,7 @@
 // The kinds --stock and --offcuts may name: those of the pieces file, or the door kinds when orders are cut.
 // A kind named that is not among them would be silently ignored, and its stock or remnants never used.
 
-#include "plan/PlanBuilder.h"
+#include "plan/bars/PlanBuilder.h"
 
 #include <optional>
 #include <string>

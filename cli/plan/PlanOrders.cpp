@@ -2,8 +2,8 @@
 
 #include "cli/common/OrderFileInput.h"
 #include "cli/plan/PlanFiles.h"
-#include "plan/DoorFills.h"
-#include "plan/DoorKinds.h"
+#include "plan/model/DoorFills.h"
+#include "plan/model/DoorKinds.h"
 
 void AddOrdersOfFile(const OrderFileOptions& orderFile, PlanInput& input, std::vector<SheetPanel>& panels,
                      std::vector<FailedOrder>& failed) {

@@ -3,8 +3,8 @@
 
 #include "cli/common/OrderOptions.h"
 #include "cli/plan/PlanOutput.h"
-#include "plan/PlanBuilder.h"
-#include "plan/SheetPlan.h"
+#include "plan/bars/PlanBuilder.h"
+#include "plan/model/SheetPlan.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 // A cutting plan written out: the Russian text a workshop reads, or JSON for other programs. Both UTF-8.
 
-#include "plan/CuttingPlan.h"
-#include "plan/SheetPlan.h"
+#include "plan/model/CuttingPlan.h"
+#include "plan/model/SheetPlan.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "cli/plan/PlanOutput.h"
 
-#include "plan/DoorKinds.h"
+#include "plan/model/DoorKinds.h"
 #include "platform/ShownText.h"
 
 #include <cstdio>

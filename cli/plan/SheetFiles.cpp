@@ -3,7 +3,7 @@
 #include "cli/common/ErrorLine.h"
 #include "cli/plan/CsvRows.h"
 #include "cli/plan/PlanFiles.h"
-#include "plan/PlanLimits.h"
+#include "plan/common/PlanLimits.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,7 +5,7 @@
 // has rows that cannot be read at all throws PlanFileError.
 
 #include "cli/plan/PlanOutput.h"
-#include "plan/SheetPlan.h"
+#include "plan/model/SheetPlan.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "cli/plan/SheetInputs.h"
 
 #include "cli/common/QuotedArgument.h"
-#include "plan/DoorFills.h"
+#include "plan/model/DoorFills.h"
 
 #include <algorithm>
 

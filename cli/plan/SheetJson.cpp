@@ -1,6 +1,6 @@
 #include "cli/plan/SheetJson.h"
 
-#include "plan/DoorFills.h"
+#include "plan/model/DoorFills.h"
 
 using nlohmann::ordered_json;
 

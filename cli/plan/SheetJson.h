@@ -1,7 +1,7 @@
 #pragma once
 // The sheet plan as the JSON plan's `sheet_kinds` array.
 
-#include "plan/SheetPlan.h"
+#include "plan/model/SheetPlan.h"
 
 #include <nlohmann/json.hpp>
 

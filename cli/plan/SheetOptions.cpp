@@ -1,7 +1,7 @@
 #include "cli/plan/SheetOptions.h"
 
 #include "cli/common/QuotedArgument.h"
-#include "plan/PlanLimits.h"
+#include "plan/common/PlanLimits.h"
 
 #include <charconv>
 #include <string>

@@ -3,7 +3,7 @@
 // the panels and remnant-sheet files, and which of bars and sheets to plan.
 
 #include "cli/common/OrderOptions.h"
-#include "plan/SheetPlan.h"
+#include "plan/model/SheetPlan.h"
 
 #include <map>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 // The sheet plan written out: the Russian text section after the bars', in UTF-8.
 
-#include "plan/CuttingPlan.h"
-#include "plan/SheetPlan.h"
+#include "plan/model/CuttingPlan.h"
+#include "plan/model/SheetPlan.h"
 
 #include <string>
 #include <vector>

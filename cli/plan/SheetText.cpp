@@ -1,6 +1,6 @@
 #include "cli/plan/SheetOutput.h"
 
-#include "plan/DoorFills.h"
+#include "plan/model/DoorFills.h"
 #include "platform/ShownText.h"
 
 #include <algorithm>

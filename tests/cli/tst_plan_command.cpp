@@ -2,7 +2,7 @@
 #include "ProgramRun.h"
 
 #include "calc/OrderInputs.h"
-#include "plan/DoorKinds.h"
+#include "plan/model/DoorKinds.h"
 #include "platform/Cp1251.h"
 
 #include <QtTest>

@@ -3,8 +3,8 @@
 #include "calc/PriceList.h"
 #include "drawing/CuttingDiagram.h"
 #include "drawing/SvgFile.h"
-#include "plan/DoorKinds.h"
-#include "plan/PlanBuilder.h"
+#include "plan/bars/PlanBuilder.h"
+#include "plan/model/DoorKinds.h"
 
 #include "../calc/Orders.h"
 #include "PdfTools.h"

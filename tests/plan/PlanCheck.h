@@ -3,9 +3,9 @@
 // leftover is as stated, bars cut alike for the same orders share a group, every piece is cut exactly once or listed as
 // not placed, and the totals agree; no kind with pieces left out is called optimal.
 
-#include "plan/BarFeasibility.h"
-#include "plan/CuttingPlan.h"
-#include "plan/DoorKinds.h"
+#include "plan/bars/BarFeasibility.h"
+#include "plan/model/CuttingPlan.h"
+#include "plan/model/DoorKinds.h"
 
 #include <QString>
 

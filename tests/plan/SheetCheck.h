@@ -5,7 +5,7 @@
 // so it lies inside the trimmed sheet, overlaps nothing and keeps a kerf from its neighbours; turned only where it
 // may turn; the remnants are exactly the leftover pieces large enough to keep; and the totals and bound agree.
 
-#include "plan/SheetPlan.h"
+#include "plan/model/SheetPlan.h"
 
 #include <QString>
 

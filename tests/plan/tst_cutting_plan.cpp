@@ -1,11 +1,11 @@
 #include "PlanCheck.h"
 
 #include "calc/OrderInputs.h"
-#include "plan/ExactPlan.h"
-#include "plan/Knapsack.h"
-#include "plan/PatternLp.h"
-#include "plan/PlanBuilder.h"
-#include "plan/RoundAndRepair.h"
+#include "plan/bars/ExactPlan.h"
+#include "plan/bars/PatternLp.h"
+#include "plan/bars/PlanBuilder.h"
+#include "plan/bars/RoundAndRepair.h"
+#include "plan/common/Knapsack.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "SheetCheck.h"
 
-#include "plan/SheetPlanner.h"
+#include "plan/sheets/SheetPlanner.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "plan/SheetPricingModel.h"
-#include "plan/SheetPricingTable.h"
+#include "plan/sheets/SheetPricingModel.h"
+#include "plan/sheets/SheetPricingTable.h"
 
 #include <QtTest>
 

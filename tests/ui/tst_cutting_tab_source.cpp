@@ -2,7 +2,7 @@
 // selected in the book stays while the main window's order is edited, and the tab says whose plan it is.
 #include "ModalDialogs.h"
 #include "WindowFixture.h"
-#include "plan/CuttingPlan.h"
+#include "plan/model/CuttingPlan.h"
 #include "ui/CuttingTab.h"
 #include "ui/DiagramView.h"
 #include "ui/PicturesWindow.h"

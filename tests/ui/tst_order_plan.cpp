@@ -2,7 +2,7 @@
 // back as the diagram's message, never as an exception out of the thread.
 #include "ui/OrderPlan.h"
 
-#include "plan/DoorFills.h"
+#include "plan/model/DoorFills.h"
 
 #include <QtTest>
 

@@ -1,0 +1,11 @@
+#pragma once
+// The exact integer plan over a set of patterns, by branch and bound (COIN-OR CBC). Used when the problem is
+// small enough; it starts from the best plan known and gives nothing better when it finds nothing better.
+
+#include "plan/bars/CutProblem.h"
+
+#include <optional>
+
+// unit: the step of plan costs, so branches that cannot save a whole step are cut off.
+std::optional<PatternPlan> SolveOverPatterns(const CutProblem& problem, const std::vector<Pattern>& patterns,
+                                             const PatternPlan& start, double unit, double seconds);

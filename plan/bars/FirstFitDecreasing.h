@@ -1,0 +1,11 @@
+#pragma once
+// First-fit decreasing: the workshop's rule of thumb, the optimiser's first plan and the benchmark's yardstick.
+// Pieces longest first, each onto the first open bar it fits; a new bar is a remnant that holds it when one
+// is left, else the longest new length. Each new bar is then bought as short as its pieces allow.
+
+#include "plan/bars/CutProblem.h"
+
+PatternPlan FirstFitDecreasing(const CutProblem& problem);
+
+// Moves every new bar of a plan to the shortest new length that holds its pieces, and joins equal patterns.
+PatternPlan ShortenAndMerge(const CutProblem& problem, const PatternPlan& plan);

@@ -1,0 +1,499 @@
+#include "plan/sheets/SheetOptimiser.h"
+
+#include "plan/common/BranchAndCut.h"
+#include "plan/sheets/SheetHeuristics.h"
+#include "plan/sheets/SheetPricingModel.h"
+#include "plan/sheets/SheetPricingTable.h"
+
+#include <ClpSimplex.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numeric>
+#include <set>
+
+namespace {
+
+constexpr double kTolerance = 1e-6;
+constexpr double kReducedCostTolerance = 1e-7;
+
+// Branch and bound runs on problems with at most this many patterns, and stops after this many nodes, so that the
+// same input gives the same plan.
+constexpr std::size_t kMostExactPatterns = 1000;
+constexpr int kNodeLimit = 2000;
+
+// The steps after the start stop on their own after this long, within the time limit: beyond it they seldom save a
+// sheet, and a workshop's batch is planned while one waits. Value correction gets the first part, column
+// generation the second, and branch and bound what is left.
+constexpr double kEffortSeconds = 1.5;
+constexpr double kCorrectionShare = 0.3;
+constexpr double kColumnShare = 0.4;
+
+// Column generation gives up after this many LP solves, or half the time left: its tail lowers the LP by little.
+constexpr int kMostRounds = 200;
+
+// Patterns column generation adds in one round for each sheet type, at most.
+constexpr int kColumnsPerRound = 8;
+
+// LP solves column generation makes at each step of a dive.
+constexpr int kDiveRounds = 10;
+
+// The longest one pricing by integer programme may take.
+constexpr double kModelSeconds = 0.2;
+
+// Sheets of the LP rounded down that return to the rest planned on its own, at most.
+constexpr std::int64_t kMostReleased = 6;
+
+// Passes of sequential value correction.
+constexpr int kValueCorrectionPasses = 6;
+
+std::int64_t RoundUp(double x) {
+    return std::int64_t(std::ceil(x - kTolerance));
+}
+
+std::vector<std::int64_t> Demand(const SheetProblem& problem) {
+    std::vector<std::int64_t> demand;
+    for (const PanelType& type : problem.panels) demand.push_back(type.demand);
+    return demand;
+}
+
+std::vector<std::int64_t> Available(const SheetProblem& problem) {
+    std::vector<std::int64_t> available;
+    for (const SheetType& type : problem.sheets) available.push_back(type.available);
+    return available;
+}
+
+// The master LP over the strip patterns generated so far: at least the demand of each panel type, at most the
+// remnants there are of each remnant type, each new sheet costing one.
+class SheetLp {
+public:
+    explicit SheetLp(const SheetProblem& problem) : problem_(problem) {
+        lp_.setLogLevel(0);
+        int rows = int(problem.panels.size());
+        for (const SheetType& type : problem.sheets) remnantRow_.push_back(type.available >= 0 ? rows++ : -1);
+        lp_.resize(rows, 0);
+        for (std::size_t i = 0; i < problem.panels.size(); ++i)
+            lp_.setRowBounds(int(i), double(problem.panels[i].demand), COIN_DBL_MAX);
+        for (std::size_t t = 0; t < problem.sheets.size(); ++t)
+            if (remnantRow_[t] >= 0)
+                lp_.setRowBounds(remnantRow_[t], -COIN_DBL_MAX, double(problem.sheets[t].available));
+    }
+
+    bool Add(const SheetPattern& pattern) {
+        if (!known_.insert(pattern).second) return false;
+        std::vector<int> rows;
+        std::vector<double> elements;
+        const std::vector<std::int64_t> counts = CountsOf(problem_, pattern);
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            if (counts[i] > 0) {
+                rows.push_back(int(i));
+                elements.push_back(double(counts[i]));
+            }
+        if (const int row = remnantRow_[std::size_t(pattern.sheet)]; row >= 0) {
+            rows.push_back(row);
+            elements.push_back(1.0);
+        }
+        lp_.addColumn(int(rows.size()), rows.data(), elements.data(), 0.0, COIN_DBL_MAX,
+                      problem_.sheets[std::size_t(pattern.sheet)].cost);
+        patterns_.push_back(pattern);
+        return true;
+    }
+
+    bool Solve() {
+        lp_.primal();
+        if (!lp_.isProvenOptimal()) lp_.dual();
+        return lp_.isProvenOptimal();
+    }
+
+    double Value() const { return lp_.objectiveValue(); }
+    const double* Duals() const { return lp_.getRowPrice(); }
+    double RemnantDual(int sheet) const {
+        const int row = remnantRow_[std::size_t(sheet)];
+        return row >= 0 ? Duals()[row] : 0.0;
+    }
+    std::vector<double> Values() const {
+        return std::vector<double>(lp_.getColSolution(), lp_.getColSolution() + patterns_.size());
+    }
+    const std::vector<SheetPattern>& Patterns() const { return patterns_; }
+
+private:
+    const SheetProblem& problem_;
+    ClpSimplex lp_;
+    std::vector<int> remnantRow_;
+    std::set<SheetPattern> known_;
+    std::vector<SheetPattern> patterns_;
+};
+
+struct LpResult {
+    std::int64_t bound = 0;
+    bool complete = false;
+};
+
+// The pricing that settles what the knapsacks leave open: the strip tables that keep count of the types the strips
+// would take too often, and where those would grow too large, the integer programme when the sheet holds few panels.
+std::optional<PricedPattern> PriceExactly(const SheetProblem& problem, int sheet, const std::vector<double>& values,
+                                          const std::vector<std::int64_t>& most, const Deadline& deadline) {
+    if (std::optional<PricedPattern> table = PriceByTable(problem, sheet, values, most)) return table;
+    return PriceByModel(problem, sheet, values, most, std::min(deadline.SecondsLeft(), kModelSeconds));
+}
+
+// Column generation until no pattern prices out, the deadline passes or the bound meets the incumbent. The bound:
+// the LP's value once no pattern prices out; before that, the duals scaled down until no new sheet is worth more
+// than it costs (Farley), less what the remnants could take at most (a Lagrangian bound). What it proves: no plan
+// whose sheets are ripped into strips across their whole length or width, the strips cross-cut into panels and
+// each panel trimmed to its height in a third stage (as every plan this program makes), with the panels turned
+// only where they may turn, needs fewer new sheets. Guillotine plans of more stages may need fewer.
+// Quick pricing leaves out the exact pricing: it suits the LPs that only lead to plans, not to a bound.
+enum class Pricing { Quick, Exact };
+
+LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t incumbent, const Deadline& deadline,
+                         int maxRounds = kMostRounds, Pricing pricing = Pricing::Exact) {
+    LpResult result;
+    const std::vector<std::int64_t> all = Demand(problem);
+    for (int round = 0; round < maxRounds && !deadline.Passed() && lp.Solve(); ++round) {
+        const double* duals = lp.Duals();
+        std::vector<double> values;
+        double demandValue = 0.0;
+        for (std::size_t i = 0; i < problem.panels.size(); ++i) {
+            values.push_back(std::max(0.0, duals[i]));
+            demandValue += values.back() * double(all[i]);
+        }
+        double mostPerCost = 1.0, remnantValue = 0.0;
+        bool added = false, exact = true;
+        for (int t = 0; t < int(problem.sheets.size()); ++t) {
+            const SheetType& type = problem.sheets[std::size_t(t)];
+            PricedPattern priced = PriceSheet(problem, t, values, all, deadline);
+            // A pattern worth more than this lowers the LP.
+            const double enough = type.cost - lp.RemnantDual(t) + kReducedCostTolerance;
+            bool addedOfType = false;
+            // The LP starts far from its optimum and takes hundreds of rounds with one column each; patterns of
+            // the panels the best one leaves out join it, so each round adds several.
+            std::vector<std::int64_t> rest = all;
+            for (int more = 1; more < kColumnsPerRound && !deadline.Passed(); ++more) {
+                const std::vector<std::int64_t> taken =
+                    CountsOf(problem, more == 1 ? priced.pattern : lp.Patterns().back());
+                for (std::size_t i = 0; i < rest.size(); ++i) rest[i] -= taken[i];
+                const PricedPattern next = PriceSheet(problem, t, values, rest, deadline);
+                if (next.value <= enough || !lp.Add(next.pattern)) break;
+                addedOfType = true;
+            }
+            if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
+            // When the quick pricing finds nothing, its bound, which lets the strips together take more panels of a
+            // type than there are, is seldom tight enough to say that none exists; the Lagrangian one keeps to the
+            // demand across strips, and the patterns it meets on the way may price out.
+            if (!addedOfType && priced.upperBound > enough) {
+                priced = PriceSheetClosely(problem, t, values, all, priced, enough, deadline);
+                if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
+            }
+            // Still unsettled: exact pricing decides.
+            if (pricing == Pricing::Exact && !addedOfType && priced.upperBound > enough && !deadline.Passed()) {
+                if (const std::optional<PricedPattern> exact = PriceExactly(problem, t, values, all, deadline)) {
+                    if (exact->value > enough && lp.Add(exact->pattern)) addedOfType = true;
+                    priced.upperBound = std::min(priced.upperBound, exact->upperBound);
+                }
+            }
+            added = added || addedOfType;
+            // No pattern of this type can lower the LP when even the bound on its value does not price out.
+            exact = exact && priced.upperBound <= enough;
+            if (type.available < 0) mostPerCost = std::max(mostPerCost, priced.upperBound / type.cost);
+            else remnantValue += double(type.available) * priced.upperBound;
+        }
+        if (deadline.Passed()) break;
+        result.bound = std::max(result.bound, RoundUp((demandValue - remnantValue) / mostPerCost));
+        if (!added) {
+            result.complete = exact;
+            if (exact) result.bound = std::max(result.bound, RoundUp(lp.Value()));
+            break;
+        }
+        // Once the LP's value rounded up is proven, no round proves more; the rounds go on all the same, since the
+        // patterns of the LP's optimum make better plans than those of an LP still far from it.
+        if (result.bound >= incumbent) break;
+    }
+    return result;
+}
+
+// The LP's solution rounded down, less `release` sheets of the patterns that fill their sheet least, and what it
+// leaves to cut: the demand it does not cover and the remnants it does not use.
+struct RoundedDown {
+    SheetSolution fixed;
+    SheetProblem rest;
+};
+
+double FillOf(const SheetProblem& problem, const SheetPattern& pattern) {
+    double area = 0.0;
+    for (const Strip& strip : pattern.strips)
+        for (const StripPanel& panel : strip.panels) {
+            const PanelType& type = problem.panels[std::size_t(panel.type)];
+            area += double(type.dx) * double(type.dy);
+        }
+    const SheetSize& sheet = problem.sheets[std::size_t(pattern.sheet)].size;
+    return area / (double(sheet.length) * double(sheet.width));
+}
+
+RoundedDown RoundDown(const SheetProblem& problem, const SheetLp& lp, std::int64_t release = 0) {
+    RoundedDown rounded{{}, problem};
+    const std::vector<double> values = lp.Values();
+    for (std::size_t j = 0; j < values.size(); ++j) {
+        const SheetPattern& pattern = lp.Patterns()[j];
+        std::int64_t& available = rounded.rest.sheets[std::size_t(pattern.sheet)].available;
+        std::int64_t count = std::int64_t(std::floor(values[j] + kTolerance));
+        if (available >= 0) count = std::min(count, available);
+        if (count <= 0) continue;
+        if (available >= 0) available -= count;
+        rounded.fixed.push_back({pattern, count});
+    }
+    std::stable_sort(rounded.fixed.begin(), rounded.fixed.end(),
+                     [&](const SheetPatternUse& a, const SheetPatternUse& b) {
+                         return FillOf(problem, a.pattern) < FillOf(problem, b.pattern);
+                     });
+    for (SheetPatternUse& use : rounded.fixed) {
+        const std::int64_t released = std::min(release, use.count);
+        use.count -= released;
+        release -= released;
+        std::int64_t& available = rounded.rest.sheets[std::size_t(use.pattern.sheet)].available;
+        if (available >= 0) available += released;
+        const std::vector<std::int64_t> counts = CountsOf(problem, use.pattern);
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            rounded.rest.panels[i].demand =
+                std::max<std::int64_t>(0, rounded.rest.panels[i].demand - counts[i] * use.count);
+    }
+    std::erase_if(rounded.fixed, [](const SheetPatternUse& use) { return use.count == 0; });
+    return rounded;
+}
+
+// The LP's solution rounded down and the rest filled sheet by sheet.
+std::optional<SheetSolution> RoundDownAndFill(const SheetProblem& problem, const SheetLp& lp,
+                                              const Deadline& deadline) {
+    RoundedDown rounded = RoundDown(problem, lp);
+    const std::optional<SheetSolution> rest = FillSheetBySheet(rounded.rest, PanelAreas(rounded.rest),
+                                                               Demand(rounded.rest), Available(rounded.rest), deadline);
+    if (!rest) return std::nullopt;
+    rounded.fixed.insert(rounded.fixed.end(), rest->begin(), rest->end());
+    return rounded.fixed;
+}
+
+// Diving: the LP of what is still to cut, given new columns after each step, fixes the pattern its solution uses
+// most, as many times as it uses it whole (once at least), until every panel is placed. When the deadline passes
+// first, finite first fit places the rest.
+std::optional<SheetSolution> Dive(const SheetProblem& problem, std::vector<SheetPattern> pool,
+                                  const Deadline& deadline) {
+    SheetProblem residual = problem;
+    SheetSolution solution;
+    const auto anyLeft = [&] {
+        return std::any_of(residual.panels.begin(), residual.panels.end(),
+                           [](const PanelType& type) { return type.demand > 0; });
+    };
+    while (anyLeft() && !deadline.Passed()) {
+        SheetLp lp(residual);
+        for (const SheetPattern& pattern : pool) lp.Add(pattern);
+        GenerateColumns(residual, lp, std::numeric_limits<std::int64_t>::max(), deadline, kDiveRounds, Pricing::Quick);
+        if (deadline.Passed() || !lp.Solve()) break;
+        const std::vector<double> values = lp.Values();
+        const auto most = std::max_element(values.begin(), values.end());
+        if (most == values.end() || *most <= kTolerance) break;
+        const SheetPattern pattern = lp.Patterns()[std::size_t(most - values.begin())];
+        std::int64_t count = std::max<std::int64_t>(1, std::int64_t(std::floor(*most + kTolerance)));
+        std::int64_t& available = residual.sheets[std::size_t(pattern.sheet)].available;
+        if (available >= 0) count = std::min(count, available);
+        if (count <= 0) break;
+        if (available >= 0) available -= count;
+        const std::vector<std::int64_t> counts = CountsOf(residual, pattern);
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            residual.panels[i].demand = std::max<std::int64_t>(0, residual.panels[i].demand - counts[i] * count);
+        solution.push_back({pattern, count});
+        pool = lp.Patterns();
+    }
+    if (anyLeft()) {
+        const SheetSolution rest = ShelfFirstFit(residual);
+        solution.insert(solution.end(), rest.begin(), rest.end());
+    }
+    return solution;
+}
+
+bool Covers(const SheetProblem& problem, const SheetSolution& solution) {
+    std::vector<std::int64_t> demand = Demand(problem), available = Available(problem);
+    for (const SheetPatternUse& use : solution) {
+        const std::vector<std::int64_t> counts = CountsOf(problem, use.pattern);
+        for (std::size_t i = 0; i < counts.size(); ++i) demand[i] -= counts[i] * use.count;
+        std::int64_t& left = available[std::size_t(use.pattern.sheet)];
+        if (left >= 0 && (left -= use.count) < 0) return false;
+    }
+    return std::all_of(demand.begin(), demand.end(), [](std::int64_t d) { return d <= 0; });
+}
+
+// Branch and bound over the patterns found, for a plan with fewer new sheets than the incumbent.
+std::optional<SheetSolution> SolveOverPatterns(const SheetProblem& problem, const std::vector<SheetPattern>& patterns,
+                                               std::int64_t incumbent, double seconds) {
+    SheetLp lp(problem);
+    for (const SheetPattern& pattern : patterns) lp.Add(pattern);
+    const std::vector<SheetPattern>& columns = lp.Patterns();
+    int rows = int(problem.panels.size());
+    std::vector<int> remnantRow;
+    std::vector<double> rowLower, rowUpper;
+    for (const PanelType& type : problem.panels) {
+        rowLower.push_back(double(type.demand));
+        rowUpper.push_back(COIN_DBL_MAX);
+    }
+    for (const SheetType& type : problem.sheets) {
+        remnantRow.push_back(type.available >= 0 ? rows++ : -1);
+        if (type.available >= 0) {
+            rowLower.push_back(-COIN_DBL_MAX);
+            rowUpper.push_back(double(type.available));
+        }
+    }
+    CoinPackedMatrix matrix(true, 0, 0);
+    matrix.setDimensions(rows, 0);
+    std::vector<double> cost;
+    for (const SheetPattern& pattern : columns) {
+        std::vector<int> index;
+        std::vector<double> element;
+        const std::vector<std::int64_t> counts = CountsOf(problem, pattern);
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            if (counts[i] > 0) {
+                index.push_back(int(i));
+                element.push_back(double(counts[i]));
+            }
+        if (remnantRow[std::size_t(pattern.sheet)] >= 0) {
+            index.push_back(remnantRow[std::size_t(pattern.sheet)]);
+            element.push_back(1.0);
+        }
+        matrix.appendCol(int(index.size()), index.data(), element.data());
+        cost.push_back(problem.sheets[std::size_t(pattern.sheet)].cost);
+    }
+    std::vector<double> lower(columns.size(), 0.0), upper(columns.size(), COIN_DBL_MAX);
+    const std::unique_ptr<CbcModel> model = IntegerModel(matrix, lower, upper, cost, rowLower, rowUpper);
+    model->setCutoff(double(incumbent) - 0.999);
+    model->setDblParam(CbcModel::CbcCutoffIncrement, 0.999);
+    RunBranchAndCut(*model, kNodeLimit, seconds);
+    const double* best = model->bestSolution();
+    if (!best) return std::nullopt;
+    SheetSolution solution;
+    for (std::size_t j = 0; j < columns.size(); ++j)
+        if (const auto count = std::int64_t(std::llround(best[j])); count > 0) solution.push_back({columns[j], count});
+    if (!Covers(problem, solution) || NewSheets(problem, solution) >= incumbent) return std::nullopt;
+    return solution;
+}
+
+// The LP's solution rounded down, and the rest planned as a problem of its own: column generation for what is
+// left, then branch and bound over its patterns. The LP of the rest is small and its patterns fit what is left,
+// where those of the whole problem often do not.
+std::optional<SheetSolution> RoundDownAndSolveRest(const SheetProblem& problem, const SheetLp& lp, std::int64_t release,
+                                                   std::int64_t incumbent, const Deadline& deadline) {
+    RoundedDown rounded = RoundDown(problem, lp, release);
+    const SheetProblem& rest = rounded.rest;
+    SheetSolution& solution = rounded.fixed;
+    const std::int64_t fixed = NewSheets(problem, solution);
+    if (fixed >= incumbent) return std::nullopt;
+    SheetSolution restPlan = ShelfFirstFit(rest);
+    SheetLp restLp(rest);
+    for (const SheetPatternUse& use : restPlan) restLp.Add(use.pattern);
+    GenerateColumns(rest, restLp, NewSheets(rest, restPlan), deadline);
+    if (restLp.Patterns().size() > kMostExactPatterns || deadline.Passed()) return std::nullopt;
+    const std::optional<SheetSolution> better = SolveOverPatterns(
+        rest, restLp.Patterns(), std::min(NewSheets(rest, restPlan), incumbent - fixed), deadline.SecondsLeft());
+    if (better) restPlan = *better;
+    solution.insert(solution.end(), restPlan.begin(), restPlan.end());
+    return solution;
+}
+
+// The best plan so far: the fewest new sheets, and of those the one that places the most on remnants, so that
+// remnants are used before new sheets are cut into.
+class Incumbent {
+public:
+    Incumbent(const SheetProblem& problem, SheetSolution start) : problem_(problem), best_(std::move(start)) {
+        sheets_ = NewSheets(problem, best_);
+        onRemnants_ = AreaOnRemnants(best_);
+    }
+    void Offer(const std::optional<SheetSolution>& solution) {
+        if (!solution || !Covers(problem_, *solution)) return;
+        const std::int64_t sheets = NewSheets(problem_, *solution);
+        const double onRemnants = AreaOnRemnants(*solution);
+        if (sheets < sheets_ || (sheets == sheets_ && onRemnants > onRemnants_)) {
+            best_ = *solution;
+            sheets_ = sheets;
+            onRemnants_ = onRemnants;
+        }
+    }
+    std::int64_t Sheets() const { return sheets_; }
+    const SheetSolution& Best() const { return best_; }
+
+private:
+    double AreaOnRemnants(const SheetSolution& solution) const {
+        double area = 0.0;
+        for (const SheetPatternUse& use : solution) {
+            if (problem_.sheets[std::size_t(use.pattern.sheet)].available < 0) continue;
+            const std::vector<std::int64_t> counts = CountsOf(problem_, use.pattern);
+            for (std::size_t i = 0; i < counts.size(); ++i)
+                area += double(counts[i] * use.count) * double(problem_.panels[i].dx) * double(problem_.panels[i].dy);
+        }
+        return area;
+    }
+
+    const SheetProblem& problem_;
+    SheetSolution best_;
+    std::int64_t sheets_ = 0;
+    double onRemnants_ = 0.0;
+};
+
+}  // namespace
+
+std::int64_t AreaBound(const SheetProblem& problem) {
+    const std::int64_t k = problem.kerf;
+    double area = 0.0, largest = 0.0, remnants = 0.0;
+    for (const PanelType& type : problem.panels)
+        area += double(type.demand) * double(type.dx + k) * double(type.dy + k);
+    for (const SheetType& type : problem.sheets) {
+        const double room = double(std::max<std::int64_t>(0, type.size.length - 2 * problem.trim) + k) *
+                            double(std::max<std::int64_t>(0, type.size.width - 2 * problem.trim) + k);
+        if (type.available < 0) largest = std::max(largest, room);
+        else remnants += double(type.available) * room;
+    }
+    if (area <= remnants || largest <= 0.0) return 0;
+    return RoundUp((area - remnants) / largest);
+}
+
+SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadline) {
+    SheetOptimum result;
+    Incumbent incumbent(problem, ShelfFirstFit(problem));
+    result.lowerBound = AreaBound(problem);
+    const auto proven = [&] { return incumbent.Sheets() <= result.lowerBound; };
+    const Deadline effort(std::min(deadline.SecondsLeft(), kEffortSeconds));
+    const auto goOn = [&] { return !proven() && !effort.Passed(); };
+    // The plans of sequential value correction start the LP off with their patterns.
+    std::vector<SheetPattern> seen;
+    std::vector<double> values = PanelAreas(problem);
+    const Deadline correction(effort.SecondsLeft() * kCorrectionShare);
+    for (int pass = 0; pass < kValueCorrectionPasses && goOn() && (pass == 0 || !correction.Passed()); ++pass) {
+        const std::optional<SheetSolution> solution =
+            FillSheetBySheet(problem, values, Demand(problem), Available(problem), effort);
+        if (!solution) break;
+        incumbent.Offer(solution);
+        for (const SheetPatternUse& use : *solution) seen.push_back(use.pattern);
+        values = CorrectedValues(problem, *solution, values);
+    }
+    if (goOn()) {
+        SheetLp lp(problem);
+        for (const SheetPatternUse& use : incumbent.Best()) lp.Add(use.pattern);
+        for (const SheetPattern& pattern : seen) lp.Add(pattern);
+        const LpResult bound = GenerateColumns(
+            problem, lp, incumbent.Sheets(), Deadline(effort.SecondsLeft() * kColumnShare / (1.0 - kCorrectionShare)));
+        result.lowerBound = std::max(result.lowerBound, bound.bound);
+        if (goOn() && lp.Solve()) incumbent.Offer(RoundDownAndFill(problem, lp, effort));
+        if (goOn()) incumbent.Offer(Dive(problem, lp.Patterns(), effort));
+        if (goOn() && lp.Patterns().size() <= kMostExactPatterns) {
+            std::vector<SheetPattern> patterns = lp.Patterns();
+            for (const SheetPatternUse& use : incumbent.Best()) patterns.push_back(use.pattern);
+            incumbent.Offer(SolveOverPatterns(problem, patterns, incumbent.Sheets(), effort.SecondsLeft()));
+        }
+        // The rest grows by two sheets, then by four more, while the plan is not proven.
+        for (std::int64_t release = 0; goOn() && release <= kMostReleased && release < incumbent.Sheets();
+             release = 2 * release + 2) {
+            incumbent.Offer(RoundDownAndSolveRest(problem, lp, release, incumbent.Sheets(), effort));
+        }
+    }
+    result.timeLimitReached = deadline.Passed() && !proven();
+    result.solution = incumbent.Best();
+    return result;
+}

@@ -1,0 +1,316 @@
+#include "plan/sheets/SheetPatterns.h"
+
+#include "plan/common/Knapsack.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+
+namespace {
+
+// Subgradient steps of the Lagrangian bound, at most.
+constexpr int kLagrangianSteps = 12;
+
+struct PricedStrip {
+    Strip strip;
+    double value = 0.0;
+    double bound = 0.0;
+};
+
+// The orientation of a type that fits a strip of this height with the least length along it, if any.
+bool BestFit(const SheetProblem& problem, const PanelType& type, bool turned, std::int64_t height, std::int64_t length,
+             StripPanel& fit, std::int64_t& along) {
+    bool found = false;
+    for (const bool rotated : {false, true}) {
+        if (rotated && !type.mayRotate) continue;
+        const StripExtent extent = ExtentOf(type, rotated, turned);
+        if (extent.across > height || extent.along > length) continue;
+        if (problem.stages < 3 && extent.across != height) continue;  // no third stage to trim it
+        if (!found || extent.along < along) {
+            fit.rotated = rotated;
+            along = extent.along;
+            found = true;
+        }
+    }
+    return found;
+}
+
+PricedStrip PriceStrip(const SheetProblem& problem, bool turned, std::int64_t length, std::int64_t height,
+                       const std::vector<double>& values, const std::vector<std::int64_t>& most,
+                       const Deadline& deadline) {
+    std::vector<KnapsackItem> items;
+    std::vector<StripPanel> fits;
+    for (std::size_t i = 0; i < problem.panels.size(); ++i) {
+        if (most[i] <= 0 || values[i] <= 0.0) continue;
+        StripPanel fit{int(i), false};
+        std::int64_t along = 0;
+        if (!BestFit(problem, problem.panels[i], turned, height, length, fit, along)) continue;
+        const std::int64_t room = (length + problem.kerf) / (along + problem.kerf);
+        items.push_back({along + problem.kerf, values[i], std::min(most[i], room)});
+        fits.push_back(fit);
+    }
+    PricedStrip priced;
+    priced.strip.height = height;
+    if (items.empty()) return priced;
+    const KnapsackBest best = SolveKnapsack(items, length + problem.kerf, deadline);
+    priced.value = best.value;
+    priced.bound = best.bound;
+    for (std::size_t j = 0; j < items.size(); ++j)
+        for (std::int64_t c = 0; c < best.counts[j]; ++c) priced.strip.panels.push_back(fits[j]);
+    return priced;
+}
+
+std::set<std::int64_t> StripHeights(const SheetProblem& problem, bool turned, StripExtent room,
+                                    const std::vector<double>& values, const std::vector<std::int64_t>& most) {
+    std::set<std::int64_t> heights;
+    for (std::size_t i = 0; i < problem.panels.size(); ++i) {
+        if (most[i] <= 0 || values[i] <= 0.0) continue;
+        for (const bool rotated : {false, true}) {
+            if (rotated && !problem.panels[i].mayRotate) continue;
+            const StripExtent extent = ExtentOf(problem.panels[i], rotated, turned);
+            if (extent.across <= room.across && extent.along <= room.along) heights.insert(extent.across);
+        }
+    }
+    return heights;
+}
+
+// The strips chosen for the room across, kept within `most` and lowered to their highest panel. `most` loses
+// what they take.
+std::vector<Strip> TakeStrips(const SheetProblem& problem, bool turned, const std::vector<PricedStrip>& priced,
+                              const std::vector<std::int64_t>& counts, const std::vector<double>& values,
+                              std::vector<std::int64_t>& most, double& value) {
+    std::vector<Strip> strips;
+    for (std::size_t s = 0; s < priced.size(); ++s) {
+        for (std::int64_t c = 0; c < counts[s]; ++c) {
+            Strip strip = KeepNeeded(problem, priced[s].strip, turned, most);
+            for (const StripPanel& panel : strip.panels) value += values[std::size_t(panel.type)];
+            if (!strip.panels.empty()) strips.push_back(std::move(strip));
+        }
+    }
+    return strips;
+}
+
+// Each strip height's most valuable strip, and the best set of them across the room when the panels of a type
+// may come to more than `most` over the strips together: the relaxation the sheet knapsack solves.
+struct RelaxedSheet {
+    std::vector<PricedStrip> strips;
+    std::vector<std::int64_t> copies;  // of each strip
+    double value = 0.0;
+    double bound = 0.0;  // no set of strips is worth more, even with the demand across strips ignored
+};
+
+RelaxedSheet PriceRelaxed(const SheetProblem& problem, bool turned, StripExtent room, std::int64_t capacity,
+                          const std::vector<double>& values, const std::vector<std::int64_t>& most,
+                          const Deadline& deadline) {
+    RelaxedSheet relaxed;
+    std::vector<KnapsackItem> items, bounds;
+    for (const std::int64_t height : StripHeights(problem, turned, room, values, most)) {
+        if (deadline.Passed()) break;
+        if (height + problem.kerf > capacity) continue;
+        PricedStrip strip = PriceStrip(problem, turned, room.along, height, values, most, deadline);
+        if (strip.strip.panels.empty()) continue;
+        const std::int64_t fit = capacity / (height + problem.kerf);
+        items.push_back({height + problem.kerf, strip.value, fit});
+        bounds.push_back({height + problem.kerf, strip.bound, fit});
+        relaxed.strips.push_back(std::move(strip));
+    }
+    if (relaxed.strips.empty()) return relaxed;
+    const KnapsackBest best = SolveKnapsack(items, capacity, deadline);
+    relaxed.copies = best.counts;
+    relaxed.value = best.value;
+    relaxed.bound = std::max(best.bound, SolveKnapsack(bounds, capacity, deadline).bound);
+    return relaxed;
+}
+
+PricedPattern PriceOneWay(const SheetProblem& problem, int sheet, bool turned, const std::vector<double>& values,
+                          std::vector<std::int64_t> most, const Deadline& deadline) {
+    PricedPattern result;
+    result.pattern.sheet = sheet;
+    result.pattern.turned = turned;
+    const StripExtent room = RoomOf(problem, sheet, turned);
+    if (room.along <= 0 || room.across <= 0) return result;
+    std::int64_t capacity = room.across + problem.kerf;
+    // The knapsack over strips ignores how many panels of a type the strips take together; the strips are cut
+    // back to what is needed, and the room this frees is filled again.
+    for (bool first = true;; first = false) {
+        const RelaxedSheet relaxed = PriceRelaxed(problem, turned, room, capacity, values, most, deadline);
+        if (relaxed.strips.empty()) break;
+        if (first) result.upperBound = relaxed.bound;
+        double value = 0.0;
+        std::vector<Strip> strips = TakeStrips(problem, turned, relaxed.strips, relaxed.copies, values, most, value);
+        if (strips.empty()) break;
+        for (Strip& strip : strips) {
+            capacity -= strip.height + problem.kerf;
+            result.pattern.strips.push_back(std::move(strip));
+        }
+        result.value += value;
+        if (deadline.Passed()) break;
+    }
+    std::stable_sort(result.pattern.strips.begin(), result.pattern.strips.end(),
+                     [](const Strip& a, const Strip& b) { return a.height > b.height; });
+    result.upperBound = std::max(result.upperBound, result.value);
+    return result;
+}
+
+// Lagrangian relaxation of "at most most[i] panels of type i over all the strips" (the constraint the sheet
+// knapsack drops). With multipliers u >= 0 a panel of type i is worth values[i] - u[i] and the pattern earns
+// sum u[i] most[i] besides; any pattern that keeps to `most` is worth no more than that, whatever u, so the least
+// of these is a bound that respects how many panels of a type there are. Subgradient steps (Held, Wolfe and
+// Crowder) lower it; each relaxed pattern, cut back to `most`, is a pattern too, and the best of them is kept.
+// It stops once the bound is at most `enough`.
+PricedPattern LagrangianOneWay(const SheetProblem& problem, int sheet, bool turned, const std::vector<double>& values,
+                               const std::vector<std::int64_t>& most, double known, double enough,
+                               const Deadline& deadline) {
+    PricedPattern result;
+    result.pattern.sheet = sheet;
+    result.pattern.turned = turned;
+    result.upperBound = std::numeric_limits<double>::infinity();
+    const StripExtent room = RoomOf(problem, sheet, turned);
+    if (room.along <= 0 || room.across <= 0) return PricedPattern{result.pattern, 0.0, 0.0};
+    std::vector<double> u(values.size(), 0.0);
+    double step = 1.0;
+    int sinceBetter = 0;
+    for (int iteration = 0; iteration < kLagrangianSteps && !deadline.Passed(); ++iteration) {
+        std::vector<double> worth(values.size());
+        double fixed = 0.0;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            worth[i] = values[i] - u[i];
+            fixed += u[i] * double(std::max<std::int64_t>(most[i], 0));
+        }
+        const RelaxedSheet relaxed =
+            PriceRelaxed(problem, turned, room, room.across + problem.kerf, worth, most, deadline);
+        const double bound = fixed + relaxed.bound;
+        if (bound < result.upperBound - 1e-9) {
+            result.upperBound = bound;
+            sinceBetter = 0;
+        } else if (++sinceBetter >= 2) {
+            step /= 2.0;
+            sinceBetter = 0;
+        }
+        std::vector<std::int64_t> used(values.size(), 0), left = most;
+        double value = 0.0;
+        SheetPattern cut{sheet, turned,
+                         TakeStrips(problem, turned, relaxed.strips, relaxed.copies, values, left, value)};
+        if (value > result.value) {
+            result.value = value;
+            result.pattern = std::move(cut);
+        }
+        if (result.upperBound <= enough || result.upperBound <= std::max(known, result.value) + 1e-9) break;
+        for (std::size_t s = 0; s < relaxed.strips.size(); ++s)
+            for (const StripPanel& panel : relaxed.strips[s].strip.panels)
+                used[std::size_t(panel.type)] += relaxed.copies[s];
+        double norm = 0.0;
+        for (std::size_t i = 0; i < used.size(); ++i) {
+            const double excess = double(used[i] - most[i]);
+            if (excess > 0.0 || u[i] > 0.0) norm += excess * excess;
+        }
+        if (norm <= 0.0) break;  // the relaxed pattern keeps to `most`: it is the best one
+        const double move = step * (bound - std::max(known, result.value)) / norm;
+        for (std::size_t i = 0; i < u.size(); ++i) u[i] = std::max(0.0, u[i] + move * double(used[i] - most[i]));
+    }
+    std::stable_sort(result.pattern.strips.begin(), result.pattern.strips.end(),
+                     [](const Strip& a, const Strip& b) { return a.height > b.height; });
+    result.upperBound = std::max(result.upperBound, result.value);
+    return result;
+}
+
+// The most the panels could be worth on the sheet if only their area counted, each with a kerf on two sides:
+// Dantzig's bound of the knapsack over areas. It keeps to `most`, which the strips' bound does not.
+double AreaValueBound(const SheetProblem& problem, int sheet, const std::vector<double>& values,
+                      const std::vector<std::int64_t>& most) {
+    const StripExtent room = RoomOf(problem, sheet, false);
+    double capacity = double(room.along + problem.kerf) * double(room.across + problem.kerf);
+    struct Item {
+        double area, value, count;
+    };
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < problem.panels.size(); ++i) {
+        const PanelType& type = problem.panels[i];
+        if (most[i] <= 0 || values[i] <= 0.0 || !FitsSheet(problem, type, sheet)) continue;
+        items.push_back({double(type.dx + problem.kerf) * double(type.dy + problem.kerf), values[i], double(most[i])});
+    }
+    std::sort(items.begin(), items.end(),
+              [](const Item& a, const Item& b) { return a.value * b.area > b.value * a.area; });
+    double bound = 0.0;
+    for (const Item& item : items) {
+        const double take = std::min(item.count, capacity / item.area);
+        bound += take * item.value;
+        capacity -= take * item.area;
+        if (capacity <= 0.0) break;
+    }
+    return bound;
+}
+
+}  // namespace
+
+Strip KeepNeeded(const SheetProblem& problem, const Strip& strip, bool turned, std::vector<std::int64_t>& left) {
+    Strip kept;
+    for (const StripPanel& panel : strip.panels) {
+        if (left[std::size_t(panel.type)] <= 0) continue;
+        --left[std::size_t(panel.type)];
+        kept.panels.push_back(panel);
+        kept.height =
+            std::max(kept.height, ExtentOf(problem.panels[std::size_t(panel.type)], panel.rotated, turned).across);
+    }
+    return kept;
+}
+
+StripExtent ExtentOf(const PanelType& type, bool rotated, bool turned) {
+    std::int64_t x = rotated ? type.dy : type.dx, y = rotated ? type.dx : type.dy;
+    return turned ? StripExtent{y, x} : StripExtent{x, y};
+}
+
+StripExtent RoomOf(const SheetProblem& problem, int sheet, bool turned) {
+    const SheetSize& size = problem.sheets[std::size_t(sheet)].size;
+    const std::int64_t x = size.length - 2 * problem.trim, y = size.width - 2 * problem.trim;
+    return turned ? StripExtent{y, x} : StripExtent{x, y};
+}
+
+bool FitsSheet(const SheetProblem& problem, const PanelType& type, int sheet) {
+    const StripExtent room = RoomOf(problem, sheet, false);
+    for (const bool rotated : {false, true}) {
+        if (rotated && !type.mayRotate) continue;
+        const StripExtent extent = ExtentOf(type, rotated, false);
+        if (extent.along <= room.along && extent.across <= room.across) return true;
+    }
+    return false;
+}
+
+PricedPattern PriceSheet(const SheetProblem& problem, int sheet, const std::vector<double>& values,
+                         const std::vector<std::int64_t>& most, const Deadline& deadline) {
+    PricedPattern along = PriceOneWay(problem, sheet, false, values, most, deadline);
+    PricedPattern turned = PriceOneWay(problem, sheet, true, values, most, deadline);
+    PricedPattern& best = turned.value > along.value ? turned : along;
+    best.upperBound =
+        std::max(std::min(std::max(along.upperBound, turned.upperBound), AreaValueBound(problem, sheet, values, most)),
+                 best.value);
+    return std::move(best);
+}
+
+std::vector<std::int64_t> CountsOf(const SheetProblem& problem, const SheetPattern& pattern) {
+    std::vector<std::int64_t> counts(problem.panels.size(), 0);
+    for (const Strip& strip : pattern.strips)
+        for (const StripPanel& panel : strip.panels) ++counts[std::size_t(panel.type)];
+    return counts;
+}
+
+std::int64_t NewSheets(const SheetProblem& problem, const SheetSolution& solution) {
+    std::int64_t sheets = 0;
+    for (const SheetPatternUse& use : solution)
+        if (problem.sheets[std::size_t(use.pattern.sheet)].available < 0) sheets += use.count;
+    return sheets;
+}
+
+PricedPattern PriceSheetClosely(const SheetProblem& problem, int sheet, const std::vector<double>& values,
+                                const std::vector<std::int64_t>& most, const PricedPattern& priced, double enough,
+                                const Deadline& deadline) {
+    PricedPattern best = priced;
+    double bound = 0.0;
+    for (const bool turned : {false, true}) {
+        PricedPattern way = LagrangianOneWay(problem, sheet, turned, values, most, priced.value, enough, deadline);
+        bound = std::max(bound, way.upperBound);
+        if (way.value > best.value) best = std::move(way);
+    }
+    best.upperBound = std::max(std::min(priced.upperBound, bound), best.value);
+    return best;
+}
