@@ -219,6 +219,10 @@ std::optional<OrderField> FieldNamed(std::string_view utf8Name) {
     return std::nullopt;
 }
 
+std::string_view FieldName(OrderField field) {
+    return kFieldNames[Index(field)].english;
+}
+
 std::string FieldTitle(OrderField field) {
     const FieldNames& names = kFieldNames[Index(field)];
     return std::string(names.english) + " (" + cp1251::ToUtf8(names.russian) + ")";

@@ -21,6 +21,9 @@ std::optional<OrderField> FieldNamed(std::string_view utf8Name);
 // one space between words, a label's closing colon left out. nullopt for a name the code page lacks.
 std::optional<std::string> FieldNameKey(std::string_view utf8Name);
 
+// "width", "middle_frames": the column or key the book's export writes.
+std::string_view FieldName(OrderField field);
+
 // "width (ширина)", for messages.
 std::string FieldTitle(OrderField field);
 

@@ -1,8 +1,10 @@
 #include "cli/orders/BookOutput.h"
 
 #include "calc/PriceList.h"
-#include "cli/orders/SpreadsheetOrders.h"
-#include "orders/FormulaGuard.h"
+#include "cli/common/OrderJson.h"
+#include "orders/book/BookOrderFile.h"
+#include "orders/book/OrderStatus.h"
+#include "orders/book/SpreadsheetOrders.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
 #include "quote/Money.h"
@@ -23,27 +25,19 @@ std::string FromWindows1251(const std::string& text) {
     return cp1251::ToUtf8(text);
 }
 
-std::string ProfileLetter(const TOrderInputs& inputs) {
-    return inputs.ProfileText == kProfileS ? "С" : "Н";
-}
-
 std::string When(const QDateTime& time) {
     return Utf8(time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-}
-
-std::string Iso(const QDateTime& time) {
-    return Utf8(time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate));
 }
 
 // The same object as korvena-report --format json gives an order; null when the stored texts
 // are no order the window would calculate.
 Json OrderObject(const TOrderInputs& inputs) {
     try {
-        const TOrderParams order = ReadOrder(inputs);
-        return Json{{"profile", ProfileLetter(inputs)}, {"schlegel", order.UseShlegel},
-                    {"width", order.OpeningWidth},      {"height", order.OpeningHeight},
-                    {"doors", order.DoorsAmount},       {"middle_frames", order.MiddleFrames},
-                    {"fill", order.FillWidth}};
+        TOrderParams order = ReadOrder(inputs);
+        order.ProfileText = inputs.ProfileText == kProfileS ? kProfileS : kProfileH;  // as ProfileLetter names it
+        std::string object;
+        AppendOrderObject(object, order);
+        return Json::parse(object);
     } catch (const EConvertError&) {
         return nullptr;
     }
@@ -53,64 +47,15 @@ std::string JsonLine(const Json& object) {
     return object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-// A CSV field: quoted when it holds a separator, a quote or a line end; a text that a
-// spreadsheet would run as a formula is guarded, and the order file reader takes the guard off.
-std::string CsvField(const std::string& text, bool guard) {
-    const std::string field = guard ? WithFormulaGuard(text) : text;
-    if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-    std::string quoted = "\"";
-    for (const char c : field) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-// The whole kopecks of the order's total; empty when it has none.
-std::string TotalText(const BookOrder& order) {
-    return order.total ? std::to_string(*order.total) : std::string();
-}
-
 Json TotalValue(const BookOrder& order) {
     return order.total ? Json(*order.total) : Json(nullptr);
 }
 
-// The order file's fields of an order: the number as its id, then the order's fields, then the
-// customer's.
-std::vector<std::pair<std::string, std::string>> OrderFields(const BookOrder& order) {
-    const TOrderInputs& inputs = order.inputs;
-    return {{"id", Utf8(order.number)},
-            {"profile", ProfileLetter(inputs)},
-            {"schlegel", inputs.UseShlegel ? "1" : "0"},
-            {"width", FromWindows1251(inputs.WidthText)},
-            {"height", FromWindows1251(inputs.HeightText)},
-            {"doors", FromWindows1251(inputs.DoorsText)},
-            {"middle_frames", FromWindows1251(inputs.MiddleFramesText)},
-            {"fill", std::to_string(inputs.FillWidth)},
-            {"customer", Utf8(order.customer)},
-            {"phone", Utf8(order.phone)},
-            {"address", Utf8(order.address)},
-            {"note", Utf8(order.note)},
-            {"status", Utf8(StatusName(order.status))}};
-}
-
-// As export writes them: the dates, which import keeps, and the total last, which import reads
-// past and prices again.
-std::vector<std::pair<std::string, std::string>> ExportFields(const BookOrder& order) {
-    auto fields = OrderFields(order);
-    fields.emplace_back("created", Iso(order.created));
-    fields.emplace_back("changed", Iso(order.changed));
-    fields.emplace_back("total_kopecks", TotalText(order));
-    return fields;
-}
-
-std::string CsvLine(const std::vector<std::pair<std::string, std::string>>& fields, bool names) {
-    std::string line;
-    for (const auto& [name, value] : fields) {
-        if (!line.empty()) line += ',';
-        line += names ? name : CsvField(value, true);
-    }
-    return line + "\r\n";
+// The list's CSV and JSON Lines are order files, which import reads back.
+std::optional<OrderFileFormat> OrderFileFormatOf(ListFormat format) {
+    if (format == ListFormat::Csv) return OrderFileFormat::Csv;
+    if (format == ListFormat::JsonLines) return OrderFileFormat::JsonLines;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -134,21 +79,15 @@ std::string ShownOnTerminal(const std::string& utf8) {
 
 std::string ListHeader(ListFormat format, bool) {
     if (format == ListFormat::Spreadsheet) return SpreadsheetHeader();
-    if (format != ListFormat::Csv) return {};
-    return CsvLine(ExportFields({}), true);
+    const std::optional<OrderFileFormat> orderFile = OrderFileFormatOf(format);
+    return orderFile ? OrderFileHeader(*orderFile) : std::string();
 }
 
 std::string ListLine(const BookOrder& order, ListFormat format, bool) {
+    if (const std::optional<OrderFileFormat> orderFile = OrderFileFormatOf(format))
+        return OrderFileLine(OrderFileEntryOf(order), *orderFile);
     switch (format) {
     case ListFormat::Spreadsheet: return SpreadsheetLine(order);
-    case ListFormat::Csv: return CsvLine(ExportFields(order), false);
-    case ListFormat::JsonLines: {
-        Json object = Json::object();
-        for (const auto& [name, value] : ExportFields(order)) object[name] = value;
-        object["schlegel"] = order.inputs.UseShlegel;
-        object["total_kopecks"] = TotalValue(order);
-        return JsonLine(object);
-    }
     case ListFormat::Json:
         return JsonLine(Json{{"number", Utf8(order.number)},
                              {"status", Utf8(StatusName(order.status))},
@@ -156,10 +95,12 @@ std::string ListLine(const BookOrder& order, ListFormat format, bool) {
                              {"phone", Utf8(order.phone)},
                              {"address", Utf8(order.address)},
                              {"note", Utf8(order.note)},
-                             {"created", Iso(order.created)},
-                             {"changed", Iso(order.changed)},
+                             {"created", IsoDateTime(order.created)},
+                             {"changed", IsoDateTime(order.changed)},
                              {"order", OrderObject(order.inputs)},
                              {"total_kopecks", TotalValue(order)}});
+    case ListFormat::Csv:
+    case ListFormat::JsonLines:
     case ListFormat::Text: break;
     }
     const TOrderInputs& inputs = order.inputs;

@@ -3,6 +3,8 @@
 // semicolon-separated after a byte-order mark (such a spreadsheet splits on ';', its decimal point
 // being the comma, and takes a file without the mark for Windows-1251).
 
+#include "orders/CsvField.h"
+
 #include <string>
 #include <string_view>
 
@@ -22,13 +24,7 @@ public:
 
     // Every field is followed by a separator but the row's last, which ends the line instead.
     void Field(std::string& out, std::string_view text) const {
-        if (text.find_first_of(std::string{separator_} + "\"\r\n") == std::string_view::npos) {
-            out += text;
-        } else {
-            out += '"';
-            for (const char c : text) out += c == '"' ? "\"\"" : std::string_view(&c, 1);
-            out += '"';
-        }
+        AppendCsvField(out, text, separator_);
         out += separator_;
     }
 

@@ -1,6 +1,6 @@
 // JSON Lines answers: one object per order.
 
-#include "calc/PriceList.h"
+#include "cli/common/OrderJson.h"
 #include "cli/report/OrderWriter.h"
 
 #include <nlohmann/json.hpp>
@@ -43,11 +43,6 @@ void Text(std::string& out, std::string_view key, std::string_view utf8) {
     out += '"';
 }
 
-void Boolean(std::string& out, std::string_view key, bool value) {
-    Key(out, key);
-    out += value ? "true" : "false";
-}
-
 void PiecesMember(std::string& out, std::string_view key, const CutPieces& pieces) {
     Key(out, key);
     out += '{';
@@ -58,16 +53,7 @@ void PiecesMember(std::string& out, std::string_view key, const CutPieces& piece
 
 void OrderMember(std::string& out, const TOrderParams& order) {
     Key(out, "order");
-    out += '{';
-    Key(out, "profile");
-    out += order.ProfileText == kProfileH ? "\"Н\"" : "\"С\"";
-    Boolean(out, "schlegel", order.UseShlegel);
-    Number(out, "width", order.OpeningWidth);
-    Number(out, "height", order.OpeningHeight);
-    Number(out, "doors", order.DoorsAmount);
-    Number(out, "middle_frames", order.MiddleFrames);
-    Number(out, "fill", order.FillWidth);
-    out += '}';
+    AppendOrderObject(out, order);
 }
 
 void CutListMember(std::string& out, const CutListFigures& figures) {

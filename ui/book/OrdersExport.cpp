@@ -1,13 +1,20 @@
 #include "ui/book/OrdersExport.h"
 
-#include "cli/orders/BookOutput.h"
+#include "orders/OrderFileWriter.h"
+#include "orders/book/BookOrderFile.h"
+#include "orders/book/SpreadsheetOrders.h"
 #include "platform/WholeFile.h"
 
 #include <string>
 
 void WriteOrdersCsv(const QString& path, const QList<BookOrder>& orders, ExportForm form) {
-    const ListFormat format = form == ExportForm::Spreadsheet ? ListFormat::Spreadsheet : ListFormat::Csv;
-    std::string bytes = ListHeader(format, true);
-    for (const BookOrder& order : orders) bytes += ListLine(order, format, true);
+    std::string bytes;
+    if (form == ExportForm::Spreadsheet) {
+        bytes = SpreadsheetHeader();
+        for (const BookOrder& order : orders) bytes += SpreadsheetLine(order);
+    } else {
+        bytes = OrderFileHeader(OrderFileFormat::Csv);
+        for (const BookOrder& order : orders) bytes += OrderFileLine(OrderFileEntryOf(order), OrderFileFormat::Csv);
+    }
     WriteWholeFile(path.toStdString(), bytes);
 }

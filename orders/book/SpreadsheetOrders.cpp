@@ -1,7 +1,9 @@
-#include "cli/orders/SpreadsheetOrders.h"
+#include "orders/book/SpreadsheetOrders.h"
 
-#include "calc/PriceList.h"
+#include "orders/CsvField.h"
 #include "orders/FormulaGuard.h"
+#include "orders/book/BookOrderFile.h"
+#include "orders/book/OrderStatus.h"
 #include "platform/Cp1251.h"
 #include "quote/Money.h"
 
@@ -18,14 +20,7 @@ std::string Row(const std::vector<std::string>& fields) {
     std::string row;
     for (const std::string& text : fields) {
         if (!row.empty()) row += ';';
-        const std::string field = WithFormulaGuard(text);
-        if (field.find_first_of(";\"\r\n") == std::string::npos) {
-            row += field;
-            continue;
-        }
-        row += '"';
-        for (const char c : field) row += c == '"' ? std::string("\"\"") : std::string(1, c);
-        row += '"';
+        AppendCsvField(row, WithFormulaGuard(text), ';');
     }
     return row + "\r\n";
 }
@@ -44,9 +39,8 @@ std::string SpreadsheetLine(const BookOrder& order) {
     const TOrderInputs& inputs = order.inputs;
     return Row({order.number.toStdString(), order.created.toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
                 order.customer.toStdString(), order.phone.toStdString(), order.address.toStdString(),
-                order.note.toStdString(), StatusName(order.status).toStdString(),
-                inputs.ProfileText == kProfileS ? "С" : "Н", inputs.UseShlegel ? "да" : "нет",
-                FromWindows1251(inputs.WidthText), FromWindows1251(inputs.HeightText),
+                order.note.toStdString(), StatusName(order.status).toStdString(), ProfileLetter(inputs),
+                inputs.UseShlegel ? "да" : "нет", FromWindows1251(inputs.WidthText), FromWindows1251(inputs.HeightText),
                 FromWindows1251(inputs.DoorsText), FromWindows1251(inputs.MiddleFramesText),
                 std::to_string(inputs.FillWidth), order.total ? DecimalText(*order.total, 2, ',') : std::string()});
 }

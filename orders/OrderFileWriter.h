@@ -1,0 +1,24 @@
+#pragma once
+// Writing order files, as OrderFileReader reads them back: CSV with a header row or JSON Lines,
+// in UTF-8, each order's fields as typed followed by the order book's fields. This is what
+// korvena-orders export and the book window's export write, and import reads.
+
+#include "orders/CustomerFields.h"
+#include "orders/OrderFields.h"
+#include "orders/OrderFile.h"
+
+#include <string>
+
+// One order of the file; its texts are UTF-8. The schlegel is "1" or "0", the total whole kopecks
+// or empty for none; JSON Lines writes them as a boolean and a number or null.
+struct OrderFileEntry {
+    OrderFieldTexts order;
+    CustomerFieldTexts customer;
+};
+
+// The header row a CSV file starts with; empty for JSON Lines.
+std::string OrderFileHeader(OrderFileFormat format);
+
+// One order, with its line end. Every CSV text is written with the formula guard, which the reader
+// takes off again.
+std::string OrderFileLine(const OrderFileEntry& entry, OrderFileFormat format);
