@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include <limits>
+#include <string>
 
 #include <unistd.h>
 
@@ -26,10 +27,19 @@ QDateTime Time(qint64 milliseconds) {
                                                               : QDateTime::fromMSecsSinceEpoch(milliseconds);
 }
 
+// "1 GiB", "64 MiB", or the bytes when the size is neither.
+std::string SizeText(std::int64_t bytes) {
+    constexpr std::int64_t kMiB = std::int64_t{1} << 20, kGiB = std::int64_t{1} << 30;
+    if (bytes % kGiB == 0) return std::to_string(bytes / kGiB) + " GiB";
+    if (bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
 }  // namespace
 
 // The file goes as soon as it is open, so that a killed import leaves nothing behind in TMPDIR.
-OrderSpool::OrderSpool() : file_(QDir::tempPath() + QStringLiteral("/korvena-import-XXXXXX")) {
+OrderSpool::OrderSpool(std::int64_t limit)
+    : limit_(limit), file_(QDir::tempPath() + QStringLiteral("/korvena-import-XXXXXX")) {
     if (!file_.open()) fail();
     if (::unlink(QFile::encodeName(file_.fileName()).constData()) == 0) file_.setAutoRemove(false);
     stream_.setDevice(&file_);
@@ -48,6 +58,9 @@ void OrderSpool::write(const BookOrder& order) {
             << Bytes(inputs.MiddleFramesText) << qint32(inputs.FillWidth) << order.total.has_value()
             << order.total.value_or(0);
     if (stream_.status() != QDataStream::Ok) fail();
+    if (file_.pos() > limit_)
+        throw OrderSpoolError("the orders to import take more than " + SizeText(limit_) +
+                              ", more than an import keeps in its temporary file; import them in parts");
 }
 
 void OrderSpool::rewind() {

@@ -8,14 +8,20 @@
 #include <QDataStream>
 #include <QTemporaryFile>
 
+#include <cstdint>
 #include <stdexcept>
+
+// An import of 400,000 orders keeps some 80 MB, so this is some five million orders; an endless
+// standard input would otherwise fill the temporary folder.
+constexpr std::int64_t kOrderSpoolLimit = std::int64_t{1} << 30;
 
 class OrderSpool {
 public:
     // Throws OrderSpoolError when the temporary file cannot be made.
-    OrderSpool();
+    explicit OrderSpool(std::int64_t limit = kOrderSpoolLimit);
 
-    // Throws OrderSpoolError when the file cannot be written (a full disk).
+    // Throws OrderSpoolError when the file cannot be written (a full disk), or when the orders
+    // written take more than the limit.
     void write(const BookOrder& order);
     // From the first order again; throws OrderSpoolError when what was written did not reach the file.
     void rewind();
@@ -25,6 +31,7 @@ public:
 private:
     [[noreturn]] void fail() const;
 
+    std::int64_t limit_;
     QTemporaryFile file_;
     QDataStream stream_;
 };
