@@ -9,6 +9,17 @@
 
 #include <map>
 
+std::string StatusChoices(std::string_view lastJoin, std::string_view firstNote) {
+    const QStringList names = StatusNames();
+    std::string choices;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0) choices += i + 1 == names.size() ? lastJoin : std::string_view(", ");
+        choices += names[i].toStdString();
+        if (i == 0) choices += firstNote;
+    }
+    return choices;
+}
+
 const std::string kBookUsage =
     std::string(
         "Usage: korvena-orders [--database DB] ACTION [ARGUMENT]... [OPTION]...\n"
@@ -40,7 +51,8 @@ const std::string kBookUsage =
         "Options of add:\n") +
     kOrderOptionsHelp +
     "  --customer TEXT, --phone TEXT, --address TEXT, --note TEXT\n"
-    "  --status S           Расчёт (default), Принят, В работе, Готов, Выдан or Отменён\n"
+    "  --status S           " +
+    StatusChoices(" or ", " (default)") + "\n" +
     "\n"
     "Options of add, import, set-status and show:\n"
     "  --prices FILE        the price list each order's total is priced with, as korvena-report\n"
@@ -91,7 +103,7 @@ const std::map<std::string_view, BookAction> kActions = {
 
 OrderStatus StatusFrom(std::string_view value) {
     const std::optional<OrderStatus> status = StatusNamed(QString::fromUtf8(value.data(), qsizetype(value.size())));
-    if (!status) RefuseValue("--status", "Расчёт, Принят, В работе, Готов, Выдан or Отменён", value);
+    if (!status) RefuseValue("--status", StatusChoices(), value);
     return *status;
 }
 

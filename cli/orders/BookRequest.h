@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class BookAction { Help, Add, Import, List, Show, History, SetStatus, Edit, Delete, Restore, Export, Backup };
@@ -36,5 +37,9 @@ struct BookRequest {
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.
 BookRequest ParseBookCommand(const std::vector<std::string>& arguments);
+
+// "Расчёт, Принят, В работе, Готов, Выдан or Отменён": every status in its order, for messages,
+// `firstNote` after the first.
+std::string StatusChoices(std::string_view lastJoin = " or ", std::string_view firstNote = {});
 
 extern const std::string kBookUsage;
