@@ -6,8 +6,8 @@
 #include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OutputOverInput.h"
+#include "cli/report/AnswerOrderFile.h"
 #include "cli/report/OrderSketches.h"
-#include "cli/report/OrdersCommand.h"
 #include "cli/report/QuoteCommand.h"
 #include "cli/report/QuotePages.h"
 #include "cli/report/ReportCommand.h"
@@ -60,7 +60,7 @@ int RunReport(int argc, char** argv) {
     const bool quoting = request.quote || !request.quotePdfPath.empty();
     if (request.orderFile.Given() && quoting) return RunQuoteOf(argc, argv, request, {});
     if (request.orderFile.Given())
-        return request.sketchPath.empty() ? RunOrders(request) : RunOrderSketches(argc, argv, request);
+        return request.sketchPath.empty() ? AnswerOrderFile(request) : RunOrderSketches(argc, argv, request);
 
     TOrderParams order;
     try {

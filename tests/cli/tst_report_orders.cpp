@@ -82,7 +82,7 @@ QMap<QString, QString> FiguresOfCsvRow(const QStringList& header, const QStringL
 
 }  // namespace
 
-class TestOrdersCommand : public QObject {
+class TestReportOrders : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder_;
@@ -815,5 +815,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrdersCommand)
-#include "tst_orders_command.moc"
+QTEST_GUILESS_MAIN(TestReportOrders)
+#include "tst_report_orders.moc"

@@ -1,4 +1,4 @@
-#include "cli/report/OrdersCommand.h"
+#include "cli/report/AnswerOrderFile.h"
 
 #include "calc/CutList.h"
 #include "calc/DoorSet.h"
@@ -49,7 +49,7 @@ bool AnswerOrders(GivenOrderFile& orders, OrderWriter& writer, BlockOutput& outp
 
 }  // namespace
 
-int RunOrders(const ReportRequest& request) {
+int AnswerOrderFile(const ReportRequest& request) {
     try {
         GivenOrderFile orders(request.orderFile);
         BlockOutput output;
