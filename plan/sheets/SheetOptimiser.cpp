@@ -2,22 +2,16 @@
 
 #include "plan/common/BranchAndCut.h"
 #include "plan/sheets/SheetHeuristics.h"
-#include "plan/sheets/SheetPricingModel.h"
-#include "plan/sheets/SheetPricingTable.h"
-
-#include <ClpSimplex.hpp>
+#include "plan/sheets/SheetLp.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <numeric>
-#include <set>
+#include <optional>
 
 namespace {
-
-constexpr double kTolerance = 1e-6;
-constexpr double kReducedCostTolerance = 1e-7;
 
 // Branch and bound runs on problems with at most this many patterns, and stops after this many nodes, so that the
 // same input gives the same plan.
@@ -31,188 +25,14 @@ constexpr double kEffortSeconds = 1.5;
 constexpr double kCorrectionShare = 0.3;
 constexpr double kColumnShare = 0.4;
 
-// Column generation gives up after this many LP solves, or half the time left: its tail lowers the LP by little.
-constexpr int kMostRounds = 200;
-
-// Patterns column generation adds in one round for each sheet type, at most.
-constexpr int kColumnsPerRound = 8;
-
 // LP solves column generation makes at each step of a dive.
 constexpr int kDiveRounds = 10;
-
-// The longest one pricing by integer programme may take.
-constexpr double kModelSeconds = 0.2;
 
 // Sheets of the LP rounded down that return to the rest planned on its own, at most.
 constexpr std::int64_t kMostReleased = 6;
 
 // Passes of sequential value correction.
 constexpr int kValueCorrectionPasses = 6;
-
-std::int64_t RoundUp(double x) {
-    return std::int64_t(std::ceil(x - kTolerance));
-}
-
-std::vector<std::int64_t> Demand(const SheetProblem& problem) {
-    std::vector<std::int64_t> demand;
-    for (const PanelType& type : problem.panels) demand.push_back(type.demand);
-    return demand;
-}
-
-std::vector<std::int64_t> Available(const SheetProblem& problem) {
-    std::vector<std::int64_t> available;
-    for (const SheetType& type : problem.sheets) available.push_back(type.available);
-    return available;
-}
-
-// The master LP over the strip patterns generated so far: at least the demand of each panel type, at most the
-// remnants there are of each remnant type, each new sheet costing one.
-class SheetLp {
-public:
-    explicit SheetLp(const SheetProblem& problem) : problem_(problem) {
-        lp_.setLogLevel(0);
-        int rows = int(problem.panels.size());
-        for (const SheetType& type : problem.sheets) remnantRow_.push_back(type.available >= 0 ? rows++ : -1);
-        lp_.resize(rows, 0);
-        for (std::size_t i = 0; i < problem.panels.size(); ++i)
-            lp_.setRowBounds(int(i), double(problem.panels[i].demand), COIN_DBL_MAX);
-        for (std::size_t t = 0; t < problem.sheets.size(); ++t)
-            if (remnantRow_[t] >= 0)
-                lp_.setRowBounds(remnantRow_[t], -COIN_DBL_MAX, double(problem.sheets[t].available));
-    }
-
-    bool Add(const SheetPattern& pattern) {
-        if (!known_.insert(pattern).second) return false;
-        std::vector<int> rows;
-        std::vector<double> elements;
-        const std::vector<std::int64_t> counts = CountsOf(problem_, pattern);
-        for (std::size_t i = 0; i < counts.size(); ++i)
-            if (counts[i] > 0) {
-                rows.push_back(int(i));
-                elements.push_back(double(counts[i]));
-            }
-        if (const int row = remnantRow_[std::size_t(pattern.sheet)]; row >= 0) {
-            rows.push_back(row);
-            elements.push_back(1.0);
-        }
-        lp_.addColumn(int(rows.size()), rows.data(), elements.data(), 0.0, COIN_DBL_MAX,
-                      problem_.sheets[std::size_t(pattern.sheet)].cost);
-        patterns_.push_back(pattern);
-        return true;
-    }
-
-    bool Solve() {
-        lp_.primal();
-        if (!lp_.isProvenOptimal()) lp_.dual();
-        return lp_.isProvenOptimal();
-    }
-
-    double Value() const { return lp_.objectiveValue(); }
-    const double* Duals() const { return lp_.getRowPrice(); }
-    double RemnantDual(int sheet) const {
-        const int row = remnantRow_[std::size_t(sheet)];
-        return row >= 0 ? Duals()[row] : 0.0;
-    }
-    std::vector<double> Values() const {
-        return std::vector<double>(lp_.getColSolution(), lp_.getColSolution() + patterns_.size());
-    }
-    const std::vector<SheetPattern>& Patterns() const { return patterns_; }
-
-private:
-    const SheetProblem& problem_;
-    ClpSimplex lp_;
-    std::vector<int> remnantRow_;
-    std::set<SheetPattern> known_;
-    std::vector<SheetPattern> patterns_;
-};
-
-struct LpResult {
-    std::int64_t bound = 0;
-    bool complete = false;
-};
-
-// The pricing that settles what the knapsacks leave open: the strip tables that keep count of the types the strips
-// would take too often, and where those would grow too large, the integer programme when the sheet holds few panels.
-std::optional<PricedPattern> PriceExactly(const SheetProblem& problem, int sheet, const std::vector<double>& values,
-                                          const std::vector<std::int64_t>& most, const Deadline& deadline) {
-    if (std::optional<PricedPattern> table = PriceByTable(problem, sheet, values, most)) return table;
-    return PriceByModel(problem, sheet, values, most, std::min(deadline.SecondsLeft(), kModelSeconds));
-}
-
-// Column generation until no pattern prices out, the deadline passes or the bound meets the incumbent. The bound:
-// the LP's value once no pattern prices out; before that, the duals scaled down until no new sheet is worth more
-// than it costs (Farley), less what the remnants could take at most (a Lagrangian bound). What it proves: no plan
-// whose sheets are ripped into strips across their whole length or width, the strips cross-cut into panels and
-// each panel trimmed to its height in a third stage (as every plan this program makes), with the panels turned
-// only where they may turn, needs fewer new sheets. Guillotine plans of more stages may need fewer.
-// Quick pricing leaves out the exact pricing: it suits the LPs that only lead to plans, not to a bound.
-enum class Pricing { Quick, Exact };
-
-LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t incumbent, const Deadline& deadline,
-                         int maxRounds = kMostRounds, Pricing pricing = Pricing::Exact) {
-    LpResult result;
-    const std::vector<std::int64_t> all = Demand(problem);
-    for (int round = 0; round < maxRounds && !deadline.Passed() && lp.Solve(); ++round) {
-        const double* duals = lp.Duals();
-        std::vector<double> values;
-        double demandValue = 0.0;
-        for (std::size_t i = 0; i < problem.panels.size(); ++i) {
-            values.push_back(std::max(0.0, duals[i]));
-            demandValue += values.back() * double(all[i]);
-        }
-        double mostPerCost = 1.0, remnantValue = 0.0;
-        bool added = false, exact = true;
-        for (int t = 0; t < int(problem.sheets.size()); ++t) {
-            const SheetType& type = problem.sheets[std::size_t(t)];
-            PricedPattern priced = PriceSheet(problem, t, values, all, deadline);
-            // A pattern worth more than this lowers the LP.
-            const double enough = type.cost - lp.RemnantDual(t) + kReducedCostTolerance;
-            bool addedOfType = false;
-            // The LP starts far from its optimum and takes hundreds of rounds with one column each; patterns of
-            // the panels the best one leaves out join it, so each round adds several.
-            std::vector<std::int64_t> rest = all;
-            for (int more = 1; more < kColumnsPerRound && !deadline.Passed(); ++more) {
-                const std::vector<std::int64_t> taken =
-                    CountsOf(problem, more == 1 ? priced.pattern : lp.Patterns().back());
-                for (std::size_t i = 0; i < rest.size(); ++i) rest[i] -= taken[i];
-                const PricedPattern next = PriceSheet(problem, t, values, rest, deadline);
-                if (next.value <= enough || !lp.Add(next.pattern)) break;
-                addedOfType = true;
-            }
-            if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
-            // When the quick pricing finds nothing, its bound, which lets the strips together take more panels of a
-            // type than there are, is seldom tight enough to say that none exists; the Lagrangian one keeps to the
-            // demand across strips, and the patterns it meets on the way may price out.
-            if (!addedOfType && priced.upperBound > enough) {
-                priced = PriceSheetClosely(problem, t, values, all, priced, enough, deadline);
-                if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
-            }
-            // Still unsettled: exact pricing decides.
-            if (pricing == Pricing::Exact && !addedOfType && priced.upperBound > enough && !deadline.Passed()) {
-                if (const std::optional<PricedPattern> exact = PriceExactly(problem, t, values, all, deadline)) {
-                    if (exact->value > enough && lp.Add(exact->pattern)) addedOfType = true;
-                    priced.upperBound = std::min(priced.upperBound, exact->upperBound);
-                }
-            }
-            added = added || addedOfType;
-            // No pattern of this type can lower the LP when even the bound on its value does not price out.
-            exact = exact && priced.upperBound <= enough;
-            if (type.available < 0) mostPerCost = std::max(mostPerCost, priced.upperBound / type.cost);
-            else remnantValue += double(type.available) * priced.upperBound;
-        }
-        if (deadline.Passed()) break;
-        result.bound = std::max(result.bound, RoundUp((demandValue - remnantValue) / mostPerCost));
-        if (!added) {
-            result.complete = exact;
-            if (exact) result.bound = std::max(result.bound, RoundUp(lp.Value()));
-            break;
-        }
-        // Once the LP's value rounded up is proven, no round proves more; the rounds go on all the same, since the
-        // patterns of the LP's optimum make better plans than those of an LP still far from it.
-        if (result.bound >= incumbent) break;
-    }
-    return result;
-}
 
 // The LP's solution rounded down, less `release` sheets of the patterns that fill their sheet least, and what it
 // leaves to cut: the demand it does not cover and the remnants it does not use.
@@ -238,7 +58,7 @@ RoundedDown RoundDown(const SheetProblem& problem, const SheetLp& lp, std::int64
     for (std::size_t j = 0; j < values.size(); ++j) {
         const SheetPattern& pattern = lp.Patterns()[j];
         std::int64_t& available = rounded.rest.sheets[std::size_t(pattern.sheet)].available;
-        std::int64_t count = std::int64_t(std::floor(values[j] + kTolerance));
+        std::int64_t count = std::int64_t(std::floor(values[j] + kSheetLpTolerance));
         if (available >= 0) count = std::min(count, available);
         if (count <= 0) continue;
         if (available >= 0) available -= count;
@@ -292,9 +112,9 @@ std::optional<SheetSolution> Dive(const SheetProblem& problem, std::vector<Sheet
         if (deadline.Passed() || !lp.Solve()) break;
         const std::vector<double> values = lp.Values();
         const auto most = std::max_element(values.begin(), values.end());
-        if (most == values.end() || *most <= kTolerance) break;
+        if (most == values.end() || *most <= kSheetLpTolerance) break;
         const SheetPattern pattern = lp.Patterns()[std::size_t(most - values.begin())];
-        std::int64_t count = std::max<std::int64_t>(1, std::int64_t(std::floor(*most + kTolerance)));
+        std::int64_t count = std::max<std::int64_t>(1, std::int64_t(std::floor(*most + kSheetLpTolerance)));
         std::int64_t& available = residual.sheets[std::size_t(pattern.sheet)].available;
         if (available >= 0) count = std::min(count, available);
         if (count <= 0) break;

@@ -1,0 +1,168 @@
+#include "plan/sheets/SheetLp.h"
+
+#include "plan/sheets/SheetPricingModel.h"
+#include "plan/sheets/SheetPricingTable.h"
+
+#include <ClpSimplex.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr double kReducedCostTolerance = 1e-7;
+
+// Patterns column generation adds in one round for each sheet type, at most.
+constexpr int kColumnsPerRound = 8;
+
+// The longest one pricing by integer programme may take.
+constexpr double kModelSeconds = 0.2;
+
+// The pricing that settles what the knapsacks leave open: the strip tables that keep count of the types the strips
+// would take too often, and where those would grow too large, the integer programme when the sheet holds few panels.
+std::optional<PricedPattern> PriceExactly(const SheetProblem& problem, int sheet, const std::vector<double>& values,
+                                          const std::vector<std::int64_t>& most, const Deadline& deadline) {
+    if (std::optional<PricedPattern> table = PriceByTable(problem, sheet, values, most)) return table;
+    return PriceByModel(problem, sheet, values, most, std::min(deadline.SecondsLeft(), kModelSeconds));
+}
+
+}  // namespace
+
+std::int64_t RoundUp(double x) {
+    return std::int64_t(std::ceil(x - kSheetLpTolerance));
+}
+
+std::vector<std::int64_t> Demand(const SheetProblem& problem) {
+    std::vector<std::int64_t> demand;
+    for (const PanelType& type : problem.panels) demand.push_back(type.demand);
+    return demand;
+}
+
+std::vector<std::int64_t> Available(const SheetProblem& problem) {
+    std::vector<std::int64_t> available;
+    for (const SheetType& type : problem.sheets) available.push_back(type.available);
+    return available;
+}
+
+SheetLp::SheetLp(const SheetProblem& problem) : problem_(problem), lp_(std::make_unique<ClpSimplex>()) {
+    lp_->setLogLevel(0);
+    int rows = int(problem.panels.size());
+    for (const SheetType& type : problem.sheets) remnantRow_.push_back(type.available >= 0 ? rows++ : -1);
+    lp_->resize(rows, 0);
+    for (std::size_t i = 0; i < problem.panels.size(); ++i)
+        lp_->setRowBounds(int(i), double(problem.panels[i].demand), COIN_DBL_MAX);
+    for (std::size_t t = 0; t < problem.sheets.size(); ++t)
+        if (remnantRow_[t] >= 0) lp_->setRowBounds(remnantRow_[t], -COIN_DBL_MAX, double(problem.sheets[t].available));
+}
+
+SheetLp::~SheetLp() = default;
+
+bool SheetLp::Add(const SheetPattern& pattern) {
+    if (!known_.insert(pattern).second) return false;
+    std::vector<int> rows;
+    std::vector<double> elements;
+    const std::vector<std::int64_t> counts = CountsOf(problem_, pattern);
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        if (counts[i] > 0) {
+            rows.push_back(int(i));
+            elements.push_back(double(counts[i]));
+        }
+    if (const int row = remnantRow_[std::size_t(pattern.sheet)]; row >= 0) {
+        rows.push_back(row);
+        elements.push_back(1.0);
+    }
+    lp_->addColumn(int(rows.size()), rows.data(), elements.data(), 0.0, COIN_DBL_MAX,
+                   problem_.sheets[std::size_t(pattern.sheet)].cost);
+    patterns_.push_back(pattern);
+    return true;
+}
+
+bool SheetLp::Solve() {
+    lp_->primal();
+    if (!lp_->isProvenOptimal()) lp_->dual();
+    return lp_->isProvenOptimal();
+}
+
+double SheetLp::Value() const {
+    return lp_->objectiveValue();
+}
+
+const double* SheetLp::Duals() const {
+    return lp_->getRowPrice();
+}
+
+double SheetLp::RemnantDual(int sheet) const {
+    const int row = remnantRow_[std::size_t(sheet)];
+    return row >= 0 ? Duals()[row] : 0.0;
+}
+
+std::vector<double> SheetLp::Values() const {
+    return std::vector<double>(lp_->getColSolution(), lp_->getColSolution() + patterns_.size());
+}
+
+LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t incumbent, const Deadline& deadline,
+                         int maxRounds, Pricing pricing) {
+    LpResult result;
+    const std::vector<std::int64_t> all = Demand(problem);
+    for (int round = 0; round < maxRounds && !deadline.Passed() && lp.Solve(); ++round) {
+        const double* duals = lp.Duals();
+        std::vector<double> values;
+        double demandValue = 0.0;
+        for (std::size_t i = 0; i < problem.panels.size(); ++i) {
+            values.push_back(std::max(0.0, duals[i]));
+            demandValue += values.back() * double(all[i]);
+        }
+        double mostPerCost = 1.0, remnantValue = 0.0;
+        bool added = false, exact = true;
+        for (int t = 0; t < int(problem.sheets.size()); ++t) {
+            const SheetType& type = problem.sheets[std::size_t(t)];
+            PricedPattern priced = PriceSheet(problem, t, values, all, deadline);
+            // A pattern worth more than this lowers the LP.
+            const double enough = type.cost - lp.RemnantDual(t) + kReducedCostTolerance;
+            bool addedOfType = false;
+            // The LP starts far from its optimum and takes hundreds of rounds with one column each; patterns of
+            // the panels the best one leaves out join it, so each round adds several.
+            std::vector<std::int64_t> rest = all;
+            for (int more = 1; more < kColumnsPerRound && !deadline.Passed(); ++more) {
+                const std::vector<std::int64_t> taken =
+                    CountsOf(problem, more == 1 ? priced.pattern : lp.Patterns().back());
+                for (std::size_t i = 0; i < rest.size(); ++i) rest[i] -= taken[i];
+                const PricedPattern next = PriceSheet(problem, t, values, rest, deadline);
+                if (next.value <= enough || !lp.Add(next.pattern)) break;
+                addedOfType = true;
+            }
+            if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
+            // When the quick pricing finds nothing, its bound, which lets the strips together take more panels of a
+            // type than there are, is seldom tight enough to say that none exists; the Lagrangian one keeps to the
+            // demand across strips, and the patterns it meets on the way may price out.
+            if (!addedOfType && priced.upperBound > enough) {
+                priced = PriceSheetClosely(problem, t, values, all, priced, enough, deadline);
+                if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
+            }
+            // Still unsettled: exact pricing decides.
+            if (pricing == Pricing::Exact && !addedOfType && priced.upperBound > enough && !deadline.Passed()) {
+                if (const std::optional<PricedPattern> exact = PriceExactly(problem, t, values, all, deadline)) {
+                    if (exact->value > enough && lp.Add(exact->pattern)) addedOfType = true;
+                    priced.upperBound = std::min(priced.upperBound, exact->upperBound);
+                }
+            }
+            added = added || addedOfType;
+            // No pattern of this type can lower the LP when even the bound on its value does not price out.
+            exact = exact && priced.upperBound <= enough;
+            if (type.available < 0) mostPerCost = std::max(mostPerCost, priced.upperBound / type.cost);
+            else remnantValue += double(type.available) * priced.upperBound;
+        }
+        if (deadline.Passed()) break;
+        result.bound = std::max(result.bound, RoundUp((demandValue - remnantValue) / mostPerCost));
+        if (!added) {
+            result.complete = exact;
+            if (exact) result.bound = std::max(result.bound, RoundUp(lp.Value()));
+            break;
+        }
+        // Once the LP's value rounded up is proven, no round proves more; the rounds go on all the same, since the
+        // patterns of the LP's optimum make better plans than those of an LP still far from it.
+        if (result.bound >= incumbent) break;
+    }
+    return result;
+}
