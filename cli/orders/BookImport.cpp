@@ -8,6 +8,7 @@
 #include "cli/orders/OrderSpool.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 namespace {
 
@@ -102,20 +103,40 @@ private:
     QStringList asked_;
 };
 
+// The line each id was first given on, so that an id given twice is a bad row of the file, named
+// with both its lines, rather than a refusal of the whole import once half of it is entered.
+class IdLines {
+public:
+    // False with `error` set when the id was given before.
+    bool add(const std::string& id, std::int64_t line, std::string& error) {
+        const auto [first, added] = lines_.try_emplace(id, line);
+        if (added) return true;
+        error = "the id " + QuotedArgument(id) + " is given on line " + std::to_string(first->second) + " too";
+        return false;
+    }
+
+private:
+    std::unordered_map<std::string, std::int64_t> lines_;
+};
+
 // The first reading: every row read and checked, the good ones kept in `spool`.
 Checked CheckFile(const OrderBook& book, const BookRequest& request, OrderSpool& spool) {
     OrderFileOptions options = request.orderFile;
     options.file = request.arguments.front();
     Checked checked;
     NumberCheck numbers(book, checked);
+    IdLines idLines;
     GivenOrderFile file(options);
     OrderRecord record;
     while (file.Next(record)) {
         std::string error = record.error;
         BookOrder order;
-        if (record.order && OrderFromRecord(record, order, error)) {
+        const bool read = record.order && OrderFromRecord(record, order, error);
+        // Renumbered or left out, an id given again is entered or skipped as one the book has.
+        const bool numberKept = request.taken == TakenNumber::Refuse && !order.number.isEmpty();
+        if (read && (!numberKept || idLines.add(record.id, record.line, error))) {
             if (checked.allRead) spool.write(order);
-            if (!order.number.isEmpty() && request.taken == TakenNumber::Refuse) numbers.add(order.number);
+            if (numberKept) numbers.add(order.number);
             continue;
         }
         checked.allRead = false;

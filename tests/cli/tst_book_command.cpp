@@ -168,6 +168,40 @@ private slots:
         QCOMPARE(ListedOrders(book), QList<QJsonObject>());
     }
 
+    // An id given twice is a bad row, found before anything is entered and named with both its
+    // lines; renumbering still gives the second one a number of its own.
+    void anIdGivenTwiceIsABadRowNamingBothLines_data() {
+        AddEngineColumn();
+        for (const QString& engine : kEngines) NewEngineRow(engine, "id given twice");
+    }
+
+    void anIdGivenTwiceIsABadRowNamingBothLines() {
+        QFETCH(QString, engine);
+        const QString book = NewBook(engine);
+        const QByteArray file =
+            "id,profile,width,height,doors,fill\n"
+            "A-1,Н,1200,2500,2,4\n"
+            "A-2,Н,1200,2500,2,4\n"
+            "\n"
+            "A-1,Н,1500,2500,3,8\n";
+        const QString path = BookFolder() + QStringLiteral("/twice.csv");
+        WriteFile(path, file);
+
+        const ProgramRun refused = Orders(book, {"import", path});
+        QCOMPARE(refused.exitCode, 1);
+        QCOMPARE(refused.out, QByteArray());
+        QCOMPARE(refused.err, NewBookNotice(book) + path.toUtf8() +
+                                  ":5: the id 'A-1' is given on line 2 too\n"
+                                  "korvena-orders: nothing was imported: the file has bad rows\n");
+        QCOMPARE(ListedOrders(book), QList<QJsonObject>());
+
+        const ProgramRun renumbered = Orders(book, {"import", path, "--renumber"});
+        QCOMPARE(renumbered.err, QByteArray());
+        QCOMPARE(renumbered.exitCode, 0);
+        QVERIFY2(renumbered.out.startsWith("A-1\nA-2\nA-1 → "), renumbered.out);
+        QCOMPARE(ListedOrders(book).size(), 3);
+    }
+
     void exitStatusesSayWhatFailed_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
