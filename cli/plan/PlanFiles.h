@@ -1,8 +1,6 @@
 #pragma once
 // The CSV files korvena-plan reads: pieces to cut (kind,length,count[,label]) and remnants in the workshop
-// (kind,length,count). They are read as order files are (orders/CsvTable.h): a header row naming the
-// columns in any order, ',' or ';', quoted fields, UTF-8 or Windows-1251, a byte-order mark, empty lines
-// skipped. Spaces around a field are ignored.
+// (kind,length,count), their rows read as cli/plan/CsvRows.h reads every CSV list.
 
 #include "cli/plan/PlanOutput.h"
 #include "plan/bars/PlanBuilder.h"

@@ -7,26 +7,14 @@
 
 #include <cstdio>
 
-namespace {
-
-int Refuse() {
+int RunSketch(int, char**, const ReportRequest&, const TOrderParams&) {
     std::fprintf(stderr, "korvena-report: --sketch needs a build with Qt, which this one lacks\n");
     return kExitUnusable;
 }
 
-}  // namespace
-
-int RunOrderSketch(int, char**, const std::string&, const TOrderParams&, const TCalcResults&) {
-    return Refuse();
-}
-
-int RunOrderSketches(int, char**, const ReportRequest&) {
-    return Refuse();
-}
-
 int RunQuotePages(int, char**, const ReportRequest&, const std::filesystem::path&, const TOrderParams&) {
     std::fprintf(stderr, "korvena-report: --quote-pdf needs a build with Qt, which this one lacks\n");
-    return 2;
+    return kExitUnusable;
 }
 
 std::string WindowPriceListPath() {

@@ -46,14 +46,7 @@ bool PagesOfOrders(GivenOrderFile& orders, std::vector<PagePainter>& pages, QStr
     return allRead;
 }
 
-}  // namespace
-
-int RunOrderSketch(int argc, char** argv, const std::string& path, const TOrderParams& order,
-                   const TCalcResults& results) {
-    return WriteSketchFile(argc, argv, path, {order, results, {}});
-}
-
-int RunOrderSketches(int argc, char** argv, const ReportRequest& request) {
+int SketchesOfFile(int argc, char** argv, const ReportRequest& request) {
     const std::string& fileName = request.orderFile.file;
     std::vector<PagePainter> pages;
     QStringList ids;
@@ -70,4 +63,11 @@ int RunOrderSketches(int argc, char** argv, const ReportRequest& request) {
                                         int(pages.size()));
     if (WritePdfPages(argc, argv, request.sketchPath, EachOf(pages)) != kExitSuccess) return kExitSomeFailed;
     return allRead ? kExitSuccess : kExitSomeFailed;
+}
+
+}  // namespace
+
+int RunSketch(int argc, char** argv, const ReportRequest& request, const TOrderParams& order) {
+    if (request.orderFile.Given()) return SketchesOfFile(argc, argv, request);
+    return WriteSketchFile(argc, argv, request.sketchPath, {order, CalculateDoorSet(order), {}});
 }

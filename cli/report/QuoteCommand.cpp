@@ -69,10 +69,6 @@ int QuoteFile(const ReportRequest& request, const WorkshopPrices& prices, QuoteW
 
 }  // namespace
 
-WorkshopPrices PricesFor(const ReportRequest& request, const std::filesystem::path& programDir) {
-    return ReadChosenWorkshopPrices(request.pricesFile, programDir);
-}
-
 std::variant<Quote, QuoteFailure> QuoteOrder(const WorkshopPrices& prices, const TOrderParams& order) {
     try {
         return MakeQuote(prices, order, FiguresOf(order, CalculateDoorSet(order)));
@@ -84,7 +80,7 @@ std::variant<Quote, QuoteFailure> QuoteOrder(const WorkshopPrices& prices, const
 int RunQuote(const ReportRequest& request, const std::filesystem::path& programDir, const TOrderParams& order) {
     WorkshopPrices prices;
     try {
-        prices = PricesFor(request, programDir);
+        prices = ReadChosenWorkshopPrices(request.pricesFile, programDir);
     } catch (const QuoteError& error) {
         return Refuse(error.what());
     }

@@ -9,10 +9,6 @@
 #include <filesystem>
 #include <variant>
 
-// The price list --prices names, else the one chosen in the window's settings, else the user's
-// own, else the example installed with the program. Throws QuoteError.
-WorkshopPrices PricesFor(const ReportRequest& request, const std::filesystem::path& programDir);
-
 // The quote of one order, or why it has none.
 std::variant<Quote, QuoteFailure> QuoteOrder(const WorkshopPrices& prices, const TOrderParams& order);
 

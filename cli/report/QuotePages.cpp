@@ -8,6 +8,7 @@
 #include "cli/report/SketchOutput.h"
 #include "drawing/QuotePage.h"
 #include "drawing/QuoteSettings.h"
+#include "quote/PriceListReader.h"
 #include "quote/QuoteError.h"
 
 #include <cstdio>
@@ -111,7 +112,7 @@ int RunQuotePages(int argc, char** argv, const ReportRequest& request, const std
                   const TOrderParams& order) {
     WorkshopPrices prices;
     try {
-        prices = PricesFor(request, programDir);
+        prices = ReadChosenWorkshopPrices(request.pricesFile, programDir);
     } catch (const QuoteError& error) {
         return Refuse(error.what());
     }

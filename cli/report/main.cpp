@@ -60,7 +60,7 @@ int RunReport(int argc, char** argv) {
     const bool quoting = request.quote || !request.quotePdfPath.empty();
     if (request.orderFile.Given() && quoting) return RunQuoteOf(argc, argv, request, {});
     if (request.orderFile.Given())
-        return request.sketchPath.empty() ? AnswerOrderFile(request) : RunOrderSketches(argc, argv, request);
+        return request.sketchPath.empty() ? AnswerOrderFile(request) : RunSketch(argc, argv, request, {});
 
     TOrderParams order;
     try {
@@ -71,8 +71,8 @@ int RunReport(int argc, char** argv) {
     }
 
     if (quoting) return RunQuoteOf(argc, argv, request, order);
+    if (!request.sketchPath.empty()) return RunSketch(argc, argv, request, order);
     const TCalcResults results = CalculateDoorSet(order);
-    if (!request.sketchPath.empty()) return RunOrderSketch(argc, argv, request.sketchPath, order, results);
 
     const std::string report = BuildReport(order, results);
     if (!WriteAll(request.windows1251 ? report : cp1251::ToUtf8(report)))
