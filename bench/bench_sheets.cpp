@@ -1,6 +1,6 @@
 // Sheet plans of the fill panels against their proven bound and against the guillotine baseline
 // (GuillotineBaseline.h): door batches of 5, 20 and 50 orders, 20 batches each, per fill; then the classic classes
-// I–VI of Berkey and Wang, n = 20..100, from a generator of our own; then 200 panels and the time they take, and
+// I–VI of Berkey and Wang (1987), n = 20..100, from a generator of our own; then 200 panels and the time they take, and
 // the peak memory of the whole run. `bench_sheets quick` makes fewer class instances.
 
 #include "GuillotineBaseline.h"

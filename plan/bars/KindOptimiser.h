@@ -1,7 +1,7 @@
 #pragma once
 // The integer plan of one kind, in steps: first-fit decreasing as a start; column generation for the master LP
-// and its bound (Farley's, or the Lagrangian one); residual rounding of the LP's solution, whole bars first; the
-// worst-filled bars cut again as a problem of their own; the whole bars fixed and the rest by branch and bound;
+// and its bound (Farley 1990, or the Lagrangian one); residual rounding of the LP's solution, whole bars first;
+// the worst-filled bars cut again as a problem of their own; the whole bars fixed and the rest by branch and bound;
 // residual rounding one pattern at a time; and an exact branch and bound over all the patterns when the problem
 // is not large. Each step runs only while the plan is not proven best and there is time left.
 

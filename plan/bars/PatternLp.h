@@ -1,5 +1,5 @@
 #pragma once
-// The master LP of one kind (Gilmore–Gomory) over the cutting patterns generated so far, and the column
+// The master LP of one kind (Gilmore and Gomory 1961) over the cutting patterns generated so far, and the column
 // generation that grows it.
 //
 // Master LP, with x_p the bars cut to pattern p of stock type t(p), a_ip its pieces of length i (lengths falling),

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-// Finite first fit (Berkey and Wang): panels by falling height, each into the first strip of an open sheet with
+// Finite first fit (Berkey and Wang 1987): panels by falling height, each into the first strip of an open sheet with
 // room, else a new strip on the first sheet with room, else a new sheet, remnants before new sheets. Panels that
 // fit no new sheet go first, onto the remnants; those no remnant left can take stay out of the solution.
 SheetSolution ShelfFirstFit(const SheetProblem& problem);

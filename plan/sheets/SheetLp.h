@@ -1,6 +1,6 @@
 #pragma once
 // The master LP of one material over the strip patterns generated so far, and the column generation that grows it
-// (Gilmore–Gomory).
+// (Gilmore and Gomory 1961, over the strip patterns of their 1965 paper).
 //
 // Master LP, with x_p the sheets cut to strip pattern p of sheet type t(p), a_ip its panels of type i, c_t the
 // sheet's cost (one for a new sheet, nothing for a remnant), d_i the panels needed and r_t the remnants of type t
@@ -25,7 +25,7 @@
 // The bound, with v_t the most a pattern of type t can be worth at y (the pricing's upper bound): a plan whose new
 // sheets cost N in all places panels worth at most N max_t (v_t / c_t) on new sheets and sum_t r_t v_t on
 // remnants, and must place all d_i, so N >= (sum_i d_i y_i - sum_t r_t v_t) / max(1, max_t v_t / c_t), the
-// maximum over the new sheet types: the duals scaled down until no new sheet is worth more than it costs (Farley),
+// maximum over the new sheet types: the duals scaled down until no new sheet is worth more than it costs (Farley 1990),
 // less what the remnants could take at most. Once no pattern prices out, the LP's value rounded up. What it
 // proves: no plan whose sheets are ripped into strips across their whole length or width, the strips cross-cut
 // into panels and each panel trimmed to its height in a third stage (as every plan this program makes), with the

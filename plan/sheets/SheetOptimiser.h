@@ -1,8 +1,8 @@
 #pragma once
 // The integer plan of one material, in steps: finite first fit as a start; the plan that fills sheet after sheet;
-// column generation over strip patterns (Gilmore–Gomory) for the master LP and its bound; the LP's solution rounded
-// down and the residual problem filled sheet by sheet; and branch and bound (CBC) over the patterns found when the
-// problem is small. Each step runs only while the plan is not proven best and there is time left.
+// column generation over strip patterns (Gilmore and Gomory 1965) for the master LP and its bound; the LP's solution
+// rounded down and the residual problem filled sheet by sheet; and branch and bound (CBC) over the patterns found when
+// the problem is small. Each step runs only while the plan is not proven best and there is time left.
 
 #include "plan/common/Deadline.h"
 #include "plan/sheets/SheetPatterns.h"

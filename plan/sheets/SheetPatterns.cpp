@@ -156,7 +156,7 @@ PricedPattern PriceOneWay(const SheetProblem& problem, int sheet, bool turned, c
 // knapsack drops). With multipliers u >= 0 a panel of type i is worth values[i] - u[i] and the pattern earns
 // sum u[i] most[i] besides; any pattern that keeps to `most` is worth no more than that, whatever u, so the least
 // of these is a bound that respects how many panels of a type there are. Subgradient steps (Held, Wolfe and
-// Crowder) lower it; each relaxed pattern, cut back to `most`, is a pattern too, and the best of them is kept.
+// Crowder 1974) lower it; each relaxed pattern, cut back to `most`, is a pattern too, and the best of them is kept.
 // It stops once the bound is at most `enough`.
 PricedPattern LagrangianOneWay(const SheetProblem& problem, int sheet, bool turned, const std::vector<double>& values,
                                const std::vector<std::int64_t>& most, double known, double enough,

@@ -1,5 +1,5 @@
 #pragma once
-// The two-stage (strip) patterns of Gilmore and Gomory for one material, and the pricing that finds the most
+// The two-stage (strip) patterns of Gilmore and Gomory (1965) for one material, and the pricing that finds the most
 // valuable one. A sheet is ripped into strips across its whole length (or, turned, its whole width); each strip is
 // cross-cut into panels side by side; a panel lower than its strip is trimmed to its size in a third stage, which
 // two-stage plans forgo. Pricing is a knapsack per strip height over the panels, and a knapsack over the strips.

@@ -1,7 +1,7 @@
 #pragma once
 // The pricing of strip patterns solved as an integer programme, for when the knapsacks cannot settle it: the model
-// of Lodi and Monaci for the two-stage two-dimensional knapsack, where each strip is opened by its highest panel.
-// It keeps to the demand across strips, so its bound is the one that proves column generation finished.
+// of Lodi and Monaci (2003) for the two-stage two-dimensional knapsack, where each strip is opened by its highest
+// panel. It keeps to the demand across strips, so its bound is the one that proves column generation finished.
 
 #include "plan/sheets/SheetPatterns.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The pricing of strip patterns by dynamic programming, after Gilmore and Gomory: a table of the best strip of each
-// height for every length, then a table of the best set of strips for every width. The sheet table keeps count of
+// The pricing of strip patterns by dynamic programming, after Gilmore and Gomory 1965: a table of the best strip of
+// each height for every length, then a table of the best set of strips for every width. The sheet table keeps count of
 // the panels of the types whose demand the strips together would break, and of those only; it adds them one round
 // at a time until no type is taken more often than it is needed. Its value is then the optimum; when the tables
 // would grow too large first, the last round's value is still a bound no pattern beats, since each round only
