@@ -4,6 +4,7 @@
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/QuotedArgument.h"
 #include "cli/orders/BookOutput.h"
+#include "cli/orders/BookRequest.h"
 #include "cli/orders/OrderPricing.h"
 #include "cli/orders/OrderSpool.h"
 
@@ -68,8 +69,7 @@ bool OrderFromRecord(const OrderRecord& record, BookOrder& order, std::string& e
     if (status.trimmed().isEmpty()) return true;
     const std::optional<OrderStatus> named = StatusNamed(status);
     if (!named) {
-        error = "the status " + QuotedArgument(status.toStdString()) +
-                " is none of Расчёт, Принят, В работе, Готов, Выдан, Отменён";
+        error = "the status " + QuotedArgument(status.toStdString()) + " is none of " + StatusChoices(", ");
         return false;
     }
     order.status = *named;
