@@ -1,9 +1,8 @@
 #include "cli/plan/PlanCommand.h"
 
+#include "cli/common/OptionValues.h"
 #include "cli/common/QuotedArgument.h"
 #include "plan/common/PlanLimits.h"
-
-#include <charconv>
 
 const std::string kPlanUsage =
     std::string(
@@ -47,31 +46,18 @@ const std::string kPlanUsage =
 namespace {
 
 std::int64_t WholeNumber(std::string_view option, std::string_view text, std::int64_t least, std::string_view accepts) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < least ||
-        value > kLongestLength)
-        RefuseValue(option, accepts, text);
-    return value;
+    return WholeValue(option, text, least, kLongestLength, accepts);
 }
 
 std::vector<std::int64_t> Lengths(std::string_view option, std::string_view text) {
     std::vector<std::int64_t> lengths;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = text.find(',', start);
-        const std::string_view part = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+    for (const std::string_view part : CommaParts(text))
         lengths.push_back(WholeNumber(option, part, 1, "lengths in whole mm, as LEN or LEN,LEN,..."));
-        if (comma == std::string_view::npos) return lengths;
-        start = comma + 1;
-    }
+    return lengths;
 }
 
 double Seconds(std::string_view option, std::string_view text) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value > 0.0) || value > 86400.0)
-        RefuseValue(option, "a number of seconds above 0, at most 86400", text);
-    return value;
+    return NumberValue(option, text, 0.0, 86400.0, "a number of seconds above 0, at most 86400");
 }
 
 void ReadStock(std::string_view value, PlanSettings& settings) {

@@ -85,7 +85,7 @@ bool AddOrderPieces(const TOrderInputs& inputs, PlanInput& input, std::vector<Sh
 int RunPlan(int argc, char** argv) {
     PlanRequest request;
     try {
-        request = ParsePlanCommand(std::vector<std::string>(argv + 1, argv + argc));
+        request = ParsePlanCommand(Utf8Arguments(argc, argv));
         RefuseOutputOverInput("--output", request.outputFile,
                               {request.orderFile.file, request.piecesFile, request.offcutsFile,
                                request.sheets.panelsFile, request.sheets.offcutsFile});
