@@ -29,8 +29,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace {
 
 // How often the window looks whether another program changed a SQLite book.
@@ -38,18 +36,6 @@ constexpr int kOtherChangesCheckMs = 1000;
 
 QPushButton* Button(const char* caption) {
     return new QPushButton(QString::fromUtf8(caption));
-}
-
-// Book errors are shown in the window in Russian; anything else goes to the error box.
-template <typename Handler>
-void RunOnBook(BookWindow* window, Handler&& handler, const std::function<void(const QString&)>& showProblem) {
-    RunGuarded(window, [&] {
-        try {
-            handler();
-        } catch (const BookError& error) {
-            showProblem(error.russian());
-        }
-    });
 }
 
 }  // namespace
@@ -244,22 +230,16 @@ void BookWindow::ConnectClick() {
 }
 
 void BookWindow::NewClick() {
-    RunOnBook(
-        this,
-        [this] {
-            if (LeaveOpened()) host_.showInputs(DefaultOrderInputs());
-        },
-        [this](const QString& message) { ShowProblem(message); });
+    RunOnBook([this] {
+        if (LeaveOpened()) host_.showInputs(DefaultOrderInputs());
+    });
 }
 
 void BookWindow::OpenClick() {
-    RunOnBook(
-        this,
-        [this] {
-            const QStringList numbers = SelectedNumbers();
-            if (!numbers.isEmpty() && LeaveOpened()) openOrder(numbers.first());
-        },
-        [this](const QString& message) { ShowProblem(message); });
+    RunOnBook([this] {
+        const QStringList numbers = SelectedNumbers();
+        if (!numbers.isEmpty() && LeaveOpened()) openOrder(numbers.first());
+    });
 }
 
 void BookWindow::openOrder(const QString& number) {
@@ -309,18 +289,15 @@ LeaveChoice AskToSaveChanges(QWidget* parent, const QString& title, const BookOr
 // Over the order opened when there is one, once the user agreed to it; a new order otherwise.
 void BookWindow::SaveClick() {
     if (!opened_.isOpen()) return SaveNewClick();
-    RunOnBook(
-        this,
-        [this] {
-            if (opened_.asksBeforeSaving(host_.currentInputs())) {
-                const SaveChoice choice = AskSaveOverOrAsNew(this, *opened_.order());
-                if (choice == SaveChoice::Cancel) return;
-                if (choice == SaveChoice::AsNew) return SaveNewClick();
-                opened_.agreeToOverwrite();
-            }
-            SaveOver();
-        },
-        [this](const QString& message) { ShowProblem(message); });
+    RunOnBook([this] {
+        if (opened_.asksBeforeSaving(host_.currentInputs())) {
+            const SaveChoice choice = AskSaveOverOrAsNew(this, *opened_.order());
+            if (choice == SaveChoice::Cancel) return;
+            if (choice == SaveChoice::AsNew) return SaveNewClick();
+            opened_.agreeToOverwrite();
+        }
+        SaveOver();
+    });
 }
 
 // False when the book refused the save; the main window keeps what was typed unless the user
@@ -356,8 +333,7 @@ bool BookWindow::LeaveOpened() {
 
 bool BookWindow::leaveOrder() {
     bool left = false;
-    RunOnBook(
-        this, [&] { left = LeaveOpened(); }, [this](const QString& message) { ShowProblem(message); });
+    RunOnBook([&] { left = LeaveOpened(); });
     return left;
 }
 
@@ -394,39 +370,33 @@ void BookWindow::TellPriceChange(const QString& number, const PriceChange& chang
 }
 
 void BookWindow::CustomerClick() {
-    RunOnBook(
-        this,
-        [this] {
-            if (CustomerEdit) return CustomerEdit->raise();
-            const QStringList numbers = SelectedNumbers();
-            const QString number =
-                numbers.isEmpty() ? (opened_.isOpen() ? opened_.order()->number : QString()) : numbers.first();
-            if (number.isEmpty()) return;
-            CustomerEdit =
-                new NewOrderDialog(this, OpenBook().order(number), [this](BookOrder& order) { StoreCustomer(order); });
-            CustomerEdit->setAttribute(Qt::WA_DeleteOnClose);
-            connect(CustomerEdit, &QObject::destroyed, this, [this] { CustomerEdit = nullptr; });
-            CustomerEdit->open();
-        },
-        [this](const QString& message) { ShowProblem(message); });
+    RunOnBook([this] {
+        if (CustomerEdit) return CustomerEdit->raise();
+        const QStringList numbers = SelectedNumbers();
+        const QString number =
+            numbers.isEmpty() ? (opened_.isOpen() ? opened_.order()->number : QString()) : numbers.first();
+        if (number.isEmpty()) return;
+        CustomerEdit =
+            new NewOrderDialog(this, OpenBook().order(number), [this](BookOrder& order) { StoreCustomer(order); });
+        CustomerEdit->setAttribute(Qt::WA_DeleteOnClose);
+        connect(CustomerEdit, &QObject::destroyed, this, [this] { CustomerEdit = nullptr; });
+        CustomerEdit->open();
+    });
 }
 
 void BookWindow::HistoryClick() {
-    RunOnBook(
-        this,
-        [this] {
-            const QStringList numbers = SelectedNumbers();
-            if (numbers.isEmpty()) return;
-            if (History) return History->raise();
-            const QString number = numbers.first();
-            History = new OrderHistoryDialog(
-                this, number, OpenBook().versions(number),
-                [this, number](const OrderVersion& version) { RestoreVersion(number, version); });
-            History->setAttribute(Qt::WA_DeleteOnClose);
-            connect(History, &QObject::destroyed, this, [this] { History = nullptr; });
-            History->open();
-        },
-        [this](const QString& message) { ShowProblem(message); });
+    RunOnBook([this] {
+        const QStringList numbers = SelectedNumbers();
+        if (numbers.isEmpty()) return;
+        if (History) return History->raise();
+        const QString number = numbers.first();
+        History =
+            new OrderHistoryDialog(this, number, OpenBook().versions(number),
+                                   [this, number](const OrderVersion& version) { RestoreVersion(number, version); });
+        History->setAttribute(Qt::WA_DeleteOnClose);
+        connect(History, &QObject::destroyed, this, [this] { History = nullptr; });
+        History->open();
+    });
 }
 
 // Through the book's ordinary save, so the history keeps what the fields held before.
@@ -469,79 +439,60 @@ void BookWindow::OfferReload(const QString& russianMessage) {
 }
 
 void BookWindow::StatusChosen(OrderStatus status) {
-    RunOnBook(
-        this,
-        [this, status] {
-            const auto pricing = [this](const TOrderInputs& inputs) { return host_.quoteOf(inputs); };
-            for (const QString& number : SelectedNumbers()) {
-                OpenBook().setStatus(number, status, pricing);
-                // The order opened follows: its agreed quote, and the version a later save is checked against.
-                if (opened_.isOpen() && opened_.order()->number == number) {
-                    opened_.update(book_->order(number));
-                    ShowOpened();
-                }
+    RunOnBook([this, status] {
+        const auto pricing = [this](const TOrderInputs& inputs) { return host_.quoteOf(inputs); };
+        for (const QString& number : SelectedNumbers()) {
+            OpenBook().setStatus(number, status, pricing);
+            // The order opened follows: its agreed quote, and the version a later save is checked against.
+            if (opened_.isOpen() && opened_.order()->number == number) {
+                opened_.update(book_->order(number));
+                ShowOpened();
             }
-        },
-        [this](const QString& message) { ShowProblem(message); });
+        }
+    });
 }
 
 void BookWindow::DeleteClick() {
-    RunOnBook(
-        this,
-        [this] {
-            for (const QString& number : SelectedNumbers()) OpenBook().moveToBin(number);
-        },
-        [this](const QString& message) { ShowProblem(message); });
+    RunOnBook([this] {
+        for (const QString& number : SelectedNumbers()) OpenBook().moveToBin(number);
+    });
 }
 
 void BookWindow::RestoreClick() {
-    RunOnBook(
-        this,
-        [this] {
-            for (const QString& number : SelectedNumbers()) OpenBook().restore(number);
-        },
-        [this](const QString& message) { ShowProblem(message); });
+    RunOnBook([this] {
+        for (const QString& number : SelectedNumbers()) OpenBook().restore(number);
+    });
 }
 
 void BookWindow::EmptyBinClick() {
-    RunOnBook(
-        this,
-        [this] {
-            const auto answer =
-                QMessageBox::question(this, windowTitle(), QStringLiteral("Удалить навсегда все заказы из корзины?"),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-            if (answer == QMessageBox::Yes) OpenBook().emptyBin();
-        },
-        [this](const QString& message) { ShowProblem(message); });
+    RunOnBook([this] {
+        const auto answer =
+            QMessageBox::question(this, windowTitle(), QStringLiteral("Удалить навсегда все заказы из корзины?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer == QMessageBox::Yes) OpenBook().emptyBin();
+    });
 }
 
 // A spreadsheet is what most users open an export with; the order file is for the programs.
 void BookWindow::ExportClick() {
-    RunOnBook(
-        this,
-        [this] {
-            if (SelectedNumbers().isEmpty()) return;
-            const QString forSpreadsheet = QStringLiteral("CSV для Excel (*.csv)");
-            QString chosen = forSpreadsheet;
-            const QString path = QFileDialog::getSaveFileName(
-                this, QStringLiteral("Экспорт заказов"), QDir::home().filePath(QStringLiteral("Заказы.csv")),
-                forSpreadsheet + QStringLiteral(";;CSV для программ (*.csv)"), &chosen,
-                QFileDialog::DontUseNativeDialog);
-            if (!path.isEmpty())
-                exportSelected(path, chosen == forSpreadsheet ? ExportForm::Spreadsheet : ExportForm::OrderFile);
-        },
-        [this](const QString& message) { ShowProblem(message); });
+    RunOnBook([this] {
+        if (SelectedNumbers().isEmpty()) return;
+        const QString forSpreadsheet = QStringLiteral("CSV для Excel (*.csv)");
+        QString chosen = forSpreadsheet;
+        const QString path = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Экспорт заказов"), QDir::home().filePath(QStringLiteral("Заказы.csv")),
+            forSpreadsheet + QStringLiteral(";;CSV для программ (*.csv)"), &chosen, QFileDialog::DontUseNativeDialog);
+        if (!path.isEmpty())
+            exportSelected(path, chosen == forSpreadsheet ? ExportForm::Spreadsheet : ExportForm::OrderFile);
+    });
 }
 
 void BookWindow::PlanClick() {
-    RunOnBook(
-        this,
-        [this] {
-            std::vector<NumberedInputs> orders;
-            for (const BookOrder& order : SelectedOrders()) orders.push_back({order.number, order.inputs});
-            if (!orders.empty()) host_.planTogether(orders);
-        },
-        [this](const QString& message) { ShowProblem(message); });
+    RunOnBook([this] {
+        std::vector<NumberedInputs> orders;
+        for (const BookOrder& order : SelectedOrders()) orders.push_back({order.number, order.inputs});
+        if (!orders.empty()) host_.planTogether(orders);
+    });
 }
 
 void BookWindow::exportSelected(const QString& path, ExportForm form) {
@@ -588,6 +539,17 @@ void BookWindow::RestoreColumns(const QByteArray& columns) {
 // The last column stretches with the window; that is no sizing by the user.
 void BookWindow::ColumnResized(int column) {
     if (!fittingColumns_ && model_ && column != OrderListModel::ColumnCount - 1) columnsByHand_ = true;
+}
+
+// The book's refusals are shown in the window in Russian; anything else goes to the error box.
+void BookWindow::RunOnBook(const std::function<void()>& action) {
+    RunGuarded(this, [&] {
+        try {
+            action();
+        } catch (const BookError& error) {
+            ShowProblem(error.russian());
+        }
+    });
 }
 
 void BookWindow::ShowProblem(const QString& russianMessage) {

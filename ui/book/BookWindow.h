@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -118,6 +119,7 @@ private:
     void FitColumns(const QModelIndex& parent, int first);
     void RestoreColumns(const QByteArray& columns);
     void ColumnResized(int column);
+    void RunOnBook(const std::function<void()>& action);
     void ShowProblem(const QString& russianMessage);
     void ShowOpened();
     void ShowChangedMark();
