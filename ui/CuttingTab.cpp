@@ -166,7 +166,7 @@ std::vector<PagePainter> CuttingTab::pages(QSizeF area) {
     planner_.finish();
     if (const auto& plan = Diagram->plan()) {
         const auto& sheets = Diagram->sheets();
-        return PlanPages(&*plan, sheets ? &*sheets : nullptr, area);
+        return PlanPages(&*plan, sheets ? &*sheets : nullptr, area, Diagram->failed());
     }
     return {[](QPainter& painter, const QRectF& page) {
         painter.save();
@@ -195,7 +195,7 @@ void CuttingTab::PlanReady(const OrderPlan& plan) {
         if (plan.generation != generation_) return ShowPlanning();  // the order or the fields changed since
         shown_ = generation_;
         ShowPlanning();
-        if (plan.plan) Diagram->setPlan(*plan.plan, plan.sheets);
+        if (plan.plan) Diagram->setPlan(*plan.plan, plan.sheets, plan.failed);
         else Diagram->setMessage(plan.message);
         emit planShown();
     });

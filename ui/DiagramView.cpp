@@ -14,9 +14,11 @@ DiagramView::DiagramView(QWidget* parent) : PictureView(parent) {
     setSizePolicy(policy);
 }
 
-void DiagramView::setPlan(const CuttingPlan& plan, const std::optional<SheetPlan>& sheets) {
+void DiagramView::setPlan(const CuttingPlan& plan, const std::optional<SheetPlan>& sheets,
+                          const std::vector<FailedOrder>& failed) {
     plan_ = plan;
     sheets_ = sheets;
+    failed_ = failed;
     message_.clear();
     updateGeometry();
     update();
@@ -25,13 +27,14 @@ void DiagramView::setPlan(const CuttingPlan& plan, const std::optional<SheetPlan
 void DiagramView::setMessage(const QString& message) {
     plan_.reset();
     sheets_.reset();
+    failed_.clear();
     message_ = message;
     updateGeometry();
     update();
 }
 
 double DiagramView::BarsHeight(int width) const {
-    return std::ceil(CuttingDiagramHeight(*plan_, width));
+    return std::ceil(CuttingDiagramHeight(*plan_, width, failed_));
 }
 
 int DiagramView::heightForWidth(int width) const {
@@ -46,7 +49,7 @@ QSize DiagramView::sizeHint() const {
 void DiagramView::paintPicture(QPainter& painter) {
     if (plan_) {
         const double bars = BarsHeight(width());
-        PaintCuttingDiagram(painter, QRectF(0, 0, width(), bars), *plan_);
+        PaintCuttingDiagram(painter, QRectF(0, 0, width(), bars), *plan_, failed_);
         if (sheets_) PaintSheetDiagram(painter, QRectF(0, bars, width(), height() - bars), *sheets_);
         return;
     }

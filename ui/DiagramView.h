@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class DiagramView : public PictureView {
     Q_OBJECT
@@ -16,11 +17,14 @@ class DiagramView : public PictureView {
 public:
     explicit DiagramView(QWidget* parent = nullptr);
 
-    void setPlan(const CuttingPlan& plan, const std::optional<SheetPlan>& sheets = std::nullopt);
+    // `failed` are the orders left out of the plan, listed under the bars.
+    void setPlan(const CuttingPlan& plan, const std::optional<SheetPlan>& sheets = std::nullopt,
+                 const std::vector<FailedOrder>& failed = {});
     // A plain message instead of a diagram.
     void setMessage(const QString& message);
     const std::optional<CuttingPlan>& plan() const { return plan_; }
     const std::optional<SheetPlan>& sheets() const { return sheets_; }
+    const std::vector<FailedOrder>& failed() const { return failed_; }
     const QString& message() const { return message_; }
 
     bool hasHeightForWidth() const override { return true; }
@@ -35,5 +39,6 @@ private:
 
     std::optional<CuttingPlan> plan_;
     std::optional<SheetPlan> sheets_;
+    std::vector<FailedOrder> failed_;
     QString message_;
 };

@@ -1,7 +1,7 @@
 #include "ui/OrderPlan.h"
 
 #include "plan/model/DoorFills.h"
-#include "plan/model/DoorKinds.h"
+#include "plan/model/OrdersToPlan.h"
 #include "platform/qt/ErrorBox.h"
 #include "ui/Planner.h"
 
@@ -13,31 +13,23 @@ namespace {
 // A plan for the window is made while the user waits: the search stops early.
 constexpr double kPlanSeconds = 1.0;
 
-// The pieces of every order, each labelled with its id; the first order that gives none ends it.
-OrderPieces PiecesOf(const OrderPlanRequest& request) {
-    if (request.together.empty()) return PiecesOfOrder(request.order.orderId.toStdString(), request.order.order);
-    OrderPieces all;
-    for (const SketchOrder& sketch : request.together) {
-        OrderPieces one = PiecesOfOrder(sketch.orderId.toStdString(), sketch.order);
-        if (!one.error.empty()) {
-            one.message = sketch.orderId.toStdString() + ": " + one.message;
-            return one;
-        }
-        all.pieces.insert(all.pieces.end(), one.pieces.begin(), one.pieces.end());
-        all.schlegelLength += one.schlegelLength;
-        all.sealLength += one.sealLength;
-    }
-    return all;
+// Every order asked for, each labelled with its id: the window's own, or the selected ones planned together.
+OrdersToPlan OrdersOf(const OrderPlanRequest& request) {
+    OrdersToPlan orders;
+    if (request.together.empty()) AddOrderToPlan(orders, request.order.orderId.toStdString(), request.order.order);
+    for (const SketchOrder& sketch : request.together)
+        AddOrderToPlan(orders, sketch.orderId.toStdString(), sketch.order);
+    return orders;
 }
 
-PlanInput InputOf(OrderPieces pieces, const CuttingSettings& settings) {
+PlanInput InputOf(OrdersToPlan& orders, const CuttingSettings& settings) {
     PlanInput input;
     input.settings.kerf = settings.kerf;
     input.settings.trim = settings.trim;
     if (settings.stockLength > 0) input.stockForAll = {settings.stockLength};
-    input.pieces = std::move(pieces.pieces);
-    input.schlegelLength = pieces.schlegelLength;
-    input.sealLength = pieces.sealLength;
+    input.pieces = std::move(orders.pieces);
+    input.schlegelLength = orders.schlegelLength;
+    input.sealLength = orders.sealLength;
     input.timeLimitSeconds = kPlanSeconds;
     return input;
 }
@@ -55,23 +47,16 @@ SheetMaterial MaterialOf(const std::string& name, const CuttingSettings& setting
     return material;
 }
 
-// The fill panels of the order, or of every order planned together, each fill on its own sheets of that fill's
-// settings, whichever order the main window holds.
-std::optional<SheetInput> SheetInputOf(const OrderPlanRequest& request) {
+// The fill panels of the orders, each fill on its own sheets of that fill's settings, whichever order the main
+// window holds.
+std::optional<SheetInput> SheetInputOf(OrdersToPlan& orders, const CuttingSettings& settings) {
     SheetInput input;
-    if (request.together.empty()) {
-        input.panels = FillPanelsOfOrder(request.order.orderId.toStdString(), request.order.order);
-    } else {
-        for (const SketchOrder& sketch : request.together) {
-            const std::vector<SheetPanel> panels = FillPanelsOfOrder(sketch.orderId.toStdString(), sketch.order);
-            input.panels.insert(input.panels.end(), panels.begin(), panels.end());
-        }
-    }
+    input.panels = std::move(orders.panels);
     if (input.panels.empty()) return std::nullopt;
     for (const SheetPanel& panel : input.panels) {
         const bool known = std::any_of(input.materials.begin(), input.materials.end(),
                                        [&](const SheetMaterial& material) { return material.name == panel.material; });
-        if (!known) input.materials.push_back(MaterialOf(panel.material, request.settings));
+        if (!known) input.materials.push_back(MaterialOf(panel.material, settings));
     }
     input.timeLimitSeconds = kPlanSeconds;
     return input;
@@ -83,13 +68,16 @@ OrderPlan PlanOrder(const OrderPlanRequest& request) {
     OrderPlan result;
     result.generation = request.generation;
     try {
-        OrderPieces pieces = PiecesOf(request);
-        if (!pieces.error.empty()) {
-            result.message = QString::fromStdString(pieces.message);
+        OrdersToPlan orders = OrdersOf(request);
+        // The window's own order that cannot be cut leaves nothing to draw but why. Of the selected orders, those
+        // that can be cut are planned and the others are listed under the plan.
+        if (request.together.empty() && !orders.failed.empty()) {
+            result.message = QString::fromStdString(orders.failed.front().russianMessage);
             return result;
         }
-        result.plan = MakePlanInModule(InputOf(std::move(pieces), request.settings));
-        if (const std::optional<SheetInput> sheets = SheetInputOf(request))
+        result.failed = orders.failed;
+        result.plan = MakePlanInModule(InputOf(orders, request.settings));
+        if (const std::optional<SheetInput> sheets = SheetInputOf(orders, request.settings))
             result.sheets = MakeSheetPlanInModule(*sheets);
     } catch (const PlannerMissing& error) {
         result.message = QString::fromUtf8(error.what());  // UTF-8 on every platform, unlike MessageOf's guess

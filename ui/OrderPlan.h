@@ -24,6 +24,7 @@ struct OrderPlan {
     std::uint64_t generation = 0;  // the request's
     std::optional<CuttingPlan> plan;
     std::optional<SheetPlan> sheets;  // the fill panels' sheets, when the order has panels
+    std::vector<FailedOrder> failed;  // the orders planned together that could not be, and why
     QString message;                  // why there is no plan
 };
 

@@ -2,35 +2,51 @@
 
 #include "cli/common/OrderFileInput.h"
 #include "cli/plan/PlanFiles.h"
-#include "plan/model/DoorFills.h"
-#include "plan/model/DoorKinds.h"
+#include "plan/common/PlanLimits.h"
+#include "plan/model/OrdersToPlan.h"
+
+#include <iterator>
+
+namespace {
+
+// Every order of the file, a bad one reported where it stands and the reading going on past it.
+OrdersToPlan OrdersOfFile(const OrderFileOptions& orderFile) {
+    GivenOrderFile file(orderFile);
+    OrdersToPlan orders;
+    OrderRecord record;
+    while (file.Next(record)) {
+        if (!record.order) {
+            file.PrintFailure(record, record.error);
+            orders.failed.push_back({record.id, record.error, record.message});
+            continue;
+        }
+        if (const FailedOrder* failure = AddOrderToPlan(orders, record.id, *record.order)) {
+            file.PrintFailure(record, failure->message);
+            continue;
+        }
+        if (std::int64_t(orders.pieces.size()) > kMostPlanPieces)
+            throw PlanFileError(orderFile.file + ":" + std::to_string(record.line) + ": more than " +
+                                std::to_string(kMostPlanPieces) + " pieces in all; plan the file in parts");
+    }
+    return orders;
+}
+
+template <typename T>
+void Append(std::vector<T>& to, std::vector<T>&& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+}  // namespace
 
 void AddOrdersOfFile(const OrderFileOptions& orderFile, PlanInput& input, std::vector<SheetPanel>& panels,
                      std::vector<FailedOrder>& failed) {
     try {
-        GivenOrderFile orders(orderFile);
-        OrderRecord record;
-        while (orders.Next(record)) {
-            if (!record.order) {
-                orders.PrintFailure(record, record.error);
-                failed.push_back({record.id, record.error, record.message});
-                continue;
-            }
-            OrderPieces pieces = PiecesOfOrder(record.id, *record.order);
-            if (!pieces.error.empty()) {
-                orders.PrintFailure(record, pieces.error);
-                failed.push_back({record.id, pieces.error, pieces.message});
-                continue;
-            }
-            if (std::int64_t(input.pieces.size() + pieces.pieces.size()) > kMostPlanPieces)
-                throw PlanFileError(orderFile.file + ":" + std::to_string(record.line) + ": more than " +
-                                    std::to_string(kMostPlanPieces) + " pieces in all; plan the file in parts");
-            input.pieces.insert(input.pieces.end(), pieces.pieces.begin(), pieces.pieces.end());
-            input.schlegelLength += pieces.schlegelLength;
-            input.sealLength += pieces.sealLength;
-            const std::vector<SheetPanel> fills = FillPanelsOfOrder(record.id, *record.order);
-            panels.insert(panels.end(), fills.begin(), fills.end());
-        }
+        OrdersToPlan orders = OrdersOfFile(orderFile);
+        Append(input.pieces, std::move(orders.pieces));
+        input.schlegelLength += orders.schlegelLength;
+        input.sealLength += orders.sealLength;
+        Append(panels, std::move(orders.panels));
+        Append(failed, std::move(orders.failed));
     } catch (const OrderFileError& error) {
         throw PlanFileError(error.what());
     }

@@ -71,6 +71,20 @@ private slots:
         QVERIFY(!cutting->CurrentOrderButton->isVisible());
     }
 
+    // «Раскрой выбранных» with an order that cannot be cut plans the others and lists that one under the plan.
+    void aSelectedOrderThatCannotBeCutIsListedAndTheOthersArePlanned() {
+        window_.form()->PlanTogether({Numbered("2701-0001", "2000", 8), Numbered("2701-0002", "100", 4)});
+        CuttingTab* cutting = ShownCuttingTab();
+        QVERIFY(cutting);
+        QSignalSpy shown(cutting, &CuttingTab::planShown);
+        QVERIFY(shown.wait(60000));
+        QVERIFY2(cutting->Diagram->plan(), qPrintable(cutting->Diagram->message()));
+        QCOMPARE(OrdersCut(*cutting->Diagram->plan()), QSet<QString>{"2701-0001"});
+        QCOMPARE(cutting->Diagram->failed().size(), std::size_t(1));
+        QCOMPARE(cutting->Diagram->failed().front().order, "2701-0002");
+        QVERIFY(!cutting->Diagram->failed().front().russianMessage.empty());
+    }
+
 private:
     WindowFixture window_;
 };

@@ -103,6 +103,29 @@ private slots:
         QCOMPARE(thick->kerf, DefaultSheetMaterial("10").kerf);
     }
 
+    // A selected order that cannot be cut is left out and named with why; the others are planned, bars and sheets.
+    void theSelectedOrdersBesideABadOneArePlanned() {
+        SketchOrder bad = OrderOf("B", 8);
+        bad.order.OpeningWidth = 100;
+        bad.order.WidthText = "100";
+        OrderPlanRequest request = Request({});
+        request.together = {OrderOf("A", 8), bad, OrderOf("C", 4)};
+
+        const OrderPlan result = PlanOrder(request);
+        QVERIFY2(result.plan, qPrintable(result.message));
+        QSet<QString> cut;
+        for (const KindPlan& kind : result.plan->kinds)
+            for (const PlanBar& bar : kind.bars)
+                for (const PlanCut& piece : bar.cuts) cut << QString::fromStdString(piece.order);
+        QCOMPARE(cut, (QSet<QString>{"A", "C"}));
+        QVERIFY(result.sheets);
+        QVERIFY(MaterialNamed(*result.sheets, "8") && MaterialNamed(*result.sheets, "4"));
+        QCOMPARE(result.failed.size(), std::size_t(1));
+        QCOMPARE(result.failed.front().order, "B");
+        QCOMPARE(QString::fromStdString(result.failed.front().russianMessage),
+                 "Верхняя рамка двери: длина -2 мм; для этого заказа нельзя отрезать ни одной детали");
+    }
+
     // The window's fields cannot give these, but stored settings or a caller could: the planner refuses them.
     void aRefusedInputIsTheMessage_data() {
         QTest::addColumn<CuttingSettings>("settings");
