@@ -175,7 +175,7 @@ void DrawQuote(QPainter& painter, const Quote& quote, double tableTop) {
         top = DrawTotal(painter, top,
                         QStringLiteral("Скидка %1 %").arg(QString::fromStdString(PercentText(quote.discountPercent))),
                         quote.discount);
-    if (quote.total > quote.subtotal + quote.markup - quote.discount)
+    if (MinimumApplied(quote))
         top = DrawTotal(painter, top, QStringLiteral("Минимальная стоимость комплекта"), quote.minimumSet);
     painter.setFont(PictureFont(15, true));
     DrawTotal(painter, top + 4, QStringLiteral("Итого"), quote.total);

@@ -100,6 +100,10 @@ std::string PricedQuantityText(const QuoteLine& line, std::int64_t wastePercent,
     return DecimalText(CheckedQuantity(priced), decimals + 4, point);
 }
 
+bool MinimumApplied(const Quote& quote) {
+    return quote.total > quote.subtotal + quote.markup - quote.discount;
+}
+
 Quote MakeQuote(const WorkshopPrices& prices, const TOrderParams& order, const CutListFigures& figures) {
     QuoteBuilder quote(prices);
     quote.Add(PriceCode::GuideUpper, figures.upperGuide);

@@ -41,6 +41,10 @@ struct Quote {
     Kopecks minimumSet = 0;
 };
 
+// Whether the set's minimum price, not its lines, made the total. Read from the sums alone, so
+// that it holds as well for a quote kept in the order book as for one just made.
+bool MinimumApplied(const Quote& quote);
+
 // A line is priced as the workshop counts it, rounded to the kopeck, halves up: a profile piece
 // by the metre with the waste added, a fill by the square metre, schlegel and seal by the metre,
 // the rest by the piece. Throws QuoteError for a code the order needs that the list lacks, an

@@ -30,8 +30,7 @@ std::string QuoteText(const Quote& quote, std::string_view lineEnd) {
         line("Наценка " + PercentText(quote.markupPercent) + " %: " + RoublesText(quote.markup) + kRoubles);
     if (quote.discountPercent > 0)
         line("Скидка " + PercentText(quote.discountPercent) + " %: " + RoublesText(quote.discount) + kRoubles);
-    if (quote.total > quote.subtotal + quote.markup - quote.discount)
-        line("Минимальная стоимость комплекта: " + RoublesText(quote.minimumSet) + kRoubles);
+    if (MinimumApplied(quote)) line("Минимальная стоимость комплекта: " + RoublesText(quote.minimumSet) + kRoubles);
     line("Итого: " + RoublesText(quote.total) + kRoubles);
     return out;
 }

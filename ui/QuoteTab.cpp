@@ -3,6 +3,7 @@
 #include "calc/CutList.h"
 #include "platform/ConvertError.h"
 #include "platform/qt/ErrorBox.h"
+#include "quote/Quote.h"
 #include "quote/QuoteError.h"
 
 #include <QDate>
@@ -256,7 +257,7 @@ void QuoteTab::ShowQuote(const Quote& quote) {
     totals << QStringLiteral("Сумма по позициям: %1").arg(RoublesString(quote.subtotal));
     if (quote.markupPercent > 0) totals << PercentLine("Наценка", quote.markupPercent, quote.markup);
     if (quote.discountPercent > 0) totals << PercentLine("Скидка", quote.discountPercent, quote.discount);
-    if (quote.total > quote.subtotal + quote.markup - quote.discount)
+    if (MinimumApplied(quote))
         totals << QStringLiteral("Минимальная стоимость комплекта: %1").arg(RoublesString(quote.minimumSet));
     SetText(*Totals, totals.join('\n'));
     SetText(*Total, QStringLiteral("Итого: %1").arg(RoublesString(quote.total)));

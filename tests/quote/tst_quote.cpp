@@ -125,6 +125,7 @@ private slots:
         const Quote quote = QuoteOf(prices, order);
         QCOMPARE(Lines(quote), lines);
         QCOMPARE((QList<Kopecks>{quote.subtotal, quote.markup, quote.discount, quote.total}), totals);
+        QCOMPARE(MinimumApplied(quote), minimum > 0 && quote.total == minimum);
     }
 
     void pricedQuantityHasTheWasteInIt_data() {
