@@ -35,12 +35,12 @@ constexpr int kWriteLock = 0x4b6f7276;
 
 constexpr int kBusyTimeoutMs = 10000;
 
-const QString kColumns = QStringLiteral(
+// What the first schema holds of an order.
+const QString kFirstColumns = QStringLiteral(
     "number, created, changed, customer, phone, address, note, status, profile, schlegel, width_text, "
-    "height_text, doors, middle_frames, fill, version, in_bin, total");
+    "height_text, doors, middle_frames, fill, version, in_bin");
 
-// What an order is read with: what it is entered with, and its agreed quote.
-const QString kReadColumns = kColumns + QStringLiteral(", agreed_quote");
+const QString kColumns = kFirstColumns + QStringLiteral(", total");
 
 QString OperatingSystemUser() {
     if (const passwd* entry = getpwuid(geteuid())) return QString::fromLocal8Bit(entry->pw_name);
@@ -59,7 +59,7 @@ QDateTime FromMilliseconds(const QVariant& value) {
     return QDateTime::fromMSecsSinceEpoch(value.toLongLong(), Qt::UTC).toLocalTime();
 }
 
-// The order in a row of kReadColumns, read from column `first` on.
+// The order in a row of OrderBook::readColumns, read from column `first` on.
 BookOrder OrderFromRow(const QSqlQuery& row, int first = 0) {
     const auto value = [&](int column) { return row.value(first + column); };
     BookOrder order;
@@ -420,6 +420,7 @@ void OrderBook::openPostgres() {
     // Qt passes its connect options to libpq as they are, with ';' read as a separator.
     if (location_.postgresOptions.contains(u';')) refuse(QStringLiteral("a connection option holds ';'"));
     db_.setConnectOptions(location_.postgresOptions);
+    readOnly_ = access_ == BookAccess::Inspect;
     if (!db_.open()) refuse(Why(db_.lastError()));
     QSqlQuery(db_).exec(QStringLiteral("SET client_min_messages = warning"));
     refuseNewerSchema(schemaVersion());
@@ -471,12 +472,14 @@ void OrderBook::refuseUnlessBook(bool holdsOtherTables, bool markedByOther) cons
 // Each migration runs in the write transaction, which also keeps two programs opening a new book
 // at once from both creating it.
 void OrderBook::migrate() {
-    if (schemaVersion() == kBookSchemaVersion) return;
-    if (readOnly_)
-        refuse(QStringLiteral("it was made by an older version of Korvena and cannot be brought up to date here, "
-                              "where it may only be read"),
-               QStringLiteral("она создана более старой версией программы, а обновить её здесь нельзя: "
-                              "её можно только читать"));
+    const int found = schemaVersion();
+    if (found == kBookSchemaVersion) return;
+    // Reading needs no newer tables, and a book the user may only read must not be refused for
+    // what only a writer could do.
+    if (readOnly_) {
+        schema_ = found;
+        return;
+    }
     try {
         Writing writing(*this);
         int version = schemaVersion();
@@ -495,6 +498,12 @@ void OrderBook::migrate() {
     } catch (const BookUnavailableError&) {
         throw;
     } catch (const BookError&) {
+        // A book that is only read is read as it is where it cannot be brought up to date: a
+        // PostgreSQL role may have the right to read its tables and none to change them.
+        if (access_ == BookAccess::Read && found > 0) {
+            schema_ = found;
+            return;
+        }
         refuse(QStringLiteral("its tables cannot be made: ") + lastDetail_);
     }
 }
@@ -790,7 +799,7 @@ std::optional<PriceChange> OrderBook::save(BookOrder& order) {
 
 BookOrder OrderBook::order(const QString& number) const {
     reconnectIfLost();
-    QSqlQuery query = run(QStringLiteral("SELECT %1 FROM orders WHERE number = ?").arg(kReadColumns), {number}, false);
+    QSqlQuery query = run(QStringLiteral("SELECT %1 FROM orders WHERE number = ?").arg(readColumns()), {number}, false);
     if (!query.next()) refuseUnknown(number);
     return OrderFromRow(query);
 }
@@ -898,6 +907,7 @@ QList<StatusChange> OrderBook::history(const QString& number) const {
 QList<OrderVersion> OrderBook::versions(const QString& number) const {
     reconnectIfLost();
     if (!run(QStringLiteral("SELECT 1 FROM orders WHERE number = ?"), {number}, false).next()) refuseUnknown(number);
+    if (schema_ < kFirstSchemaWithVersions) return {};
     QSqlQuery query = run(QStringLiteral("SELECT v.at, v.os_user, v.host, v.customer, v.phone, v.address, v.note, "
                                          "v.profile, v.schlegel, v.width_text, v.height_text, v.doors, "
                                          "v.middle_frames, v.fill, v.total "
@@ -907,6 +917,15 @@ QList<OrderVersion> OrderBook::versions(const QString& number) const {
     QList<OrderVersion> versions;
     while (query.next()) versions << VersionFromRow(query);
     return versions;
+}
+
+// What an order is read with: what it is entered with, and its agreed quote; NULL for what the
+// schema the book is read at does not hold yet.
+QString OrderBook::readColumns() const {
+    const QString total = schema_ >= kFirstSchemaWithTotal ? QStringLiteral("total") : QStringLiteral("NULL");
+    const QString agreed =
+        schema_ >= kFirstSchemaWithAgreedQuote ? QStringLiteral("agreed_quote") : QStringLiteral("NULL");
+    return QStringLiteral("%1, %2, %3").arg(kFirstColumns, total, agreed);
 }
 
 // The WHERE clause of a filter, its values appended to `values`.
@@ -948,7 +967,7 @@ QList<BookOrder> OrderBook::orders(const OrderFilter& filter, int limit, const B
         values << created << created << after->number;
     }
     QString statement = QStringLiteral("SELECT %1 FROM orders WHERE %2 ORDER BY in_bin DESC, created DESC, number DESC")
-                            .arg(kReadColumns, where);
+                            .arg(readColumns(), where);
     if (limit >= 0) {
         statement += QStringLiteral(" LIMIT ?");
         values << limit;
@@ -987,7 +1006,7 @@ void OrderBook::backup(const QString& path) const {
     BookLocation copy;
     copy.sqlitePath = file.temporaryPath();
     copy.shownConnection = path;
-    const qint64 copied = AllOrders(OrderBook(copy, BookAccess::Read));
+    const qint64 copied = AllOrders(OrderBook(copy, BookAccess::Inspect));
     if (copied < std::min(before, after) || copied > std::max(before, after))
         throw BookError(
             QStringLiteral("the copy %1 holds %2 orders and the book %3; it was not kept")

@@ -8,6 +8,7 @@
 #include "orders/book/BookError.h"
 #include "orders/book/BookLocation.h"
 #include "orders/book/BookOrder.h"
+#include "orders/book/BookSchema.h"
 
 #include <QHash>
 #include <QList>
@@ -25,8 +26,10 @@ class OrderBook : public QObject {
     Q_OBJECT
 public:
     // Opens the book, bringing its schema up to date, and making it (the SQLite file, the tables)
-    // when `access` is Enter. A book made by a newer version, and a database or file that is none
-    // of an order book's, are refused untouched. Throws BookUnavailableError.
+    // when `access` is Enter. A book that is only read where it cannot be brought up to date is
+    // read as it is: without totals, saved versions or agreed quotes where its schema has none. A
+    // book made by a newer version, and a database or file that is none of an order book's, are
+    // refused untouched. Throws BookUnavailableError.
     explicit OrderBook(const BookLocation& location, BookAccess access = BookAccess::Enter, QObject* parent = nullptr);
     ~OrderBook() override;
     OrderBook(const OrderBook&) = delete;
@@ -123,6 +126,7 @@ private:
     void recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at);
     void recordVersion(const BookOrder& order, qint64 at);
     void changeOne(const QString& number, const std::function<void(qint64 at, OrderStatus status)>& change);
+    QString readColumns() const;
     QString whereClause(const OrderFilter& filter, QVariantList& values) const;
     QSqlQuery run(const QString& statement, const QVariantList& values, bool writing) const;
     [[noreturn]] void fail(const QString& englishWhat, const QString& russianWhat, const QString& detail) const;
@@ -132,7 +136,8 @@ private:
 
     BookLocation location_;
     BookAccess access_;
-    bool readOnly_ = false;
+    bool readOnly_ = false;            // this opening never writes to the book
+    int schema_ = kBookSchemaVersion;  // what the book is read at: its own where it may only be read
     bool created_ = false;
     QString connectionName_;
     mutable QSqlDatabase db_;

@@ -87,7 +87,9 @@ SqliteOpening PrepareSqliteBook(const QString& path, const QString& shown, BookA
     opening.databaseName = QFileInfo(path).absoluteFilePath();
     opening.connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
     const QString folder = QFileInfo(QFileInfo(path).canonicalFilePath()).path();
-    if (access != BookAccess::Read || (Writable(path) && Writable(folder))) return opening;
+    const bool mayWrite = access == BookAccess::Enter || access == BookAccess::Change ||
+                          (access == BookAccess::Read && Writable(path) && Writable(folder));
+    if (mayWrite) return opening;
     opening.readOnly = true;
     opening.connectOptions += QStringLiteral(";QSQLITE_OPEN_READONLY");
     ReadAsImmutable(opening, path, shown);

@@ -52,6 +52,25 @@ int Mode(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
 }
 
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The schema version a SQLite book says it has, read without opening it as a book.
+int SchemaVersion(const QString& path) {
+    int version = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("schema"));
+        db.setDatabaseName(path);
+        QSqlQuery query(db.open() ? db : QSqlDatabase());
+        if (query.exec(QStringLiteral("SELECT version FROM book_schema")) && query.next())
+            version = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("schema"));
+    return version;
+}
+
 // As root the program runs as "nobody", for whom files of mode 0644 are read-only.
 ProgramRun OrdersUnprivileged(const QString& database, const QStringList& arguments) {
     const QStringList command = QStringList{"--database", database} + arguments;
@@ -446,6 +465,54 @@ private slots:
         QVERIFY2(listed.out.startsWith(added.out.trimmed() + ' ') && listed.out.contains("Петров"), listed.out);
         QCOMPARE(shown.exitCode, 0);
         QVERIFY(!QFileInfo::exists(book + QStringLiteral("-shm")));
+    }
+
+    // A book of an older schema that the user may only read is read as it is, never brought up to
+    // date: without saved versions or agreed quotes, and its backup is a copy of it as it is.
+    void anOlderBookInAReadOnlyFolderIsReadAsItIs() {
+        QTemporaryDir open, copies;
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
+                                            QFile::ReadGroup | QFile::ExeGroup;
+        QVERIFY(QFile::setPermissions(open.path(), readable | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(copies.path(), readable | QFile::WriteOwner | QFile::WriteOther));
+        const QString book = open.path() + QStringLiteral("/book.sqlite");
+        const ProgramRun added = Orders(book, {"add", "--customer", "Петров", "--status", "Принят"});
+        QCOMPARE(added.exitCode, 0);
+        const QString number = QString::fromUtf8(added.out.trimmed());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("downgrade"));
+            db.setDatabaseName(book);
+            QVERIFY(db.open());
+            for (const char* statement : {"DROP TABLE order_versions", "ALTER TABLE orders DROP COLUMN agreed_quote",
+                                          "UPDATE book_schema SET version = 2"})
+                QVERIFY2(QSqlQuery(db).exec(QLatin1String(statement)), statement);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("downgrade"));
+        QVERIFY(
+            QFile::setPermissions(book, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(open.path(), readable));
+        const QByteArray bytes = FileBytes(book);
+        const QString backup = copies.path() + QStringLiteral("/backup.sqlite");
+
+        const ProgramRun listed = OrdersUnprivileged(book, {"list"});
+        const ProgramRun shown = OrdersUnprivileged(book, {"show", number});
+        const ProgramRun history = OrdersUnprivileged(book, {"history", number});
+        const ProgramRun exported = OrdersUnprivileged(book, {"export"});
+        const ProgramRun backedUp = OrdersUnprivileged(book, {"backup", backup});
+        const QByteArray after = FileBytes(book);
+        QVERIFY(QFile::setPermissions(open.path(), readable | QFile::WriteOwner));
+        for (const ProgramRun* run : {&listed, &shown, &history, &exported, &backedUp}) {
+            QCOMPARE(run->err, QByteArray());
+            QCOMPARE(run->exitCode, 0);
+        }
+        QVERIFY2(listed.out.startsWith(number.toUtf8() + ' ') && listed.out.contains("Петров"), listed.out);
+        QVERIFY2(history.out.contains("Принят") && !history.out.contains("версия"), history.out);
+        QVERIFY2(exported.out.contains("Петров"), exported.out);
+        QVERIFY(after == bytes);
+        QVERIFY(!QFileInfo::exists(book + QStringLiteral("-shm")));
+        QCOMPARE(SchemaVersion(backup), 2);
+        QCOMPARE(ListedOrders(backup), ListedOrders(book));
     }
 
     // Where the book may only be read, what changes it is refused for that reason: the file is
