@@ -19,7 +19,7 @@ QuoteSettings LoadQuoteSettings() {
     return settings;
 }
 
-void StoreQuoteSettings(const QuoteSettings& settings) {
+void SaveQuoteSettings(const QuoteSettings& settings) {
     QSettings store(QStringLiteral("Korvena"), QStringLiteral("Korvena"));
     store.setValue("quote/pricesPath", settings.pricesPath);
     store.setValue("quote/workshop", settings.workshop);

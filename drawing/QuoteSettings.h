@@ -17,7 +17,7 @@ struct QuoteSettings {
 };
 
 QuoteSettings LoadQuoteSettings();
-void StoreQuoteSettings(const QuoteSettings& settings);
+void SaveQuoteSettings(const QuoteSettings& settings);
 
 // The price list chosen in the settings as a path for the standard library's files; empty when none
 // is chosen (then the user's own list is used, else the example installed).

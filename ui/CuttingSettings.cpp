@@ -45,7 +45,7 @@ CuttingSettings LoadCuttingSettings() {
     return settings;
 }
 
-void StoreCuttingSettings(const CuttingSettings& settings) {
+void SaveCuttingSettings(const CuttingSettings& settings) {
     QSettings store(QStringLiteral("Korvena"), QStringLiteral("Korvena"));
     store.setValue("cutting/stockLength", qint64(settings.stockLength));
     store.setValue("cutting/kerf", qint64(settings.kerf));

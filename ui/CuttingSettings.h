@@ -38,4 +38,4 @@ inline constexpr std::int64_t kGreatestSheetSide = 6000;
 // The user's last settings; the defaults above before any were stored, and for a stock length
 // outside the range a workshop uses.
 CuttingSettings LoadCuttingSettings();
-void StoreCuttingSettings(const CuttingSettings& settings);
+void SaveCuttingSettings(const CuttingSettings& settings);

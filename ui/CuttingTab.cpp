@@ -184,7 +184,7 @@ void CuttingTab::showEvent(QShowEvent* event) {
 
 void CuttingTab::SettingsChange() {
     RunGuarded(this, [this] {
-        StoreCuttingSettings(FieldSettings());
+        SaveCuttingSettings(FieldSettings());
         ++generation_;
         if (isVisible()) Replan();
     });

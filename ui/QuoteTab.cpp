@@ -167,7 +167,7 @@ bool QuoteTab::eventFilter(QObject* watched, QEvent* event) {
 
 void QuoteTab::SettingsChange() {
     RunGuarded(this, [this] {
-        StoreQuoteSettings(FieldSettings());
+        SaveQuoteSettings(FieldSettings());
         stale_ = true;
         if (isVisible()) Refresh();
     });

@@ -50,17 +50,17 @@ private slots:
         WriteFile(chosen, kChosenPrices);
         QuoteSettings settings = LoadQuoteSettings();
         settings.pricesPath = chosen;
-        StoreQuoteSettings(settings);
+        SaveQuoteSettings(settings);
 
         QuotePrices windowPrices;
         const std::optional<Kopecks> window =
             OrderTotal(TheOrder(), &windowPrices.prices(LoadQuoteSettings().pricesPath));
         QVERIFY(window);
         settings.pricesPath.clear();
-        StoreQuoteSettings(settings);
+        SaveQuoteSettings(settings);
         const ProgramRun example = RunProgram(REPORT_COMMAND, QStringList{"--quote", "--format=json"} + kOrderOptions);
         settings.pricesPath = chosen;
-        StoreQuoteSettings(settings);
+        SaveQuoteSettings(settings);
         QVERIFY(TotalOf(example.out) != *window);
 
         const ProgramRun quote = RunProgram(REPORT_COMMAND, QStringList{"--quote", "--format=json"} + kOrderOptions);

@@ -437,7 +437,7 @@ private slots:
     // The customer's page of a book's order names it and its customer, also once its inputs change,
     // and the book keeps the total the quote tab shows for what was saved.
     void aBookOrdersQuoteNamesItAndTheBookKeepsItsTotal() {
-        StoreQuoteSettings({WritePriceList(), "Мастерская", "", 10});
+        SaveQuoteSettings({WritePriceList(), "Мастерская", "", 10});
         const QString database = NewBook("sqlite");
         OrderBook desk(BookLocationFrom(database));
         BookOrder order = OrderFor("Кузнецова", "1200");
@@ -466,7 +466,7 @@ private slots:
         const QString listed = window.list()->index(row, OrderListModel::Total).data().toString();
         QVERIFY(!listed.isEmpty());
         QCOMPARE(pictures->Quote->Total->text(), "Итого: " + listed + " руб.");
-        StoreQuoteSettings({});
+        SaveQuoteSettings({});
     }
 
     void sizeAndColumnsAreRemembered() {

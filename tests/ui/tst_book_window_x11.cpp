@@ -191,10 +191,10 @@ private slots:
     void anAcceptedOrderKeepsItsAgreedQuote() {
         const QString agreedList = WritePrices("agreed.csv", 1), laterList = WritePrices("later.csv", 2);
         // A name long enough to wrap moves the lines under it down.
-        StoreQuoteSettings({agreedList, "Мастерская раздвижных дверей и встроенной мебели «Северный ветер» на Садовой",
-                            "г. Вологда, ул. Садовая, 5, корпус 2, цокольный этаж; тел. +7 900 000-00-00, "
-                            "+7 900 000-00-01; пн–пт 9–18, сб 10–15",
-                            10});
+        SaveQuoteSettings({agreedList, "Мастерская раздвижных дверей и встроенной мебели «Северный ветер» на Садовой",
+                           "г. Вологда, ул. Садовая, 5, корпус 2, цокольный этаж; тел. +7 900 000-00-00, "
+                           "+7 900 000-00-01; пн–пт 9–18, сб 10–15",
+                           10});
         const QString database = NewBook("sqlite");
         OrderBook desk(BookLocationFrom(database));
         BookOrder order = OrderFor("Кузнецова", "1200");
@@ -241,7 +241,7 @@ private slots:
                      told.text.contains("Стала: " + newTotal.mid(QStringLiteral("Итого: ").size())),
                  qPrintable(told.text));
         QCOMPARE("Итого: " + SumText(*desk.order(order.number).total), newTotal);
-        StoreQuoteSettings({});
+        SaveQuoteSettings({});
     }
 
     // The customer's fields of an order are corrected in the window and saved as any save is,

@@ -18,7 +18,7 @@ private slots:
         CuttingSettings settings;
         settings.sheets[0] = {3210, 2250, 0, 0};
         settings.sheets[2] = {2800, 2070, 4, -1};
-        StoreCuttingSettings(settings);
+        SaveCuttingSettings(settings);
         const CuttingSettings loaded = LoadCuttingSettings();
         QVERIFY(loaded.sheets[0] == settings.sheets[0]);
         QVERIFY(loaded.sheets[1] == SheetSettings());
@@ -38,7 +38,7 @@ private slots:
         for (const SheetSettings& sheets : settings.sheets) QVERIFY(sheets == earlier);
 
         settings.sheets[1] = {2500, 1250, 4, 10};
-        StoreCuttingSettings(settings);
+        SaveCuttingSettings(settings);
         const CuttingSettings again = LoadCuttingSettings();
         QVERIFY(again.sheets[0] == earlier);
         QVERIFY(again.sheets[1] == settings.sheets[1]);

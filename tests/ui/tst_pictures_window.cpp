@@ -74,7 +74,7 @@ class TestPicturesWindow : public QObject {
                   "vertical_H;Профиль Н;м;500\nframe_upper;Рамка верхняя;м;200\nframe_lower;Рамка нижняя;м;200\n"
                   "fill_4;Стекло;м²;1 000\nwheel_set;Ролики;шт.;750\nseal;Уплотнитель;м;3,00\n"
                   "work_door;Сборка;шт.;1 500\nmarkup_percent;;%;1,2\ndiscount_percent;;%;1\n");
-        StoreQuoteSettings({path, "Мастерская «Дверь»", "+7 000 000-00-00", 10});
+        SaveQuoteSettings({path, "Мастерская «Дверь»", "+7 000 000-00-00", 10});
         return path;
     }
 
@@ -277,7 +277,7 @@ private slots:
     void stockLengthStepsFromTheUsualLengthsToOnesAWorkshopUses() {
         QFETCH(qint64, remembered);
         QFETCH(qint64, restored);
-        StoreCuttingSettings({remembered, 4, 10});
+        SaveCuttingSettings({remembered, 4, 10});
         QCOMPARE(LoadCuttingSettings().stockLength, restored);
         CuttingTab tab;
         if (restored == 0) {

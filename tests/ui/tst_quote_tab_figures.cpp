@@ -58,7 +58,7 @@ class TestQuoteTabFigures : public QObject {
 
     // The tab shown with the window's order, priced from `pricesPath` (empty: the example).
     QuoteTab& showTab(const QString& pricesPath) {
-        StoreQuoteSettings({pricesPath, "Мастерская", "", 10});
+        SaveQuoteSettings({pricesPath, "Мастерская", "", 10});
         tab_ = std::make_unique<QuoteTab>();
         const TOrderParams order = DefaultOrder();
         tab_->setOrder({order, CalculateDoorSet(order), {}});
