@@ -12,6 +12,8 @@
 #include <QString>
 #include <QTest>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -27,6 +29,25 @@ inline std::unique_ptr<TForm1> ShownMainWindow() {
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
     return window;
 }
+
+// What a benchmark on the main window runs in: Google Benchmark's arguments taken and the platform chosen
+// before the application is made, then the main window shown (nullptr when it is never exposed).
+class MainWindowBenchRun {
+public:
+    MainWindowBenchRun(int& argc, char* argv[]) : application_(Prepared(argc, argv), argv), window(ShownMainWindow()) {}
+
+private:
+    static int& Prepared(int& argc, char* argv[]) {
+        benchmark::Initialize(&argc, argv);
+        OffscreenWithoutDisplay();
+        return argc;
+    }
+
+    QApplication application_;  // declared before the window, so made before it and destroyed after it
+
+public:
+    const std::unique_ptr<TForm1> window;
+};
 
 // Sets the width to `one`, or to `other` when it is `one` already: each call is one change of the input.
 inline void ToggleWidth(TForm1& form, const QString& one, const QString& other) {

@@ -66,12 +66,9 @@ BENCHMARK(PaintSketchIntoImage)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    benchmark::Initialize(&argc, argv);
-    OffscreenWithoutDisplay();
-    QApplication application(argc, argv);
-    const std::unique_ptr<TForm1> window = ShownMainWindow();
-    if (!window) return 1;
-    form = window.get();
+    const MainWindowBenchRun run(argc, argv);
+    if (!run.window) return 1;
+    form = run.window.get();
     pictures = ShownPicturesWindow(*form);
     if (!pictures) return 1;
     benchmark::RunSpecifiedBenchmarks();

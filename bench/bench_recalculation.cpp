@@ -110,12 +110,9 @@ void PrintRatio(const RecordingReporter& reporter, const char* change, const cha
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    benchmark::Initialize(&argc, argv);
-    OffscreenWithoutDisplay();
-    QApplication application(argc, argv);
-    const std::unique_ptr<TForm1> window = ShownMainWindow();
-    if (!window) return 1;
-    form = window.get();
+    const MainWindowBenchRun run(argc, argv);
+    if (!run.window) return 1;
+    form = run.window.get();
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatio(reporter, "ChangeWidth", "SetPlainTextOfWidthReports", " (goal <= 0.4, and under 50 us)");
