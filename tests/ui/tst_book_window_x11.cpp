@@ -46,24 +46,6 @@ BookOrder OrderFor(const QString& customer, const char* width) {
     return order;
 }
 
-// A price list that prices every part of the usual order, each price times `factor`.
-QString WritePrices(const QString& name, int factor) {
-    QByteArray rows = "code,name,unit,price\n";
-    const std::pair<const char*, int> prices[] = {{"guide_upper,Направляющая верхняя,м,", 300},
-                                                  {"guide_lower,Направляющая нижняя,м,", 300},
-                                                  {"vertical_H,Профиль Н,м,", 500},
-                                                  {"frame_upper,Рамка верхняя,м,", 200},
-                                                  {"frame_lower,Рамка нижняя,м,", 200},
-                                                  {"fill_4,Стекло,м²,", 1000},
-                                                  {"wheel_set,Ролики,шт.,", 750},
-                                                  {"seal,Уплотнитель,м,", 3},
-                                                  {"work_door,Сборка,шт.,", 1500}};
-    for (const auto& [row, price] : prices) rows += row + QByteArray::number(price * factor) + "\n";
-    const QString path = BookFolder() + "/" + name;
-    WriteFile(path, rows);
-    return path;
-}
-
 PicturesWindow* ShownPicturesWindow() {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* pictures = qobject_cast<PicturesWindow*>(window); pictures && pictures->isVisible()) return pictures;

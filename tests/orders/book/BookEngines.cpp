@@ -1,6 +1,7 @@
 #include "BookEngines.h"
 
 #include "PrivatePostgres.h"
+#include "TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,4 +42,21 @@ QString NewBook(const QString& engine) {
 void RemoveBooks() {
     cluster.reset();
     folder.reset();
+}
+
+QString WritePrices(const QString& name, int factor) {
+    const QString path = BookFolder() + "/" + name;
+    QByteArray rows = "code,name,unit,price\n";
+    const std::pair<const char*, int> prices[] = {{"guide_upper,Направляющая верхняя,м,", 300},
+                                                  {"guide_lower,Направляющая нижняя,м,", 300},
+                                                  {"vertical_H,Профиль Н,м,", 500},
+                                                  {"frame_upper,Рамка верхняя,м,", 200},
+                                                  {"frame_lower,Рамка нижняя,м,", 200},
+                                                  {"fill_4,Стекло,м²,", 1000},
+                                                  {"wheel_set,Ролики,шт.,", 750},
+                                                  {"seal,Уплотнитель,м,", 3},
+                                                  {"work_door,Сборка,шт.,", 1500}};
+    for (const auto& [row, price] : prices) rows += row + QByteArray::number(price * factor) + "\n";
+    WriteFile(path, rows);
+    return path;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The two engines every book test runs on, as rows of its table, and a new empty book on each.
+// The two engines every book test runs on, as rows of its table, a new empty book on each, and a
+// price list beside the books.
 
 #include <QString>
 
@@ -21,3 +22,7 @@ void RemoveBooks();
 
 // The folder the SQLite books lie in.
 QString BookFolder();
+
+// A price list beside the books that prices every part of the usual order, each price times
+// `factor`; returns its path.
+QString WritePrices(const QString& name, int factor);
