@@ -16,7 +16,7 @@
 #include "cli/plan/SheetOutput.h"
 #include "plan/bars/PlanBuilder.h"
 #include "plan/model/DoorFills.h"
-#include "plan/model/DoorKinds.h"
+#include "plan/model/OrdersToPlan.h"
 #include "plan/sheets/SheetPlanner.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
@@ -60,7 +60,9 @@ bool WritePlan(const std::string& bytes, const std::string& file) {
     }
 }
 
-// Fills the pieces and the fill panels of the plan from the one order of the order options.
+// Fills the pieces and the fill panels of the plan from the one order of the order options, as the window and
+// --orders gather theirs (plan/model/OrdersToPlan.h): an order that cannot be cut is reported and gives none.
+// False, with the reason on standard error, when the options do not make an order.
 bool AddOrderPieces(const TOrderInputs& inputs, PlanInput& input, std::vector<SheetPanel>& panels,
                     std::vector<FailedOrder>& failed) {
     TOrderParams order;
@@ -70,15 +72,13 @@ bool AddOrderPieces(const TOrderInputs& inputs, PlanInput& input, std::vector<Sh
         PrintErrorLine(cp1251::ToUtf8(WithFullStop(error.what())));
         return false;
     }
-    OrderPieces pieces = PiecesOfOrder("", order);
-    if (!pieces.error.empty()) {
-        Warn(pieces.error);
-        failed.push_back({"", pieces.error, pieces.message});
-    }
-    input.pieces = std::move(pieces.pieces);
-    panels = FillPanelsOfOrder("", order);
-    input.schlegelLength = pieces.schlegelLength;
-    input.sealLength = pieces.sealLength;
+    OrdersToPlan orders;
+    if (const FailedOrder* failure = AddOrderToPlan(orders, "", order)) Warn(failure->message);
+    input.pieces = std::move(orders.pieces);
+    input.schlegelLength = orders.schlegelLength;
+    input.sealLength = orders.sealLength;
+    panels = std::move(orders.panels);
+    failed.insert(failed.end(), orders.failed.begin(), orders.failed.end());
     return true;
 }
 

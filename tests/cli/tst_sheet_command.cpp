@@ -268,6 +268,23 @@ private slots:
         QCOMPARE(withoutSheets, barsJson);
     }
 
+    // The order of the options is gathered as the orders of a file are: one that cannot be cut gives neither bars
+    // nor fill panels, is reported, and the status says so.
+    void anOrderThatCannotBeCutGivesNoPanels() {
+        QTemporaryDir dir;
+        const QString orders = WriteFile(dir, "orders.csv", "id,profile,width,height,doors,fill\nA-1,Н,100,2500,2,8\n");
+        for (const QStringList& order :
+             {QStringList{"--width", "100", "--fill", "8"}, QStringList{"--orders", orders}}) {
+            const ProgramRun run = RunPlan(order + QStringList{"--format", "json"});
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.err.contains("upper_frame would be -2 mm long"), run.err.constData());
+            const QJsonObject json = Json(run);
+            QCOMPARE(json["failed_orders"].toArray().size(), 1);
+            QCOMPARE(json["kinds"].toArray(), QJsonArray());
+            QCOMPARE(json["sheet_kinds"].toArray(), QJsonArray());
+        }
+    }
+
     // Several layouts on PDF pages: each once, its panels on the page of its title, so no sheet is split.
     void diagramPagesKeepEachSheetWhole() {
         QTemporaryDir dir;
