@@ -1,8 +1,8 @@
 // Orders from CSV: a header row naming the columns, then one order per row.
 
-#include "orders/CsvTable.h"
 #include "orders/FormulaGuard.h"
 #include "orders/OrderFileFormats.h"
+#include "tables/CsvTable.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/OrderParams.h"
+#include "tables/TextFile.h"
 
 #include <array>
 #include <cstddef>
@@ -31,10 +32,7 @@ std::string FieldTitle(OrderField field);
 std::string RussianFieldTitle(OrderField field);
 
 // Why an order cannot be read: in English for standard error, in Russian for documents and windows.
-struct OrderError {
-    std::string english;
-    std::string russian;
-};
+using OrderError = LineError;
 
 bool IsRequired(OrderField field);
 

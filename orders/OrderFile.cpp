@@ -1,11 +1,8 @@
 #include "orders/OrderFile.h"
 
-#include "orders/ByteInput.h"
-#include "orders/EncodingDetection.h"
 #include "orders/OrderFileFormats.h"
-#include "orders/Utf8Check.h"
-
-#include "platform/Cp1251.h"
+#include "tables/ByteInput.h"
+#include "tables/EncodingDetection.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,12 +30,6 @@ std::optional<OrderFileFormat> FormatFromFileName(std::string_view fileName) {
     if (lowered.ends_with(".csv")) return OrderFileFormat::Csv;
     if (lowered.ends_with(".jsonl")) return OrderFileFormat::JsonLines;
     return std::nullopt;
-}
-
-std::optional<std::string> DecodedText(std::string_view bytes, bool utf8) {
-    if (!utf8) return cp1251::ToUtf8(bytes);
-    if (!IsUtf8(bytes)) return std::nullopt;
-    return std::string(bytes);
 }
 
 void StartRecord(OrderRecord& record, std::int64_t line) {
@@ -82,14 +73,4 @@ std::string NotUsedMessage(std::string_view what, const std::vector<std::string>
     for (std::size_t i = 0; i < listed; ++i) message += (i > 0 ? ", '" : "'") + Shortened(utf8Names[i]) + "'";
     if (listed < utf8Names.size()) message += " and " + std::to_string(utf8Names.size() - listed) + " more";
     return message;
-}
-
-std::string NotUtf8Message(std::string_view what) {
-    return "the " + std::string(what) +
-           " is not valid UTF-8; for a file in Windows-1251 give --input-encoding windows-1251";
-}
-
-OrderError NotUtf8Error(std::string_view what) {
-    return {NotUtf8Message(what),
-            "строка не в кодировке UTF-8; для файла в Windows-1251 укажите --input-encoding windows-1251"};
 }

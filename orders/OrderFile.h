@@ -3,6 +3,7 @@
 
 #include "calc/OrderParams.h"
 #include "orders/CustomerFields.h"
+#include "tables/TextFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,14 +17,6 @@
 
 enum class OrderFileFormat { Csv, JsonLines };
 
-// Detect: UTF-8 when the file is well-formed UTF-8 but for a few lines (see RestReadsAsUtf8),
-// Windows-1251 otherwise.
-enum class InputEncoding { Detect, Utf8, Windows1251 };
-
-// A record longer than this is refused as soon as it is that long and skipped, so a runaway line cannot
-// use up memory or, never ending, hold the reading.
-inline constexpr std::size_t kLongestRecord = std::size_t{1} << 20;
-
 // One order of the file, or why it could not be read.
 struct OrderRecord {
     std::int64_t line = 0;              // the line the order starts on; a CSV header is line 1
@@ -35,11 +28,9 @@ struct OrderRecord {
     CustomerFieldTexts customer;        // the order book's fields, where the file has their columns or keys
 };
 
-// The whole file is unusable: a required column missing, a header row that cannot be read.
-class OrderFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// The whole file is unusable: a required column missing, a header row that cannot be read. The tables'
+// own error, so that one catch takes both what the table and what the orders refuse.
+using OrderFileError = TextFileError;
 
 // Told of what the file holds that no order reads, each thing once per file: columns or keys
 // that name no field. Nothing fails for them, but a misspelt optional column would otherwise

@@ -1,8 +1,8 @@
 #include "quote/PriceListReader.h"
 
-#include "orders/CsvTable.h"
 #include "quote/PriceListLocation.h"
 #include "quote/QuoteError.h"
+#include "tables/CsvTable.h"
 
 #include <algorithm>
 #include <array>
@@ -164,7 +164,7 @@ private:
 WorkshopPrices ReadWorkshopPrices(std::istream& in, const std::string& fileName) {
     try {
         return PriceListParser(in, fileName).Parse();
-    } catch (const OrderFileError& error) {  // the bytes or the header row cannot be read
+    } catch (const TextFileError& error) {  // the bytes or the header row cannot be read
         throw TableError(fileName, error.what());
     }
 }

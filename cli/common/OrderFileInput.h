@@ -4,7 +4,7 @@
 
 #include "cli/common/OrderOptions.h"
 #include "orders/OrderFile.h"
-#include "orders/PrefixedBuffer.h"
+#include "tables/PrefixedBuffer.h"
 
 #include <cstdint>
 #include <fstream>

@@ -21,7 +21,7 @@ CsvRows::CsvRows(const std::string& path, const std::vector<std::string>& requir
     if (!in_) throw PlanFileError(path + ": cannot be read");
     try {
         table_.emplace(in_, InputEncoding::Detect);
-    } catch (const OrderFileError& error) {
+    } catch (const TextFileError& error) {
         throw PlanFileError(path + ": " + error.what());
     }
     if (table_->columns().empty()) throw PlanFileError(path + ": empty file; the header row is missing");
@@ -47,7 +47,7 @@ bool CsvRows::Next() {
                      " found");
             else return true;
         }
-    } catch (const OrderFileError& error) {
+    } catch (const TextFileError& error) {
         messages_.push_back(path_ + ": " + error.what());
     }
     return false;

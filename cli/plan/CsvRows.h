@@ -4,7 +4,7 @@
 // ',' or ';', quoted fields, UTF-8 or Windows-1251, a byte-order mark, empty lines skipped. Spaces around a
 // field are ignored. Every row that cannot be read is noted, so that one run shows all of them.
 
-#include "orders/CsvTable.h"
+#include "tables/CsvTable.h"
 
 #include <cstdint>
 #include <fstream>

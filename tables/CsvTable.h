@@ -4,10 +4,9 @@
 // Windows-1251 (given, or told from the bytes), a byte-order mark and empty rows skipped, CR LF or LF.
 // Every text it gives is UTF-8; what the columns mean is the caller's.
 
-#include "orders/ByteInput.h"
-#include "orders/CsvReader.h"
-#include "orders/OrderFields.h"
-#include "orders/OrderFile.h"
+#include "tables/ByteInput.h"
+#include "tables/CsvReader.h"
+#include "tables/TextFile.h"
 
 #include <cstdint>
 #include <istream>
@@ -23,13 +22,13 @@ struct CsvTableRow {
     std::vector<std::string> fields;  // UTF-8, as many as the row has, each as written (not trimmed)
     // Why the row cannot be read: a quote left open to the end of the file, a row longer than
     // kLongestRecord, or bytes that are not UTF-8 in a UTF-8 file. `fields` is empty then.
-    std::optional<OrderError> error;
+    std::optional<LineError> error;
     bool tooLong = false;  // `error` is that the row is too long
 };
 
 class CsvTable {
 public:
-    // Reads the header row of a file. Throws OrderFileError, its message starting "line N: ", when the
+    // Reads the header row of a file. Throws TextFileError, its message starting "line N: ", when the
     // file or its header cannot be read. A file without a header row has no columns and no rows.
     CsvTable(std::istream& in, InputEncoding encoding);
     // The same, from bytes another reader opened.
@@ -42,7 +41,7 @@ public:
     const std::vector<std::string>& columns() const { return columns_; }
     std::int64_t headerLine() const { return headerLine_; }
 
-    // The next row that is not empty; false at the end of the file. Throws OrderFileError when the
+    // The next row that is not empty; false at the end of the file. Throws TextFileError when the
     // file cannot be read on.
     bool Next(CsvTableRow& row);
 

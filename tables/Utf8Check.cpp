@@ -1,4 +1,4 @@
-#include "orders/Utf8Check.h"
+#include "tables/Utf8Check.h"
 
 void Utf8Check::Add(unsigned char byte) {
     if (byte >= 0x80) sawMultiByte_ = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/ByteInput.h"
+#include "tables/ByteInput.h"
 
 #include <cstddef>
 #include <cstdint>

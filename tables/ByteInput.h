@@ -4,12 +4,12 @@
 #include <streambuf>
 #include <string>
 
-// Turns a failed read (a file stream throws it) into the OrderFileError every reader of an order
-// file reports.
+// Turns a failed read (a file stream throws it) into the TextFileError every reader of a file
+// reports.
 [[noreturn]] void ThrowReadError(const std::ios_base::failure& failure);
 
-// The bytes of an order file, one at a time, with a byte-order mark at the start left out.
-// Throws OrderFileError when the file cannot be read.
+// The bytes of a file, one at a time, with a byte-order mark at the start left out.
+// Throws TextFileError when the file cannot be read.
 class ByteInput {
 public:
     static constexpr int kEnd = -1;

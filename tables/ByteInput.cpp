@@ -1,6 +1,6 @@
-#include "orders/ByteInput.h"
+#include "tables/ByteInput.h"
 
-#include "orders/OrderFile.h"
+#include "tables/TextFile.h"
 
 #include <string_view>
 #include <system_error>
@@ -9,7 +9,7 @@ void ThrowReadError(const std::ios_base::failure& failure) {
     // The system's reason when the stream kept it (an input/output error), a plain one otherwise.
     const std::error_code& code = failure.code();
     const bool systemReason = code.category() == std::generic_category() || code.category() == std::system_category();
-    throw OrderFileError("cannot be read: " + (systemReason ? code.message() : std::string("read error")));
+    throw TextFileError("cannot be read: " + (systemReason ? code.message() : std::string("read error")));
 }
 
 ByteInput::ByteInput(std::streambuf& bytes) : bytes_(bytes) {

@@ -1,4 +1,4 @@
-#include "orders/CsvReader.h"
+#include "tables/CsvReader.h"
 
 bool CsvReader::IsSeparator(int byte) {
     if (separator_ == 0 && (byte == ',' || byte == ';')) separator_ = static_cast<char>(byte);

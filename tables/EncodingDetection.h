@@ -1,7 +1,7 @@
 #pragma once
 
-#include "orders/ByteInput.h"
-#include "orders/OrderFile.h"
+#include "tables/ByteInput.h"
+#include "tables/TextFile.h"
 
 #include <cstddef>
 #include <istream>
@@ -19,11 +19,11 @@ inline constexpr std::size_t kEncodingSample = std::size_t{1} << 20;
 bool RestReadsAsUtf8(std::streambuf& bytes, std::unique_ptr<std::streambuf>& replay);
 
 // The bytes of a file, a byte-order mark left out, and whether they are UTF-8 or Windows-1251: as
-// given, or as RestReadsAsUtf8 tells. Every reader of a file in orders/ starts here, so that they all
+// given, or as RestReadsAsUtf8 tells. Every reader of a file in tables/ and orders/ starts here, so that they all
 // take the same files in the same encoding.
 class EncodedInput {
 public:
-    // Throws OrderFileError when the bytes cannot be read.
+    // Throws TextFileError when the bytes cannot be read.
     EncodedInput(std::istream& in, InputEncoding encoding);
 
     ByteInput& bytes() { return *bytes_; }

@@ -1,8 +1,8 @@
-#include "orders/EncodingDetection.h"
+#include "tables/EncodingDetection.h"
 
-#include "orders/OrderFile.h"
-#include "orders/PrefixedBuffer.h"
-#include "orders/Utf8Check.h"
+#include "tables/PrefixedBuffer.h"
+#include "tables/TextFile.h"
+#include "tables/Utf8Check.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -95,7 +95,7 @@ bool RestReadsAsUtf8(std::streambuf& bytes, std::unique_ptr<std::streambuf>& rep
 
 EncodedInput::EncodedInput(std::istream& in, InputEncoding encoding) {
     std::streambuf* bytes = in.rdbuf();
-    if (bytes == nullptr) throw OrderFileError("nothing to read");
+    if (bytes == nullptr) throw TextFileError("nothing to read");
     utf8_ = encoding != InputEncoding::Windows1251;
     if (encoding == InputEncoding::Detect) {
         try {

@@ -1,8 +1,8 @@
-#include "orders/CsvTable.h"
+#include "tables/CsvTable.h"
 
-#include "orders/EncodingDetection.h"
-#include "orders/OrderFileFormats.h"
-#include "orders/Utf8Check.h"
+#include "tables/EncodingDetection.h"
+#include "tables/TextFile.h"
+#include "tables/Utf8Check.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ bool IsUtf8Row(const CsvRecord& record) {
 
 // A quote left open takes the rest of the file into its field, so the rows after it are lost:
 // the message says where it opened and how much went unread.
-OrderError OpenQuoteError(const CsvRecord& record) {
+LineError OpenQuoteError(const CsvRecord& record) {
     const std::int64_t unread = record.lastLine - record.line + 1;
     const std::string first = std::to_string(record.line), last = std::to_string(record.lastLine);
     const std::string opened = std::to_string(record.openQuoteLine);
@@ -34,7 +34,7 @@ OrderError OpenQuoteError(const CsvRecord& record) {
             "кавычка, открытая в строке " + opened + ", не закрыта до конца файла: " + russianLines};
 }
 
-OrderError TooLongRowError() {
+LineError TooLongRowError() {
     const std::string mebibytes = std::to_string(kLongestRecord >> 20);
     return {"the row is longer than " + mebibytes + " MiB; it was skipped",
             "строка длиннее " + mebibytes + " МиБ и пропущена"};
@@ -63,7 +63,7 @@ bool CsvTable::NextRecord() {
 }
 
 void CsvTable::Refuse(const std::string& message) const {
-    throw OrderFileError("line " + std::to_string(record_.line) + ": " + message);
+    throw TextFileError("line " + std::to_string(record_.line) + ": " + message);
 }
 
 void CsvTable::ReadHeader() {

@@ -1,4 +1,4 @@
-#include "orders/PrefixedBuffer.h"
+#include "tables/PrefixedBuffer.h"
 
 #include <algorithm>
 
