@@ -1,6 +1,6 @@
 #include "drawing/Sketch.h"
 
-#include "calc/DoorWidthLimits.h"
+#include "calc/OrderWarnings.h"
 #include "calc/RoundHalfEven.h"
 #include "drawing/Canvas.h"
 #include "drawing/DimensionLine.h"
@@ -64,15 +64,8 @@ std::vector<TitleRow> TitleRows(const SketchOrder& sketch) {
 
 // What a workshop should look at twice before cutting: the same door-width check the report makes.
 QStringList Warnings(const TCalcResults& results) {
-    const QString width = Rounded(results.DoorWidth);
-    if (results.DoorWidth < kNarrowestDoor)
-        return {QStringLiteral("Внимание: дверь шириной %1 мм уже %2 мм — узкая дверь заклинивает в направляющих")
-                    .arg(width)
-                    .arg(kNarrowestDoor)};
-    if (results.DoorWidth > kWidestDoor)
-        return {QStringLiteral("Внимание: дверь шириной %1 мм шире %2 мм — широкая дверь провисает")
-                    .arg(width)
-                    .arg(kWidestDoor)};
+    if (const std::optional<OrderWarning> width = DoorWidthWarning(results))
+        return {QStringLiteral("Внимание: ") + QString::fromStdString(width->russian)};
     return {};
 }
 

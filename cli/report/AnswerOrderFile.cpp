@@ -2,11 +2,11 @@
 
 #include "calc/CutList.h"
 #include "calc/DoorSet.h"
+#include "calc/OrderWarnings.h"
 #include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/report/BlockOutput.h"
-#include "cli/report/OrderWarnings.h"
 #include "cli/report/OrderWriter.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 
 #include "calc/CalcResults.h"
 #include "calc/CutList.h"
-#include "cli/report/OrderWarnings.h"
+#include "calc/OrderWarnings.h"
 #include "orders/OrderFile.h"
 
 #include <memory>

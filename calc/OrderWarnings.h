@@ -1,8 +1,11 @@
 #pragma once
+// What a workshop would want to look at twice in an order: doors narrower or wider than the profiles
+// are made for, and lengths of the cut list that are no length. Every output warns alike from here.
 
 #include "calc/CalcResults.h"
 #include "calc/CutList.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,4 +17,8 @@ struct OrderWarning {
     std::string russian;    // the same for the Russian text answers
 };
 
+// Doors narrower or wider than kNarrowestDoor to kWidestDoor; nullopt for doors within them.
+std::optional<OrderWarning> DoorWidthWarning(const TCalcResults& results);
+
+// Every warning of the order, the door width's first.
 std::vector<OrderWarning> WarningsFor(const TCalcResults& results, const CutListFigures& figures);

@@ -1,4 +1,4 @@
-#include "cli/report/OrderWarnings.h"
+#include "calc/OrderWarnings.h"
 
 #include "calc/DoorWidthLimits.h"
 #include "calc/RoundHalfEven.h"
@@ -40,24 +40,34 @@ OrderWarning NonPositiveLengths(const CutListFigures& figures) {
     return {"non-positive", english, russian};
 }
 
-OrderWarning DoorWidthOutsideLimits(std::int64_t width, bool narrow) {
-    const std::string mm = std::to_string(width) + " мм ";
-    if (narrow)
-        return {"door-width",
-                "each door is " + std::to_string(width) + " mm wide, outside 500 to 1000 mm: a door this narrow binds",
-                "дверь шириной " + mm + "уже 500 мм — узкая дверь заклинивает в направляющих"};
-    return {"door-width",
-            "each door is " + std::to_string(width) + " mm wide, outside 500 to 1000 mm: a door this wide sags",
-            "дверь шириной " + mm + "шире 1000 мм — широкая дверь провисает"};
+std::string Millimetres(double length) {
+    return std::to_string(RoundHalfEven(length)) + " мм";
+}
+
+OrderWarning DoorWidthOutsideLimits(double doorWidth) {
+    const std::string width = Millimetres(doorWidth);
+    const std::string outside = ", outside " + std::to_string(RoundHalfEven(kNarrowestDoor)) + " to " +
+                                std::to_string(RoundHalfEven(kWidestDoor)) + " mm: a door this ";
+    const std::string english = "each door is " + std::to_string(RoundHalfEven(doorWidth)) + " mm wide" + outside;
+    if (doorWidth < kNarrowestDoor)
+        return {"door-width", english + "narrow binds",
+                "дверь шириной " + width + " уже " + Millimetres(kNarrowestDoor) +
+                    " — узкая дверь заклинивает в направляющих"};
+    return {"door-width", english + "wide sags",
+            "дверь шириной " + width + " шире " + Millimetres(kWidestDoor) + " — широкая дверь провисает"};
 }
 
 }  // namespace
 
+std::optional<OrderWarning> DoorWidthWarning(const TCalcResults& results) {
+    if (results.DoorWidth < kNarrowestDoor || results.DoorWidth > kWidestDoor)
+        return DoorWidthOutsideLimits(results.DoorWidth);
+    return std::nullopt;
+}
+
 std::vector<OrderWarning> WarningsFor(const TCalcResults& results, const CutListFigures& figures) {
     std::vector<OrderWarning> warnings;
-    if (results.DoorWidth < kNarrowestDoor || results.DoorWidth > kWidestDoor)
-        warnings.push_back(
-            DoorWidthOutsideLimits(RoundHalfEven(results.DoorWidth), results.DoorWidth < kNarrowestDoor));
+    if (std::optional<OrderWarning> width = DoorWidthWarning(results)) warnings.push_back(std::move(*width));
     if (OrderWarning lengths = NonPositiveLengths(figures); !lengths.message.empty()) {
         lengths.message = "zero or negative lengths in the cut list: " + lengths.message + " mm";
         lengths.russian = "нулевые или отрицательные длины в раскрое: " + lengths.russian + " мм";
