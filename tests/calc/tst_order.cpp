@@ -30,10 +30,9 @@ std::string Line(const char* utf8Label, const CutPieces& pieces) {
 // The cut list the report prints, written from the order's figures: what the plan, the quote and the
 // answers take must be what the workshop reads on paper.
 std::vector<std::string> LinesOfFigures(const CutListFigures& figures) {
-    std::vector<std::string> lines{Line("Направляющая верхняя, мм", figures.upperGuide),
-                                   Line("Направляющая нижняя, мм", figures.lowerGuide),
-                                   Line("Профиль Н, мм", figures.verticals),
-                                   Line("Верхняя рамка двери, мм", figures.upperFrames)};
+    std::vector<std::string> lines{
+        Line("Направляющая верхняя, мм", figures.upperGuide), Line("Направляющая нижняя, мм", figures.lowerGuide),
+        Line("Профиль Н, мм", figures.verticals), Line("Верхняя рамка двери, мм", figures.upperFrames)};
     if (figures.middleFrames) lines.push_back(Line("Средняя рамка двери, мм", *figures.middleFrames));
     lines.push_back(Line("Нижняя рамка двери, мм", figures.lowerFrames));
     lines.push_back(Line("Комплект колес, шт.", figures.wheelSets));
@@ -65,8 +64,7 @@ private slots:
         QTest::newRow("middle frames, schlegel, 10 mm") << Inputs("1600", "3", "2", true, 10) << QStringList();
         QTest::newRow("seal of 8 mm") << Inputs("2400", "4", "1", false, 8) << QStringList();
         QTest::newRow("narrow doors") << Inputs("1200", "5", "0", false, 4) << QStringList{"door-width"};
-        QTest::newRow("no width") << Inputs("", "2", "0", false, 4)
-                                  << QStringList{"door-width", "non-positive"};
+        QTest::newRow("no width") << Inputs("", "2", "0", false, 4) << QStringList{"door-width", "non-positive"};
     }
 
     void figuresAreThoseOfTheReport() {
