@@ -16,7 +16,6 @@ void SetUpApplication() {
 std::unique_ptr<TForm1> StartProgram() {
     SetUpApplication();
     auto form = std::make_unique<TForm1>();
-    Form1 = form.get();
     SetApplicationIconOnceShown(*form);
     form->show();
     return form;

@@ -9,7 +9,7 @@ class TForm1;
 // created: its resources, its desktop file name and Qt's own translations for the user's language.
 void SetUpApplication();
 
-// The whole start-up once the QApplication exists: SetUpApplication, then the main window
-// created (with its fonts and resources), made the program's Form1 and shown with its first report;
-// the application icon follows once the window shows.
+// The whole start-up once the QApplication exists: SetUpApplication, then the main window created
+// (with its fonts and resources) and shown with its first report; the application icon follows once
+// the window shows.
 std::unique_ptr<TForm1> StartProgram();

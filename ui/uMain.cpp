@@ -26,8 +26,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 // A fixed frame with the system menu, minimise and close buttons; no maximise button.

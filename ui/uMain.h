@@ -78,6 +78,3 @@ private:
     BookDocument* bookDocument_ = nullptr;  // before Book, which clears it as it goes
     BookCompanion Book{*this};
 };
-
-// The one main window of the program, set at start-up.
-extern TForm1* Form1;

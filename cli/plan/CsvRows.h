@@ -1,6 +1,6 @@
 #pragma once
 // The rows of a CSV list korvena-plan reads (pieces, remnants, panels, remnant sheets), each field by its
-// column's name. Read as order files are (orders/CsvTable.h): a header row naming the columns in any order,
+// column's name. Read as order files are (tables/CsvTable.h): a header row naming the columns in any order,
 // ',' or ';', quoted fields, UTF-8 or Windows-1251, a byte-order mark, empty lines skipped. Spaces around a
 // field are ignored. Every row that cannot be read is noted, so that one run shows all of them.
 

@@ -4,7 +4,6 @@
 
 void WindowFixture::start() {
     form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
     form_->show();
     // With no window manager (a test's own X server) nothing activates a shown window but asking.
     form_->activateWindow();
@@ -16,7 +15,6 @@ void WindowFixture::finish() {
     const bool unexpectedModal = watchdog_ && watchdog_->sawUnexpectedModal();
     const QString text = watchdog_ ? watchdog_->unexpectedText() : QString();
     watchdog_.reset();
-    Form1 = nullptr;
     form_.reset();
     QVERIFY2(!unexpectedModal, qPrintable("unexpected modal box: " + text));
 }

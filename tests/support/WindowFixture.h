@@ -1,7 +1,7 @@
 #pragma once
-// The main window as the program shows it, for one test function: created, made the program's
-// Form1, shown and active; and a watchdog that fails the test when a modal box shows up that the
-// test did not expect, since the command under test would otherwise wait in it for ever.
+// The main window as the program shows it, for one test function: created, shown and active; and a
+// watchdog that fails the test when a modal box shows up that the test did not expect, since the
+// command under test would otherwise wait in it for ever.
 
 #include "ModalDialogs.h"
 #include "ui/uMain.h"

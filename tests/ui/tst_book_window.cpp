@@ -3,11 +3,11 @@
 // refused saves and books that cannot be opened.
 
 #include "BookEngines.h"
+#include "BookWindowSteps.h"
 #include "PdfTools.h"
 #include "PrivatePostgres.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
-#include "calc/OrderChoices.h"
 #include "drawing/QuoteSettings.h"
 #include "orders/OrderFile.h"
 #include "orders/book/OrderBook.h"
@@ -44,14 +44,6 @@ namespace {
 
 const QStringList kEngines{QStringLiteral("sqlite"), QStringLiteral("postgresql")};
 
-BookOrder OrderFor(const QString& customer, const char* width) {
-    BookOrder order;
-    order.customer = customer;
-    order.inputs = DefaultOrderInputs();
-    order.inputs.WidthText = width;
-    return order;
-}
-
 // The order's row among those the list shows, fetching as a view scrolling down would; -1 when absent.
 int RowOf(BookWindow& window, const QString& number) {
     OrderListModel& list = *window.list();
@@ -71,33 +63,12 @@ void AnswerNextBox(const QString& caption, QString& text) {
     });
 }
 
-// Answers the question a save of changed figures over the opened order asks, running `next` first
-// for a box that follows it.
-void AnswerSaveOver(const QString& number, const std::function<void()>& next = {}) {
-    WhenModalAppears([number, next](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        for (QAbstractButton* button : box->buttons())
-            if (button->text() == "Сохранить поверх " + number) {
-                if (next) next();
-                return button->click();
-            }
-        QFAIL(qPrintable("no button to save over in: " + box->text()));
-    });
-}
-
 void AnswerNextQuestion(QMessageBox::StandardButton answer) {
     WhenModalAppears([answer](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box && box->button(answer));
         box->button(answer)->click();
     });
-}
-
-PicturesWindow* ShownPicturesWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* pictures = qobject_cast<PicturesWindow*>(window); pictures && pictures->isVisible()) return pictures;
-    return nullptr;
 }
 
 // The orders whose pieces a plan cuts.

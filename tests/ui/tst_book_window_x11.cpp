@@ -3,11 +3,11 @@
 // the customer's details corrected and an accepted order's agreed quote.
 
 #include "BookEngines.h"
+#include "BookWindowSteps.h"
 #include "ModalDialogs.h"
 #include "PdfTools.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
-#include "calc/OrderChoices.h"
 #include "drawing/QuoteSettings.h"
 #include "orders/book/OrderBook.h"
 #include "orders/book/OrderListModel.h"
@@ -38,39 +38,10 @@
 
 namespace {
 
-BookOrder OrderFor(const QString& customer, const char* width) {
-    BookOrder order;
-    order.customer = customer;
-    order.inputs = DefaultOrderInputs();
-    order.inputs.WidthText = width;
-    return order;
-}
-
-PicturesWindow* ShownPicturesWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* pictures = qobject_cast<PicturesWindow*>(window); pictures && pictures->isVisible()) return pictures;
-    return nullptr;
-}
-
 QString QuotePdfText(PicturesWindow& pictures, const QString& path) {
     pictures.Tabs->setCurrentWidget(pictures.Quote);
     pictures.savePdf(path);
     return PdfLayoutLines(path).join('\n');
-}
-
-// Answers the question a save of changed figures over the opened order asks, running `next` first
-// for a box that follows it.
-void AnswerSaveOver(const QString& number, const std::function<void()>& next = {}) {
-    WhenModalAppears([number, next](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        for (QAbstractButton* button : box->buttons())
-            if (button->text() == "Сохранить поверх " + number) {
-                if (next) next();
-                return button->click();
-            }
-        QFAIL(qPrintable("no button to save over in: " + box->text()));
-    });
 }
 
 void ChoosePrices(QuoteTab& tab, const QString& path) {

@@ -53,7 +53,6 @@ void TestStartUp::windowShowsWithoutPrintingImagePluginsTheOrderBookOrFontsItDoe
     QVERIFY2(unwanted.isEmpty(), qPrintable(unwanted.join(", ")));
     // The window's font and the results box's, and not the application's besides.
     QVERIFY2(FontFiles(loaded).size() == 2, qPrintable(FontFiles(loaded).join(", ")));
-    Form1 = nullptr;
 }
 
 void TestStartUp::windowIsBuiltInItsOwnFontAndLeavesTheApplicationsAsItWas_data() {
@@ -74,7 +73,6 @@ void TestStartUp::windowIsBuiltInItsOwnFontAndLeavesTheApplicationsAsItWas() {
     QCOMPARE(form->PopupMenu1->font(), menuFont);
     QCOMPARE(form->font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(form->font().pointSize(), 8);
-    Form1 = nullptr;
 }
 
 QTEST_MAIN(TestStartUp)

@@ -29,13 +29,11 @@ private:
 
 void TestPrintWindow::init() {
     form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
     form_->show();
     RemovePrintedPdfs();
 }
 
 void TestPrintWindow::cleanup() {
-    Form1 = nullptr;
     form_.reset();
     Restore();
 }

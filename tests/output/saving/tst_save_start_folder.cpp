@@ -87,7 +87,6 @@ private slots:
     void childShowsTheSaveDialog() {
         if (!qEnvironmentVariableIsSet(kChildVariable)) QSKIP("run by the test above as its child");
         auto form = std::make_unique<TForm1>();
-        Form1 = form.get();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QString folder;
@@ -96,7 +95,6 @@ private slots:
             modal->close();
         });
         QTest::mouseClick(form->Button1, Qt::LeftButton);
-        Form1 = nullptr;
         std::printf("%s%s\n", kFolderLine.constData(), folder.toUtf8().constData());
         std::fflush(stdout);
     }
