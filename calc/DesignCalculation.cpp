@@ -40,14 +40,15 @@ std::string FixedHeights(const DesignDoor& door) {
 // The space a door's panels share and how its sections take it.
 struct DoorSpace {
     std::int64_t middleFrames = 0;
-    std::int64_t panelSpace = 0;  // mm
+    std::int64_t panelSpace = 0;   // mm
     std::int64_t sharedParts = 0;  // each «поровну» section's height, in kParts
 };
 
 void CheckSections(std::size_t door, const DesignDoor& sections) {
     const std::size_t count = sections.sections.size();
     if (count < 1 || count > kMostSections)
-        Refuse(door, std::to_string(count) + " sections, not 1 to 5", "секций " + std::to_string(count) + ", а можно от 1 до 5");
+        Refuse(door, std::to_string(count) + " sections, not 1 to 5",
+               "секций " + std::to_string(count) + ", а можно от 1 до 5");
     for (const DesignSection& section : sections.sections)
         if (section.height && *section.height < 1)
             Refuse(door, "a section's height " + std::to_string(*section.height) + " mm is less than 1 mm",
@@ -68,7 +69,8 @@ void CheckFixedHeights(std::size_t index, const DesignDoor& door, std::int64_t p
         Refuse(index, "section heights " + heights + " exceed " + englishSpace,
                russianHeights + " больше места под заполнение " + space);
     if (shared == 0 && rest > 0)
-        Refuse(index, "section heights " + heights + " fall short of " + englishSpace + " and no section shares the rest",
+        Refuse(index,
+               "section heights " + heights + " fall short of " + englishSpace + " and no section shares the rest",
                russianHeights + " меньше места под заполнение " + space + ", а секций «поровну» нет");
     if (shared > 0 && rest == 0)
         Refuse(index, "section heights " + heights + " take all of " + englishSpace + ", leaving nothing to share",
@@ -109,7 +111,8 @@ void AddPanel(std::vector<DesignPanels>& panels, const Material& material, std::
             ++group.count;
             return;
         }
-    panels.push_back({material.code, material.name, material.thickness, 1, length, height, TakesSeal(material.thickness)});
+    panels.push_back(
+        {material.code, material.name, material.thickness, 1, length, height, TakesSeal(material.thickness)});
 }
 
 }  // namespace
@@ -133,7 +136,8 @@ DesignFigures CalculateDesign(const TOrderParams& order, const TCalcResults& res
         figures.middleFramesByDoor.push_back(std::int32_t(space.middleFrames));
         figures.middleFrames += space.middleFrames;
         figures.panelCount += space.middleFrames + 1;
-        const std::int64_t framesParts = kFillHeightRules[space.middleFrames].subtracted * kParts / (space.middleFrames + 1);
+        const std::int64_t framesParts =
+            kFillHeightRules[space.middleFrames].subtracted * kParts / (space.middleFrames + 1);
         for (const DesignSection& section : door.sections) {
             const Material& material = catalogue.Named(section.material);
             const std::int32_t addition = ThicknessAddition(material.thickness);

@@ -58,8 +58,7 @@ std::int32_t HeightOf(std::string_view text, const Place& place) {
 }
 
 DesignSection SectionOf(std::string_view text, const Place& place, const MaterialCatalogue& catalogue) {
-    if (text.empty())
-        Refuse(place.english + "the section is empty", place.russian + "секция пуста, нужен материал");
+    if (text.empty()) Refuse(place.english + "the section is empty", place.russian + "секция пуста, нужен материал");
     const std::size_t mark = text.find(kHeightMark);
     const std::string_view code = Trimmed(text.substr(0, mark));
     if (code.empty())

@@ -6,9 +6,7 @@ bool IsUniform(const DoorDesign& design) {
     if (design.doors.empty() || design.doors.front().sections.empty()) return false;
     const DesignDoor& first = design.doors.front();
     const std::string& material = first.sections.front().material;
-    const auto isShared = [&](const DesignSection& section) {
-        return section.material == material && !section.height;
-    };
+    const auto isShared = [&](const DesignSection& section) { return section.material == material && !section.height; };
     return std::all_of(design.doors.begin(), design.doors.end(), [&](const DesignDoor& door) {
         return door.sections.size() == first.sections.size() &&
                std::all_of(door.sections.begin(), door.sections.end(), isShared);

@@ -21,7 +21,7 @@ struct DesignDoor {
 };
 
 struct DoorDesign {
-    std::string colour;              // UTF-8, free text; empty when not said
+    std::string colour;             // UTF-8, free text; empty when not said
     std::vector<DesignDoor> doors;  // left to right
     bool operator==(const DoorDesign&) const = default;
 };

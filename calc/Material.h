@@ -18,14 +18,14 @@ struct SheetSize {
 };
 
 struct Material {
-    std::string code;             // as orders and price lists name it
-    std::string name;             // UTF-8, as reports and quotes show it
-    std::int32_t thickness = 4;   // 4, 8 or 10: what the profile's channel takes
+    std::string code;            // as orders and price lists name it
+    std::string name;            // UTF-8, as reports and quotes show it
+    std::int32_t thickness = 4;  // 4, 8 or 10: what the profile's channel takes
     MaterialKind kind = MaterialKind::Other;
     std::vector<SheetSize> sheets;
-    std::int32_t trim = 0;  // cut off every edge of a sheet
-    std::int32_t kerf = 0;  // lost to each cut
-    bool turn = true;       // a panel may be turned across the sheet's length (no grain to keep)
+    std::int32_t trim = 0;                // cut off every edge of a sheet
+    std::int32_t kerf = 0;                // lost to each cut
+    bool turn = true;                     // a panel may be turned across the sheet's length (no grain to keep)
     std::optional<std::uint32_t> swatch;  // 0xRRGGBB for the pictures
     bool operator==(const Material&) const = default;
 };

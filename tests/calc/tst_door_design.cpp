@@ -58,7 +58,8 @@ const ProfileRates& RatesOf(const TOrderParams& order) {
 QString FiguresText(const DesignFigures& figures) {
     QStringList parts;
     for (const DesignPanels& p : figures.panels)
-        parts << QString("%1 %2x%3x%4").arg(QString::fromStdString(p.material)).arg(p.count).arg(p.length).arg(p.height);
+        parts
+            << QString("%1 %2x%3x%4").arg(QString::fromStdString(p.material)).arg(p.count).arg(p.length).arg(p.height);
     parts << QString("frames %1, panels %2, ").arg(figures.middleFrames).arg(figures.panelCount) +
                  (figures.sealLength ? QString("seal %1").arg(*figures.sealLength) : QString("no seal"));
     return parts.join("; ");
@@ -68,8 +69,9 @@ QString FiguresText(const DesignFigures& figures) {
 QString ExactFiguresText(const TOrderParams& order, const DoorDesign& design, const MaterialCatalogue& catalogue) {
     const ProfileRates& rates = RatesOf(order);
     const int doors = order.DoorsAmount;
-    const Fraction doorWidth =
-        Fraction(order.OpeningWidth + (order.UseShlegel ? rates.overlapWithShlegel : rates.overlapWithoutShlegel)[doors - 2], doors);
+    const Fraction doorWidth = Fraction(
+        order.OpeningWidth + (order.UseShlegel ? rates.overlapWithShlegel : rates.overlapWithoutShlegel)[doors - 2],
+        doors);
     const std::int64_t frame = Rounded(doorWidth - rates.frameCut);
     const std::int64_t doorHeight = order.OpeningHeight - 40;
     DesignFigures exact;
@@ -91,7 +93,8 @@ QString ExactFiguresText(const TOrderParams& order, const DoorDesign& design, co
             auto group = std::find_if(exact.panels.begin(), exact.panels.end(), [&](const DesignPanels& p) {
                 return p.material == m.code && p.length == length && p.height == printed;
             });
-            if (group == exact.panels.end()) exact.panels.push_back({m.code, m.name, m.thickness, 1, length, printed, false});
+            if (group == exact.panels.end())
+                exact.panels.push_back({m.code, m.name, m.thickness, 1, length, printed, false});
             else ++group->count;
             if (m.thickness == 10) continue;
             sealed = true;
@@ -124,14 +127,16 @@ private slots:
         QTest::addColumn<int>("panels");
         const int h = 0;
         const int s = 1;
-        QTest::newRow("one section beside three") << h << false << 2400 << 2600
-                                                 << "4 | fill_10/mirror_silver:1200/fill_10 | 10/10/10" << 4 << 7;
-        QTest::newRow("fixed heights, the rest shared") << s << true << 1600 << 2400
-                                                        << "mirror_silver:700/4/4 | 8:500/8/8:500/8" << 5 << 7;
-        QTest::newRow("4 and 10 mm in one door") << h << false << 1201 << 2501 << "4/10 | 10/4 | 4/10/4 | oak" << 4 << 8;
-        QTest::newRow("fixed heights that add up") << h << false << 1200 << 2500 << "4:1000/10:1000/4:376 | 4" << 2 << 4;
-        QTest::newRow("thirds and fifths") << s << false << 3000 << 2700
-                                           << "4/4/4 | 8/8/8/8/8 | 4:333/4/4/4 | oak/4 | 8" << 10 << 15;
+        QTest::newRow("one section beside three")
+            << h << false << 2400 << 2600 << "4 | fill_10/mirror_silver:1200/fill_10 | 10/10/10" << 4 << 7;
+        QTest::newRow("fixed heights, the rest shared")
+            << s << true << 1600 << 2400 << "mirror_silver:700/4/4 | 8:500/8/8:500/8" << 5 << 7;
+        QTest::newRow("4 and 10 mm in one door")
+            << h << false << 1201 << 2501 << "4/10 | 10/4 | 4/10/4 | oak" << 4 << 8;
+        QTest::newRow("fixed heights that add up")
+            << h << false << 1200 << 2500 << "4:1000/10:1000/4:376 | 4" << 2 << 4;
+        QTest::newRow("thirds and fifths")
+            << s << false << 3000 << 2700 << "4/4/4 | 8/8/8/8/8 | 4:333/4/4/4 | oak/4 | 8" << 10 << 15;
         QTest::newRow("no sealed panel") << h << true << 1202 << 2500 << "10 | oak:500/10" << 1 << 3;
     }
 
@@ -157,8 +162,8 @@ private slots:
     void aWorkedExample() {
         const MaterialCatalogue catalogue = TestCatalogue();
         const TOrderParams order = DefaultOrder();
-        const DesignFigures figures = CalculateDesign(
-            order, CalculateDoorSet(order), DesignOf("mirror_silver:1200/fill_10 | 4", catalogue), catalogue);
+        const DesignFigures figures = CalculateDesign(order, CalculateDoorSet(order),
+                                                      DesignOf("mirror_silver:1200/fill_10 | 4", catalogue), catalogue);
         QCOMPARE(FiguresText(figures), QString("mirror_silver 1x560x1200; fill_10 1x564x1191; fill_4 1x560x2400; "
                                                "frames 1, panels 3, seal 10542"));
         QCOMPARE(figures.panels[0].name, std::string("Зеркало серебро"));
@@ -171,9 +176,11 @@ private slots:
         QTest::addColumn<QString>("design");
         QTest::addColumn<QString>("message");
         QTest::newRow("fixed heights over the space")
-            << 2524 << "4 | 4:1500/4:1200/4" << "дверь 2: высоты секций 1500 + 1200 больше места под заполнение 2400 мм";
+            << 2524 << "4 | 4:1500/4:1200/4"
+            << "дверь 2: высоты секций 1500 + 1200 больше места под заполнение 2400 мм";
         QTest::newRow("one fixed height over the space")
-            << 2500 << "4 | 4:2401" << "дверь 2: высота секции 2401 больше места под заполнение 2400 мм";
+            << 2500 << "4 | 4:2401"
+            << "дверь 2: высота секции 2401 больше места под заполнение 2400 мм";
         QTest::newRow("all fixed, short of the space")
             << 2500 << "4:1000/4:1000 | 4"
             << "дверь 1: высоты секций 1000 + 1000 меньше места под заполнение 2388 мм, а секций «поровну» нет";
@@ -185,9 +192,11 @@ private slots:
             << 2500 << "4 | 4:2375/4/4"
             << "дверь 2: высота секции 2375 оставляет от места под заполнение 2376 мм 1 мм на 2 секции «поровну», "
                "меньше 1 мм на секцию";
-        QTest::newRow("doors unlike the order's") << 2500 << "4 | 4 | 4" << "дверей в дизайне 3, а в заказе 2";
+        QTest::newRow("doors unlike the order's") << 2500 << "4 | 4 | 4"
+                                                  << "дверей в дизайне 3, а в заказе 2";
         QTest::newRow("a material the catalogue no longer has")
-            << 2500 << "4 | oak" << "неизвестный материал «oak»; в каталоге есть fill_4, fill_8, fill_10";
+            << 2500 << "4 | oak"
+            << "неизвестный материал «oak»; в каталоге есть fill_4, fill_8, fill_10";
     }
 
     void badDesignsAreRefused() {
@@ -225,8 +234,7 @@ private slots:
                                     if (design.panels.size() != 1 || panels.count != today.fills.count ||
                                         panels.length != today.fills.length || panels.height != today.fillHeight ||
                                         design.middleFrames != today.middleFrames.value_or(CutPieces{}).count ||
-                                        design.panelCount != today.fills.count ||
-                                        design.sealLength != today.sealLength)
+                                        design.panelCount != today.fills.count || design.sealLength != today.sealLength)
                                         QFAIL(qPrintable(QString("width %1, height %2, %3 doors, %4 middle, %5 mm")
                                                              .arg(width)
                                                              .arg(height)
