@@ -39,19 +39,14 @@ bool PatternFits(const CutProblem& problem, const Pattern& pattern) {
     return weight <= problem.stock[pattern.stock].capacity;
 }
 
-MasterRows::MasterRows(const CutProblem& problem) : count(int(problem.weights.size())) {
-    for (const StockType& stock : problem.stock) remnantRow.push_back(stock.available >= 0 ? count++ : -1);
+CoverRows RowsOf(const CutProblem& problem) {
+    std::vector<std::int64_t> available;
+    for (const StockType& stock : problem.stock) available.push_back(stock.available);
+    return CoverRows(problem.demand, available);
 }
 
-PatternColumn ColumnOf(const Pattern& pattern, const MasterRows& rows) {
-    PatternColumn column;
-    for (const PieceCount& piece : pattern.pieces) {
-        column.rows.push_back(int(piece.length));
-        column.elements.push_back(double(piece.count));
-    }
-    if (const int remnantRow = rows.remnantRow[std::size_t(pattern.stock)]; remnantRow >= 0) {
-        column.rows.push_back(remnantRow);
-        column.elements.push_back(1.0);
-    }
-    return column;
+CoverColumn ColumnOf(const Pattern& pattern, const CoverRows& rows) {
+    std::vector<std::pair<std::size_t, std::int64_t>> counts;
+    for (const PieceCount& piece : pattern.pieces) counts.push_back({piece.length, piece.count});
+    return ColumnOf(rows, pattern.stock, counts);
 }

@@ -2,6 +2,8 @@
 // One kind's cutting problem as the optimiser sees it: distinct piece weights with their demand, and the
 // stock they may be cut from. Weights and capacities already include the kerf and the trim (BarFeasibility.h).
 
+#include "plan/common/CoverRows.h"
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -64,19 +66,9 @@ double PlanCost(const CutProblem& problem, const PatternPlan& plan);
 // A pattern fits its stock type's capacity.
 bool PatternFits(const CutProblem& problem, const Pattern& pattern);
 
-// The rows of the master problem (PatternLp.h), which the LP and the search over patterns share: first one per
-// weight, in their order, then one per stock type with a count of remnants.
-struct MasterRows {
-    int count = 0;                // rows in all
-    std::vector<int> remnantRow;  // per stock type, its row, or -1 for new stock, which has none
+// The rows of the master problem (plan/common/CoverRows.h), which the LP and the search over patterns share: first one
+// per weight, in their order, then one per stock type with a count of remnants.
+CoverRows RowsOf(const CutProblem& problem);
 
-    explicit MasterRows(const CutProblem& problem);
-};
-
-// A pattern's column in the master problem: its piece counts in the rows of their weights and, cut from a
-// remnant, a 1 in its stock type's row.
-struct PatternColumn {
-    std::vector<int> rows;
-    std::vector<double> elements;
-};
-PatternColumn ColumnOf(const Pattern& pattern, const MasterRows& rows);
+// A pattern's column in the master problem.
+CoverColumn ColumnOf(const Pattern& pattern, const CoverRows& rows);

@@ -1,6 +1,7 @@
 #pragma once
-// The exact integer plan over a set of patterns, by branch and bound (COIN-OR CBC). Used when the problem is
-// small enough; it starts from the best plan known and gives nothing better when it finds nothing better.
+// The exact integer plan of a kind over a set of its patterns, by the integer programme the sheets use too
+// (plan/common/PatternProgramme.h). Used when the problem is small enough; it starts from the best plan known and
+// gives nothing better when it finds nothing better.
 
 #include "plan/bars/CutProblem.h"
 

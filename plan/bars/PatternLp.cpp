@@ -1,5 +1,6 @@
 #include "plan/bars/PatternLp.h"
 
+#include "plan/common/FarleyBound.h"
 #include "plan/common/Knapsack.h"
 
 #include <ClpSimplex.hpp>
@@ -25,7 +26,7 @@ double RoundUpTo(double x, double unit) {
 }
 
 PatternLp::PatternLp(const CutProblem& problem, const std::vector<Pattern>& initial)
-    : problem_(problem), lp_(std::make_unique<ClpSimplex>()), rows_(problem), demand_(problem.demand) {
+    : problem_(problem), lp_(std::make_unique<ClpSimplex>()), rows_(RowsOf(problem)), demand_(problem.demand) {
     lp_->setLogLevel(0);
     for (const StockType& stock : problem.stock) available_.push_back(stock.available);
     lp_->resize(rows_.count, 0);
@@ -40,10 +41,9 @@ void PatternLp::SetResidual(const std::vector<std::int64_t>& demand, const std::
     solved_ = false;
     demand_ = demand;
     available_ = available;
-    for (std::size_t i = 0; i < demand.size(); ++i) lp_->setRowBounds(int(i), double(demand[i]), COIN_DBL_MAX);
-    for (std::size_t t = 0; t < available.size(); ++t)
-        if (rows_.remnantRow[t] >= 0)
-            lp_->setRowBounds(rows_.remnantRow[t], -COIN_DBL_MAX, double(std::max<std::int64_t>(available[t], 0)));
+    rows_.SetBounds(demand, available);
+    for (int r = 0; r < rows_.count; ++r)
+        lp_->setRowBounds(r, rows_.lower[std::size_t(r)], rows_.upper[std::size_t(r)]);
     for (std::size_t j = 0; j < patterns_.size(); ++j)
         lp_->setColumnUpper(inequalityColumns_ + int(j), Fits(patterns_[j]) ? COIN_DBL_MAX : 0.0);
 }
@@ -72,7 +72,7 @@ void PatternLp::AddPatterns(const std::vector<Pattern>& patterns) {
     std::vector<double> elements, lower, upper, cost;
     for (const Pattern& pattern : patterns) {
         if (!known_.insert(pattern).second) continue;
-        const PatternColumn column = ColumnOf(pattern, rows_);
+        const CoverColumn column = ColumnOf(pattern, rows_);
         rows.insert(rows.end(), column.rows.begin(), column.rows.end());
         elements.insert(elements.end(), column.elements.begin(), column.elements.end());
         starts.push_back(CoinBigIndex(rows.size()));
@@ -101,7 +101,7 @@ bool PatternLp::Solve() {
 struct PatternLp::Pricing {
     std::vector<Pattern> priced;  // the new patterns whose reduced cost is negative
     double lagrangian = 0.0;      // the Lagrangian lower bound from these duals
-    double farleyRatio = 1.0;     // the most a bar of new stock could be worth per unit of its cost
+    FarleyBound farley;           // Farley's, which holds only when every bar is new stock
     bool exact = true;            // every knapsack was solved to the end
 };
 
@@ -110,8 +110,7 @@ struct PatternLp::Pricing {
 PatternLp::Pricing PatternLp::Price(const std::vector<KnapsackItem>& items, const Deadline& deadline, double lpValue,
                                     double incumbent) const {
     const double* duals = lp_->getRowPrice();
-    Pricing pricing;
-    pricing.lagrangian = lpValue;
+    Pricing pricing{{}, lpValue, FarleyBound(lpValue)};
     for (std::size_t t = 0; t < problem_.stock.size(); ++t) {
         const StockType& stock = problem_.stock[t];
         if (stock.available == 0 || (stock.available > 0 && available_[t] <= 0)) continue;
@@ -122,7 +121,7 @@ PatternLp::Pricing PatternLp::Price(const std::vector<KnapsackItem>& items, cons
         const double leastReducedCost = stock.cost - fill.bound - remnantDual;
         if (stock.available < 0) {
             // New stock has no count: the incumbent limits how many bars a better plan could cut.
-            pricing.farleyRatio = std::max(pricing.farleyRatio, fill.bound / stock.cost);
+            pricing.farley.AddNewStock(fill.bound, stock.cost);
             const double bars = std::floor(incumbent / stock.cost + kLpTolerance);
             pricing.lagrangian += std::isfinite(bars)
                                       ? bars * std::min(0.0, leastReducedCost)
@@ -152,8 +151,9 @@ LpBound PatternLp::GenerateColumns(const Deadline& deadline, double unit, double
 
         Pricing pricing = Price(items, deadline, bound.value, incumbent);
         bound.lower = std::max(bound.lower, pricing.lagrangian);
-        // Farley's bound holds only when every bar is new stock.
-        if (!HasRemnants()) bound.lower = std::max(bound.lower, bound.value / pricing.farleyRatio);
+        // Farley's bound holds only when every bar is new stock; the LP's value is then what its duals make of the
+        // demand.
+        if (!HasRemnants()) bound.lower = std::max(bound.lower, pricing.farley.Value());
 
         if (pricing.priced.empty()) {
             // Only a pricing solved to the end proves that no pattern would lower the LP.

@@ -26,6 +26,11 @@
 // they leave the LP optimum as it is and spare column generation most of its rounds when there are many
 // lengths. Residual rounding honours them by handing a pattern's places for pieces no longer needed on to
 // shorter ones.
+//
+// The bound, while column generation goes on: Farley's (1990, plan/common/FarleyBound.h) when every bar is new
+// stock, and the Lagrangian one, which counts the remnants and the incumbent; once no pattern prices out, the LP's
+// value. The rows are those the sheets' LP has too (plan/common/CoverRows.h); the integer programme over the
+// patterns found is plan/common/PatternProgramme.h.
 
 #include "plan/bars/CutProblem.h"
 #include "plan/common/Deadline.h"
@@ -85,7 +90,7 @@ private:
     const CutProblem& problem_;
     std::unique_ptr<ClpSimplex> lp_;
     int inequalityColumns_ = 0;  // the first columns: the dual-optimal inequalities
-    MasterRows rows_;
+    CoverRows rows_;
     std::vector<std::int64_t> demand_;
     std::vector<std::int64_t> available_;
     std::vector<Pattern> patterns_;

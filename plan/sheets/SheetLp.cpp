@@ -1,5 +1,6 @@
 #include "plan/sheets/SheetLp.h"
 
+#include "plan/common/FarleyBound.h"
 #include "plan/sheets/SheetPricingModel.h"
 #include "plan/sheets/SheetPricingTable.h"
 
@@ -45,34 +46,32 @@ std::vector<std::int64_t> Available(const SheetProblem& problem) {
     return available;
 }
 
-SheetLp::SheetLp(const SheetProblem& problem) : problem_(problem), lp_(std::make_unique<ClpSimplex>()) {
+CoverRows RowsOf(const SheetProblem& problem) {
+    return CoverRows(Demand(problem), Available(problem));
+}
+
+CoverColumn ColumnOf(const SheetProblem& problem, const CoverRows& rows, const SheetPattern& pattern) {
+    std::vector<std::pair<std::size_t, std::int64_t>> counts;
+    const std::vector<std::int64_t> all = CountsOf(problem, pattern);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i] > 0) counts.push_back({i, all[i]});
+    return ColumnOf(rows, pattern.sheet, counts);
+}
+
+SheetLp::SheetLp(const SheetProblem& problem)
+    : problem_(problem), lp_(std::make_unique<ClpSimplex>()), rows_(RowsOf(problem)) {
     lp_->setLogLevel(0);
-    int rows = int(problem.panels.size());
-    for (const SheetType& type : problem.sheets) remnantRow_.push_back(type.available >= 0 ? rows++ : -1);
-    lp_->resize(rows, 0);
-    for (std::size_t i = 0; i < problem.panels.size(); ++i)
-        lp_->setRowBounds(int(i), double(problem.panels[i].demand), COIN_DBL_MAX);
-    for (std::size_t t = 0; t < problem.sheets.size(); ++t)
-        if (remnantRow_[t] >= 0) lp_->setRowBounds(remnantRow_[t], -COIN_DBL_MAX, double(problem.sheets[t].available));
+    lp_->resize(rows_.count, 0);
+    for (int r = 0; r < rows_.count; ++r)
+        lp_->setRowBounds(r, rows_.lower[std::size_t(r)], rows_.upper[std::size_t(r)]);
 }
 
 SheetLp::~SheetLp() = default;
 
 bool SheetLp::Add(const SheetPattern& pattern) {
     if (!known_.insert(pattern).second) return false;
-    std::vector<int> rows;
-    std::vector<double> elements;
-    const std::vector<std::int64_t> counts = CountsOf(problem_, pattern);
-    for (std::size_t i = 0; i < counts.size(); ++i)
-        if (counts[i] > 0) {
-            rows.push_back(int(i));
-            elements.push_back(double(counts[i]));
-        }
-    if (const int row = remnantRow_[std::size_t(pattern.sheet)]; row >= 0) {
-        rows.push_back(row);
-        elements.push_back(1.0);
-    }
-    lp_->addColumn(int(rows.size()), rows.data(), elements.data(), 0.0, COIN_DBL_MAX,
+    const CoverColumn column = ColumnOf(problem_, rows_, pattern);
+    lp_->addColumn(int(column.rows.size()), column.rows.data(), column.elements.data(), 0.0, COIN_DBL_MAX,
                    problem_.sheets[std::size_t(pattern.sheet)].cost);
     patterns_.push_back(pattern);
     return true;
@@ -93,7 +92,7 @@ const double* SheetLp::Duals() const {
 }
 
 double SheetLp::RemnantDual(int sheet) const {
-    const int row = remnantRow_[std::size_t(sheet)];
+    const int row = rows_.remnantRow[std::size_t(sheet)];
     return row >= 0 ? Duals()[row] : 0.0;
 }
 
@@ -113,7 +112,7 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
             values.push_back(std::max(0.0, duals[i]));
             demandValue += values.back() * double(all[i]);
         }
-        double mostPerCost = 1.0, remnantValue = 0.0;
+        FarleyBound farley(demandValue);
         bool added = false, exact = true;
         for (int t = 0; t < int(problem.sheets.size()); ++t) {
             const SheetType& type = problem.sheets[std::size_t(t)];
@@ -150,11 +149,11 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
             added = added || addedOfType;
             // No pattern of this type can lower the LP when even the bound on its value does not price out.
             exact = exact && priced.upperBound <= enough;
-            if (type.available < 0) mostPerCost = std::max(mostPerCost, priced.upperBound / type.cost);
-            else remnantValue += double(type.available) * priced.upperBound;
+            if (type.available < 0) farley.AddNewStock(priced.upperBound, type.cost);
+            else farley.AddRemnants(double(type.available), priced.upperBound);
         }
         if (deadline.Passed()) break;
-        result.bound = std::max(result.bound, RoundUp((demandValue - remnantValue) / mostPerCost));
+        result.bound = std::max(result.bound, RoundUp(farley.Value()));
         if (!added) {
             result.complete = exact;
             if (exact) result.bound = std::max(result.bound, RoundUp(lp.Value()));

@@ -22,15 +22,16 @@
 // settles whether a pattern prices out, exact pricing (SheetPricingTable.h, else SheetPricingModel.h). A pattern
 // worth more than c_t - w_t joins the LP, and with it a few patterns of the panels the one before leaves over.
 //
-// The bound, with v_t the most a pattern of type t can be worth at y (the pricing's upper bound): a plan whose new
-// sheets cost N in all places panels worth at most N max_t (v_t / c_t) on new sheets and sum_t r_t v_t on
-// remnants, and must place all d_i, so N >= (sum_i d_i y_i - sum_t r_t v_t) / max(1, max_t v_t / c_t), the
-// maximum over the new sheet types: the duals scaled down until no new sheet is worth more than it costs (Farley 1990),
-// less what the remnants could take at most. Once no pattern prices out, the LP's value rounded up. What it
-// proves: no plan whose sheets are ripped into strips across their whole length or width, the strips cross-cut
+// The bound: Farley's (1990, plan/common/FarleyBound.h) at every round, with v_t the most a pattern of type t can
+// be worth at y (the pricing's upper bound), rounded up; once no pattern prices out, the LP's value rounded up. What
+// it proves: no plan whose sheets are ripped into strips across their whole length or width, the strips cross-cut
 // into panels and each panel trimmed to its height in a third stage (as every plan this program makes), with the
 // panels turned only where they may turn, needs fewer new sheets. Guillotine plans of more stages may need fewer.
+//
+// The rows are those the bars' LP has too (plan/common/CoverRows.h); the integer programme over the patterns found
+// is plan/common/PatternProgramme.h.
 
+#include "plan/common/CoverRows.h"
 #include "plan/common/Deadline.h"
 #include "plan/sheets/SheetPatterns.h"
 
@@ -54,6 +55,10 @@ std::int64_t RoundUp(double x);
 std::vector<std::int64_t> Demand(const SheetProblem& problem);
 std::vector<std::int64_t> Available(const SheetProblem& problem);
 
+// The rows of the master problem (plan/common/CoverRows.h), and a pattern's column in them.
+CoverRows RowsOf(const SheetProblem& problem);
+CoverColumn ColumnOf(const SheetProblem& problem, const CoverRows& rows, const SheetPattern& pattern);
+
 class SheetLp {
 public:
     explicit SheetLp(const SheetProblem& problem);
@@ -73,7 +78,7 @@ public:
 private:
     const SheetProblem& problem_;
     std::unique_ptr<ClpSimplex> lp_;
-    std::vector<int> remnantRow_;
+    CoverRows rows_;
     std::set<SheetPattern> known_;
     std::vector<SheetPattern> patterns_;
 };

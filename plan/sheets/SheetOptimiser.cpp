@@ -1,6 +1,6 @@
 #include "plan/sheets/SheetOptimiser.h"
 
-#include "plan/common/BranchAndCut.h"
+#include "plan/common/PatternProgramme.h"
 #include "plan/sheets/SheetHeuristics.h"
 #include "plan/sheets/SheetLp.h"
 
@@ -10,6 +10,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -146,53 +147,23 @@ bool Covers(const SheetProblem& problem, const SheetSolution& solution) {
 // Branch and bound over the patterns found, for a plan with fewer new sheets than the incumbent.
 std::optional<SheetSolution> SolveOverPatterns(const SheetProblem& problem, const std::vector<SheetPattern>& patterns,
                                                std::int64_t incumbent, double seconds) {
-    SheetLp lp(problem);
-    for (const SheetPattern& pattern : patterns) lp.Add(pattern);
-    const std::vector<SheetPattern>& columns = lp.Patterns();
-    int rows = int(problem.panels.size());
-    std::vector<int> remnantRow;
-    std::vector<double> rowLower, rowUpper;
-    for (const PanelType& type : problem.panels) {
-        rowLower.push_back(double(type.demand));
-        rowUpper.push_back(COIN_DBL_MAX);
-    }
-    for (const SheetType& type : problem.sheets) {
-        remnantRow.push_back(type.available >= 0 ? rows++ : -1);
-        if (type.available >= 0) {
-            rowLower.push_back(-COIN_DBL_MAX);
-            rowUpper.push_back(double(type.available));
-        }
-    }
-    CoinPackedMatrix matrix(true, 0, 0);
-    matrix.setDimensions(rows, 0);
+    std::set<SheetPattern> known;
+    std::vector<SheetPattern> distinct;
+    const CoverRows rows = RowsOf(problem);
+    std::vector<CoverColumn> columns;
     std::vector<double> cost;
-    for (const SheetPattern& pattern : columns) {
-        std::vector<int> index;
-        std::vector<double> element;
-        const std::vector<std::int64_t> counts = CountsOf(problem, pattern);
-        for (std::size_t i = 0; i < counts.size(); ++i)
-            if (counts[i] > 0) {
-                index.push_back(int(i));
-                element.push_back(double(counts[i]));
-            }
-        if (remnantRow[std::size_t(pattern.sheet)] >= 0) {
-            index.push_back(remnantRow[std::size_t(pattern.sheet)]);
-            element.push_back(1.0);
-        }
-        matrix.appendCol(int(index.size()), index.data(), element.data());
+    for (const SheetPattern& pattern : patterns) {
+        if (!known.insert(pattern).second) continue;
+        distinct.push_back(pattern);
+        columns.push_back(ColumnOf(problem, rows, pattern));
         cost.push_back(problem.sheets[std::size_t(pattern.sheet)].cost);
     }
-    std::vector<double> lower(columns.size(), 0.0), upper(columns.size(), COIN_DBL_MAX);
-    const std::unique_ptr<CbcModel> model = IntegerModel(matrix, lower, upper, cost, rowLower, rowUpper);
-    model->setCutoff(double(incumbent) - 0.999);
-    model->setDblParam(CbcModel::CbcCutoffIncrement, 0.999);
-    RunBranchAndCut(*model, kNodeLimit, seconds);
-    const double* best = model->bestSolution();
-    if (!best) return std::nullopt;
+    const std::optional<std::vector<std::int64_t>> cut =
+        SolveOverPatterns(rows, columns, cost, double(incumbent), 1.0, {kNodeLimit, seconds});
+    if (!cut) return std::nullopt;
     SheetSolution solution;
-    for (std::size_t j = 0; j < columns.size(); ++j)
-        if (const auto count = std::int64_t(std::llround(best[j])); count > 0) solution.push_back({columns[j], count});
-    if (!Covers(problem, solution) || NewSheets(problem, solution) >= incumbent) return std::nullopt;
+    for (std::size_t j = 0; j < distinct.size(); ++j)
+        if ((*cut)[j] > 0) solution.push_back({distinct[j], (*cut)[j]});
     return solution;
 }
 
