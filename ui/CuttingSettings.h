@@ -7,17 +7,18 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
 // The bar lengths a workshop buys or keeps, for one length given for every kind.
 inline constexpr std::int64_t kLeastStockLength = 3000;
 inline constexpr std::int64_t kGreatestStockLength = 12000;
 
-// One fill's sheets: 0 for the fill's usual size, -1 for its usual kerf and trim.
+// One fill's sheets; nullopt for the fill's usual size, kerf or trim.
 struct SheetSettings {
-    std::int64_t length = 0;
-    std::int64_t width = 0;
-    std::int64_t kerf = -1;
-    std::int64_t trim = -1;
+    std::optional<std::int64_t> length;
+    std::optional<std::int64_t> width;
+    std::optional<std::int64_t> kerf;
+    std::optional<std::int64_t> trim;
 
     bool operator==(const SheetSettings&) const = default;
 };
@@ -25,7 +26,7 @@ struct SheetSettings {
 inline constexpr std::size_t kFillCount = std::size(kFillChoices);
 
 struct CuttingSettings {
-    std::int64_t stockLength = 0;  // one length for every kind; 0 for the usual lengths of each kind
+    std::optional<std::int64_t> stockLength;  // one length for every kind; nullopt for the usual lengths of each
     std::int64_t kerf = 4;
     std::int64_t trim = 10;
     std::array<SheetSettings, kFillCount> sheets;  // by fill, in the order of kFillChoices
@@ -36,6 +37,7 @@ inline constexpr std::int64_t kLeastSheetSide = 1000;
 inline constexpr std::int64_t kGreatestSheetSide = 6000;
 
 // The user's last settings; the defaults above before any were stored, and for a stock length
-// outside the range a workshop uses.
+// outside the range a workshop uses. They are stored as earlier versions stored them: 0 for the
+// usual lengths and sizes, -1 for the usual kerf and trim.
 CuttingSettings LoadCuttingSettings();
 void SaveCuttingSettings(const CuttingSettings& settings);

@@ -31,16 +31,17 @@ constexpr int kUsualStock = int(kLeastStockLength) - 100;
 constexpr int kUsualSheetSide = int(kLeastSheetSide) - 10;
 
 // A field whose least value stands for the fill's usual setting.
-QSpinBox* UsualOrField(int usual, int maximum, int step, std::int64_t value) {
+QSpinBox* UsualOrField(int usual, int maximum, int step, const std::optional<std::int64_t>& value) {
     QSpinBox* field = LengthField(usual, maximum, step);
     field->setSpecialValueText(QStringLiteral("обычно"));
-    field->setValue(value > usual ? int(value) : usual);
+    field->setValue(value && *value > usual ? int(*value) : usual);
     return field;
 }
 
-// The field's value, or `usual` at its least value.
-std::int64_t ValueOr(const QSpinBox* field, std::int64_t usual) {
-    return field->value() == field->minimum() ? usual : field->value();
+// The field's value; nullopt at its least value, the usual setting.
+std::optional<std::int64_t> ChosenValue(const QSpinBox* field) {
+    if (field->value() == field->minimum()) return std::nullopt;
+    return field->value();
 }
 
 CuttingTab::SheetFields SheetFieldsOf(const SheetSettings& settings) {
@@ -76,7 +77,7 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
     Kerf = LengthField(0, 20, 1);
     Trim = LengthField(0, 200, 5);
     const CuttingSettings settings = LoadCuttingSettings();
-    StockLength->setValue(settings.stockLength > 0 ? int(settings.stockLength) : kUsualStock);
+    StockLength->setValue(settings.stockLength ? int(*settings.stockLength) : kUsualStock);
     Kerf->setValue(int(settings.kerf));
     Trim->setValue(int(settings.trim));
     for (std::size_t fill = 0; fill < kFillCount; ++fill) Sheets[fill] = SheetFieldsOf(settings.sheets[fill]);
@@ -209,12 +210,11 @@ void CuttingTab::Replan() {
 }
 
 CuttingSettings CuttingTab::FieldSettings() const {
-    const int stock = StockLength->value();
-    CuttingSettings settings{stock == kUsualStock ? 0 : stock, Kerf->value(), Trim->value()};
+    CuttingSettings settings{ChosenValue(StockLength), Kerf->value(), Trim->value()};
     for (std::size_t fill = 0; fill < kFillCount; ++fill) {
         const SheetFields& fields = Sheets[fill];
-        settings.sheets[fill] = {ValueOr(fields.Length, 0), ValueOr(fields.Width, 0), ValueOr(fields.Kerf, -1),
-                                 ValueOr(fields.Trim, -1)};
+        settings.sheets[fill] = {ChosenValue(fields.Length), ChosenValue(fields.Width), ChosenValue(fields.Kerf),
+                                 ChosenValue(fields.Trim)};
     }
     return settings;
 }

@@ -26,7 +26,7 @@ PlanInput InputOf(OrdersToPlan& orders, const CuttingSettings& settings) {
     PlanInput input;
     input.settings.kerf = settings.kerf;
     input.settings.trim = settings.trim;
-    if (settings.stockLength > 0) input.stockForAll = {settings.stockLength};
+    if (settings.stockLength) input.stockForAll = {*settings.stockLength};
     input.pieces = std::move(orders.pieces);
     input.schlegelLength = orders.schlegelLength;
     input.sealLength = orders.sealLength;
@@ -40,9 +40,9 @@ SheetMaterial MaterialOf(const std::string& name, const CuttingSettings& setting
     for (std::size_t fill = 0; fill < kFillCount; ++fill) {
         if (FillMaterial(kFillChoices[fill]) != name) continue;
         const SheetSettings& sheets = settings.sheets[fill];
-        if (sheets.length > 0 && sheets.width > 0) material.stock = {{sheets.length, sheets.width}};
-        if (sheets.kerf >= 0) material.kerf = sheets.kerf;
-        if (sheets.trim >= 0) material.trim = sheets.trim;
+        if (sheets.length && sheets.width) material.stock = {{*sheets.length, *sheets.width}};
+        if (sheets.kerf) material.kerf = *sheets.kerf;
+        if (sheets.trim) material.trim = *sheets.trim;
     }
     return material;
 }

@@ -17,8 +17,8 @@
 #include "ui/DiagramView.h"
 #include "ui/PicturesWindow.h"
 #include "ui/QuoteTab.h"
-#include "ui/book/BookSettings.h"
 #include "ui/book/BookWindow.h"
+#include "ui/book/BookWindowSettings.h"
 #include "ui/book/NewOrderDialog.h"
 
 #include <QDialogButtonBox>

@@ -17,7 +17,7 @@ private slots:
     void eachFillKeepsItsOwnSheets() {
         CuttingSettings settings;
         settings.sheets[0] = {3210, 2250, 0, 0};
-        settings.sheets[2] = {2800, 2070, 4, -1};
+        settings.sheets[2] = {2800, 2070, 4, std::nullopt};
         SaveCuttingSettings(settings);
         const CuttingSettings loaded = LoadCuttingSettings();
         QVERIFY(loaded.sheets[0] == settings.sheets[0]);
@@ -34,7 +34,7 @@ private slots:
             store.setValue("cutting/sheetKerf", 3);
         }
         CuttingSettings settings = LoadCuttingSettings();
-        const SheetSettings earlier{3000, 2000, 3, -1};
+        const SheetSettings earlier{3000, 2000, 3, std::nullopt};
         for (const SheetSettings& sheets : settings.sheets) QVERIFY(sheets == earlier);
 
         settings.sheets[1] = {2500, 1250, 4, 10};
@@ -42,6 +42,23 @@ private slots:
         const CuttingSettings again = LoadCuttingSettings();
         QVERIFY(again.sheets[0] == earlier);
         QVERIFY(again.sheets[1] == settings.sheets[1]);
+    }
+
+    // Earlier versions wrote 0 for the usual lengths and sizes and -1 for the usual kerf and trim; a settings
+    // file stays readable by them and reads the same here.
+    void theUsualValuesAreStoredAsEarlierVersionsStoredThem() {
+        SaveCuttingSettings(CuttingSettings());
+        {
+            const QSettings store(QStringLiteral("Korvena"), QStringLiteral("Korvena"));
+            QCOMPARE(store.value("cutting/stockLength").toLongLong(), 0);
+            for (const char* side : {"length", "width"})
+                QCOMPARE(store.value(QStringLiteral("cutting/sheets/4/") + side).toLongLong(), 0);
+            for (const char* cut : {"kerf", "trim"})
+                QCOMPARE(store.value(QStringLiteral("cutting/sheets/4/") + cut).toLongLong(), -1);
+        }
+        const CuttingSettings loaded = LoadCuttingSettings();
+        QCOMPARE(loaded.stockLength, std::nullopt);
+        for (const SheetSettings& sheets : loaded.sheets) QVERIFY(sheets == SheetSettings());
     }
 };
 

@@ -81,8 +81,8 @@ private slots:
     void eachFillIsCutFromItsOwnSheets() {
         QFETCH(int, mainWindowFill);
         CuttingSettings settings;
-        settings.sheets[0] = {2800, 1900, 1, -1};  // 4 mm
-        settings.sheets[1] = {3000, 2000, 2, 5};   // 8 mm
+        settings.sheets[0] = {2800, 1900, 1, std::nullopt};  // 4 mm
+        settings.sheets[1] = {3000, 2000, 2, 5};             // 8 mm
         OrderPlanRequest request = Request(settings);
         request.order.order.FillWidth = mainWindowFill;
         request.together = {OrderOf("A", 8), OrderOf("B", 4), OrderOf("C", 10)};
@@ -129,8 +129,8 @@ private slots:
     // The window's fields cannot give these, but stored settings or a caller could: the planner refuses them.
     void aRefusedInputIsTheMessage_data() {
         QTest::addColumn<CuttingSettings>("settings");
-        QTest::newRow("a kerf below zero") << CuttingSettings{0, -1, 10};
-        QTest::newRow("a trim beyond the longest bar") << CuttingSettings{0, 4, 1'000'000'000};
+        QTest::newRow("a kerf below zero") << CuttingSettings{std::nullopt, -1, 10};
+        QTest::newRow("a trim beyond the longest bar") << CuttingSettings{std::nullopt, 4, 1'000'000'000};
     }
     void aRefusedInputIsTheMessage() {
         QFETCH(CuttingSettings, settings);

@@ -178,7 +178,7 @@ private slots:
         const CuttingSettings stored = LoadCuttingSettings();
         QCOMPARE(stored.sheets[0].length, 3000);
         QCOMPARE(stored.sheets[0].kerf, 2);
-        QCOMPARE(stored.sheets[0].trim, -1);
+        QCOMPARE(stored.sheets[0].trim, std::nullopt);
         CuttingTab again;
         QCOMPARE(again.Sheets[0].Width->value(), 2000);
         QCOMPARE(again.Sheets[0].Trim->value(), again.Sheets[0].Trim->minimum());
@@ -278,7 +278,7 @@ private slots:
         QFETCH(qint64, remembered);
         QFETCH(qint64, restored);
         SaveCuttingSettings({remembered, 4, 10});
-        QCOMPARE(LoadCuttingSettings().stockLength, restored);
+        QCOMPARE(LoadCuttingSettings().stockLength.value_or(0), restored);
         CuttingTab tab;
         if (restored == 0) {
             QCOMPARE(tab.StockLength->text(), "обычная (6000 и 5400)");

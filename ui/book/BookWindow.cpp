@@ -8,7 +8,7 @@
 #include "platform/qt/ErrorBox.h"
 #include "quote/Money.h"
 #include "ui/BookHost.h"
-#include "ui/book/BookSettings.h"
+#include "ui/book/BookWindowSettings.h"
 #include "ui/book/NewOrderDialog.h"
 #include "ui/book/OrderHistoryDialog.h"
 #include "ui/book/OrdersExport.h"

@@ -1,4 +1,4 @@
-#include "ui/book/BookSettings.h"
+#include "ui/book/BookWindowSettings.h"
 
 #include <QRegularExpression>
 #include <QSettings>
