@@ -1,8 +1,8 @@
 #include "cli/orders/BookCommand.h"
 
 #include "cli/common/ExitStatus.h"
+#include "cli/common/Program.h"
 #include "cli/orders/BookOutput.h"
-#include "cli/orders/actions/ActionOutput.h"
 #include "cli/orders/actions/OrdersAction.h"
 #include "drawing/QuoteSettings.h"
 #include "orders/book/OrderBook.h"
@@ -54,7 +54,7 @@ std::unique_ptr<OrderBook> OpenBook(const OrdersAction& action, const BookReques
 
 int RunBookCommand(const BookRequest& request, const std::filesystem::path& programDir) {
     const std::unique_ptr<OrdersAction> action = ActionFor(request.action);
-    if (!action) return 0;
+    if (!action) return kExitSuccess;
     if (!action->acceptable(request)) return kExitUnusable;
     std::optional<WorkshopPrices> prices;
     if (!ReadPrices(*action, request, programDir, prices)) return kExitUnusable;

@@ -2,6 +2,7 @@
 
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
+#include "cli/common/Program.h"
 #include "cli/common/QuotedArgument.h"
 #include "cli/orders/BookOutput.h"
 #include "cli/orders/BookRequest.h"
@@ -12,10 +13,6 @@
 #include <unordered_map>
 
 namespace {
-
-void Complain(const std::string& message) {
-    std::fprintf(stderr, "korvena-orders: %s\n", message.c_str());
-}
 
 // A message names this many numbers, and says how many more there are.
 constexpr qsizetype kNumbersNamed = 10;
@@ -146,7 +143,7 @@ Checked CheckFile(const OrderBook& book, const BookRequest& request, OrderSpool&
     return checked;
 }
 
-bool WriteAll(const std::string& bytes) {
+bool WriteToStandardOutput(const std::string& bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
 }
 
@@ -173,11 +170,11 @@ int EnterChecked(OrderBook& book, const BookRequest& request, const WorkshopPric
             out += ShownOnTerminal(entered->number.toStdString()) + "\n";
         }
     });
-    const bool written = WriteAll(out);
+    const bool written = WriteToStandardOutput(out);
     if (skippedCount > 0)
         Complain("left out " + std::to_string(skippedCount) +
                  " orders whose numbers the book has: " + NamedNumbers(skipped, skippedCount));
-    return written ? 0 : kExitSomeFailed;
+    return written ? kExitSuccess : kExitSomeFailed;
 }
 
 }  // namespace

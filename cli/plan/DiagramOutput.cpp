@@ -1,7 +1,7 @@
 #include "cli/plan/DiagramOutput.h"
 
-#include "cli/common/ErrorLine.h"
 #include "cli/common/GuiStart.h"
+#include "cli/common/Program.h"
 #include "drawing/CuttingDiagram.h"
 #include "drawing/PictureFileError.h"
 #include "drawing/PlanPages.h"
@@ -13,7 +13,6 @@
 #include <QPageLayout>
 
 #include <cmath>
-#include <cstdio>
 
 bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, const CuttingPlan& plan,
                       const std::vector<FailedOrder>& failed, bool bars, const SheetPlan* sheets) {
@@ -42,7 +41,7 @@ bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, 
             WritePdfFile(file, PlanPages(bars ? &plan : nullptr, sheets, page, failed));
         }
     } catch (const PictureFileError& error) {
-        PrintErrorLine(std::string("korvena-plan: ") + error.what());
+        Complain(error.what());
         return false;
     }
     return true;

@@ -1,12 +1,10 @@
 // korvena-plan without Qt: the diagram formats are refused plainly.
 
+#include "cli/common/Program.h"
 #include "cli/plan/DiagramOutput.h"
-
-#include <cstdio>
 
 bool WriteDiagramFile(int, char**, const std::string&, bool svg, const CuttingPlan&, const std::vector<FailedOrder>&,
                       bool, const SheetPlan*) {
-    std::fprintf(stderr, "korvena-plan: --format %s needs a build with Qt, which this one lacks\n",
-                 svg ? "svg" : "pdf");
+    Complain(std::string("--format ") + (svg ? "svg" : "pdf") + " needs a build with Qt, which this one lacks");
     return false;
 }

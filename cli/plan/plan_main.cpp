@@ -3,8 +3,8 @@
 #include "calc/OrderInputs.h"
 #include "cli/common/CommandLine.h"
 #include "cli/common/ErrorLine.h"
-#include "cli/common/ExitStatus.h"
 #include "cli/common/OutputOverInput.h"
+#include "cli/common/Program.h"
 #include "cli/plan/DiagramOutput.h"
 #include "cli/plan/PlanCommand.h"
 #include "cli/plan/PlanFiles.h"
@@ -23,39 +23,24 @@
 #include "platform/ErrorMessage.h"
 #include "platform/WholeFile.h"
 
-#include <cstdio>
-#include <exception>
 #include <string>
 #include <vector>
 
 namespace {
-
-int Fail(const std::string& message) {
-    PrintErrorLine("korvena-plan: " + message);
-    return kExitUnusable;
-}
-
-void Warn(const std::string& message) {
-    PrintErrorLine("korvena-plan: " + message);
-}
-
-bool WriteToStandardOutput(const std::string& bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
-}
 
 // Writes the plan to the file, or to standard output when none is given; false, with the reason on
 // standard error, when it cannot.
 bool WritePlan(const std::string& bytes, const std::string& file) {
     if (file.empty()) {
         if (WriteToStandardOutput(bytes)) return true;
-        Fail("cannot write the plan to standard output");
+        Complain("cannot write the plan to standard output");
         return false;
     }
     try {
         WriteWholeFile(PathFromUtf8(file), bytes);
         return true;
     } catch (const FileWriteError& error) {
-        Fail("cannot write the plan to " + file + ": " + error.what());
+        Complain("cannot write the plan to " + file + ": " + error.what());
         return false;
     }
 }
@@ -73,7 +58,7 @@ bool AddOrderPieces(const TOrderInputs& inputs, PlanInput& input, std::vector<Sh
         return false;
     }
     OrdersToPlan orders;
-    if (const FailedOrder* failure = AddOrderToPlan(orders, "", order)) Warn(failure->message);
+    if (const FailedOrder* failure = AddOrderToPlan(orders, "", order)) Complain(failure->message);
     input.pieces = std::move(orders.pieces);
     input.schlegelLength = orders.schlegelLength;
     input.sealLength = orders.sealLength;
@@ -82,17 +67,17 @@ bool AddOrderPieces(const TOrderInputs& inputs, PlanInput& input, std::vector<Sh
     return true;
 }
 
-int RunPlan(int argc, char** argv) {
+int RunPlan(const ProgramArguments& program) {
     PlanRequest request;
     try {
-        request = ParsePlanCommand(Utf8Arguments(argc, argv));
+        request = ParsePlanCommand(program.utf8);
         RefuseOutputOverInput("--output", request.outputFile,
                               {request.orderFile.file, request.piecesFile, request.offcutsFile,
                                request.sheets.panelsFile, request.sheets.offcutsFile});
     } catch (const UsageError& error) {
-        return Fail(error.what());
+        return Fail(error.what(), kExitUnusable);
     }
-    if (request.help) return WriteToStandardOutput(kPlanUsage) ? kExitSuccess : kExitUnusable;
+    if (request.help) return WriteHelp(kPlanUsage);
 
     PlanInput input;
     input.settings = request.settings;
@@ -112,7 +97,7 @@ int RunPlan(int argc, char** argv) {
         } else if (!request.piecesFile.empty()) {
             PiecesFile pieces = ReadPiecesFile(request.piecesFile);
             for (FailedOrder& line : pieces.refusedLines) {
-                Warn(line.message);
+                Complain(line.message);
                 failed.push_back(std::move(line));
             }
             input.pieces = std::move(pieces.pieces);
@@ -129,16 +114,16 @@ int RunPlan(int argc, char** argv) {
             sheetSources.remnantsFile = sheetRequest.offcutsFile;
         }
     } catch (const PlanFileError& error) {
-        for (const std::string& message : error.messages()) Fail(message);
+        for (const std::string& message : error.messages()) Complain(message);
         return kExitUnusable;
     }
     if (sheetRequest.bars)
         if (const auto refusal = UnknownKindRefusal(input, !request.piecesFile.empty(), request.offcutsFile))
-            return Fail(*refusal);
+            return Fail(*refusal, kExitUnusable);
     SheetInput sheetInput;
     if (sheetRequest.sheets)
         if (const auto refusal = MakeSheetInput(sheetRequest, sheetSources, request.timeLimitSeconds, sheetInput))
-            return Fail(*refusal);
+            return Fail(*refusal, kExitUnusable);
 
     CuttingPlan plan;
     SheetPlan sheetPlan;
@@ -146,9 +131,9 @@ int RunPlan(int argc, char** argv) {
         if (sheetRequest.bars) plan = MakeCuttingPlan(input);
         if (sheetRequest.sheets) sheetPlan = MakeSheetPlan(sheetInput);
     } catch (const PlanLimitError& error) {
-        return Fail(error.what());
+        return Fail(error.what(), kExitUnusable);
     }
-    for (const NotPlacedPiece& piece : plan.notPlaced) Warn(piece.message);
+    for (const NotPlacedPiece& piece : plan.notPlaced) Complain(piece.message);
     bool allPanelsPlaced = true;
     for (const MaterialPlan& material : sheetPlan.materials)
         for (const NotPlacedPanel& panel : material.notPlaced) {
@@ -157,14 +142,14 @@ int RunPlan(int argc, char** argv) {
                                     : FillTurnsFreely(material.name)
                                         ? "fits a " + material.name + " sheet only turned"
                                         : "fits a " + material.name + " sheet only turned across the grain";
-            Warn("a panel of " + std::to_string(panel.width) + " x " + std::to_string(panel.height) + " mm" +
-                 (name.empty() ? "" : " of " + name) + " " + why + " and is not placed");
+            Complain("a panel of " + std::to_string(panel.width) + " x " + std::to_string(panel.height) + " mm" +
+                     (name.empty() ? "" : " of " + name) + " " + why + " and is not placed");
             allPanelsPlaced = false;
         }
     const bool allPlaced = failed.empty() && plan.notPlaced.empty() && allPanelsPlaced;
     if (request.format == PlanFormat::Svg || request.format == PlanFormat::Pdf) {
-        if (!WriteDiagramFile(argc, argv, request.outputFile, request.format == PlanFormat::Svg, plan, failed,
-                              sheetRequest.bars, sheetRequest.sheets ? &sheetPlan : nullptr))
+        if (!WriteDiagramFile(program.argc, program.argv, request.outputFile, request.format == PlanFormat::Svg, plan,
+                              failed, sheetRequest.bars, sheetRequest.sheets ? &sheetPlan : nullptr))
             return kExitUnusable;
         return allPlaced ? kExitSuccess : kExitSomeFailed;
     }
@@ -183,13 +168,5 @@ int RunPlan(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Whatever the reading and writing above did not foresee still ends in one line and the
-    // status of unusable input, never in an abort.
-    try {
-        return RunPlan(argc, argv);
-    } catch (const std::exception& error) {
-        return Fail(error.what());
-    } catch (...) {
-        return Fail("unexpected failure");
-    }
+    return RunProgram("korvena-plan", argc, argv, RunPlan);
 }

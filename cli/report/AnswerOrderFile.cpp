@@ -3,19 +3,16 @@
 #include "calc/CutList.h"
 #include "calc/DoorSet.h"
 #include "calc/OrderWarnings.h"
-#include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
+#include "cli/common/Program.h"
 #include "cli/report/BlockOutput.h"
 #include "cli/report/OrderWriter.h"
-
-#include <cstdio>
 
 namespace {
 
 int Refuse(const std::string& message) {
-    PrintErrorLine("korvena-report: " + message);
-    return kExitUnusable;
+    return Fail(message, kExitUnusable);
 }
 
 std::unique_ptr<OrderWriter> WriterFor(const ReportRequest& request) {
@@ -55,7 +52,7 @@ int AnswerOrderFile(const ReportRequest& request) {
         BlockOutput output;
         const bool allAnswered = AnswerOrders(orders, *WriterFor(request), output);
         if (!output.Finish()) {
-            std::fprintf(stderr, "korvena-report: cannot write the answers to standard output\n");
+            Complain("cannot write the answers to standard output");
             return kExitSomeFailed;
         }
         return allAnswered ? kExitSuccess : kExitSomeFailed;

@@ -1,20 +1,17 @@
 #include "cli/report/OrderSketches.h"
 
 #include "calc/DoorSet.h"
-#include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
+#include "cli/common/Program.h"
 #include "cli/report/SketchOutput.h"
 #include "drawing/Canvas.h"
 #include "drawing/DocumentLine.h"
 
-#include <cstdio>
-
 namespace {
 
 int Refuse(const std::string& message) {
-    PrintErrorLine("korvena-report: " + message);
-    return kExitUnusable;
+    return Fail(message, kExitUnusable);
 }
 
 PagePainter FailurePage(const OrderRecord& record) {

@@ -2,20 +2,17 @@
 
 #include "calc/CutList.h"
 #include "calc/DoorSet.h"
-#include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
+#include "cli/common/Program.h"
 #include "cli/report/BlockOutput.h"
 #include "quote/PriceListReader.h"
 #include "quote/QuoteError.h"
 
-#include <cstdio>
-
 namespace {
 
 int Refuse(const std::string& message) {
-    PrintErrorLine("korvena-report: " + message);
-    return kExitUnusable;
+    return Fail(message, kExitUnusable);
 }
 
 std::unique_ptr<QuoteWriter> WriterFor(const ReportRequest& request) {
@@ -91,7 +88,7 @@ int RunQuote(const ReportRequest& request, const std::filesystem::path& programD
     writer->WriteStart(output.Buffer());
     const std::variant<Quote, QuoteFailure> quote = QuoteOrder(prices, order);
     const bool quoted = Answer(*writer, output.Buffer(), {}, quote);
-    if (!quoted) PrintErrorLine("korvena-report: " + std::get<QuoteFailure>(quote).english);
+    if (!quoted) Complain(std::get<QuoteFailure>(quote).english);
     if (!output.Finish()) return Refuse("cannot write the quote to standard output"), kExitSomeFailed;
     return quoted ? kExitSuccess : kExitSomeFailed;
 }

@@ -1,8 +1,8 @@
 #include "cli/report/QuotePages.h"
 
 #include "calc/DoorSet.h"
-#include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
+#include "cli/common/Program.h"
 #include "cli/report/QuoteCommand.h"
 #include "cli/report/RereadableOrderFile.h"
 #include "cli/report/SketchOutput.h"
@@ -11,13 +11,10 @@
 #include "quote/PriceListReader.h"
 #include "quote/QuoteError.h"
 
-#include <cstdio>
-
 namespace {
 
 int Refuse(const std::string& message) {
-    PrintErrorLine("korvena-report: " + message);
-    return kExitUnusable;
+    return Fail(message, kExitUnusable);
 }
 
 PagePainter QuotePagePainter(QuotePageContent content) {
@@ -123,7 +120,7 @@ int RunQuotePages(int argc, char** argv, const ReportRequest& request, const std
 
     heading.page = heading.pages = 1;
     auto [page, failed] = OrderPage(heading, prices, order, {});
-    if (failed) PrintErrorLine("korvena-report: " + *failed);
+    if (failed) Complain(*failed);
     const std::vector<PagePainter> pages{QuotePagePainter(std::move(page))};
     if (WritePdfPages(argc, argv, request.quotePdfPath, EachOf(pages)) != kExitSuccess) return kExitSomeFailed;
     return failed ? kExitSomeFailed : kExitSuccess;

@@ -1,8 +1,8 @@
 #include "cli/report/SketchOutput.h"
 
-#include "cli/common/ErrorLine.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/GuiStart.h"
+#include "cli/common/Program.h"
 
 #include "drawing/DocumentLine.h"
 #include "drawing/PictureFileError.h"
@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QGuiApplication>
 
-#include <cstdio>
 #include <cstdlib>
 
 QStringList OrdersNamed(const QString& id) {
@@ -28,7 +27,7 @@ int WritePdfPages(int argc, char** argv, const std::string& path, const NextPage
     try {
         WritePdfFile(QFile::decodeName(path.c_str()), next);
     } catch (const PictureFileError& error) {
-        PrintErrorLine(std::string("korvena-report: ") + error.what());
+        Complain(error.what());
         return kExitSomeFailed;
     }
     return kExitSuccess;
@@ -50,7 +49,7 @@ int WriteSketchFile(int argc, char** argv, const std::string& path, const Sketch
             WriteSvgFile(QFile::decodeName(path.c_str()), SketchPage(sketch));
         else WriteSketchPages(path, {sketch});
     } catch (const PictureFileError& error) {
-        PrintErrorLine(std::string("korvena-report: ") + error.what());
+        Complain(error.what());
         return kExitSomeFailed;
     }
     return kExitSuccess;

@@ -2,10 +2,9 @@
 
 #include "calc/DoorSet.h"
 #include "calc/Report.h"
-#include "cli/common/CommandLine.h"
 #include "cli/common/ErrorLine.h"
-#include "cli/common/ExitStatus.h"
 #include "cli/common/OutputOverInput.h"
+#include "cli/common/Program.h"
 #include "cli/report/AnswerOrderFile.h"
 #include "cli/report/OrderSketches.h"
 #include "cli/report/QuoteCommand.h"
@@ -17,21 +16,10 @@
 #include "platform/ErrorMessage.h"
 #include "quote/PriceListLocation.h"
 
-#include <cstdio>
-#include <exception>
 #include <string>
 #include <vector>
 
 namespace {
-
-int Fail(const std::string& message, int status) {
-    PrintErrorLine("korvena-report: " + message);
-    return status;
-}
-
-bool WriteAll(const std::string& bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
-}
 
 // The quote printed or written as pages, for the one order or for the orders of the file.
 int RunQuoteOf(int argc, char** argv, const ReportRequest& request, const TOrderParams& order) {
@@ -40,11 +28,12 @@ int RunQuoteOf(int argc, char** argv, const ReportRequest& request, const TOrder
     return RunQuote(request, programDir, order);
 }
 
-int RunReport(int argc, char** argv) {
-    UseStandardStreamsAsBytes();
+int RunReport(const ProgramArguments& program) {
+    const int argc = program.argc;
+    char** const argv = program.argv;
     ReportRequest request;
     try {
-        request = ParseReportCommand(Utf8Arguments(argc, argv));
+        request = ParseReportCommand(program.utf8);
         const bool quoting = request.quote || !request.quotePdfPath.empty();
         // The workshop prices by the list chosen in the window, unless --prices names another.
         if (quoting && request.pricesFile.empty()) request.pricesFile = WindowPriceListPath();
@@ -56,7 +45,7 @@ int RunReport(int argc, char** argv) {
     } catch (const UsageError& error) {
         return Fail(error.what(), kExitUnusable);
     }
-    if (request.help) return WriteAll(kReportUsage) ? kExitSuccess : kExitUnusable;
+    if (request.help) return WriteHelp(kReportUsage);
     const bool quoting = request.quote || !request.quotePdfPath.empty();
     if (request.orderFile.Given() && quoting) return RunQuoteOf(argc, argv, request, {});
     if (request.orderFile.Given())
@@ -75,7 +64,7 @@ int RunReport(int argc, char** argv) {
     const TCalcResults results = CalculateDoorSet(order);
 
     const std::string report = BuildReport(order, results);
-    if (!WriteAll(request.windows1251 ? report : cp1251::ToUtf8(report)))
+    if (!WriteToStandardOutput(request.windows1251 ? report : cp1251::ToUtf8(report)))
         return Fail("cannot write the report to standard output", kExitSomeFailed);
     return kExitSuccess;
 }
@@ -83,13 +72,5 @@ int RunReport(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Whatever the reading and writing did not foresee still ends in one line and the status of
-    // unusable input, never in an abort.
-    try {
-        return RunReport(argc, argv);
-    } catch (const std::exception& error) {
-        return Fail(error.what(), kExitUnusable);
-    } catch (...) {
-        return Fail("unexpected failure", kExitUnusable);
-    }
+    return RunProgram("korvena-report", argc, argv, RunReport);
 }

@@ -1,7 +1,7 @@
 #include "calc/OrderInputs.h"
 #include "cli/common/ExitStatus.h"
+#include "cli/common/Program.h"
 #include "cli/orders/OrderPricing.h"
-#include "cli/orders/actions/ActionOutput.h"
 #include "cli/orders/actions/Actions.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
@@ -29,7 +29,7 @@ public:
         BookOrder order = request.order;
         PriceOrder(order, prices);
         book.add(order);
-        return WriteAll(order.number.toStdString() + "\n") ? 0 : kExitSomeFailed;
+        return WriteToStandardOutput(order.number.toStdString() + "\n") ? kExitSuccess : kExitSomeFailed;
     }
 };
 

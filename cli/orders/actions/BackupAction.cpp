@@ -1,3 +1,4 @@
+#include "cli/common/ExitStatus.h"
 #include "cli/orders/actions/Actions.h"
 
 namespace {
@@ -8,7 +9,7 @@ public:
 
     int run(OrderBook& book, const BookRequest& request, const WorkshopPrices*) const override {
         book.backup(QString::fromStdString(request.arguments.front()));
-        return 0;
+        return kExitSuccess;
     }
 };
 

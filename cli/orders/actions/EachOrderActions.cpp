@@ -1,9 +1,9 @@
 // The actions that make the same change to every order named: status, delete and restore.
 
 #include "cli/common/ExitStatus.h"
+#include "cli/common/Program.h"
 #include "cli/orders/BookOutput.h"
 #include "cli/orders/OrderPricing.h"
-#include "cli/orders/actions/ActionOutput.h"
 #include "cli/orders/actions/Actions.h"
 #include "orders/book/AgreedPrice.h"
 #include "quote/OrderTotal.h"
@@ -14,7 +14,7 @@ class EachOrder : public OrdersAction {
 public:
     // Each order that fails is reported, and the others are done.
     int run(OrderBook& book, const BookRequest& request, const WorkshopPrices* prices) const override {
-        int status = 0;
+        int status = kExitSuccess;
         for (const std::string& number : request.arguments) {
             try {
                 change(book, QString::fromStdString(number), request, prices);

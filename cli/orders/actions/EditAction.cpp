@@ -1,3 +1,4 @@
+#include "cli/common/ExitStatus.h"
 #include "cli/orders/actions/Actions.h"
 
 namespace {
@@ -12,7 +13,7 @@ public:
         if (request.address) order.address = *request.address;
         if (request.note) order.note = *request.note;
         book.save(order);
-        return 0;
+        return kExitSuccess;
     }
 };
 

@@ -1,6 +1,6 @@
 #include "cli/common/ExitStatus.h"
+#include "cli/common/Program.h"
 #include "cli/orders/BookOutput.h"
-#include "cli/orders/actions/ActionOutput.h"
 #include "cli/orders/actions/Actions.h"
 
 namespace {
@@ -26,7 +26,7 @@ public:
                 ++version;
             }
         }
-        return WriteAll(out) ? 0 : kExitSomeFailed;
+        return WriteToStandardOutput(out) ? kExitSuccess : kExitSomeFailed;
     }
 };
 

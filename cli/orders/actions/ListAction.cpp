@@ -1,6 +1,6 @@
 #include "cli/common/ExitStatus.h"
+#include "cli/common/Program.h"
 #include "cli/orders/BookOutput.h"
-#include "cli/orders/actions/ActionOutput.h"
 #include "cli/orders/actions/Actions.h"
 
 #include <optional>
@@ -23,12 +23,12 @@ public:
         for (;;) {
             const QList<BookOrder> page = book.orders(request.filter, kPage, last ? &*last : nullptr);
             for (const BookOrder& order : page) out += ListLine(order, request.format, exporting_);
-            if (!WriteAll(out)) {
+            if (!WriteToStandardOutput(out)) {
                 Complain("cannot write the orders to standard output");
                 return kExitSomeFailed;
             }
             out.clear();
-            if (page.size() < kPage) return 0;
+            if (page.size() < kPage) return kExitSuccess;
             last = page.back();
         }
     }

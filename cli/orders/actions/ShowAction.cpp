@@ -1,9 +1,9 @@
 #include "calc/DoorSet.h"
 #include "calc/Report.h"
 #include "cli/common/ExitStatus.h"
+#include "cli/common/Program.h"
 #include "cli/orders/BookOutput.h"
 #include "cli/orders/OrderPricing.h"
-#include "cli/orders/actions/ActionOutput.h"
 #include "cli/orders/actions/Actions.h"
 #include "orders/book/AgreedPrice.h"
 #include "platform/ConvertError.h"
@@ -28,7 +28,7 @@ int ShowQuote(const BookOrder& order, const WorkshopPrices* prices) {
                  " has no quote: its figures make no real door, or the price list lacks a price it needs");
         return kExitSomeFailed;
     }
-    return WriteAll(out) ? 0 : kExitSomeFailed;
+    return WriteToStandardOutput(out) ? kExitSuccess : kExitSomeFailed;
 }
 
 // The window's report of one order, or with --quote its quote.
@@ -48,7 +48,8 @@ public:
             return kExitSomeFailed;
         }
         const std::string report = BuildReport(params, CalculateDoorSet(params));
-        return WriteAll(request.windows1251 ? report : cp1251::ToUtf8(report)) ? 0 : kExitSomeFailed;
+        return WriteToStandardOutput(request.windows1251 ? report : cp1251::ToUtf8(report)) ? kExitSuccess
+                                                                                            : kExitSomeFailed;
     }
 };
 
