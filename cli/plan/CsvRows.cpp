@@ -1,6 +1,7 @@
 #include "cli/plan/CsvRows.h"
 
 #include "cli/common/CommandLine.h"
+#include "cli/common/ErrorLine.h"
 #include "cli/plan/PlanFiles.h"
 #include "plan/common/PlanLimits.h"
 
@@ -16,7 +17,8 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-CsvRows::CsvRows(const std::string& path, const std::vector<std::string>& required) : path_(path) {
+CsvRows::CsvRows(const std::string& path, const std::vector<std::string>& required, std::optional<LeftOutWords> leftOut)
+    : path_(path), leftOut_(std::move(leftOut)) {
     in_.open(PathFromUtf8(path), std::ios::binary);
     if (!in_) throw PlanFileError(path + ": cannot be read");
     try {
@@ -41,10 +43,12 @@ bool CsvRows::Next() {
                 Note(row_.error->english);
                 return false;
             }
-            if (row_.error) Note(row_.error->english);
+            if (row_.error) Unreadable(row_.error->english, row_.error->russian);
             else if (row_.fields.size() < column_.size())
-                Note(std::to_string(column_.size()) + " fields expected, " + std::to_string(row_.fields.size()) +
-                     " found");
+                Unreadable(std::to_string(column_.size()) + " fields expected, " + std::to_string(row_.fields.size()) +
+                               " found",
+                           "полей: ожидалось " + std::to_string(column_.size()) + ", найдено " +
+                               std::to_string(row_.fields.size()));
             else return true;
         }
     } catch (const TextFileError& error) {
@@ -75,6 +79,18 @@ std::string CsvRows::Where() const {
 
 void CsvRows::Note(const std::string& message) {
     messages_.push_back(Where() + ": " + message);
+}
+
+void CsvRows::Unreadable(const std::string& english, const std::string& russian) {
+    if (leftOut_) LeaveOut(english, russian);
+    else Note(english);
+}
+
+void CsvRows::LeaveOut(const std::string& english, const std::string& russian) {
+    const std::string where = Where() + ": ";
+    const std::string message = where + english + leftOut_->english;
+    PrintErrorLine("korvena-plan: " + message);
+    leftOutRows_.push_back({"", message, where + russian + leftOut_->russian});
 }
 
 void CsvRows::Finish() const {

@@ -1,12 +1,10 @@
 #include "cli/plan/SheetFiles.h"
 
-#include "cli/common/ErrorLine.h"
 #include "cli/plan/CsvRows.h"
 #include "cli/plan/PlanFiles.h"
 #include "plan/common/PlanLimits.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -29,12 +27,8 @@ std::int64_t Number(const CsvRows& rows, const std::string& name, const std::str
                    russianName + " — целое число " + russianRange + ", не «" + text + "»"};
 }
 
-void Refuse(const CsvRows& rows, const RowError& error, std::vector<FailedOrder>& refused) {
-    const std::string where = rows.Where();
-    PrintErrorLine("korvena-plan: " + where + ": " + error.message + "; the row is left out");
-    refused.push_back({"", where + ": " + error.message + "; the row is left out",
-                       where + ": " + error.russian + "; строка пропущена"});
-}
+// A bad row is left out, as the orders of an order file that fail are, and the rest planned.
+const LeftOutWords kRowLeftOut{"; the row is left out", "; строка пропущена"};
 
 // Nothing when the row leaves it to the material and the options.
 std::optional<bool> Rotation(const std::optional<std::string>& text) {
@@ -57,7 +51,7 @@ std::string Material(const CsvRows& rows) {
 
 PanelsFile ReadPanelsFile(const std::string& path) {
     PanelsFile file;
-    CsvRows table(path, {"material", "width", "height", "count"});
+    CsvRows table(path, {"material", "width", "height", "count"}, kRowLeftOut);
     while (table.Next()) {
         try {
             const std::string material = Material(table);
@@ -76,16 +70,17 @@ PanelsFile ReadPanelsFile(const std::string& path) {
                 file.rotation.push_back(rotate);
             }
         } catch (const RowError& error) {
-            Refuse(table, error, file.refusedRows);
+            table.LeaveOut(error.message, error.russian);
         }
     }
     table.Finish();
+    file.refusedRows = table.LeftOut();
     return file;
 }
 
 SheetOffcutsFile ReadSheetOffcutsFile(const std::string& path) {
     SheetOffcutsFile file;
-    CsvRows table(path, {"material", "length", "width", "count"});
+    CsvRows table(path, {"material", "length", "width", "count"}, kRowLeftOut);
     while (table.Next()) {
         try {
             const std::string material = Material(table);
@@ -96,9 +91,10 @@ SheetOffcutsFile ReadSheetOffcutsFile(const std::string& path) {
                                "количество — не больше " + std::to_string(kMostPlanPieces)};
             file.remnants.push_back({material, size, count});
         } catch (const RowError& error) {
-            Refuse(table, error, file.refusedRows);
+            table.LeaveOut(error.message, error.russian);
         }
     }
     table.Finish();
+    file.refusedRows = table.LeftOut();
     return file;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The CSV files korvena-plan reads for the sheets, read as its other lists are (cli/plan/CsvRows.h): panels to cut
 // (material,width,height,count[,label][,rotate]) and remnant sheets in the workshop (material,length,width,count).
-// A row with a bad value is left out and said as "FILE:N: why"; a file that cannot be read, lacks a column or
-// has rows that cannot be read at all throws PlanFileError.
+// A bad row, with a bad value or not to be read at all, is left out and said as "FILE:N: why", and the rest read;
+// a file that cannot be read, lacks a column, has a row too long to read or more panels than a plan takes throws
+// PlanFileError.
 
 #include "cli/plan/PlanOutput.h"
 #include "plan/model/SheetPlan.h"

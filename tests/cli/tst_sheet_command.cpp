@@ -113,6 +113,25 @@ private slots:
         QVERIFY(plan.materials[1].sheets.front().fromOffcut);
     }
 
+    // A row that cannot be read at all is a bad row like the others: named as FILE:N, left out, the rest planned.
+    void aRowThatCannotBeReadIsLeftOut() {
+        QTemporaryDir dir;
+        const QString panels = WriteFile(dir, "panels.csv",
+                                         "material,width,height,count\nboard,500,500,1\nboard,500\n"
+                                         "board,x,500,1\nboard,600,600,1\n");
+        const ProgramRun run = RunPlan({"--panels", panels});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(run.err), "korvena-plan: " + panels +
+                                                 ":3: 4 fields expected, 2 found; the row is left out\n"
+                                                 "korvena-plan: " +
+                                                 panels +
+                                                 ":4: width must be a whole number above 0, at most 1000000, not 'x'; "
+                                                 "the row is left out\n");
+        const QString text = QString::fromUtf8(run.out);
+        QVERIFY2(text.contains(panels + ":3: полей: ожидалось 4, найдено 2; строка пропущена\r\n"), qPrintable(text));
+        QVERIFY(text.contains("500 × 500") && text.contains("600 × 600"));
+    }
+
     // A rotate yes or no in the panels file is kept whatever the material or --rotate would allow; a panel 2500
     // wide and 1000 high fits a 3000 × 2000 sheet only turned, and when it may not turn, that is what is said.
     void anExplicitRotateWinsOverTheMaterial_data() {
