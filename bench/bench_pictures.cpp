@@ -3,7 +3,7 @@
 // and the drawing alone into an image. Goal: under 5 ms from the change to the redrawn sketch.
 
 #include "bench/MainWindowBench.h"
-#include "calc/DoorSet.h"
+#include "calc/Order.h"
 #include "calc/PriceList.h"
 #include "drawing/Sketch.h"
 #include "ui/CuttingTab.h"
@@ -53,8 +53,7 @@ BENCHMARK(WidthWithCuttingTabShown)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 // The drawing alone, 5 doors with 4 middle frames each, into an image the size of the view.
 void PaintSketchIntoImage(benchmark::State& state) {
-    TOrderParams order{std::string(kProfileH), true, "4000", "2600", 4000, 2600, 5, 4, 4};
-    const SketchOrder sketch{order, CalculateDoorSet(order), {}};
+    const IdentifiedOrder sketch{CalculateOrder({std::string(kProfileH), true, "4000", "2600", "5", "4", 4}), {}};
     QImage image(pictures->Sketch->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);

@@ -10,7 +10,7 @@
 // Every plan gets 60 s rather than korvena-plan's default 10 s, so that a busy machine changes the times the
 // benchmark prints but not the plans it judges.
 
-#include "calc/OrderParams.h"
+#include "calc/Order.h"
 #include "plan/bars/BarFeasibility.h"
 #include "plan/bars/FirstFitDecreasing.h"
 #include "plan/bars/PlanBuilder.h"
@@ -44,19 +44,19 @@ private:
     std::uint64_t state_;
 };
 
-TOrderParams RandomOrder(Random& random) {
-    TOrderParams order;
+// The order as the window would have it typed, drawn in the same sequence as ever so the figures compare.
+CalculatedOrder RandomOrder(Random& random) {
+    TOrderInputs order;
     order.ProfileText =
         random.Between(0, 1) ? "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD" : "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xD1";
-    order.OpeningWidth = std::int32_t(random.Between(900, 4000));
-    order.OpeningHeight = std::int32_t(random.Between(2000, 2800));
-    order.WidthText = std::to_string(order.OpeningWidth);
-    order.HeightText = std::to_string(order.OpeningHeight);
-    order.DoorsAmount = std::int32_t(random.Between(2, order.OpeningWidth > 2400 ? 5 : 3));
-    order.MiddleFrames = std::int32_t(random.Between(0, 2));
+    const std::int64_t width = random.Between(900, 4000);
+    order.WidthText = std::to_string(width);
+    order.HeightText = std::to_string(random.Between(2000, 2800));
+    order.DoorsText = std::to_string(random.Between(2, width > 2400 ? 5 : 3));
+    order.MiddleFramesText = std::to_string(random.Between(0, 2));
     order.FillWidth = std::int32_t(std::array{4, 8, 10}[std::size_t(random.Between(0, 2))]);
     order.UseShlegel = random.Between(0, 1) == 1;
-    return order;
+    return CalculateOrder(order);
 }
 
 std::int64_t FirstFitBars(const std::vector<PlanPiece>& pieces, const std::string& kind, std::int64_t stock,

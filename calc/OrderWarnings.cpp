@@ -50,24 +50,19 @@ OrderWarning DoorWidthOutsideLimits(double doorWidth) {
                                 std::to_string(RoundHalfEven(kWidestDoor)) + " mm: a door this ";
     const std::string english = "each door is " + std::to_string(RoundHalfEven(doorWidth)) + " mm wide" + outside;
     if (doorWidth < kNarrowestDoor)
-        return {"door-width", english + "narrow binds",
+        return {kDoorWidthWarning, english + "narrow binds",
                 "дверь шириной " + width + " уже " + Millimetres(kNarrowestDoor) +
                     " — узкая дверь заклинивает в направляющих"};
-    return {"door-width", english + "wide sags",
+    return {kDoorWidthWarning, english + "wide sags",
             "дверь шириной " + width + " шире " + Millimetres(kWidestDoor) + " — широкая дверь провисает"};
 }
 
 }  // namespace
 
-std::optional<OrderWarning> DoorWidthWarning(const TCalcResults& results) {
-    if (results.DoorWidth < kNarrowestDoor || results.DoorWidth > kWidestDoor)
-        return DoorWidthOutsideLimits(results.DoorWidth);
-    return std::nullopt;
-}
-
 std::vector<OrderWarning> WarningsFor(const TCalcResults& results, const CutListFigures& figures) {
     std::vector<OrderWarning> warnings;
-    if (std::optional<OrderWarning> width = DoorWidthWarning(results)) warnings.push_back(std::move(*width));
+    if (results.DoorWidth < kNarrowestDoor || results.DoorWidth > kWidestDoor)
+        warnings.push_back(DoorWidthOutsideLimits(results.DoorWidth));
     if (OrderWarning lengths = NonPositiveLengths(figures); !lengths.message.empty()) {
         lengths.message = "zero or negative lengths in the cut list: " + lengths.message + " mm";
         lengths.russian = "нулевые или отрицательные длины в раскрое: " + lengths.russian + " мм";

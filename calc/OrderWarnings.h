@@ -5,10 +5,11 @@
 #include "calc/CalcResults.h"
 #include "calc/CutList.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+inline constexpr std::string_view kDoorWidthWarning = "door-width";
 
 // Something about an order a workshop would want to look at twice. It never changes the report.
 struct OrderWarning {
@@ -16,9 +17,6 @@ struct OrderWarning {
     std::string message;    // UTF-8, in English as the JSON and CSV answers carry it
     std::string russian;    // the same for the Russian text answers
 };
-
-// Doors narrower or wider than kNarrowestDoor to kWidestDoor; nullopt for doors within them.
-std::optional<OrderWarning> DoorWidthWarning(const TCalcResults& results);
 
 // Every warning of the order, the door width's first.
 std::vector<OrderWarning> WarningsFor(const TCalcResults& results, const CutListFigures& figures);

@@ -1,6 +1,5 @@
 #include "calc/Report.h"
 
-#include "calc/CutList.h"
 #include "platform/Cp1251.h"
 
 #include <charconv>
@@ -90,10 +89,14 @@ std::string FormatLine(std::string_view label, std::string_view value) {
 }
 
 std::string BuildReport(const TOrderParams& order, const TCalcResults& results) {
+    return BuildReport({{}, order, results, FiguresOf(order, results), {}});
+}
+
+std::string BuildReport(const CalculatedOrder& order) {
     std::string report;
     report.reserve(1024);
-    AppendOrder(report, order, results);
+    AppendOrder(report, order.params, order.results);
     report.append(kLineEnd);
-    AppendCutList(report, order, FiguresOf(order, results));
+    AppendCutList(report, order.params, order.figures);
     return report;
 }

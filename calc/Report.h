@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CalcResults.h"
+#include "calc/Order.h"
 #include "calc/OrderParams.h"
 
 #include <string>
@@ -12,3 +13,4 @@ std::string FormatLine(std::string_view label, std::string_view value);
 
 // The whole report, Windows-1251, every line ending in CR LF.
 std::string BuildReport(const TOrderParams& order, const TCalcResults& results);
+std::string BuildReport(const CalculatedOrder& order);

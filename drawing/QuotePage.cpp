@@ -75,7 +75,7 @@ struct HeadingLayout {
     double bottom = 0;
 };
 
-HeadingLayout LayOutHeading(const QRectF& canvas, const QuoteHeading& heading) {
+HeadingLayout LayOutHeading(const QRectF& canvas, const QuoteHeading& heading, const QString& customer) {
     const double wide = canvas.width() - 2 * kMargin;
     HeadingLayout layout;
     layout.workshop = WrappedBox(WorkshopFont(), QPointF(kMargin, kMargin), wide * kLeftShare, heading.workshop, 3);
@@ -83,7 +83,7 @@ HeadingLayout LayOutHeading(const QRectF& canvas, const QuoteHeading& heading) {
                                  heading.contacts, 3);
     layout.title = QRectF(kMargin, std::max(96.0, layout.contacts.bottom() + 10), wide, 22);
     layout.customer =
-        QRectF(kMargin, layout.title.bottom(), wide, heading.customer.isEmpty() && heading.agreed.isEmpty() ? 0 : 18);
+        QRectF(kMargin, layout.title.bottom(), wide, customer.isEmpty() && heading.agreed.isEmpty() ? 0 : 18);
     layout.bottom = layout.customer.bottom();
     return layout;
 }
@@ -93,7 +93,8 @@ double TableTop(const HeadingLayout& layout) {
     return std::max(kTableTop, layout.bottom + 14);
 }
 
-void DrawHeading(QPainter& painter, const QRectF& canvas, const QuoteHeading& heading, const HeadingLayout& layout) {
+void DrawHeading(QPainter& painter, const QRectF& canvas, const QuoteHeading& heading, const OrderIdentity& identity,
+                 const HeadingLayout& layout) {
     painter.setPen(Qt::black);
     painter.setFont(WorkshopFont());
     painter.drawText(layout.workshop, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, heading.workshop);
@@ -112,7 +113,7 @@ void DrawHeading(QPainter& painter, const QRectF& canvas, const QuoteHeading& he
 
     painter.setFont(PictureFont(15, true));
     QString title = QStringLiteral("Смета на комплект раздвижных дверей");
-    if (!heading.orderId.isEmpty()) title += QStringLiteral(" — заказ %1").arg(heading.orderId);
+    if (!identity.id.empty()) title += QStringLiteral(" — заказ %1").arg(QString::fromStdString(identity.id));
     painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignVCenter, title);
     // The agreed quote's line shares the customer's, at its right end; a long name gives way to it.
     double agreedWidth = 0;
@@ -121,13 +122,12 @@ void DrawHeading(QPainter& painter, const QRectF& canvas, const QuoteHeading& he
         agreedWidth = QFontMetricsF(painter.font()).horizontalAdvance(heading.agreed) + 12;
         painter.drawText(layout.customer, Qt::AlignRight | Qt::AlignVCenter, heading.agreed);
     }
-    if (!heading.customer.isEmpty()) {
+    if (const QString customer = QString::fromStdString(identity.customer); !customer.isEmpty()) {
         painter.setFont(PictureFont(12));
         const QRectF room = layout.customer.adjusted(0, 0, -agreedWidth, 0);
-        painter.drawText(
-            room, Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetricsF(painter.font())
-                .elidedText(QStringLiteral("Заказчик: %1").arg(heading.customer), Qt::ElideRight, room.width()));
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetricsF(painter.font())
+                             .elidedText(QStringLiteral("Заказчик: %1").arg(customer), Qt::ElideRight, room.width()));
     }
 }
 
@@ -203,7 +203,8 @@ void PaintQuotePage(QPainter& painter, const QRectF& area, const QuotePageConten
     painter.save();
     const QRectF canvas = BeginCanvas(painter, area);
     painter.fillRect(canvas, Qt::white);
-    const HeadingLayout heading = LayOutHeading(canvas, content.heading);
+    const HeadingLayout heading =
+        LayOutHeading(canvas, content.heading, QString::fromStdString(content.sketch.identity.customer));
     const double tableTop = TableTop(heading);
     const QRectF sketch(kSketchLeft, tableTop, canvas.width() - kSketchLeft - kMargin,
                         (canvas.width() - kSketchLeft - kMargin) * kCanvasHeight / kCanvasWidth);
@@ -213,7 +214,7 @@ void PaintQuotePage(QPainter& painter, const QRectF& area, const QuotePageConten
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(sketch);
     if (content.sample) DrawSampleMark(painter, canvas);
-    DrawHeading(painter, canvas, content.heading, heading);
+    DrawHeading(painter, canvas, content.heading, content.sketch.identity, heading);
     if (content.quote) {
         DrawQuote(painter, *content.quote, tableTop);
     } else {

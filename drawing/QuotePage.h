@@ -18,16 +18,14 @@ struct QuoteHeading {
     QString contacts;
     int validDays = 0;
     QDate date;
-    QString orderId;   // when the order comes from an order file or the order book
-    QString customer;  // when the order book or the order file gives it
-    int page = 0;      // "Страница N из M" on a document of several pages
+    int page = 0;  // "Страница N из M" on a document of several pages
     int pages = 0;
     QString agreed;  // the agreed quote of an accepted order: when it was agreed, as a line
 };
 
 struct QuotePageContent {
     QuoteHeading heading;
-    SketchOrder sketch;
+    IdentifiedOrder sketch;  // its identity names the order and the customer in the heading
     std::optional<Quote> quote;
     QString whyNot;       // why there is no quote, when there is none
     bool sample = false;  // priced from the example's prices: marked so across the page

@@ -1,6 +1,5 @@
 #include "drawing/Sketch.h"
 
-#include "calc/OrderWarnings.h"
 #include "calc/RoundHalfEven.h"
 #include "drawing/Canvas.h"
 #include "drawing/DimensionLine.h"
@@ -43,11 +42,11 @@ QString FillName(const TOrderParams& order) {
     return QStringLiteral("%1 мм, %2").arg(order.FillWidth).arg(IsBoard(order) ? "плита" : "стекло или зеркало");
 }
 
-std::vector<TitleRow> TitleRows(const SketchOrder& sketch) {
-    const TOrderParams& order = sketch.order;
-    const TCalcResults& results = sketch.results;
+std::vector<TitleRow> TitleRows(const IdentifiedOrder& sketch) {
+    const TOrderParams& order = sketch.order.params;
+    const TCalcResults& results = sketch.order.results;
     std::vector<TitleRow> rows;
-    if (!sketch.orderId.isEmpty()) rows.push_back({"Заказ", sketch.orderId});
+    if (!sketch.identity.id.empty()) rows.push_back({"Заказ", QString::fromStdString(sketch.identity.id)});
     rows.push_back({"Профиль", FromCp1251(order.ProfileText)});
     rows.push_back({"Шлегель", order.UseShlegel ? "да" : "нет"});
     rows.push_back({"Проём, мм", FromCp1251(order.WidthText) + kTimes + FromCp1251(order.HeightText)});
@@ -62,11 +61,13 @@ std::vector<TitleRow> TitleRows(const SketchOrder& sketch) {
     return rows;
 }
 
-// What a workshop should look at twice before cutting: the same door-width check the report makes.
-QStringList Warnings(const TCalcResults& results) {
-    if (const std::optional<OrderWarning> width = DoorWidthWarning(results))
-        return {QStringLiteral("Внимание: ") + QString::fromStdString(width->russian)};
-    return {};
+// What a workshop should look at twice before cutting: the order's door-width warning, as the report gives it.
+QStringList Warnings(const CalculatedOrder& order) {
+    QStringList warnings;
+    for (const OrderWarning& warning : order.warnings)
+        if (warning.code == kDoorWidthWarning)
+            warnings << QStringLiteral("Внимание: ") + QString::fromStdString(warning.russian);
+    return warnings;
 }
 
 // Red lines across the top of the page; returns the height they take.
@@ -169,10 +170,10 @@ void DrawDoor(QPainter& painter, const DoorLayout& door, const TOrderParams& ord
 }
 
 // The size of one fill panel, written on the first front door's top panel when it fits there.
-void DrawPanelSize(QPainter& painter, const DoorSetLayout& layout, const SketchOrder& sketch,
+void DrawPanelSize(QPainter& painter, const DoorSetLayout& layout, const IdentifiedOrder& sketch,
                    const ToCanvas& toCanvas) {
     const QRectF panel = toCanvas(layout.doors[1].panels.front());
-    const QString text = Rounded(sketch.results.FillLength) + kTimes + Rounded(sketch.results.FillHeight);
+    const QString text = Rounded(sketch.order.results.FillLength) + kTimes + Rounded(sketch.order.results.FillHeight);
     painter.setFont(PictureFont(11));
     const QRectF box = QFontMetricsF(painter.font()).boundingRect(text).adjusted(-4, -2, 4, 2);
     if (box.width() > panel.width() - 4 || box.height() > panel.height() - 4) return;
@@ -184,28 +185,28 @@ void DrawPanelSize(QPainter& painter, const DoorSetLayout& layout, const SketchO
     DrawCentredText(painter, placed, text);
 }
 
-void DrawDimensions(QPainter& painter, const DoorSetLayout& layout, const SketchOrder& sketch,
+void DrawDimensions(QPainter& painter, const DoorSetLayout& layout, const IdentifiedOrder& sketch,
                     const ToCanvas& toCanvas) {
     const QRectF opening = toCanvas(layout.opening);
-    const TOrderParams& order = sketch.order;
+    const TOrderParams& order = sketch.order.params;
     const QRectF firstDoor = toCanvas(layout.doors.front().outline);
     const QRectF lastDoor = toCanvas(layout.doors.back().outline);
     const double outside = kDimensionOffset + kWall;
     DrawDimension(painter, opening.bottomLeft(), opening.bottomRight(), outside, FromCp1251(order.WidthText));
     DrawDimension(painter, opening.bottomLeft(), opening.topLeft(), -outside, FromCp1251(order.HeightText));
     DrawDimension(painter, QPointF(firstDoor.left(), opening.top()), QPointF(firstDoor.right(), opening.top()),
-                  -outside, Rounded(sketch.results.DoorWidth));
+                  -outside, Rounded(sketch.order.results.DoorWidth));
     DrawDimension(painter, QPointF(opening.right(), lastDoor.bottom()), QPointF(opening.right(), lastDoor.top()),
-                  outside, QString::number(sketch.results.DoorHeight));
+                  outside, QString::number(sketch.order.results.DoorHeight));
 }
 
 }  // namespace
 
-void PaintSketch(QPainter& painter, const QRectF& area, const SketchOrder& sketch, SketchTitleBlock titleBlock) {
+void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch, SketchTitleBlock titleBlock) {
     painter.save();
     const QRectF canvas = BeginCanvas(painter, area);
     painter.fillRect(canvas, Qt::white);
-    const DoorSetLayout layout = LayOutDoorSet(sketch.order, sketch.results);
+    const DoorSetLayout layout = LayOutDoorSet(sketch.order.params, sketch.order.results);
     if (!layout.drawable()) {
         DrawMessage(painter, canvas, QStringLiteral("Эскиз не построен"), layout.whyNot);
         painter.restore();
@@ -216,13 +217,13 @@ void PaintSketch(QPainter& painter, const QRectF& area, const SketchOrder& sketc
     const std::vector<TitleRow> rows = TitleRows(sketch);
     const bool withBlock = titleBlock == SketchTitleBlock::With;
     const QSizeF blockSize = withBlock ? TitleBlockSize(heading, rows) : QSizeF(0, -kMargin);
-    const double warnings = DrawWarnings(painter, canvas, Warnings(sketch.results));
+    const double warnings = DrawWarnings(painter, canvas, Warnings(sketch.order));
     const ToCanvas toCanvas = PlaceDrawing(canvas.adjusted(0, warnings, 0, 0), blockSize, layout.opening);
 
     DrawOpening(painter, layout, toCanvas);
     for (const bool front : {false, true})
         for (const DoorLayout& door : layout.doors)
-            if (door.front == front) DrawDoor(painter, door, sketch.order, toCanvas);
+            if (door.front == front) DrawDoor(painter, door, sketch.order.params, toCanvas);
     DrawPanelSize(painter, layout, sketch, toCanvas);
     DrawDimensions(painter, layout, sketch, toCanvas);
     const QPointF blockCorner = canvas.bottomRight() - QPointF(kMargin, kMargin);

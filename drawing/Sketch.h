@@ -3,25 +3,19 @@
 // with dimension lines and a title block. Drawn with QPainter, so one drawing serves the window,
 // SVG and PDF files and the printer.
 
-#include "calc/CalcResults.h"
-#include "calc/OrderParams.h"
+#include "calc/Order.h"
 
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
 
-struct SketchOrder {
-    TOrderParams order;
-    TCalcResults results;
-    QString orderId;  // the order's id when it came from an order file; empty otherwise
-};
-
 enum class SketchTitleBlock { With, Without };
 
 // Draws the sketch to fill `area`; orders that make no physical door get a plain message instead.
 // Without the title block the drawing takes its room, for areas too small for its text to be read.
-void PaintSketch(QPainter& painter, const QRectF& area, const SketchOrder& sketch,
+// The title block names the order by its identity's id, when it has one.
+void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch,
                  SketchTitleBlock titleBlock = SketchTitleBlock::With);
 
 // The fills of the sketch's parts. Every door is one shape in its track's profile colour, every

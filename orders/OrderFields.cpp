@@ -1,5 +1,6 @@
 #include "orders/OrderFields.h"
 
+#include "calc/Order.h"
 #include "calc/OrderChoices.h"
 #include "calc/OrderInputs.h"
 #include "calc/PriceList.h"
@@ -274,6 +275,11 @@ AcceptedTexts FieldAccepts(OrderField field) {
 }
 
 std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, OrderError& error) {
+    std::optional<CalculatedOrder> order = CalculatedOrderFromFields(texts, error);
+    return order ? std::optional(std::move(order->params)) : std::nullopt;
+}
+
+std::optional<CalculatedOrder> CalculatedOrderFromFields(const OrderFieldTexts& texts, OrderError& error) {
     error = {};
     FieldReader reader(texts, error);
     TOrderInputs inputs;
@@ -287,7 +293,7 @@ std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, OrderE
     if (reader.Failed()) return std::nullopt;
     inputs.FillWidth = std::stoi(fill);
     try {
-        return ReadOrder(inputs);
+        return CalculateOrder(inputs);
     } catch (const EConvertError& convertError) {
         const OrderField field = RefusedSize(inputs);
         const std::string& text = field == OrderField::Width ? inputs.WidthText : inputs.HeightText;

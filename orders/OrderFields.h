@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/Order.h"
 #include "calc/OrderParams.h"
 #include "tables/TextFile.h"
 
@@ -63,6 +64,9 @@ using OrderFieldTexts = std::array<std::optional<std::string>, kOrderFieldCount>
 // The order the window computes from these texts; size texts convert exactly as the window's
 // size fields do. nullopt with `error` set (UTF-8, naming the field and what it accepts) otherwise.
 std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, OrderError& error);
+
+// The same order calculated, with its inputs as the texts give them.
+std::optional<CalculatedOrder> CalculatedOrderFromFields(const OrderFieldTexts& texts, OrderError& error);
 
 // A text shown in a message (see Shown), cut with an ellipsis after `longest` characters.
 std::string Shortened(std::string_view utf8, std::size_t longest = 40);

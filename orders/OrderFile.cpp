@@ -47,7 +47,7 @@ void FinishRecord(OrderRecord& record, OrderFieldTexts& texts) {
     record.idGiven = id && !id->empty();
     if (record.idGiven) record.id = std::move(*id);
     OrderError error;
-    record.order = OrderFromFields(texts, error);
+    record.order = CalculatedOrderFromFields(texts, error);
     record.error = std::move(error.english);
     record.message = std::move(error.russian);
 }

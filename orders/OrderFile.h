@@ -1,7 +1,7 @@
 #pragma once
 // Reading order files: many orders, one a line, as CSV or JSON Lines.
 
-#include "calc/OrderParams.h"
+#include "calc/Order.h"
 #include "orders/CustomerFields.h"
 #include "tables/TextFile.h"
 
@@ -19,13 +19,13 @@ enum class OrderFileFormat { Csv, JsonLines };
 
 // One order of the file, or why it could not be read.
 struct OrderRecord {
-    std::int64_t line = 0;              // the line the order starts on; a CSV header is line 1
-    std::string id;                     // UTF-8; the line number as text when the file gives none
-    bool idGiven = false;               // the file gave the id
-    std::optional<TOrderParams> order;  // absent when the order could not be read
-    std::string error;                  // UTF-8, when the order is absent: in English, for standard error
-    std::string message;                // the same in Russian, for documents
-    CustomerFieldTexts customer;        // the order book's fields, where the file has their columns or keys
+    std::int64_t line = 0;                 // the line the order starts on; a CSV header is line 1
+    std::string id;                        // UTF-8; the line number as text when the file gives none
+    bool idGiven = false;                  // the file gave the id
+    std::optional<CalculatedOrder> order;  // absent when the order could not be read
+    std::string error;                     // UTF-8, when the order is absent: in English, for standard error
+    std::string message;                   // the same in Russian, for documents
+    CustomerFieldTexts customer;           // the order book's fields, where the file has their columns or keys
 };
 
 // The whole file is unusable: a required column missing, a header row that cannot be read. The tables'

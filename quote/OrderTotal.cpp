@@ -1,7 +1,6 @@
 #include "quote/OrderTotal.h"
 
-#include "calc/CutList.h"
-#include "calc/DoorSet.h"
+#include "calc/Order.h"
 #include "platform/ConvertError.h"
 #include "quote/Quote.h"
 #include "quote/QuoteError.h"
@@ -14,8 +13,7 @@ std::optional<Kopecks> OrderTotal(const TOrderInputs& inputs, const WorkshopPric
 std::optional<Quote> OrderQuote(const TOrderInputs& inputs, const WorkshopPrices* prices) {
     if (!prices) return std::nullopt;
     try {
-        const TOrderParams order = ReadOrder(inputs);
-        return MakeQuote(*prices, order, FiguresOf(order, CalculateDoorSet(order)));
+        return MakeQuote(*prices, CalculateOrder(inputs));
     } catch (const EConvertError&) {
         return std::nullopt;
     } catch (const QuoteError&) {

@@ -104,6 +104,10 @@ bool MinimumApplied(const Quote& quote) {
     return quote.total > quote.subtotal + quote.markup - quote.discount;
 }
 
+Quote MakeQuote(const WorkshopPrices& prices, const CalculatedOrder& order) {
+    return MakeQuote(prices, order.params, order.figures);
+}
+
 Quote MakeQuote(const WorkshopPrices& prices, const TOrderParams& order, const CutListFigures& figures) {
     QuoteBuilder quote(prices);
     quote.Add(PriceCode::GuideUpper, figures.upperGuide);

@@ -3,6 +3,7 @@
 // markup, discount and total, all in whole kopecks.
 
 #include "calc/CutList.h"
+#include "calc/Order.h"
 #include "calc/OrderParams.h"
 #include "quote/Money.h"
 #include "quote/PriceCodes.h"
@@ -50,3 +51,4 @@ bool MinimumApplied(const Quote& quote);
 // the rest by the piece. Throws QuoteError for a code the order needs that the list lacks, an
 // order that makes no real door, or sums past what kopecks can count.
 Quote MakeQuote(const WorkshopPrices& prices, const TOrderParams& order, const CutListFigures& figures);
+Quote MakeQuote(const WorkshopPrices& prices, const CalculatedOrder& order);

@@ -77,6 +77,6 @@ void BookCompanion::attach(BookDocument* document) {
     form_.AttachBookDocument(document);
 }
 
-void BookCompanion::planTogether(const std::vector<NumberedInputs>& orders) {
+void BookCompanion::planTogether(const std::vector<IdentifiedOrder>& orders) {
     form_.PlanTogether(orders);
 }

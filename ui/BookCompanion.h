@@ -30,7 +30,7 @@ public:
     void showAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs) override;
     void markChanged(const QString& number) override;
     void attach(BookDocument* document) override;
-    void planTogether(const std::vector<NumberedInputs>& orders) override;
+    void planTogether(const std::vector<IdentifiedOrder>& orders) override;
 
 private:
     TForm1& form_;

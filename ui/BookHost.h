@@ -3,7 +3,7 @@
 // own, loaded when it is first opened, so that the program starts without the SQL libraries; it
 // reaches the main window only through this.
 
-#include "calc/OrderInputs.h"
+#include "calc/Order.h"
 #include "quote/Quote.h"
 #include "ui/BookDocument.h"
 
@@ -13,11 +13,6 @@
 
 #include <optional>
 #include <vector>
-
-struct NumberedInputs {
-    QString number;
-    TOrderInputs inputs;
-};
 
 class BookHost {
 public:
@@ -44,7 +39,7 @@ public:
     // null when that window goes.
     virtual void attach(BookDocument* document) = 0;
     // Plans the orders together in the pictures window's cutting tab, off the window's thread.
-    virtual void planTogether(const std::vector<NumberedInputs>& orders) = 0;
+    virtual void planTogether(const std::vector<IdentifiedOrder>& orders) = 0;
 
 protected:
     ~BookHost() = default;

@@ -130,14 +130,14 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
     ShowPlanning();
 }
 
-void CuttingTab::setOrder(const SketchOrder& order) {
+void CuttingTab::setOrder(const IdentifiedOrder& order) {
     order_ = order;
     if (!together_.empty()) return;
     ++generation_;
     if (isVisible()) Replan();
 }
 
-void CuttingTab::planTogether(const std::vector<SketchOrder>& orders) {
+void CuttingTab::planTogether(const std::vector<IdentifiedOrder>& orders) {
     together_ = orders;
     ++generation_;
     if (isVisible()) Replan();
@@ -205,7 +205,7 @@ void CuttingTab::PlanReady(const OrderPlan& plan) {
 void CuttingTab::Replan() {
     requested_ = generation_;
     if (!order_ && together_.empty()) return ShowPlanning();
-    planner_.request({order_.value_or(SketchOrder()), together_, FieldSettings(), generation_});
+    planner_.request({order_.value_or(IdentifiedOrder()), together_, FieldSettings(), generation_});
     ShowPlanning();
 }
 

@@ -29,9 +29,9 @@ public:
 
     // The main window's order. While the tab holds the plan of the selected orders it is only kept, for when the
     // user asks for the current order's plan again.
-    void setOrder(const SketchOrder& order);
+    void setOrder(const IdentifiedOrder& order);
     // Plans these orders together until the user goes back to the current order.
-    void planTogether(const std::vector<SketchOrder>& orders);
+    void planTogether(const std::vector<IdentifiedOrder>& orders);
     // The diagram's pages of the current order and settings for an area of that size, waiting for
     // their plan when it is not ready; one page with a message when there is no plan.
     std::vector<PagePainter> pages(QSizeF area);
@@ -71,8 +71,8 @@ private:
     void ShowPlanning();
     CuttingSettings FieldSettings() const;
 
-    std::optional<SketchOrder> order_;
-    std::vector<SketchOrder> together_;  // orders planned together instead of order_
+    std::optional<IdentifiedOrder> order_;
+    std::vector<IdentifiedOrder> together_;  // orders planned together instead of order_
     BackgroundPlanner planner_;
     std::uint64_t generation_ = 1;  // counts the changes of the order and the fields
     std::uint64_t requested_ = 0;   // the generation planned last

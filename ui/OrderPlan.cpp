@@ -16,9 +16,8 @@ constexpr double kPlanSeconds = 1.0;
 // Every order asked for, each labelled with its id: the window's own, or the selected ones planned together.
 OrdersToPlan OrdersOf(const OrderPlanRequest& request) {
     OrdersToPlan orders;
-    if (request.together.empty()) AddOrderToPlan(orders, request.order.orderId.toStdString(), request.order.order);
-    for (const SketchOrder& sketch : request.together)
-        AddOrderToPlan(orders, sketch.orderId.toStdString(), sketch.order);
+    if (request.together.empty()) AddOrderToPlan(orders, request.order.identity.id, request.order.order);
+    for (const IdentifiedOrder& order : request.together) AddOrderToPlan(orders, order.identity.id, order.order);
     return orders;
 }
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 struct OrderPlanRequest {
-    SketchOrder order;
-    std::vector<SketchOrder> together;  // when given, these orders are planned together instead of `order`
+    IdentifiedOrder order;
+    std::vector<IdentifiedOrder> together;  // when given, these orders are planned together instead of `order`
     CuttingSettings settings;
     std::uint64_t generation = 0;  // which change of the order or settings asked for it
 };

@@ -6,8 +6,8 @@
 PicturesCompanion::PicturesCompanion() = default;
 PicturesCompanion::~PicturesCompanion() = default;
 
-void PicturesCompanion::follow(const TOrderParams& order, const TCalcResults& results) {
-    last_ = {order, results, {}};
+void PicturesCompanion::follow(const CalculatedOrder& order) {
+    last_ = {order, {}};
     if (window_) window_->showOrder(last_);
 }
 

@@ -3,7 +3,7 @@
 // last and creates the window only when it is first opened, so a run that never opens it pays
 // nothing for it.
 
-#include "calc/OrderInputs.h"
+#include "calc/Order.h"
 #include "drawing/Sketch.h"
 #include "quote/Quote.h"
 
@@ -20,7 +20,7 @@ public:
     ~PicturesCompanion();
 
     // After every successful recalculation; an open window redraws.
-    void follow(const TOrderParams& order, const TCalcResults& results);
+    void follow(const CalculatedOrder& order);
 
     // The book's order the main window holds, named on the quote's page; an empty number for none.
     void showBookOrder(const QString& number, const QString& customer);
@@ -40,7 +40,7 @@ public:
     PicturesWindow* window() const { return window_.get(); }
 
 private:
-    SketchOrder last_;
+    IdentifiedOrder last_;
     QString bookNumber_;
     QString bookCustomer_;
     Agreed agreed_;

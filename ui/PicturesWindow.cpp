@@ -54,7 +54,7 @@ PicturesWindow::PicturesWindow(QWidget& mainWindow) : QWidget(nullptr, Qt::Windo
     lastPdfPath_ = QDir::home().filePath(QStringLiteral("Эскиз.pdf"));
 }
 
-void PicturesWindow::showOrder(const SketchOrder& sketch) {
+void PicturesWindow::showOrder(const IdentifiedOrder& sketch) {
     Sketch->setSketch(sketch);
     Cutting->setOrder(sketch);
     Quote->setOrder(sketch);
@@ -92,9 +92,10 @@ PagesForArea PicturesWindow::ShownPages() const {
     if (Tabs->currentWidget() == Cutting) return [this](QSizeF area) { return Cutting->pages(area); };
     if (Tabs->currentWidget() == Quote) return [this](QSizeF) { return Quote->pages(); };
     if (!Sketch->sketch()) return [](QSizeF) { return std::vector<PagePainter>(); };
-    const SketchOrder sketch = *Sketch->sketch();
+    const IdentifiedOrder sketch = *Sketch->sketch();
     return [sketch](QSizeF) {
-        const QStringList orders = sketch.orderId.isEmpty() ? QStringList() : QStringList{sketch.orderId};
+        const QStringList orders =
+            sketch.identity.id.empty() ? QStringList() : QStringList{QString::fromStdString(sketch.identity.id)};
         return std::vector<PagePainter>{UnderDocumentLine(
             [sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); }, orders, 1, 1)};
     };

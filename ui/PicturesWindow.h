@@ -21,7 +21,7 @@ public:
     explicit PicturesWindow(QWidget& mainWindow);
 
     // The order the main window calculated last.
-    void showOrder(const SketchOrder& sketch);
+    void showOrder(const IdentifiedOrder& sketch);
 
     // The tab shown, as a PDF file. Throws PictureFileError.
     void savePdf(const QString& path) const;

@@ -116,7 +116,7 @@ QuoteTab::QuoteTab(QWidget* parent) : QWidget(parent) {
     connect(ValidDays, &QSpinBox::valueChanged, this, &QuoteTab::SettingsChange);
 }
 
-void QuoteTab::setOrder(const SketchOrder& order) {
+void QuoteTab::setOrder(const IdentifiedOrder& order) {
     content_.sketch = order;
     stale_ = true;
     if (isVisible()) Refresh();
@@ -139,13 +139,12 @@ std::vector<PagePainter> QuoteTab::pages() {
     if (stale_) Refresh();
     const QuoteSettings settings = FieldSettings();
     QuotePageContent content = content_;
-    const QString orderId = bookNumber_.isEmpty() ? content_.sketch.orderId : bookNumber_;
+    if (!bookNumber_.isEmpty()) content.sketch.identity.id = bookNumber_.toStdString();
+    content.sketch.identity.customer = bookCustomer_.toStdString();
     content.heading = {settings.workshop,
                        settings.contacts,
                        settings.validDays,
                        QDate::currentDate(),
-                       orderId,
-                       bookCustomer_,
                        1,
                        1,
                        showsAgreed_ ? AgreedLine() : QString()};
@@ -192,8 +191,7 @@ void QuoteTab::Refresh() {
     try {
         const WorkshopPrices& prices = prices_.prices(PricesPath->text());
         content_.sample = prices.example;
-        const SketchOrder& order = content_.sketch;
-        ShowQuote(MakeQuote(prices, order.order, FiguresOf(order.order, order.results)));
+        ShowQuote(MakeQuote(prices, content_.sketch.order));
     } catch (const QuoteError& error) {
         ShowFailure(QString::fromStdString(error.russian()));
     }
@@ -208,7 +206,7 @@ bool QuoteTab::ShowAgreed() {
         if (!AgreedNote->isHidden()) AgreedNote->hide();
         return false;
     }
-    const TOrderParams& order = content_.sketch.order;
+    const TOrderParams& order = content_.sketch.order.params;
     bool same = false;
     try {
         const TOrderParams accepted = ReadOrder(agreedInputs_);

@@ -26,7 +26,7 @@ class QuoteTab : public QWidget {
 public:
     explicit QuoteTab(QWidget* parent = nullptr);
 
-    void setOrder(const SketchOrder& order);
+    void setOrder(const IdentifiedOrder& order);
     // The book's order the inputs hold, named on the customer's page: it stays the same order
     // while its inputs change. An empty number when the order is not the book's.
     void setBookOrder(const QString& number, const QString& customer);

@@ -7,7 +7,7 @@ SketchView::SketchView(QWidget* parent) : PictureView(parent) {
     setMinimumSize(320, 240);
 }
 
-void SketchView::setSketch(const SketchOrder& sketch) {
+void SketchView::setSketch(const IdentifiedOrder& sketch) {
     sketch_ = sketch;
     update();
 }

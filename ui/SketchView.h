@@ -12,12 +12,12 @@ class SketchView : public PictureView {
 public:
     explicit SketchView(QWidget* parent = nullptr);
 
-    void setSketch(const SketchOrder& sketch);
-    const std::optional<SketchOrder>& sketch() const { return sketch_; }
+    void setSketch(const IdentifiedOrder& sketch);
+    const std::optional<IdentifiedOrder>& sketch() const { return sketch_; }
 
 protected:
     void paintPicture(QPainter& painter) override;
 
 private:
-    std::optional<SketchOrder> sketch_;
+    std::optional<IdentifiedOrder> sketch_;
 };

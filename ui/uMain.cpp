@@ -1,6 +1,6 @@
 #include "ui/uMain.h"
 
-#include "calc/DoorSet.h"
+#include "calc/Order.h"
 #include "calc/OrderChoices.h"
 #include "calc/Report.h"
 #include "output/PrintLines.h"
@@ -165,15 +165,10 @@ void TForm1::ShowChangedMark(const QString& number) {
     setWindowTitle(number.isEmpty() ? plainTitle_ : QStringLiteral("%1 — заказ %2 изменён").arg(plainTitle_, number));
 }
 
-void TForm1::PlanTogether(const std::vector<NumberedInputs>& orders) {
-    std::vector<SketchOrder> sketches;
-    for (const NumberedInputs& numbered : orders) {
-        const TOrderParams order = ReadOrder(numbered.inputs);
-        sketches.push_back({order, CalculateDoorSet(order), numbered.number});
-    }
+void TForm1::PlanTogether(const std::vector<IdentifiedOrder>& orders) {
     Pictures.open(*this);
     Pictures.window()->Tabs->setCurrentWidget(Pictures.window()->Cutting);
-    Pictures.window()->Cutting->planTogether(sketches);
+    Pictures.window()->Cutting->planTogether(orders);
 }
 
 void TForm1::ShowBookOrder(const QString& number, const QString& customer) {
@@ -240,10 +235,9 @@ TOrderInputs TForm1::ReadInputs() const {
 // The book's window hears of every change, also of one the report refuses.
 void TForm1::Recalculate() {
     if (bookDocument_) bookDocument_->inputsChanged();
-    const TOrderParams order = ReadOrder(ReadInputs());
-    const TCalcResults results = CalculateDoorSet(order);
-    ReplaceMemoText(*MResults, ReportForResultsBox(BuildReport(order, results)));
-    Pictures.follow(order, results);
+    const CalculatedOrder order = CalculateOrder(ReadInputs());
+    ReplaceMemoText(*MResults, ReportForResultsBox(BuildReport(order)));
+    Pictures.follow(order);
 }
 
 // A size field keeps at most four characters, with the caret after them.

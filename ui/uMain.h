@@ -49,7 +49,7 @@ public:
     void ShowInputs(const TOrderInputs& inputs);
     // Opens the pictures window with these orders planned together in its cutting tab. Throws
     // EConvertError for an order whose inputs cannot be read.
-    void PlanTogether(const std::vector<NumberedInputs>& orders);
+    void PlanTogether(const std::vector<IdentifiedOrder>& orders);
     // The book's order the inputs hold, for the customer's quote page; an empty number for none.
     void ShowBookOrder(const QString& number, const QString& customer);
     void ShowAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs);

@@ -42,15 +42,8 @@ bool TimeFromRecord(const OrderRecord& record, CustomerField field, QDateTime& t
 // The book's order a record of an order file gives; false with `error` set when its status or a
 // time is none.
 bool OrderFromRecord(const OrderRecord& record, BookOrder& order, std::string& error) {
-    const TOrderParams& params = *record.order;
     if (record.idGiven) order.number = QString::fromStdString(record.id);
-    order.inputs = {params.ProfileText,
-                    params.UseShlegel,
-                    params.WidthText,
-                    params.HeightText,
-                    std::to_string(params.DoorsAmount),
-                    std::to_string(params.MiddleFrames),
-                    params.FillWidth};
+    order.inputs = record.order->inputs;
     const auto text = [&](CustomerField field) {
         const std::optional<std::string>& value = record.customer[std::size_t(field)];
         return value ? QString::fromStdString(*value) : QString();

@@ -1,6 +1,6 @@
 // korvena-plan: how many stock bars to buy and how to cut them, for one order, an order file or a list of pieces.
 
-#include "calc/OrderInputs.h"
+#include "calc/Order.h"
 #include "cli/common/CommandLine.h"
 #include "cli/common/ErrorLine.h"
 #include "cli/common/OutputOverInput.h"
@@ -50,9 +50,9 @@ bool WritePlan(const std::string& bytes, const std::string& file) {
 // False, with the reason on standard error, when the options do not make an order.
 bool AddOrderPieces(const TOrderInputs& inputs, PlanInput& input, std::vector<SheetPanel>& panels,
                     std::vector<FailedOrder>& failed) {
-    TOrderParams order;
+    CalculatedOrder order;
     try {
-        order = ReadOrder(inputs);
+        order = CalculateOrder(inputs);
     } catch (const EConvertError& error) {
         PrintErrorLine(cp1251::ToUtf8(WithFullStop(error.what())));
         return false;

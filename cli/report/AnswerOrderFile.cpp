@@ -1,8 +1,5 @@
 #include "cli/report/AnswerOrderFile.h"
 
-#include "calc/CutList.h"
-#include "calc/DoorSet.h"
-#include "calc/OrderWarnings.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/Program.h"
@@ -31,9 +28,7 @@ bool AnswerOrders(GivenOrderFile& orders, OrderWriter& writer, BlockOutput& outp
     writer.WriteStart(output.Buffer());
     while (!output.Failed() && orders.Next(record)) {
         if (record.order) {
-            const TCalcResults results = CalculateDoorSet(*record.order);
-            const CutListFigures figures = FiguresOf(*record.order, results);
-            writer.WriteOrder(output.Buffer(), {record, results, figures, WarningsFor(results, figures)});
+            writer.WriteOrder(output.Buffer(), record);
         } else {
             allAnswered = false;
             writer.WriteFailure(output.Buffer(), record);

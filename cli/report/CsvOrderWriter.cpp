@@ -44,11 +44,11 @@ public:
 
     void WriteStart(std::string& out) override { csv_.Header(out, kColumns); }
 
-    void WriteOrder(std::string& out, const AnsweredOrder& answer) override {
-        const TOrderParams& order = *answer.record.order;
-        const CutListFigures& figures = answer.figures;
-        Field(out, answer.record.line);
-        TextField(out, answer.record.id);
+    void WriteOrder(std::string& out, const OrderRecord& record) override {
+        const TOrderParams& order = record.order->params;
+        const CutListFigures& figures = record.order->figures;
+        Field(out, record.line);
+        TextField(out, record.id);
         Field(out, order.ProfileText == kProfileH ? "Н" : "С");
         Field(out, order.UseShlegel ? 1 : 0);
         Field(out, order.OpeningWidth);
@@ -68,7 +68,7 @@ public:
         Field(out, figures.schlegelLength);
         Field(out, figures.sealLength);
         std::string warnings;
-        for (const OrderWarning& warning : answer.warnings)
+        for (const OrderWarning& warning : record.order->warnings)
             warnings += (warnings.empty() ? "" : "; ") + warning.message;
         TextField(out, warnings);
         Field(out, "");

@@ -17,7 +17,7 @@ public:
 
     void WriteStart(std::string& out) override { csv_.Header(out, kColumns); }
 
-    void WriteQuote(std::string& out, const QuotedOrder& order, const Quote& quote) override {
+    void WriteQuote(std::string& out, const OrderRecord& order, const Quote& quote) override {
         for (const QuoteLine& line : quote.lines) {
             const PriceUnit unit = InfoOf(line.code).unit;
             Start(out, order);
@@ -45,7 +45,7 @@ public:
         }
     }
 
-    void WriteFailure(std::string& out, const QuotedOrder& order, const QuoteFailure& failure) override {
+    void WriteFailure(std::string& out, const OrderRecord& order, const QuoteFailure& failure) override {
         Start(out, order);
         csv_.Empty(out, 6);  // code to sum
         Field(out, WithFormulaGuard(failure.english));
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    void Start(std::string& out, const QuotedOrder& order) const {
+    void Start(std::string& out, const OrderRecord& order) const {
         Field(out, order.line > 0 ? std::to_string(order.line) : std::string());
         Field(out, WithFormulaGuard(order.id));
     }

@@ -98,11 +98,11 @@ void StartLine(std::string& out, const OrderRecord& record) {
 
 class JsonOrderWriter : public OrderWriter {
 public:
-    void WriteOrder(std::string& out, const AnsweredOrder& answer) override {
-        StartLine(out, answer.record);
-        OrderMember(out, *answer.record.order);
-        CutListMember(out, answer.figures);
-        WarningsMember(out, answer.warnings);
+    void WriteOrder(std::string& out, const OrderRecord& record) override {
+        StartLine(out, record);
+        OrderMember(out, record.order->params);
+        CutListMember(out, record.order->figures);
+        WarningsMember(out, record.order->warnings);
         out += "}\n";
     }
 

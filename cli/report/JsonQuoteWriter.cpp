@@ -17,7 +17,7 @@ Json PricedQuantity(const QuoteLine& line, std::int64_t wastePercent) {
     return Json::parse(PricedQuantityText(line, wastePercent, '.'));
 }
 
-Json Start(const QuotedOrder& order) {
+Json Start(const OrderRecord& order) {
     Json answer = Json::object();
     if (order.line > 0) answer["line"] = order.line;
     answer["id"] = order.id;
@@ -31,7 +31,7 @@ void Finish(std::string& out, const Json& answer) {
 
 class JsonQuoteWriter : public QuoteWriter {
 public:
-    void WriteQuote(std::string& out, const QuotedOrder& order, const Quote& quote) override {
+    void WriteQuote(std::string& out, const OrderRecord& order, const Quote& quote) override {
         Json answer = Start(order);
         Json lines = Json::array();
         for (const QuoteLine& line : quote.lines)
@@ -50,7 +50,7 @@ public:
         Finish(out, answer);
     }
 
-    void WriteFailure(std::string& out, const QuotedOrder& order, const QuoteFailure& failure) override {
+    void WriteFailure(std::string& out, const OrderRecord& order, const QuoteFailure& failure) override {
         Json answer = Start(order);
         answer["error"] = failure.english;
         Finish(out, answer);

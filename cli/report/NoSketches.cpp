@@ -5,11 +5,11 @@
 #include "cli/report/QuotePages.h"
 #include "cli/report/WindowSettings.h"
 
-int RunSketch(int, char**, const ReportRequest&, const TOrderParams&) {
+int RunSketch(int, char**, const ReportRequest&, const CalculatedOrder&) {
     return Fail("--sketch needs a build with Qt, which this one lacks", kExitUnusable);
 }
 
-int RunQuotePages(int, char**, const ReportRequest&, const std::filesystem::path&, const TOrderParams&) {
+int RunQuotePages(int, char**, const ReportRequest&, const std::filesystem::path&, const CalculatedOrder&) {
     return Fail("--quote-pdf needs a build with Qt, which this one lacks", kExitUnusable);
 }
 

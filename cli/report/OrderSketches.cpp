@@ -1,6 +1,5 @@
 #include "cli/report/OrderSketches.h"
 
-#include "calc/DoorSet.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/Program.h"
@@ -32,8 +31,7 @@ bool PagesOfOrders(GivenOrderFile& orders, std::vector<PagePainter>& pages, QStr
     while (orders.Next(record)) {
         ids << QString::fromStdString(record.id);
         if (record.order) {
-            pages.push_back(
-                SketchPage({*record.order, CalculateDoorSet(*record.order), QString::fromStdString(record.id)}));
+            pages.push_back(SketchPage({*record.order, {record.id, {}}}));
             continue;
         }
         allRead = false;
@@ -64,7 +62,7 @@ int SketchesOfFile(int argc, char** argv, const ReportRequest& request) {
 
 }  // namespace
 
-int RunSketch(int argc, char** argv, const ReportRequest& request, const TOrderParams& order) {
+int RunSketch(int argc, char** argv, const ReportRequest& request, const CalculatedOrder& order) {
     if (request.orderFile.Given()) return SketchesOfFile(argc, argv, request);
-    return WriteSketchFile(argc, argv, request.sketchPath, {order, CalculateDoorSet(order), {}});
+    return WriteSketchFile(argc, argv, request.sketchPath, {order, {}});
 }

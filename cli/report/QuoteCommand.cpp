@@ -1,7 +1,5 @@
 #include "cli/report/QuoteCommand.h"
 
-#include "calc/CutList.h"
-#include "calc/DoorSet.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/Program.h"
@@ -25,7 +23,7 @@ std::unique_ptr<QuoteWriter> WriterFor(const ReportRequest& request) {
 }
 
 // Answers one order; false when it has no quote.
-bool Answer(QuoteWriter& writer, std::string& out, const QuotedOrder& quoted,
+bool Answer(QuoteWriter& writer, std::string& out, const OrderRecord& quoted,
             const std::variant<Quote, QuoteFailure>& quote) {
     if (const Quote* made = std::get_if<Quote>(&quote)) {
         writer.WriteQuote(out, quoted, *made);
@@ -42,7 +40,7 @@ bool QuoteOrders(GivenOrderFile& orders, const WorkshopPrices& prices, QuoteWrit
     while (!output.Failed() && orders.Next(record)) {
         const std::variant<Quote, QuoteFailure> quote =
             record.order ? QuoteOrder(prices, *record.order) : QuoteFailure{record.error, record.message};
-        if (!Answer(writer, output.Buffer(), {record.line, record.id}, quote)) {
+        if (!Answer(writer, output.Buffer(), record, quote)) {
             allQuoted = false;
             orders.PrintFailure(record, std::get<QuoteFailure>(quote).english);
         }
@@ -66,15 +64,15 @@ int QuoteFile(const ReportRequest& request, const WorkshopPrices& prices, QuoteW
 
 }  // namespace
 
-std::variant<Quote, QuoteFailure> QuoteOrder(const WorkshopPrices& prices, const TOrderParams& order) {
+std::variant<Quote, QuoteFailure> QuoteOrder(const WorkshopPrices& prices, const CalculatedOrder& order) {
     try {
-        return MakeQuote(prices, order, FiguresOf(order, CalculateDoorSet(order)));
+        return MakeQuote(prices, order);
     } catch (const QuoteError& error) {
         return QuoteFailure{error.what(), error.russian()};
     }
 }
 
-int RunQuote(const ReportRequest& request, const std::filesystem::path& programDir, const TOrderParams& order) {
+int RunQuote(const ReportRequest& request, const std::filesystem::path& programDir, const CalculatedOrder& order) {
     WorkshopPrices prices;
     try {
         prices = ReadChosenWorkshopPrices(request.pricesFile, programDir);
@@ -87,7 +85,7 @@ int RunQuote(const ReportRequest& request, const std::filesystem::path& programD
     BlockOutput output;
     writer->WriteStart(output.Buffer());
     const std::variant<Quote, QuoteFailure> quote = QuoteOrder(prices, order);
-    const bool quoted = Answer(*writer, output.Buffer(), {}, quote);
+    const bool quoted = Answer(*writer, output.Buffer(), OrderRecord{}, quote);
     if (!quoted) Complain(std::get<QuoteFailure>(quote).english);
     if (!output.Finish()) return Refuse("cannot write the quote to standard output"), kExitSomeFailed;
     return quoted ? kExitSuccess : kExitSomeFailed;

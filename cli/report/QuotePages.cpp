@@ -1,6 +1,5 @@
 #include "cli/report/QuotePages.h"
 
-#include "calc/DoorSet.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/Program.h"
 #include "cli/report/QuoteCommand.h"
@@ -23,27 +22,24 @@ PagePainter QuotePagePainter(QuotePageContent content) {
     };
 }
 
-QuotePageContent PageFor(const QuoteHeading& heading, const QString& id) {
-    QuotePageContent content{heading, {}, std::nullopt, {}, false};
-    content.heading.orderId = id;
-    content.sketch.orderId = id;
-    return content;
+QuotePageContent PageFor(const QuoteHeading& heading, const OrderIdentity& identity) {
+    return {heading, {{}, identity}, std::nullopt, {}, false};
 }
 
-// The customer an order file names beside the order, as the book's export writes it.
-QString CustomerOf(const OrderRecord& record) {
+// The order's id and the customer an order file names beside the order, as the book's export writes it.
+OrderIdentity IdentityOf(const OrderRecord& record) {
     const std::optional<std::string>& customer = record.customer[std::size_t(CustomerField::Customer)];
-    return customer ? QString::fromStdString(*customer).trimmed() : QString();
+    return {record.id, customer ? QString::fromStdString(*customer).trimmed().toStdString() : std::string()};
 }
 
 // The page of one order, and why it has no quote, in English, when it has none.
 std::pair<QuotePageContent, std::optional<std::string>> OrderPage(const QuoteHeading& heading,
                                                                   const WorkshopPrices& prices,
-                                                                  const TOrderParams& order, const QString& id) {
-    QuotePageContent content = PageFor(heading, id);
+                                                                  const CalculatedOrder& order,
+                                                                  const OrderIdentity& identity) {
+    QuotePageContent content = PageFor(heading, identity);
     content.sample = prices.example;
     content.sketch.order = order;
-    content.sketch.results = CalculateDoorSet(order);
     std::variant<Quote, QuoteFailure> quote = QuoteOrder(prices, order);
     if (Quote* made = std::get_if<Quote>(&quote)) {
         content.quote = std::move(*made);
@@ -65,11 +61,10 @@ public:
         OrderRecord record;
         if (!orders_.Next(record)) return std::nullopt;
         QuoteHeading heading = heading_;
-        heading.customer = CustomerOf(record);
         heading.page = ++page_;
-        const QString id = QString::fromStdString(record.id);
-        std::pair<QuotePageContent, std::optional<std::string>> page{PageFor(heading, id), record.error};
-        if (record.order) page = OrderPage(heading, prices_, *record.order, id);
+        const OrderIdentity identity = IdentityOf(record);
+        std::pair<QuotePageContent, std::optional<std::string>> page{PageFor(heading, identity), record.error};
+        if (record.order) page = OrderPage(heading, prices_, *record.order, identity);
         else page.first.whyNot = QString::fromStdString(record.message);
         if (page.second) {
             allQuoted_ = false;
@@ -106,7 +101,7 @@ int WriteFilePages(int argc, char** argv, const ReportRequest& request, QuoteHea
 }  // namespace
 
 int RunQuotePages(int argc, char** argv, const ReportRequest& request, const std::filesystem::path& programDir,
-                  const TOrderParams& order) {
+                  const CalculatedOrder& order) {
     WorkshopPrices prices;
     try {
         prices = ReadChosenWorkshopPrices(request.pricesFile, programDir);
@@ -115,7 +110,7 @@ int RunQuotePages(int argc, char** argv, const ReportRequest& request, const std
     }
     // The heading is the one the window's settings give.
     const QuoteSettings settings = LoadQuoteSettings();
-    QuoteHeading heading{settings.workshop, settings.contacts, settings.validDays, QDate::currentDate(), {}, {}};
+    QuoteHeading heading{settings.workshop, settings.contacts, settings.validDays, QDate::currentDate()};
     if (request.orderFile.Given()) return WriteFilePages(argc, argv, request, heading, prices);
 
     heading.page = heading.pages = 1;

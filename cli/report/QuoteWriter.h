@@ -4,16 +4,8 @@
 #include "cli/report/OrderWriter.h"
 #include "quote/Quote.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
-
-// Whose quote an answer is: the order's line and id in its file; line 0 for the one order of the
-// command line, whose id is empty.
-struct QuotedOrder {
-    std::int64_t line = 0;
-    std::string id;
-};
 
 // Why an order has no quote: in English for files and standard error, in Russian for people.
 struct QuoteFailure {
@@ -21,13 +13,14 @@ struct QuoteFailure {
     std::string russian;
 };
 
-// Appends the answers to `out`, which the caller writes out as it fills.
+// Appends the answers to `out`, which the caller writes out as it fills. An answer names its order
+// by the record's line and id in its file; the one order of the command line has line 0 and no id.
 class QuoteWriter {
 public:
     virtual ~QuoteWriter() = default;
     virtual void WriteStart(std::string& /*out*/) {}
-    virtual void WriteQuote(std::string& out, const QuotedOrder& order, const Quote& quote) = 0;
-    virtual void WriteFailure(std::string& out, const QuotedOrder& order, const QuoteFailure& failure) = 0;
+    virtual void WriteQuote(std::string& out, const OrderRecord& order, const Quote& quote) = 0;
+    virtual void WriteFailure(std::string& out, const OrderRecord& order, const QuoteFailure& failure) = 0;
 };
 
 std::unique_ptr<QuoteWriter> MakeTextQuoteWriter();

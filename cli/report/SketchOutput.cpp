@@ -17,7 +17,7 @@ QStringList OrdersNamed(const QString& id) {
     return id.isEmpty() ? QStringList() : QStringList{id};
 }
 
-PagePainter SketchPage(const SketchOrder& sketch) {
+PagePainter SketchPage(const IdentifiedOrder& sketch) {
     return [sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); };
 }
 
@@ -33,15 +33,15 @@ int WritePdfPages(int argc, char** argv, const std::string& path, const NextPage
     return kExitSuccess;
 }
 
-void WriteSketchPages(const std::string& path, const std::vector<SketchOrder>& sketches) {
+void WriteSketchPages(const std::string& path, const std::vector<IdentifiedOrder>& sketches) {
     std::vector<PagePainter> pages;
-    for (const SketchOrder& sketch : sketches)
-        pages.push_back(UnderDocumentLine(SketchPage(sketch), OrdersNamed(sketch.orderId), int(pages.size()) + 1,
-                                          int(sketches.size())));
+    for (const IdentifiedOrder& sketch : sketches)
+        pages.push_back(UnderDocumentLine(SketchPage(sketch), OrdersNamed(QString::fromStdString(sketch.identity.id)),
+                                          int(pages.size()) + 1, int(sketches.size())));
     WritePdfFile(QFile::decodeName(path.c_str()), pages);
 }
 
-int WriteSketchFile(int argc, char** argv, const std::string& path, const SketchOrder& sketch) {
+int WriteSketchFile(int argc, char** argv, const std::string& path, const IdentifiedOrder& sketch) {
     UseOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     try {

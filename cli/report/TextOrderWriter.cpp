@@ -12,11 +12,11 @@ class TextOrderWriter : public OrderWriter {
 public:
     explicit TextOrderWriter(bool windows1251) : windows1251_(windows1251) {}
 
-    void WriteOrder(std::string& out, const AnsweredOrder& answer) override {
-        WriteId(out, answer.record);
-        const std::string report = BuildReport(*answer.record.order, answer.results);
+    void WriteOrder(std::string& out, const OrderRecord& record) override {
+        WriteId(out, record);
+        const std::string report = BuildReport(*record.order);
         out += windows1251_ ? report : cp1251::ToUtf8(report);
-        for (const OrderWarning& warning : answer.warnings) WriteLine(out, "Внимание: ", warning.russian);
+        for (const OrderWarning& warning : record.order->warnings) WriteLine(out, "Внимание: ", warning.russian);
         out += kLineEnd;
     }
 

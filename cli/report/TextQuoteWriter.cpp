@@ -9,20 +9,20 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 class TextQuoteWriter : public QuoteWriter {
 public:
-    void WriteQuote(std::string& out, const QuotedOrder& order, const Quote& quote) override {
+    void WriteQuote(std::string& out, const OrderRecord& order, const Quote& quote) override {
         WriteId(out, order);
         out += QuoteText(quote, kLineEnd);
         out += kLineEnd;
     }
 
-    void WriteFailure(std::string& out, const QuotedOrder& order, const QuoteFailure& failure) override {
+    void WriteFailure(std::string& out, const OrderRecord& order, const QuoteFailure& failure) override {
         WriteId(out, order);
         Line(out, "Ошибка: " + OneLine(failure.russian));
         out += kLineEnd;
     }
 
 private:
-    static void WriteId(std::string& out, const QuotedOrder& order) {
+    static void WriteId(std::string& out, const OrderRecord& order) {
         if (order.line > 0) Line(out, "Заказ: " + OneLine(order.id));
     }
 

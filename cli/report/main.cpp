@@ -1,6 +1,6 @@
 // korvena-report: the window's report for one order, or for every order of a file, for scripts.
 
-#include "calc/DoorSet.h"
+#include "calc/Order.h"
 #include "calc/Report.h"
 #include "cli/common/ErrorLine.h"
 #include "cli/common/OutputOverInput.h"
@@ -22,7 +22,7 @@
 namespace {
 
 // The quote printed or written as pages, for the one order or for the orders of the file.
-int RunQuoteOf(int argc, char** argv, const ReportRequest& request, const TOrderParams& order) {
+int RunQuoteOf(int argc, char** argv, const ReportRequest& request, const CalculatedOrder& order) {
     const std::filesystem::path programDir = ProgramDir(argv[0]);
     if (!request.quotePdfPath.empty()) return RunQuotePages(argc, argv, request, programDir, order);
     return RunQuote(request, programDir, order);
@@ -51,9 +51,9 @@ int RunReport(const ProgramArguments& program) {
     if (request.orderFile.Given())
         return request.sketchPath.empty() ? AnswerOrderFile(request) : RunSketch(argc, argv, request, {});
 
-    TOrderParams order;
+    CalculatedOrder order;
     try {
-        order = ReadOrder(request.inputs);
+        order = CalculateOrder(request.inputs);
     } catch (const EConvertError& error) {
         PrintErrorLine(cp1251::ToUtf8(WithFullStop(error.what())));
         return kExitUnusable;
@@ -61,9 +61,7 @@ int RunReport(const ProgramArguments& program) {
 
     if (quoting) return RunQuoteOf(argc, argv, request, order);
     if (!request.sketchPath.empty()) return RunSketch(argc, argv, request, order);
-    const TCalcResults results = CalculateDoorSet(order);
-
-    const std::string report = BuildReport(order, results);
+    const std::string report = BuildReport(order);
     if (!WriteToStandardOutput(request.windows1251 ? report : cp1251::ToUtf8(report)))
         return Fail("cannot write the report to standard output", kExitSomeFailed);
     return kExitSuccess;

@@ -1,6 +1,5 @@
 #include "plan/model/DoorFills.h"
 
-#include "calc/DoorSet.h"
 #include "calc/RoundHalfEven.h"
 
 std::string FillMaterial(std::int32_t fillWidth) {
@@ -30,9 +29,10 @@ constexpr std::int64_t kMostFillPanels = 1000;
 
 }  // namespace
 
-std::vector<SheetPanel> FillPanelsOfOrder(const std::string& orderId, const TOrderParams& order) {
+std::vector<SheetPanel> FillPanelsOfOrder(const std::string& orderId, const CalculatedOrder& calculated) {
+    const TOrderParams& order = calculated.params;
     if (order.FillWidth != 4 && order.FillWidth != 8 && order.FillWidth != 10) return {};
-    const TCalcResults results = CalculateDoorSet(order);
+    const TCalcResults& results = calculated.results;
     const std::int64_t width = RoundHalfEven(results.FillLength), height = RoundHalfEven(results.FillHeight);
     if (width <= 0 || height <= 0 || results.FillsAmount <= 0 || results.FillsAmount > kMostFillPanels) return {};
     const std::string material = FillMaterial(order.FillWidth);

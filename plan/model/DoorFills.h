@@ -1,7 +1,7 @@
 #pragma once
 // What a sheet plan knows of door sets: the fills and their stock sheets, and the fill panels of an order.
 
-#include "calc/OrderParams.h"
+#include "calc/Order.h"
 #include "plan/model/SheetPlan.h"
 
 #include <string>
@@ -25,4 +25,4 @@ SheetMaterial DefaultSheetMaterial(const std::string& material);
 
 // The fill panels of one order's cut list, sized as the report rounds them (width across the door, height along
 // it); none when the sizes are not positive.
-std::vector<SheetPanel> FillPanelsOfOrder(const std::string& orderId, const TOrderParams& order);
+std::vector<SheetPanel> FillPanelsOfOrder(const std::string& orderId, const CalculatedOrder& order);

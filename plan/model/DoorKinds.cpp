@@ -1,7 +1,5 @@
 #include "plan/model/DoorKinds.h"
 
-#include "calc/CutList.h"
-#include "calc/DoorSet.h"
 #include "calc/PriceList.h"
 
 #include <algorithm>
@@ -30,9 +28,9 @@ constexpr std::int64_t kMostPiecesOfALine = 1000;
 
 }  // namespace
 
-OrderPieces PiecesOfOrder(const std::string& orderId, const TOrderParams& order) {
-    const CutListFigures figures = FiguresOf(order, CalculateDoorSet(order));
-    const std::string_view vertical = order.ProfileText == kProfileS ? "vertical_s" : "vertical_h";
+OrderPieces PiecesOfOrder(const std::string& orderId, const CalculatedOrder& order) {
+    const CutListFigures& figures = order.figures;
+    const std::string_view vertical = order.params.ProfileText == kProfileS ? "vertical_s" : "vertical_h";
     const struct {
         std::string_view kind;
         CutPieces pieces;

@@ -2,7 +2,7 @@
 // What a cutting plan knows of door sets: the profile kinds, their names and stock, and the pieces of
 // an order. The optimiser itself plans any kinds of pieces.
 
-#include "calc/OrderParams.h"
+#include "calc/Order.h"
 #include "plan/model/Pieces.h"
 
 #include <cstdint>
@@ -45,4 +45,4 @@ struct OrderPieces {
 };
 
 // The bar pieces of one order's cut list, with lengths as the report shows them.
-OrderPieces PiecesOfOrder(const std::string& orderId, const TOrderParams& order);
+OrderPieces PiecesOfOrder(const std::string& orderId, const CalculatedOrder& order);

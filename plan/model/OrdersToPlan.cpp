@@ -3,7 +3,7 @@
 #include "plan/model/DoorFills.h"
 #include "plan/model/DoorKinds.h"
 
-const FailedOrder* AddOrderToPlan(OrdersToPlan& orders, const std::string& orderId, const TOrderParams& order) {
+const FailedOrder* AddOrderToPlan(OrdersToPlan& orders, const std::string& orderId, const CalculatedOrder& order) {
     OrderPieces pieces = PiecesOfOrder(orderId, order);
     if (!pieces.error.empty()) {
         orders.failed.push_back({orderId, std::move(pieces.error), std::move(pieces.message)});

@@ -3,7 +3,7 @@
 // the selected orders and korvena-plan --orders both gather their orders here, so a bad order is left out and
 // reported alike in both while the others are planned.
 
-#include "calc/OrderParams.h"
+#include "calc/Order.h"
 #include "plan/model/CuttingPlan.h"
 #include "plan/model/Pieces.h"
 #include "plan/model/SheetPlan.h"
@@ -22,4 +22,4 @@ struct OrdersToPlan {
 
 // Adds the order's bar pieces, schlegel and seal and its fill panels. An order that cannot be cut adds none of
 // them and goes to `failed` instead; returns that failure, or nullptr for an order added.
-const FailedOrder* AddOrderToPlan(OrdersToPlan& orders, const std::string& orderId, const TOrderParams& order);
+const FailedOrder* AddOrderToPlan(OrdersToPlan& orders, const std::string& orderId, const CalculatedOrder& order);

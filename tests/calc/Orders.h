@@ -1,6 +1,8 @@
 #pragma once
 // Orders for the calculation tests, written the way a reader of the cut list thinks of them.
 
+#include "calc/DoorSet.h"
+#include "calc/Order.h"
 #include "calc/OrderChoices.h"
 #include "calc/OrderParams.h"
 #include "calc/PriceList.h"
@@ -21,6 +23,20 @@ inline TOrderParams MakeOrder(std::string_view profile, bool shlegel, int width,
     order.MiddleFrames = middleFrames;
     order.FillWidth = fill;
     return order;
+}
+
+// The order calculated from its parameters as they are, also from those no texts would give.
+inline CalculatedOrder Calculated(const TOrderParams& order) {
+    const TCalcResults results = CalculateDoorSet(order);
+    const CutListFigures figures = FiguresOf(order, results);
+    const TOrderInputs inputs{order.ProfileText,
+                              order.UseShlegel,
+                              order.WidthText,
+                              order.HeightText,
+                              std::to_string(order.DoorsAmount),
+                              std::to_string(order.MiddleFrames),
+                              order.FillWidth};
+    return {inputs, order, results, figures, WarningsFor(results, figures)};
 }
 
 // The order the window starts with.

@@ -81,7 +81,7 @@ QJsonObject CheckedJson(const QByteArray& out, const std::vector<PlanPiece>& pie
 }
 
 std::vector<PlanPiece> DefaultOrderPieces() {
-    return PiecesOfOrder("", ReadOrder({"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "1200", "2500", "2", "0", 4}))
+    return PiecesOfOrder("", CalculateOrder({"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "1200", "2500", "2", "0", 4}))
         .pieces;
 }
 
@@ -171,7 +171,7 @@ private slots:
              {std::pair{"A-1", TOrderInputs{"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", true, "2400", "2600", "3", "1", 8}},
               std::pair{"A-2",
                         TOrderInputs{"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xD1", false, "1600", "2500", "2", "0", 4}}}) {
-            const OrderPieces pieces = PiecesOfOrder(id, ReadOrder(order));
+            const OrderPieces pieces = PiecesOfOrder(id, CalculateOrder(order));
             expected.insert(expected.end(), pieces.pieces.begin(), pieces.pieces.end());
             schlegel += pieces.schlegelLength;
             seal += pieces.sealLength;

@@ -17,7 +17,7 @@
 namespace {
 
 CuttingPlan PlanOf(const TOrderParams& order) {
-    OrderPieces pieces = PiecesOfOrder("A-1", order);
+    OrderPieces pieces = PiecesOfOrder("A-1", Calculated(order));
     PlanInput input;
     input.pieces = std::move(pieces.pieces);
     input.timeLimitSeconds = 2;

@@ -1,7 +1,8 @@
 // The customer's quote page as a PDF: a long heading keeps to its column, whole, and pushes the
 // rest down; the small sketch beside the quote leaves out the title block it has no room to show.
 
-#include "calc/DoorSet.h"
+#include "calc/Order.h"
+#include "calc/OrderChoices.h"
 #include "drawing/PdfPages.h"
 #include "drawing/QuotePage.h"
 
@@ -19,10 +20,9 @@ const QString kLongName =
 const QString kContacts = "г. Екатеринбург, ул. Малышева, д. 100, офис 15; тел. +7 343 000-00-00";
 
 QuotePageContent Page(const QString& workshop) {
-    const TOrderParams order = DefaultOrder();
     QuotePageContent content;
-    content.heading = {workshop, kContacts, 14, QDate(2027, 1, 2), "2701-0001", "Иванов", 1, 1};
-    content.sketch = {order, CalculateDoorSet(order), "2701-0001"};
+    content.heading = {workshop, kContacts, 14, QDate(2027, 1, 2), 1, 1};
+    content.sketch = {CalculateOrder(DefaultOrderInputs()), {"2701-0001", "Иванов"}};
     content.whyNot = "нет прайс-листа";
     return content;
 }

@@ -1,5 +1,4 @@
 // The door-set sketch as files: what an SVG holds for a table of orders, and PDF pages.
-#include "calc/DoorSet.h"
 #include "calc/PriceList.h"
 #include "calc/RoundHalfEven.h"
 #include "cli/report/SketchOutput.h"
@@ -14,11 +13,11 @@
 
 namespace {
 
-SketchOrder Sketch(const TOrderParams& order, const QString& id = {}) {
-    return {order, CalculateDoorSet(order), id};
+IdentifiedOrder Sketch(const TOrderParams& order, const QString& id = {}) {
+    return {Calculated(order), {id.toStdString(), {}}};
 }
 
-SvgShapes SketchSvg(const QTemporaryDir& dir, const SketchOrder& sketch) {
+SvgShapes SketchSvg(const QTemporaryDir& dir, const IdentifiedOrder& sketch) {
     const QString path = dir.filePath("sketch.svg");
     WriteSvgFile(path, [&sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); });
     return ReadSvgShapes(path);
@@ -48,8 +47,9 @@ private slots:
     }
     void svgHoldsTheDoorsPanelsAndDimensions() {
         QFETCH(TOrderParams, order);
-        const SketchOrder sketch = Sketch(order);
-        const SvgShapes svg = SketchSvg(dir_, sketch);
+        const IdentifiedOrder drawn = Sketch(order);
+        const CalculatedOrder& sketch = drawn.order;
+        const SvgShapes svg = SketchSvg(dir_, drawn);
         using namespace SketchColours;
 
         QCOMPARE(svg.rects(kFrontProfile), order.DoorsAmount / 2);
@@ -82,8 +82,9 @@ private slots:
     void doorsTooNarrowOrTooWideAreWarnedAbout() {
         QFETCH(TOrderParams, order);
         QFETCH(QString, warning);
-        const SketchOrder sketch = Sketch(order);
-        const SvgShapes svg = SketchSvg(dir_, sketch);
+        const IdentifiedOrder drawn = Sketch(order);
+        const CalculatedOrder& sketch = drawn.order;
+        const SvgShapes svg = SketchSvg(dir_, drawn);
         const QStringList warnings = svg.texts.filter("Внимание");
         QCOMPARE(warnings.size(), warning.isEmpty() ? 0 : 1);
         if (!warning.isEmpty()) {

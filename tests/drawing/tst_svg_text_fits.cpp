@@ -1,6 +1,5 @@
 // The SVG files in a viewer that is not Qt: rsvg must set every text in the room the drawing
 // measured for it, and inside the page.
-#include "calc/DoorSet.h"
 #include "calc/PriceList.h"
 #include "drawing/CuttingDiagram.h"
 #include "drawing/Sketch.h"
@@ -79,7 +78,7 @@ using Picture = std::function<void(const QString& path)>;
 
 Picture SketchPicture(const TOrderParams& order) {
     return [order](const QString& path) {
-        const SketchOrder sketch{order, CalculateDoorSet(order), QStringLiteral("Заказ-2026-12-15/0042")};
+        const IdentifiedOrder sketch{Calculated(order), {"Заказ-2026-12-15/0042", {}}};
         WriteSvgFile(path, [&sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); });
     };
 }

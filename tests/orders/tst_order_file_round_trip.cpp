@@ -41,7 +41,7 @@ void CompareOrder(const OrderRecord& record, const OrderFileEntry& entry) {
     QVERIFY2(record.order, record.error.c_str());
     QCOMPARE(record.id, field(OrderField::Id));
     QVERIFY(record.idGiven);
-    const TOrderParams& order = *record.order;
+    const TOrderParams& order = record.order->params;
     QCOMPARE(order.ProfileText, std::string(field(OrderField::Profile) == "С" ? kProfileS : kProfileH));
     QCOMPARE(order.UseShlegel, field(OrderField::Schlegel) == "1");
     QCOMPARE(order.WidthText, field(OrderField::Width));

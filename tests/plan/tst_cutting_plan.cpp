@@ -1,6 +1,6 @@
 #include "PlanCheck.h"
 
-#include "calc/OrderInputs.h"
+#include "calc/Order.h"
 #include "plan/bars/ExactPlan.h"
 #include "plan/bars/PatternLp.h"
 #include "plan/bars/PlanBuilder.h"
@@ -422,7 +422,8 @@ private slots:
     }
 
     void oneOrderGivesEveryKind() {
-        const TOrderParams order = ReadOrder({"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xD1", true, "3000", "2600", "3", "1", 8});
+        const CalculatedOrder order =
+            CalculateOrder({"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xD1", true, "3000", "2600", "3", "1", 8});
         const OrderPieces pieces = PiecesOfOrder("A-1", order);
         QVERIFY(pieces.error.empty());
         PlanInput input;
@@ -492,8 +493,8 @@ private slots:
     }
 
     void aPieceOfNoLengthRefusesItsOrder() {
-        const OrderPieces pieces =
-            PiecesOfOrder("B-2", ReadOrder({"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "100", "2500", "2", "0", 4}));
+        const OrderPieces pieces = PiecesOfOrder(
+            "B-2", CalculateOrder({"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "100", "2500", "2", "0", 4}));
         QVERIFY(pieces.pieces.empty());
         QVERIFY(QString::fromStdString(pieces.error).contains("frame"));
     }
@@ -504,7 +505,7 @@ private slots:
         const char* sizes[][2] = {
             {"1200", "2500"}, {"3100", "2650"}, {"2750", "2400"}, {"1840", "2710"}, {"3600", "2580"}};
         for (int n = 0; n < 15; ++n) {
-            const TOrderParams order = ReadOrder(
+            const CalculatedOrder order = CalculateOrder(
                 {n % 2 ? "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD" : "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xD1", false,
                  sizes[n % 5][0], sizes[(n * 3) % 5][1], std::to_string(2 + n % 4), std::to_string(n % 3), 4});
             const OrderPieces pieces = PiecesOfOrder("N" + std::to_string(n), order);

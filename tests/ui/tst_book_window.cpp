@@ -400,7 +400,7 @@ private slots:
         QVERIFY(reader.Next(record));
         QCOMPARE(QString::fromStdString(record.id), kept.number);
         QVERIFY(record.order);
-        QCOMPARE(record.order->OpeningWidth, 2200);
+        QCOMPARE(record.order->params.OpeningWidth, 2200);
         QCOMPARE(record.customer[std::size_t(CustomerField::Customer)].value_or(""), "Экспорт; \"кавычки\"");
         QVERIFY(!reader.Next(record));
     }

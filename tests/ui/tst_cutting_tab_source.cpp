@@ -31,11 +31,11 @@ QSet<QString> OrdersCut(const CuttingPlan& plan) {
     return orders;
 }
 
-NumberedInputs Numbered(const char* number, const char* width, std::int32_t fill) {
+IdentifiedOrder Numbered(const char* number, const char* width, std::int32_t fill) {
     TOrderInputs inputs = DefaultOrderInputs();
     inputs.WidthText = width;
     inputs.FillWidth = fill;
-    return {number, inputs};
+    return {CalculateOrder(inputs), {number, {}}};
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "plan/model/DoorFills.h"
 
+#include "../calc/Orders.h"
+
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CuttingSettings)
@@ -11,25 +13,24 @@ Q_DECLARE_METATYPE(CuttingSettings)
 class TestOrderPlan : public QObject {
     Q_OBJECT
 
+    static IdentifiedOrder OrderOf(const char* id, std::int32_t fill, std::int32_t width = 2400) {
+        TOrderParams order;
+        order.ProfileText = "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD";
+        order.OpeningWidth = width;
+        order.OpeningHeight = 2600;
+        order.WidthText = std::to_string(width);
+        order.HeightText = "2600";
+        order.DoorsAmount = 2;
+        order.FillWidth = fill;
+        return {Calculated(order), {id, {}}};
+    }
+
     static OrderPlanRequest Request(const CuttingSettings& settings) {
         OrderPlanRequest request;
-        request.order.order.ProfileText = "\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD";
-        request.order.order.OpeningWidth = 2400;
-        request.order.order.OpeningHeight = 2600;
-        request.order.order.WidthText = "2400";
-        request.order.order.HeightText = "2600";
-        request.order.order.DoorsAmount = 2;
-        request.order.order.FillWidth = 4;
+        request.order = OrderOf("", 4);
         request.settings = settings;
         request.generation = 7;
         return request;
-    }
-
-    static SketchOrder OrderOf(const char* id, std::int32_t fill) {
-        SketchOrder sketch = Request({}).order;
-        sketch.orderId = id;
-        sketch.order.FillWidth = fill;
-        return sketch;
     }
 
     static const MaterialPlan* MaterialNamed(const SheetPlan& plan, const std::string& name) {
@@ -84,7 +85,7 @@ private slots:
         settings.sheets[0] = {2800, 1900, 1, std::nullopt};  // 4 mm
         settings.sheets[1] = {3000, 2000, 2, 5};             // 8 mm
         OrderPlanRequest request = Request(settings);
-        request.order.order.FillWidth = mainWindowFill;
+        request.order = OrderOf("", mainWindowFill);
         request.together = {OrderOf("A", 8), OrderOf("B", 4), OrderOf("C", 10)};
 
         const OrderPlan result = PlanOrder(request);
@@ -105,9 +106,7 @@ private slots:
 
     // A selected order that cannot be cut is left out and named with why; the others are planned, bars and sheets.
     void theSelectedOrdersBesideABadOneArePlanned() {
-        SketchOrder bad = OrderOf("B", 8);
-        bad.order.OpeningWidth = 100;
-        bad.order.WidthText = "100";
+        const IdentifiedOrder bad = OrderOf("B", 8, 100);
         OrderPlanRequest request = Request({});
         request.together = {OrderOf("A", 8), bad, OrderOf("C", 4)};
 

@@ -62,7 +62,7 @@ class TestPicturesWindow : public QObject {
         return pictures;
     }
 
-    const TOrderParams& sketched(PicturesWindow* pictures) { return pictures->Sketch->sketch()->order; }
+    const TOrderParams& sketched(PicturesWindow* pictures) { return pictures->Sketch->sketch()->order.params; }
 
     // Waits for the cutting tab's plans in hand; false when they take too long.
     // A small price list: the window's order costs 13 411,27 with its 1,2 % markup and 1 % discount.

@@ -1,7 +1,6 @@
 // What the «Смета» tab shows of a quote, on a real X server: lines that multiply out, and a plain
 // sign when the prices are the example's, on screen and on the customer's page.
 
-#include "calc/DoorSet.h"
 #include "drawing/PdfPages.h"
 #include "drawing/QuoteSettings.h"
 #include "tests/calc/Orders.h"
@@ -60,8 +59,7 @@ class TestQuoteTabFigures : public QObject {
     QuoteTab& showTab(const QString& pricesPath) {
         SaveQuoteSettings({pricesPath, "Мастерская", "", 10});
         tab_ = std::make_unique<QuoteTab>();
-        const TOrderParams order = DefaultOrder();
-        tab_->setOrder({order, CalculateDoorSet(order), {}});
+        tab_->setOrder({Calculated(DefaultOrder()), {}});
         tab_->show();
         if (!QTest::qWaitForWindowExposed(tab_.get())) qFatal("the quote tab is not shown");
         return *tab_;

@@ -489,8 +489,10 @@ void BookWindow::ExportClick() {
 
 void BookWindow::PlanClick() {
     RunOnBook([this] {
-        std::vector<NumberedInputs> orders;
-        for (const BookOrder& order : SelectedOrders()) orders.push_back({order.number, order.inputs});
+        std::vector<IdentifiedOrder> orders;
+        for (const BookOrder& order : SelectedOrders())
+            orders.push_back(
+                {CalculateOrder(order.inputs), {order.number.toStdString(), order.customer.toStdString()}});
         if (!orders.empty()) host_.planTogether(orders);
     });
 }

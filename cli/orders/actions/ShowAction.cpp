@@ -1,4 +1,4 @@
-#include "calc/DoorSet.h"
+#include "calc/Order.h"
 #include "calc/Report.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/Program.h"
@@ -40,14 +40,14 @@ public:
     int run(OrderBook& book, const BookRequest& request, const WorkshopPrices* prices) const override {
         const BookOrder order = book.order(QString::fromStdString(request.arguments.front()));
         if (request.quote) return ShowQuote(order, prices);
-        TOrderParams params;
+        CalculatedOrder calculated;
         try {
-            params = ReadOrder(order.inputs);
+            calculated = CalculateOrder(order.inputs);
         } catch (const EConvertError& error) {
             Complain(cp1251::ToUtf8(WithFullStop(error.what())));
             return kExitSomeFailed;
         }
-        const std::string report = BuildReport(params, CalculateDoorSet(params));
+        const std::string report = BuildReport(calculated);
         return WriteToStandardOutput(request.windows1251 ? report : cp1251::ToUtf8(report)) ? kExitSuccess
                                                                                             : kExitSomeFailed;
     }
