@@ -1,5 +1,8 @@
-// One full report: the calculation and the text, as every recalculation of the window does.
+// One full report: the calculation and the text, as every recalculation of the window does; and the
+// calculation of a door design, five doors of three sections, against that of the uniform order.
 
+#include "calc/DesignCalculation.h"
+#include "calc/DesignNotation.h"
 #include "calc/DoorSet.h"
 #include "calc/PriceList.h"
 #include "calc/Report.h"
@@ -24,3 +27,48 @@ static void CalculateAndBuildReport(benchmark::State& state) {
     }
 }
 BENCHMARK(CalculateAndBuildReport);
+
+namespace {
+
+TOrderParams FiveDoorOrder() {
+    TOrderParams order;
+    order.ProfileText = std::string(kProfileH);
+    order.OpeningWidth = 3600;
+    order.OpeningHeight = 2600;
+    order.DoorsAmount = 5;
+    order.MiddleFrames = 2;
+    order.FillWidth = 4;
+    return order;
+}
+
+void CalculateDesignOf(benchmark::State& state, const char* text) {
+    MaterialCatalogue catalogue;
+    catalogue.Put({"mirror_silver", "Зеркало серебро", 4, MaterialKind::Mirror, {{3210, 2250}}, 0, 0, true, {}});
+    const TOrderParams order = FiveDoorOrder();
+    DoorDesign design;
+    design.doors = ParseDesignDoors(text, catalogue);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(order);
+        const TCalcResults results = CalculateDoorSet(order);
+        DesignFigures figures = CalculateDesign(order, results, design, catalogue);
+        benchmark::DoNotOptimize(figures);
+    }
+}
+
+}  // namespace
+
+// Today's calculation of the same order, for the scale of the two below.
+static void CalculateUniformOrder(benchmark::State& state) {
+    const TOrderParams order = FiveDoorOrder();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(order);
+        TCalcResults results = CalculateDoorSet(order);
+        benchmark::DoNotOptimize(results);
+    }
+}
+BENCHMARK(CalculateUniformOrder);
+
+BENCHMARK_CAPTURE(CalculateDesignOf, uniform, "4/4/4 | 4/4/4 | 4/4/4 | 4/4/4 | 4/4/4");
+BENCHMARK_CAPTURE(CalculateDesignOf, five_doors_three_sections,
+                  "10/mirror_silver:1200/10 | 4/4/4 | 10:400/mirror_silver/10:400 | 8/4:900/8 | "
+                  "mirror_silver/10/mirror_silver");

@@ -4,6 +4,7 @@
 #include "calc/PriceList.h"
 #include "calc/RoundHalfEven.h"
 
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -61,6 +62,7 @@ void CheckFixedHeights(std::size_t index, const DesignDoor& door, std::int64_t p
     const std::int64_t fixedCount = std::int64_t(door.sections.size()) - shared;
     std::int64_t rest = panelSpace;
     for (const DesignSection& section : door.sections) rest -= section.height.value_or(0);
+    if (shared == 0 ? rest == 0 : rest >= shared) return;
     const std::string heights = FixedHeights(door);
     const std::string russianHeights = (fixedCount > 1 ? "высоты секций " : "высота секции ") + heights;
     const std::string space = std::to_string(panelSpace) + " мм";
@@ -98,12 +100,32 @@ DoorSpace SpaceOf(std::size_t index, const DesignDoor& door, std::int32_t doorHe
     return space;
 }
 
-// The panels' length before their thickness's addition, exactly as the order's fill length is formed.
-std::optional<double> PanelLengthBase(const TOrderParams& order, const TCalcResults& results) {
-    for (const ProfileRates& rates : kProfileRates)
-        if (rates.profile == order.ProfileText) return results.DoorWidth - rates.fillCut;
-    return std::nullopt;
-}
+// The panels' printed length by thickness, formed exactly as the order's fill length is: the door
+// width less the profile's cut, plus the thickness's addition; 0 for a profile the calculation does
+// not know, whose fill length stays 0 too. Each is rounded once, when a panel first needs it.
+class PanelLengths {
+public:
+    PanelLengths(const TOrderParams& order, const TCalcResults& results) : doorWidth_(results.DoorWidth) {
+        for (const ProfileRates& rates : kProfileRates)
+            if (rates.profile == order.ProfileText) fillCut_ = rates.fillCut;
+    }
+
+    std::int64_t operator()(std::int32_t thickness) {
+        for (std::size_t fill = 0; fill < std::size(kFillAdditions); ++fill)
+            if (kFillAdditions[fill].fillWidth == thickness) {
+                if (!fillCut_) return 0;
+                if (!lengths_[fill])
+                    lengths_[fill] = RoundHalfEven(doorWidth_ - *fillCut_ + kFillAdditions[fill].addition);
+                return *lengths_[fill];
+            }
+        return 0;
+    }
+
+private:
+    double doorWidth_;
+    std::optional<std::int32_t> fillCut_;
+    std::array<std::optional<std::int64_t>, std::size(kFillAdditions)> lengths_;
+};
 
 void AddPanel(std::vector<DesignPanels>& panels, const Material& material, std::int64_t length, std::int64_t height) {
     for (DesignPanels& group : panels)
@@ -124,7 +146,7 @@ DesignFigures CalculateDesign(const TOrderParams& order, const TCalcResults& res
                               std::to_string(order.DoorsAmount),
                           "дверей в дизайне " + std::to_string(design.doors.size()) + ", а в заказе " +
                               std::to_string(order.DoorsAmount));
-    const std::optional<double> lengthBase = PanelLengthBase(order, results);
+    PanelLengths panelLength(order, results);
     const std::int64_t frame = RoundHalfEven(results.FrameLength);
     DesignFigures figures;
     std::int64_t sealParts = 0;
@@ -142,8 +164,8 @@ DesignFigures CalculateDesign(const TOrderParams& order, const TCalcResults& res
             const Material& material = catalogue.Named(section.material);
             const std::int32_t addition = ThicknessAddition(material.thickness);
             const std::int64_t shareParts = section.height ? *section.height * kParts : space.sharedParts;
-            const std::int64_t length = lengthBase ? RoundHalfEven(*lengthBase + addition) : 0;
-            AddPanel(figures.panels, material, length, RoundQuotient(shareParts + addition * kParts, kParts));
+            AddPanel(figures.panels, material, panelLength(material.thickness),
+                     RoundQuotient(shareParts + addition * kParts, kParts));
             if (!TakesSeal(material.thickness)) continue;
             sealed = true;
             sealParts += 2 * frame * kParts + 2 * (shareParts + framesParts);
