@@ -1,5 +1,6 @@
 #include "cli/orders/BookImport.h"
 
+#include "cli/common/EachOrder.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/Program.h"
@@ -117,8 +118,8 @@ Checked CheckFile(const OrderBook& book, const BookRequest& request, OrderSpool&
     NumberCheck numbers(book, checked);
     IdLines idLines;
     GivenOrderFile file(options);
-    OrderRecord record;
-    while (file.Next(record)) {
+    // Every bad row is named, though one is enough for nothing to be imported.
+    ForEachOrder(file, [&](const OrderRecord& record) -> std::optional<std::string> {
         std::string error = record.error;
         BookOrder order;
         const bool read = record.order && OrderFromRecord(record, order, error);
@@ -127,11 +128,11 @@ Checked CheckFile(const OrderBook& book, const BookRequest& request, OrderSpool&
         if (read && (!numberKept || idLines.add(record.id, record.line, error))) {
             if (checked.allRead) spool.write(order);
             if (numberKept) numbers.add(order.number);
-            continue;
+            return std::nullopt;
         }
         checked.allRead = false;
-        file.PrintFailure(record, error);
-    }
+        return error;
+    });
     numbers.ask();
     return checked;
 }

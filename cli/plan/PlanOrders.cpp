@@ -1,5 +1,6 @@
 #include "cli/plan/PlanOrders.h"
 
+#include "cli/common/EachOrder.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/plan/PlanFiles.h"
 #include "plan/common/PlanLimits.h"
@@ -13,21 +14,17 @@ namespace {
 OrdersToPlan OrdersOfFile(const OrderFileOptions& orderFile) {
     GivenOrderFile file(orderFile);
     OrdersToPlan orders;
-    OrderRecord record;
-    while (file.Next(record)) {
+    ForEachOrder(file, [&](const OrderRecord& record) -> std::optional<std::string> {
         if (!record.order) {
-            file.PrintFailure(record, record.error);
             orders.failed.push_back({record.id, record.error, record.message});
-            continue;
+            return record.error;
         }
-        if (const FailedOrder* failure = AddOrderToPlan(orders, record.id, *record.order)) {
-            file.PrintFailure(record, failure->message);
-            continue;
-        }
+        if (const FailedOrder* failure = AddOrderToPlan(orders, record.id, *record.order)) return failure->message;
         if (std::int64_t(orders.pieces.size()) > kMostPlanPieces)
             throw PlanFileError(orderFile.file + ":" + std::to_string(record.line) + ": more than " +
                                 std::to_string(kMostPlanPieces) + " pieces in all; plan the file in parts");
-    }
+        return std::nullopt;
+    });
     return orders;
 }
 

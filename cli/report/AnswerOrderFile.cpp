@@ -1,5 +1,6 @@
 #include "cli/report/AnswerOrderFile.h"
 
+#include "cli/common/EachOrder.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/Program.h"
@@ -23,20 +24,19 @@ std::unique_ptr<OrderWriter> WriterFor(const ReportRequest& request) {
 
 // Reads every order and answers it, until the answers cannot be written; false when some order failed.
 bool AnswerOrders(GivenOrderFile& orders, OrderWriter& writer, BlockOutput& output) {
-    bool allAnswered = true;
-    OrderRecord record;
     writer.WriteStart(output.Buffer());
-    while (!output.Failed() && orders.Next(record)) {
+    const auto answer = [&](const OrderRecord& record) -> std::optional<std::string> {
         if (record.order) {
             writer.WriteOrder(output.Buffer(), record);
-        } else {
-            allAnswered = false;
-            writer.WriteFailure(output.Buffer(), record);
-            orders.PrintFailure(record, record.error);
+            return std::nullopt;
         }
+        writer.WriteFailure(output.Buffer(), record);
+        return record.error;
+    };
+    return ForEachOrder(orders, answer, [&] {
         output.WriteIfFull();
-    }
-    return allAnswered;
+        return !output.Failed();
+    });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "cli/report/OrderSketches.h"
 
+#include "cli/common/EachOrder.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/Program.h"
@@ -26,19 +27,15 @@ PagePainter FailurePage(const OrderRecord& record) {
 // A page for every order of the file, in its order, with the order's id; false when some order
 // could not be read.
 bool PagesOfOrders(GivenOrderFile& orders, std::vector<PagePainter>& pages, QStringList& ids) {
-    bool allRead = true;
-    OrderRecord record;
-    while (orders.Next(record)) {
+    return ForEachOrder(orders, [&](const OrderRecord& record) -> std::optional<std::string> {
         ids << QString::fromStdString(record.id);
         if (record.order) {
             pages.push_back(SketchPage({*record.order, {record.id, {}}}));
-            continue;
+            return std::nullopt;
         }
-        allRead = false;
         pages.push_back(FailurePage(record));
-        orders.PrintFailure(record, record.error);
-    }
-    return allRead;
+        return record.error;
+    });
 }
 
 int SketchesOfFile(int argc, char** argv, const ReportRequest& request) {

@@ -1,5 +1,6 @@
 #include "cli/report/QuoteCommand.h"
 
+#include "cli/common/EachOrder.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/Program.h"
@@ -35,18 +36,16 @@ bool Answer(QuoteWriter& writer, std::string& out, const OrderRecord& quoted,
 
 // Every order of the file, until the answers cannot be written; false when some order has no quote.
 bool QuoteOrders(GivenOrderFile& orders, const WorkshopPrices& prices, QuoteWriter& writer, BlockOutput& output) {
-    bool allQuoted = true;
-    OrderRecord record;
-    while (!output.Failed() && orders.Next(record)) {
+    const auto answer = [&](const OrderRecord& record) -> std::optional<std::string> {
         const std::variant<Quote, QuoteFailure> quote =
             record.order ? QuoteOrder(prices, *record.order) : QuoteFailure{record.error, record.message};
-        if (!Answer(writer, output.Buffer(), record, quote)) {
-            allQuoted = false;
-            orders.PrintFailure(record, std::get<QuoteFailure>(quote).english);
-        }
+        if (Answer(writer, output.Buffer(), record, quote)) return std::nullopt;
+        return std::get<QuoteFailure>(quote).english;
+    };
+    return ForEachOrder(orders, answer, [&] {
         output.WriteIfFull();
-    }
-    return allQuoted;
+        return !output.Failed();
+    });
 }
 
 int QuoteFile(const ReportRequest& request, const WorkshopPrices& prices, QuoteWriter& writer) {

@@ -1,5 +1,6 @@
 #include "cli/report/QuotePages.h"
 
+#include "cli/common/EachOrder.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/Program.h"
 #include "cli/report/QuoteCommand.h"
@@ -53,32 +54,35 @@ std::pair<QuotePageContent, std::optional<std::string>> OrderPage(const QuoteHea
 class FilePages {
 public:
     FilePages(RereadableOrderFile& orders, const QuoteHeading& heading, const WorkshopPrices& prices)
-        : orders_(orders), heading_(heading), prices_(prices) {}
+        : orders_(orders, [this](const OrderRecord& record) { return MakePage(record); }),
+          heading_(heading),
+          prices_(prices) {}
 
-    bool allQuoted() const { return allQuoted_; }
+    bool allQuoted() const { return orders_.allAnswered(); }
 
     std::optional<PagePainter> operator()() {
-        OrderRecord record;
-        if (!orders_.Next(record)) return std::nullopt;
+        if (!orders_.AnswerNext()) return std::nullopt;
+        return QuotePagePainter(std::move(content_));
+    }
+
+private:
+    // The page of the order, kept for operator(); why it has no quote, when it has none.
+    std::optional<std::string> MakePage(const OrderRecord& record) {
         QuoteHeading heading = heading_;
-        heading.page = ++page_;
+        heading.page = ++pageNumber_;
         const OrderIdentity identity = IdentityOf(record);
         std::pair<QuotePageContent, std::optional<std::string>> page{PageFor(heading, identity), record.error};
         if (record.order) page = OrderPage(heading, prices_, *record.order, identity);
         else page.first.whyNot = QString::fromStdString(record.message);
-        if (page.second) {
-            allQuoted_ = false;
-            orders_.PrintFailure(record, *page.second);
-        }
-        return QuotePagePainter(std::move(page.first));
+        content_ = std::move(page.first);
+        return page.second;
     }
 
-private:
-    RereadableOrderFile& orders_;
+    EachOrder<RereadableOrderFile> orders_;
     const QuoteHeading& heading_;
     const WorkshopPrices& prices_;
-    int page_ = 0;
-    bool allQuoted_ = true;
+    int pageNumber_ = 0;
+    QuotePageContent content_;
 };
 
 int WriteFilePages(int argc, char** argv, const ReportRequest& request, QuoteHeading heading,
