@@ -2,9 +2,11 @@
 // The order book: every order kept in a SQL database, SQLite on this computer or PostgreSQL shared
 // by several desks. Every method throws BookError (or one of its kinds) when the book cannot do
 // what it was asked; nothing is half done then. An order's total is stored as it is given:
-// whoever enters or saves an order prices it (OrderTotal), as the book has no price list.
+// whoever enters or saves an order prices it (OrderTotal), as the book has no price list. The
+// book works through its BookConnection; how an order lies in its tables is OrderColumns'.
 
 #include "orders/book/BookAccess.h"
+#include "orders/book/BookConnection.h"
 #include "orders/book/BookError.h"
 #include "orders/book/BookLocation.h"
 #include "orders/book/BookOrder.h"
@@ -13,8 +15,6 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -35,9 +35,9 @@ public:
     OrderBook(const OrderBook&) = delete;
     OrderBook& operator=(const OrderBook&) = delete;
 
-    const BookLocation& location() const { return location_; }
+    const BookLocation& location() const { return connection_.location(); }
     // This opening made the book: it was not there before.
-    bool created() const { return created_; }
+    bool created() const { return connection_.created(); }
 
     // Enters a new order. Its number is kept when it has one and no other order has it; otherwise
     // it gets the next free number of the month ("2612-0001"). Sets number, created, changed and
@@ -57,7 +57,7 @@ public:
     QStringList takenNumbers(const QStringList& numbers) const;
     // A writer on a SQLite book that another program's import holds waits for it as long as it
     // runs, after telling `waiting`; without it, the writer is refused at once with a message.
-    void setWaitingForImport(const std::function<void()>& waiting) { waitingForImport_ = waiting; }
+    void setWaitingForImport(const std::function<void()>& waiting) { connection_.setWaitingForImport(waiting); }
 
     // Stores the order over the one with its number. Throws OrderChangedError when someone saved or
     // deleted it since `order.version` was read; `order` is left as it was then. From «Принят» on
@@ -105,48 +105,20 @@ signals:
     void ordersChanged();
 
 private:
-    class Writing;
-
-    void openSqlite();
-    void openPostgres();
-    int schemaVersion() const;
-    std::optional<qint64> sqliteDataVersion() const;
-    void refuseNewerSchema(int version) const;
-    void refuseUnlessBook(bool holdsOtherTables, bool markedByOther) const;
-    void migrate();
-    bool connectionLost() const;
-    void reconnectIfLost() const;
     QString nextNumber(const QDateTime& when, QHash<QString, qint64>& nextSerials) const;
     qint64 freeSerialFrom(const QString& month, qint64 serial) const;
     qint64 gapSerial(const QString& month) const;
     bool numberTaken(const QString& number) const;
-    bool tellWaitingForImport() const;
     void addInTransaction(BookOrder& order, const QDateTime& now, qint64 at, QHash<QString, qint64>& nextSerials);
     void agreeQuote(const QString& number, const Pricing& pricing, qint64 at);
     void recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at);
     void recordVersion(const BookOrder& order, qint64 at);
     void changeOne(const QString& number, const std::function<void(qint64 at, OrderStatus status)>& change);
-    QString readColumns() const;
     QString whereClause(const OrderFilter& filter, QVariantList& values) const;
     QSqlQuery run(const QString& statement, const QVariantList& values, bool writing) const;
-    [[noreturn]] void fail(const QString& englishWhat, const QString& russianWhat, const QString& detail) const;
-    [[noreturn]] void refuse(const QString& detail) const;
-    [[noreturn]] void refuse(const QString& english, const QString& russian) const;
     [[noreturn]] void refuseUnknown(const QString& number) const;
 
-    BookLocation location_;
-    BookAccess access_;
-    bool readOnly_ = false;            // this opening never writes to the book
-    int schema_ = kBookSchemaVersion;  // what the book is read at: its own where it may only be read
-    bool created_ = false;
-    QString connectionName_;
-    mutable QSqlDatabase db_;
+    BookConnection connection_;
     QString user_;
     QString host_;
-    mutable bool lost_ = false;
-    mutable QString lastDetail_;
-    mutable QHash<QString, QSqlQuery> prepared_;  // by statement
-    std::function<void()> waitingForImport_;
-    bool importing_ = false;             // this book holds the import's mark
-    std::optional<qint64> dataVersion_;  // SQLite's, when last checked
 };
