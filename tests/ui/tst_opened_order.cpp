@@ -1,0 +1,128 @@
+// The book's order the main window holds, driven without a window: what counts as changed, when a
+// save over it asks first, a save refused because another desk saved the order meanwhile (nothing
+// of the user's is lost, and a reload takes the other desk's version), and a save as a new order.
+
+#include "BookEngines.h"
+#include "calc/OrderChoices.h"
+#include "orders/book/BookLocation.h"
+#include "orders/book/OrderBook.h"
+#include "ui/book/OpenedOrder.h"
+
+#include <QtTest>
+
+namespace {
+
+TOrderInputs InputsOfWidth(const char* width) {
+    TOrderInputs inputs = DefaultOrderInputs();
+    inputs.WidthText = width;
+    return inputs;
+}
+
+BookOrder EnteredOrder(OrderBook& book, const QString& customer, const char* width) {
+    BookOrder order;
+    order.customer = customer;
+    order.inputs = InputsOfWidth(width);
+    book.add(order);
+    return order;
+}
+
+}  // namespace
+
+class TestOpenedOrder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { RemoveBooks(); }
+
+    void aChangeIsSavedOverTheOpenedOrderAfterOneQuestion() {
+        OrderBook book(BookLocationFrom(NewBook(QStringLiteral("sqlite"))));
+        const BookOrder entered = EnteredOrder(book, QStringLiteral("Иванов"), "2400");
+        OpenedOrder opened;
+        QVERIFY(!opened.isOpen());
+        QVERIFY(!opened.modified(InputsOfWidth("1800")));
+        opened.open(entered, entered.inputs, book.location().shownConnection);
+        QVERIFY(!opened.modified(entered.inputs));
+
+        const TOrderInputs changed = InputsOfWidth("1800");
+        QVERIFY(opened.modified(changed));
+        QVERIFY(opened.asksBeforeSaving(changed));
+        opened.agreeToOverwrite();
+        QVERIFY(!opened.asksBeforeSaving(changed));
+        opened.save(book, changed, std::nullopt);
+        QCOMPARE(opened.order()->version, entered.version + 1);
+        QCOMPARE(book.order(entered.number).inputs.WidthText, std::string("1800"));
+        QVERIFY(!opened.modified(changed));
+        // Once for each order opened: the next change goes over it without asking.
+        QVERIFY(!opened.asksBeforeSaving(InputsOfWidth("1900")));
+
+        opened.open(book.order(entered.number), changed, book.location().shownConnection);
+        QVERIFY(opened.asksBeforeSaving(InputsOfWidth("1900")));
+        opened.leave();
+        QVERIFY(!opened.isOpen());
+        QVERIFY(!opened.modified(InputsOfWidth("1900")));
+    }
+
+    void aSaveOverAnotherDesksChangeIsRefusedAndLosesNothing() {
+        const QString database = NewBook(QStringLiteral("sqlite"));
+        OrderBook book(BookLocationFrom(database));
+        const BookOrder entered = EnteredOrder(book, QStringLiteral("Петров"), "2400");
+        OpenedOrder opened;
+        opened.open(entered, entered.inputs, book.location().shownConnection);
+
+        OrderBook otherDesk(BookLocationFrom(database));
+        BookOrder theirs = otherDesk.order(entered.number);
+        theirs.inputs = InputsOfWidth("2000");
+        otherDesk.save(theirs);
+
+        const TOrderInputs mine = InputsOfWidth("1800");
+        QVERIFY_THROWS_EXCEPTION(OrderChangedError, opened.save(book, mine, std::nullopt));
+        QCOMPARE(opened.order()->version, entered.version);
+        QVERIFY(opened.modified(mine));
+        QCOMPARE(book.order(entered.number).inputs.WidthText, std::string("2000"));
+
+        // Reloaded, the order is the other desk's, and a save goes over that version.
+        const BookOrder reloaded = book.order(entered.number);
+        opened.open(reloaded, reloaded.inputs, book.location().shownConnection);
+        opened.save(book, mine, std::nullopt);
+        QCOMPARE(book.order(entered.number).inputs.WidthText, std::string("1800"));
+    }
+
+    void anotherDesksChangeOfTheCustomerLeavesTheShownInputs() {
+        const QString database = NewBook(QStringLiteral("sqlite"));
+        OrderBook book(BookLocationFrom(database));
+        const BookOrder entered = EnteredOrder(book, QStringLiteral("Сидоров"), "2400");
+        OpenedOrder opened;
+        opened.open(entered, entered.inputs, book.location().shownConnection);
+        BookOrder theirs = book.order(entered.number);
+        theirs.phone = QStringLiteral("+7 912 345-67-89");
+        book.save(theirs);
+
+        opened.update(book.order(entered.number));
+        QCOMPARE(opened.order()->phone, theirs.phone);
+        QVERIFY(!opened.modified(entered.inputs));
+        opened.save(book, entered.inputs, std::nullopt);  // over the version it was told of
+        QCOMPARE(book.order(entered.number).phone, theirs.phone);
+    }
+
+    void aSaveAsNewEntersAnotherOrderAndOpensIt() {
+        OrderBook book(BookLocationFrom(NewBook(QStringLiteral("sqlite"))));
+        const BookOrder entered = EnteredOrder(book, QStringLiteral("Кузнецова"), "2400");
+        OpenedOrder opened;
+        opened.open(entered, entered.inputs, book.location().shownConnection);
+        opened.agreeToOverwrite();
+
+        BookOrder another;
+        another.customer = QStringLiteral("Новый заказчик");
+        const TOrderInputs inputs = InputsOfWidth("1500");
+        opened.saveAsNew(book, another, inputs, std::nullopt);
+        QVERIFY(opened.order()->number != entered.number);
+        QCOMPARE(opened.order()->customer, another.customer);
+        QVERIFY(!opened.modified(inputs));
+        QVERIFY(opened.asksBeforeSaving(InputsOfWidth("1600")));
+        QCOMPARE(book.order(entered.number).inputs.WidthText, std::string("2400"));
+        QCOMPARE(book.order(another.number).inputs.WidthText, std::string("1500"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOpenedOrder)
+#include "tst_opened_order.moc"
