@@ -213,6 +213,28 @@ private slots:
         }
     }
 
+    // Designs the text cannot write, as a program might build them.
+    void builtDesignsOutOfBoundsAreRefused() {
+        const TOrderParams order = DefaultOrder();
+        const DesignDoor good{{{"fill_4", std::nullopt}}};
+        const std::pair<DesignDoor, QString> cases[] = {
+            {DesignDoor{}, "дверь 2: секций 0, а можно от 1 до 5"},
+            {DesignDoor{std::vector<DesignSection>(6, {"fill_4", std::nullopt})},
+             "дверь 2: секций 6, а можно от 1 до 5"},
+            {DesignDoor{{{"fill_4", 0}, {"fill_4", std::nullopt}}}, "дверь 2: высота секции 0 мм меньше 1 мм"},
+        };
+        for (const auto& [door, message] : cases) {
+            DoorDesign design;
+            design.doors = {good, door};
+            try {
+                CalculateDesign(order, CalculateDoorSet(order), design, MaterialCatalogue());
+                QFAIL(qPrintable(message));
+            } catch (const DesignError& error) {
+                QCOMPARE(QString::fromStdString(error.russian()), message);
+            }
+        }
+    }
+
     // Every uniform design of a default material gives the order's own fills, middle frames and seal.
     void uniformDesignsGiveTodaysFigures() {
         int checked = 0;
