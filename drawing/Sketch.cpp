@@ -5,7 +5,7 @@
 #include "drawing/DimensionLine.h"
 #include "drawing/DoorSetLayout.h"
 #include "drawing/TitleBlock.h"
-#include "platform/Cp1251.h"
+#include "platform/qt/Cp1251Text.h"
 
 #include <QFontMetricsF>
 
@@ -27,9 +27,6 @@ const QColor kShadowColour(0x80, 0x80, 0x80);
 const QColor kGlintColour(0xf4, 0xf9, 0xfc);
 const QString kTimes = QStringLiteral(" × ");
 
-QString FromCp1251(const std::string& text) {
-    return QString::fromStdString(cp1251::ToUtf8(text));
-}
 QString Rounded(double value) {
     return QString::number(RoundHalfEven(value));
 }

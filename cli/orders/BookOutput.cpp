@@ -21,10 +21,6 @@ std::string Utf8(const QString& text) {
     return text.toStdString();
 }
 
-std::string FromWindows1251(const std::string& text) {
-    return cp1251::ToUtf8(text);
-}
-
 std::string When(const QDateTime& time) {
     return Utf8(time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
@@ -106,8 +102,8 @@ std::string ListLine(const BookOrder& order, ListFormat format, bool) {
     const TOrderInputs& inputs = order.inputs;
     const std::string line = Utf8(order.number) + "  " + Utf8(order.created.toString(QStringLiteral("dd.MM.yyyy"))) +
                              "  " + Utf8(StatusName(order.status)) + "  " + Utf8(order.customer) + "  " +
-                             Utf8(order.phone) + "  " + FromWindows1251(inputs.WidthText) + " × " +
-                             FromWindows1251(inputs.HeightText) + ", дверей " + FromWindows1251(inputs.DoorsText) +
+                             Utf8(order.phone) + "  " + cp1251::ToUtf8(inputs.WidthText) + " × " +
+                             cp1251::ToUtf8(inputs.HeightText) + ", дверей " + cp1251::ToUtf8(inputs.DoorsText) +
                              ", заполнение " + std::to_string(inputs.FillWidth) +
                              (order.total ? ", сумма " + RoublesText(*order.total) : std::string());
     return ShownOnTerminal(line) + "\n";
@@ -132,9 +128,9 @@ std::string NamedField(const char* name, const QString& value) {
 std::string VersionLine(const OrderVersion& version, int ordinal) {
     const TOrderInputs& inputs = version.inputs;
     const std::string figures =
-        FromWindows1251(inputs.ProfileText) + (inputs.UseShlegel ? ", шлегель, " : ", без шлегеля, ") +
-        FromWindows1251(inputs.WidthText) + " × " + FromWindows1251(inputs.HeightText) + ", дверей " +
-        FromWindows1251(inputs.DoorsText) + ", средних рамок " + FromWindows1251(inputs.MiddleFramesText) +
+        cp1251::ToUtf8(inputs.ProfileText) + (inputs.UseShlegel ? ", шлегель, " : ", без шлегеля, ") +
+        cp1251::ToUtf8(inputs.WidthText) + " × " + cp1251::ToUtf8(inputs.HeightText) + ", дверей " +
+        cp1251::ToUtf8(inputs.DoorsText) + ", средних рамок " + cp1251::ToUtf8(inputs.MiddleFramesText) +
         ", заполнение " + std::to_string(inputs.FillWidth);
     const std::string customer = NamedField("заказчик", version.customer) + NamedField("телефон", version.phone) +
                                  NamedField("адрес", version.address) + NamedField("примечание", version.note);

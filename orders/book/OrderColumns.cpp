@@ -3,6 +3,7 @@
 #include "orders/book/AgreedQuoteText.h"
 #include "orders/book/BookSchema.h"
 #include "platform/Cp1251.h"
+#include "platform/qt/Cp1251Text.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -27,10 +28,6 @@ struct Column {
     QVariant (*value)(const OrderRow& row);
     void (*read)(BookOrder& order, const QVariant& value);
 };
-
-QString FromWindows1251(const std::string& text) {
-    return QString::fromStdString(cp1251::ToUtf8(text));
-}
 
 std::string ToWindows1251(const QString& text) {
     return cp1251::FromUtf8(text.toStdString()).value_or(std::string());
@@ -66,21 +63,20 @@ const std::array<Column, 19> kColumns{{
     {"status", Entered | Saved, 1, [](const OrderRow& row) -> QVariant { return int(row.order.status); },
      [](BookOrder& order, const QVariant& value) { order.status = StatusFromValue(value); }},
     {"profile", kInputField, 1,
-     [](const OrderRow& row) -> QVariant { return FromWindows1251(row.order.inputs.ProfileText); },
+     [](const OrderRow& row) -> QVariant { return FromCp1251(row.order.inputs.ProfileText); },
      [](BookOrder& order, const QVariant& value) { order.inputs.ProfileText = ToWindows1251(value.toString()); }},
     {"schlegel", kInputField, 1, [](const OrderRow& row) -> QVariant { return row.order.inputs.UseShlegel ? 1 : 0; },
      [](BookOrder& order, const QVariant& value) { order.inputs.UseShlegel = value.toInt() != 0; }},
     {"width_text", kInputField, 1,
-     [](const OrderRow& row) -> QVariant { return FromWindows1251(row.order.inputs.WidthText); },
+     [](const OrderRow& row) -> QVariant { return FromCp1251(row.order.inputs.WidthText); },
      [](BookOrder& order, const QVariant& value) { order.inputs.WidthText = ToWindows1251(value.toString()); }},
     {"height_text", kInputField, 1,
-     [](const OrderRow& row) -> QVariant { return FromWindows1251(row.order.inputs.HeightText); },
+     [](const OrderRow& row) -> QVariant { return FromCp1251(row.order.inputs.HeightText); },
      [](BookOrder& order, const QVariant& value) { order.inputs.HeightText = ToWindows1251(value.toString()); }},
-    {"doors", kInputField, 1,
-     [](const OrderRow& row) -> QVariant { return FromWindows1251(row.order.inputs.DoorsText); },
+    {"doors", kInputField, 1, [](const OrderRow& row) -> QVariant { return FromCp1251(row.order.inputs.DoorsText); },
      [](BookOrder& order, const QVariant& value) { order.inputs.DoorsText = ToWindows1251(value.toString()); }},
     {"middle_frames", kInputField, 1,
-     [](const OrderRow& row) -> QVariant { return FromWindows1251(row.order.inputs.MiddleFramesText); },
+     [](const OrderRow& row) -> QVariant { return FromCp1251(row.order.inputs.MiddleFramesText); },
      [](BookOrder& order, const QVariant& value) { order.inputs.MiddleFramesText = ToWindows1251(value.toString()); }},
     {"fill", kInputField, 1, [](const OrderRow& row) -> QVariant { return row.order.inputs.FillWidth; },
      [](BookOrder& order, const QVariant& value) { order.inputs.FillWidth = value.toInt(); }},

@@ -1,7 +1,7 @@
 #include "orders/book/OrderListModel.h"
 
 #include "orders/book/OrderBook.h"
-#include "platform/Cp1251.h"
+#include "platform/qt/Cp1251Text.h"
 #include "quote/Money.h"
 
 OrderListModel::OrderListModel(OrderBook* book, QObject* parent) : QAbstractTableModel(parent), book_(book) {
@@ -34,14 +34,6 @@ int OrderListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-namespace {
-
-QString Utf16(const std::string& windows1251) {
-    return QString::fromStdString(cp1251::ToUtf8(windows1251));
-}
-
-}  // namespace
-
 QVariant OrderListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.size()) return {};
     if (role == Qt::TextAlignmentRole && index.column() == Total) return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -52,8 +44,9 @@ QVariant OrderListModel::data(const QModelIndex& index, int role) const {
     case Date: return order.created.toString(QStringLiteral("dd.MM.yyyy"));
     case Customer: return order.customer;
     case Phone: return order.phone;
-    case Opening: return Utf16(order.inputs.WidthText) + QStringLiteral(" × ") + Utf16(order.inputs.HeightText);
-    case Doors: return Utf16(order.inputs.DoorsText);
+    case Opening:
+        return FromCp1251(order.inputs.WidthText) + QStringLiteral(" × ") + FromCp1251(order.inputs.HeightText);
+    case Doors: return FromCp1251(order.inputs.DoorsText);
     case Fill: return QStringLiteral("%1 мм").arg(order.inputs.FillWidth);
     case Status: return StatusName(order.status);
     case Total: return order.total ? QString::fromStdString(RoublesText(*order.total)) : QString();

@@ -25,10 +25,6 @@ std::string Row(const std::vector<std::string>& fields) {
     return row + "\r\n";
 }
 
-std::string FromWindows1251(const std::string& text) {
-    return cp1251::ToUtf8(text);
-}
-
 }  // namespace
 
 std::string SpreadsheetHeader() {
@@ -40,7 +36,7 @@ std::string SpreadsheetLine(const BookOrder& order) {
     return Row({order.number.toStdString(), order.created.toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
                 order.customer.toStdString(), order.phone.toStdString(), order.address.toStdString(),
                 order.note.toStdString(), StatusName(order.status).toStdString(), ProfileLetter(inputs),
-                inputs.UseShlegel ? "да" : "нет", FromWindows1251(inputs.WidthText), FromWindows1251(inputs.HeightText),
-                FromWindows1251(inputs.DoorsText), FromWindows1251(inputs.MiddleFramesText),
+                inputs.UseShlegel ? "да" : "нет", cp1251::ToUtf8(inputs.WidthText), cp1251::ToUtf8(inputs.HeightText),
+                cp1251::ToUtf8(inputs.DoorsText), cp1251::ToUtf8(inputs.MiddleFramesText),
                 std::to_string(inputs.FillWidth), order.total ? DecimalText(*order.total, 2, ',') : std::string()});
 }

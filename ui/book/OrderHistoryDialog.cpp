@@ -1,7 +1,7 @@
 #include "ui/book/OrderHistoryDialog.h"
 
 #include "orders/book/BookError.h"
-#include "platform/Cp1251.h"
+#include "platform/qt/Cp1251Text.h"
 #include "quote/Money.h"
 
 #include <QDialogButtonBox>
@@ -15,14 +15,11 @@
 
 namespace {
 
-QString Utf16(const std::string& windows1251) {
-    return QString::fromStdString(cp1251::ToUtf8(windows1251));
-}
-
 QString Figures(const TOrderInputs& inputs) {
     return QStringLiteral("%1%2, %3 × %4, дверей %5, средних рамок %6, %7 мм")
-        .arg(Utf16(inputs.ProfileText), inputs.UseShlegel ? QStringLiteral(", шлегель") : QString(),
-             Utf16(inputs.WidthText), Utf16(inputs.HeightText), Utf16(inputs.DoorsText), Utf16(inputs.MiddleFramesText))
+        .arg(FromCp1251(inputs.ProfileText), inputs.UseShlegel ? QStringLiteral(", шлегель") : QString(),
+             FromCp1251(inputs.WidthText), FromCp1251(inputs.HeightText), FromCp1251(inputs.DoorsText),
+             FromCp1251(inputs.MiddleFramesText))
         .arg(inputs.FillWidth);
 }
 
