@@ -7,14 +7,15 @@
 #include <algorithm>
 #include <optional>
 
-const char* const kOrderOptionsHelp =
-    "  --profile P          Н or С (Latin H or C, or \"Профиль Н\"/\"Профиль С\"); default Н\n"
-    "  --schlegel           a schlegel is fitted; default none\n"
-    "  --width TEXT         opening width as typed in the window, at most 4 characters; default 1200\n"
-    "  --height TEXT        opening height, likewise; default 2500\n"
-    "  --doors N            2, 3, 4 or 5; default 2\n"
-    "  --middle-frames N    middle frames per door, 0 to 4; default 0\n"
-    "  --fill MM            fill thickness, 4, 8 or 10; default 4\n";
+const std::vector<OptionHelp> kOrderOptionHelp = {
+    {"--profile", "P", "Н or С (Latin H or C, or \"Профиль Н\"/\"Профиль С\"); default Н"},
+    {"--schlegel", "", "a schlegel is fitted; default none"},
+    {"--width", "TEXT", "opening width as typed in the window, at most 4 characters; default 1200"},
+    {"--height", "TEXT", "opening height, likewise; default 2500"},
+    {"--doors", "N", "2, 3, 4 or 5; default 2"},
+    {"--middle-frames", "N", "middle frames per door, 0 to 4; default 0"},
+    {"--fill", "MM", "fill thickness, 4, 8 or 10; default 4"},
+};
 
 std::string_view ArgumentReader::NextOption() {
     std::string_view argument = arguments_[next_++];
@@ -48,11 +49,14 @@ std::string OneOf(std::string_view option, std::string_view value, std::span<con
     return std::string(value);
 }
 
-const char* const kOrderFileOptionsHelp =
-    "  --input-format F     csv or jsonl; default from FILE's extension, .csv or .jsonl, and for\n"
-    "                       standard input jsonl when it starts with '{', else csv\n"
-    "  --input-encoding E   utf-8 or windows-1251; default utf-8 when FILE is valid UTF-8 but\n"
-    "                       for a few lines (which then fail), else windows-1251\n";
+const std::vector<OptionHelp> kOrderFileOptionHelp = {
+    {"--input-format", "F",
+     "csv or jsonl; default from FILE's extension, .csv or .jsonl, and for\n"
+     "standard input jsonl when it starts with '{', else csv"},
+    {"--input-encoding", "E",
+     "utf-8 or windows-1251; default utf-8 when FILE is valid UTF-8 but\n"
+     "for a few lines (which then fail), else windows-1251"},
+};
 
 namespace {
 
@@ -91,32 +95,33 @@ void SetField(TOrderInputs& inputs, OrderField field, std::string value) {
 
 }  // namespace
 
+void TakeOrderOption(std::string_view option, std::string_view value, TOrderInputs& inputs) {
+    if (option == "--schlegel") inputs.UseShlegel = true;
+    for (const OrderOption& known : kOrderOptions)
+        if (option == known.option) SetField(inputs, known.field, FieldValueOf(option, known.field, value));
+}
+
 bool ReadOrderOption(std::string_view option, ArgumentReader& reader, TOrderInputs& inputs) {
-    if (option == "--schlegel") {
-        reader.NoValue();
-        inputs.UseShlegel = true;
-        return true;
-    }
-    for (const OrderOption& known : kOrderOptions) {
-        if (option != known.option) continue;
-        SetField(inputs, known.field, FieldValueOf(option, known.field, reader.Value()));
+    for (const OptionHelp& known : kOrderOptionHelp) {
+        if (option != known.name) continue;
+        if (known.value.empty()) reader.NoValue();
+        TakeOrderOption(option, known.value.empty() ? std::string_view() : reader.Value(), inputs);
         return true;
     }
     return false;
 }
 
-bool ReadOrderFileOption(std::string_view option, ArgumentReader& reader, OrderFileOptions& options) {
-    if (option == "--orders") {
-        options.file = reader.Value();
-        if (options.file.empty()) throw UsageError("--orders needs a file name, or - for standard input");
-    } else if (option == "--input-format") {
-        const std::string value = OneOf(option, reader.Value(), {"csv", "jsonl"}, "csv or jsonl");
-        options.format = value == "csv" ? OrderFileFormat::Csv : OrderFileFormat::JsonLines;
+void TakeOrdersFile(std::string_view value, OrderFileOptions& options) {
+    options.file = value;
+    if (options.file.empty()) throw UsageError("--orders needs a file name, or - for standard input");
+}
+
+void TakeOrderFileOption(std::string_view option, std::string_view value, OrderFileOptions& options) {
+    if (option == "--input-format") {
+        const std::string format = OneOf(option, value, {"csv", "jsonl"}, "csv or jsonl");
+        options.format = format == "csv" ? OrderFileFormat::Csv : OrderFileFormat::JsonLines;
     } else if (option == "--input-encoding") {
-        const std::string value = OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251");
-        options.encoding = value == "utf-8" ? InputEncoding::Utf8 : InputEncoding::Windows1251;
-    } else {
-        return false;
+        const std::string encoding = OneOf(option, value, {"utf-8", "windows-1251"}, "utf-8 or windows-1251");
+        options.encoding = encoding == "utf-8" ? InputEncoding::Utf8 : InputEncoding::Windows1251;
     }
-    return true;
 }

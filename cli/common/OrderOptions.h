@@ -47,11 +47,19 @@ inline std::string OneOf(std::string_view option, std::string_view value,
     return OneOf(option, value, std::span(allowed.begin(), allowed.size()), accepts);
 }
 
+// An option as --help shows it: its name, its value's name (empty when it takes none) and its help.
+struct OptionHelp {
+    std::string_view name, value, help;
+};
+
+// The options of an order's fields, --profile to --fill.
+extern const std::vector<OptionHelp> kOrderOptionHelp;
+
+// Takes the value of an order option into `inputs` (none for --schlegel). Throws UsageError.
+void TakeOrderOption(std::string_view option, std::string_view value, TOrderInputs& inputs);
+
 // Takes the option's value into `inputs` when it is an order option; false for any other option.
 bool ReadOrderOption(std::string_view option, ArgumentReader& reader, TOrderInputs& inputs);
-
-// The help lines of the order options.
-extern const char* const kOrderOptionsHelp;
 
 // The order file a command reads its orders from, and how to read it.
 struct OrderFileOptions {
@@ -62,8 +70,11 @@ struct OrderFileOptions {
     bool Given() const { return !file.empty(); }
 };
 
-// Takes the option's value into `options` when it is an order-file option; false for any other option.
-bool ReadOrderFileOption(std::string_view option, ArgumentReader& reader, OrderFileOptions& options);
+// --orders FILE: the file, which may not be empty. Throws UsageError.
+void TakeOrdersFile(std::string_view value, OrderFileOptions& options);
 
-// The help lines of --input-format and --input-encoding.
-extern const char* const kOrderFileOptionsHelp;
+// --input-format and --input-encoding, as korvena-report and korvena-plan explain them.
+extern const std::vector<OptionHelp> kOrderFileOptionHelp;
+
+// Takes the value of --input-format or --input-encoding into `options`. Throws UsageError.
+void TakeOrderFileOption(std::string_view option, std::string_view value, OrderFileOptions& options);

@@ -18,6 +18,7 @@ enum class ListFormat { Text, Json, Csv, JsonLines, Spreadsheet };
 
 struct BookRequest {
     BookAction action = BookAction::Help;
+    bool help = false;                   // --help: the action becomes Help once all is read
     std::string database;                // --database; empty for KORVENA_DATABASE or the user's own book
     std::vector<std::string> arguments;  // the action's own: numbers, a file
     BookOrder order;                     // add: the order and its customer
@@ -41,5 +42,3 @@ BookRequest ParseBookCommand(const std::vector<std::string>& arguments);
 // "Расчёт, Принят, В работе, Готов, Выдан or Отменён": every status in its order, for messages,
 // `firstNote` after the first.
 std::string StatusChoices(std::string_view lastJoin = " or ", std::string_view firstNote = {});
-
-extern const std::string kBookUsage;

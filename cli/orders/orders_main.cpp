@@ -3,6 +3,7 @@
 #include "cli/common/OrderOptions.h"
 #include "cli/common/Program.h"
 #include "cli/orders/BookCommand.h"
+#include "cli/orders/BookOptions.h"
 #include "cli/orders/BookRequest.h"
 #include "quote/PriceListLocation.h"
 
@@ -17,7 +18,7 @@ int RunOrdersCommand(const ProgramArguments& program) {
     } catch (const UsageError& error) {
         return Fail(error.what(), kExitUnusable);
     }
-    if (request.action == BookAction::Help) return WriteHelp(kBookUsage);
+    if (request.action == BookAction::Help) return WriteHelp(HelpOf(BookOptions()));
     // Qt's SQL drivers are plugins, found through the application object.
     int argc = program.argc;
     QCoreApplication application(argc, program.argv);

@@ -1,47 +1,9 @@
 #include "cli/plan/PlanCommand.h"
 
 #include "cli/common/OptionValues.h"
+#include "cli/common/OrderOptionRows.h"
 #include "cli/common/QuotedArgument.h"
 #include "plan/common/PlanLimits.h"
-
-const std::string kPlanUsage =
-    std::string(
-        "Usage: korvena-plan [OPTION]...\n"
-        "Plan how many stock bars to buy and how to cut them for one order, a file of orders or a list\n"
-        "of pieces, with the least new stock, and the stock sheets for the fill panels; says how far the\n"
-        "plan can be from the best one.\n"
-        "\n"
-        "What to cut (one order by default, the window's default order without options):\n") +
-    kOrderOptionsHelp +
-    "  --orders FILE        every order of an order file (- for standard input), CSV or JSON Lines\n"
-    "                       as korvena-report --orders reads it\n" +
-    kOrderFileOptionsHelp +
-    "  --pieces FILE        CSV with the header kind,length,count and an optional label column\n"
-    "\n"
-    "Stock and saw:\n"
-    "  --stock KIND=LEN[,LEN...]   new bar lengths in mm for one kind (upper_guide, lower_guide,\n"
-    "                              vertical_h, vertical_s, upper_frame, middle_frame, lower_frame or\n"
-    "                              a kind of the pieces file); several lengths may be mixed\n"
-    "  --stock-length LEN[,LEN...] new bar lengths for every other kind; default 6000 for the guide\n"
-    "                              rails and 5400 for the other kinds\n"
-    "  --kerf MM            saw cut width; default 4\n"
-    "  --trim MM            cut off the start of every bar before the first piece; default 10\n"
-    "  --min-offcut MM      a leftover at least this long is a usable remnant, not waste; default 500\n"
-    "  --offcuts FILE       remnants in the workshop, CSV kind,length,count; used before new bars\n"
-    "  --time-limit S       seconds for the search; the best plan found by then is given; default 10\n"
-    "\n" +
-    kSheetOptionsHelp +
-    "\n"
-    "Output:\n"
-    "  --format F           text (default, Russian), json (UTF-8), or the cutting diagram as\n"
-    "                       svg or pdf (these need --output)\n"
-    "  --output FILE        write the plan to FILE instead of standard output\n"
-    "  --encoding E         text plan in utf-8 (default) or windows-1251\n"
-    "  --help               show this help\n"
-    "\n"
-    "Options take their value as --opt VALUE or --opt=VALUE. Exit status: 0 on success, 1 when an order\n"
-    "failed or a piece could not be placed (the rest is still planned), 2 for a bad command line or a file\n"
-    "that cannot be read or written.\n";
 
 namespace {
 
@@ -71,10 +33,6 @@ void ReadStock(std::string_view value, PlanSettings& settings) {
     settings.stock[kind] = Lengths("--stock", value.substr(equals + 1));
 }
 
-}  // namespace
-
-namespace {
-
 PlanFormat PlanFormatFrom(std::string_view value) {
     const std::string format = OneOf("--format", value, {"text", "json", "svg", "pdf"}, "text, json, svg or pdf");
     if (format == "json") return PlanFormat::Json;
@@ -83,67 +41,135 @@ PlanFormat PlanFormatFrom(std::string_view value) {
     return PlanFormat::Text;
 }
 
+// The group of the options of one order, which the rules name.
+constexpr unsigned kOneOrder = 1;
+
+// The whole number of mm of --kerf, --trim and --min-offcut.
+Option<PlanRequest> Millimetres(std::string name, std::string help, std::int64_t PlanSettings::*setting) {
+    return {name, "MM", std::move(help), 0, [name, setting](PlanRequest& r, std::string_view value) {
+                r.settings.*setting = WholeNumber(name, value, 0, "a whole number of mm, 0 or more");
+            }};
+}
+
+// How many sources of pieces the request names: the order options, --orders and --pieces.
+int Sources(const PlanRequest& r, const GivenOptions& given) {
+    return int(given.Any(kOneOrder)) + int(!r.piecesFile.empty()) + int(r.orderFile.Given());
+}
+
+CommandOptions<PlanRequest> MakePlanOptions() {
+    CommandOptions<PlanRequest> command;
+    command.summary =
+        "Usage: korvena-plan [OPTION]...\n"
+        "Plan how many stock bars to buy and how to cut them for one order, a file of orders or a list\n"
+        "of pieces, with the least new stock, and the stock sheets for the fill panels; says how far the\n"
+        "plan can be from the best one.\n";
+    OptionSection<PlanRequest> toCut{
+        "What to cut (one order by default, the window's default order without options):",
+        OrderOptionRows<PlanRequest>([](PlanRequest& r) -> TOrderInputs& { return r.order; }, kOneOrder)};
+    toCut.options.push_back({"--orders", "FILE",
+                             "every order of an order file (- for standard input), CSV or JSON Lines\n"
+                             "as korvena-report --orders reads it",
+                             0, [](PlanRequest& r, std::string_view value) { TakeOrdersFile(value, r.orderFile); }});
+    for (Option<PlanRequest>& option :
+         OrderFileOptionRows<PlanRequest>([](PlanRequest& r) -> OrderFileOptions& { return r.orderFile; }, 0))
+        toCut.options.push_back(std::move(option));
+    toCut.options.push_back({"--pieces", "FILE", "CSV with the header kind,length,count and an optional label column",
+                             0, [](PlanRequest& r, std::string_view value) { r.piecesFile = value; }});
+    command.sections.push_back(std::move(toCut));
+
+    constexpr std::size_t kStockColumn = 30;
+    command.sections.push_back(
+        {"Stock and saw:",
+         {
+             {"--stock", "KIND=LEN[,LEN...]",
+              "new bar lengths in mm for one kind (upper_guide, lower_guide,\n"
+              "vertical_h, vertical_s, upper_frame, middle_frame, lower_frame or\n"
+              "a kind of the pieces file); several lengths may be mixed",
+              0, [](PlanRequest& r, std::string_view value) { ReadStock(value, r.settings); }, kStockColumn},
+             {"--stock-length", "LEN[,LEN...]",
+              "new bar lengths for every other kind; default 6000 for the guide\n"
+              "rails and 5400 for the other kinds",
+              0, [](PlanRequest& r, std::string_view value) { r.stockForAll = Lengths("--stock-length", value); },
+              kStockColumn},
+             Millimetres("--kerf", "saw cut width; default 4", &PlanSettings::kerf),
+             Millimetres("--trim", "cut off the start of every bar before the first piece; default 10",
+                         &PlanSettings::trim),
+             Millimetres("--min-offcut", "a leftover at least this long is a usable remnant, not waste; default 500",
+                         &PlanSettings::minOffcut),
+             {"--offcuts", "FILE", "remnants in the workshop, CSV kind,length,count; used before new bars", 0,
+              [](PlanRequest& r, std::string_view value) { r.offcutsFile = value; }},
+             {"--time-limit", "S", "seconds for the search; the best plan found by then is given; default 10", 0,
+              [](PlanRequest& r, std::string_view value) { r.timeLimitSeconds = Seconds("--time-limit", value); }},
+         }});
+    command.sections.push_back(
+        {"Fill sheets (FILL is the fill's thickness 4, 8 or 10, or a material of --panels):",
+         OptionRows<PlanRequest, SheetRequest>(
+             kSheetOptionHelp, [](PlanRequest& r) -> SheetRequest& { return r.sheets; }, TakeSheetOption, 0)});
+    command.sections.push_back(
+        {"Output:",
+         {
+             {"--format", "F",
+              "text (default, Russian), json (UTF-8), or the cutting diagram as\n"
+              "svg or pdf (these need --output)",
+              0, [](PlanRequest& r, std::string_view value) { r.format = PlanFormatFrom(value); }},
+             {"--output", "FILE", "write the plan to FILE instead of standard output", 0,
+              [](PlanRequest& r, std::string_view value) {
+                  r.outputFile = value;
+                  if (r.outputFile.empty()) RefuseValue("--output", "a file name", "");
+              }},
+             {"--encoding", "E", "text plan in utf-8 (default) or windows-1251", 0,
+              [](PlanRequest& r, std::string_view value) {
+                  r.windows1251 =
+                      OneOf("--encoding", value, {"utf-8", "windows-1251"}, "utf-8 or windows-1251") == "windows-1251";
+              }},
+             {"--help", "", "show this help", 0, [](PlanRequest& r, std::string_view) { r.help = true; }},
+         }});
+    command.epilogue =
+        "Options take their value as --opt VALUE or --opt=VALUE. Exit status: 0 on success, 1 when an order\n"
+        "failed or a piece could not be placed (the rest is still planned), 2 for a bad command line or a file\n"
+        "that cannot be read or written.\n";
+
+    command.rules = {
+        {0, [](const PlanRequest& r, const GivenOptions& given) { return Sources(r, given) > 1; },
+         "give one order by its options, --orders FILE or --pieces FILE, not several"},
+        {0,
+         [](const PlanRequest& r, const GivenOptions& given) {
+             return !r.sheets.panelsFile.empty() && Sources(r, given) > 0;
+         },
+         "--panels plans the panels of its file alone; give no order or pieces with it"},
+        {0, [](const PlanRequest& r, const GivenOptions&) { return !r.sheets.panelsFile.empty() && !r.sheets.sheets; },
+         "--panels plans sheets; --only bars has nothing to plan with it"},
+        {0, [](const PlanRequest& r, const GivenOptions&) { return !r.piecesFile.empty() && !r.sheets.bars; },
+         "--pieces lists bars; --only sheets has nothing to plan with it"},
+        {0,
+         [](const PlanRequest& r, const GivenOptions&) {
+             return !r.orderFile.Given() && (r.orderFile.format || r.orderFile.encoding != InputEncoding::Detect);
+         },
+         "--input-format and --input-encoding need --orders FILE"},
+        {0,
+         [](const PlanRequest& r, const GivenOptions&) {
+             return (r.format == PlanFormat::Svg || r.format == PlanFormat::Pdf) && r.outputFile.empty();
+         },
+         "--format svg and pdf draw the cutting diagram into a file: give --output FILE"},
+    };
+    return command;
+}
+
 }  // namespace
+
+const CommandOptions<PlanRequest>& PlanOptions() {
+    static const CommandOptions<PlanRequest> options = MakePlanOptions();
+    return options;
+}
 
 PlanRequest ParsePlanCommand(const std::vector<std::string>& arguments) {
     PlanRequest request;
     request.order = DefaultOrderInputs();
-    bool orderOptions = false;
-
-    ArgumentReader reader(arguments);
-    while (!reader.AtEnd()) {
-        const std::string_view option = reader.NextOption();
-        if (ReadOrderFileOption(option, reader, request.orderFile)) continue;
-        if (ReadOrderOption(option, reader, request.order)) {
-            orderOptions = true;
-        } else if (ReadSheetOption(option, reader, request.sheets)) {
-        } else if (option == "--help") {
-            reader.NoValue();
-            request.help = true;
-        } else if (option == "--pieces") {
-            request.piecesFile = reader.Value();
-        } else if (option == "--offcuts") {
-            request.offcutsFile = reader.Value();
-        } else if (option == "--stock") {
-            ReadStock(reader.Value(), request.settings);
-        } else if (option == "--stock-length") {
-            request.stockForAll = Lengths(option, reader.Value());
-        } else if (option == "--kerf") {
-            request.settings.kerf = WholeNumber(option, reader.Value(), 0, "a whole number of mm, 0 or more");
-        } else if (option == "--trim") {
-            request.settings.trim = WholeNumber(option, reader.Value(), 0, "a whole number of mm, 0 or more");
-        } else if (option == "--min-offcut") {
-            request.settings.minOffcut = WholeNumber(option, reader.Value(), 0, "a whole number of mm, 0 or more");
-        } else if (option == "--time-limit") {
-            request.timeLimitSeconds = Seconds(option, reader.Value());
-        } else if (option == "--format") {
-            request.format = PlanFormatFrom(reader.Value());
-        } else if (option == "--output") {
-            request.outputFile = reader.Value();
-            if (request.outputFile.empty()) RefuseValue(option, "a file name", "");
-        } else if (option == "--encoding") {
-            request.windows1251 =
-                OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251") == "windows-1251";
-        } else {
-            throw UsageError("unknown option " + QuotedArgument(option) + "; see --help");
-        }
-    }
-    const int sources = int(orderOptions) + int(!request.piecesFile.empty()) + int(request.orderFile.Given());
-    if (sources > 1) throw UsageError("give one order by its options, --orders FILE or --pieces FILE, not several");
-    if (!request.sheets.panelsFile.empty() && sources > 0)
-        throw UsageError("--panels plans the panels of its file alone; give no order or pieces with it");
-    if (!request.sheets.panelsFile.empty() && !request.sheets.sheets)
-        throw UsageError("--panels plans sheets; --only bars has nothing to plan with it");
-    if (!request.piecesFile.empty() && !request.sheets.bars)
-        throw UsageError("--pieces lists bars; --only sheets has nothing to plan with it");
+    ReadCommandLine(PlanOptions(), arguments, request);
     // A pieces file lists bars only: the sheets have no panels from it.
     if (!request.piecesFile.empty() || !request.sheets.panelsFile.empty()) {
         request.sheets.bars = request.sheets.panelsFile.empty() && request.sheets.bars;
         request.sheets.sheets = !request.sheets.panelsFile.empty();
     }
-    if (!request.orderFile.Given() && (request.orderFile.format || request.orderFile.encoding != InputEncoding::Detect))
-        throw UsageError("--input-format and --input-encoding need --orders FILE");
-    if ((request.format == PlanFormat::Svg || request.format == PlanFormat::Pdf) && request.outputFile.empty())
-        throw UsageError("--format svg and pdf draw the cutting diagram into a file: give --output FILE");
     return request;
 }

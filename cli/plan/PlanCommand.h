@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/common/OptionTable.h"
 #include "cli/common/OrderOptions.h"
 #include "cli/plan/SheetOptions.h"
 #include "orders/OrderFile.h"
@@ -31,4 +32,5 @@ struct PlanRequest {
 // Reads the arguments after the program name (UTF-8). Throws UsageError.
 PlanRequest ParsePlanCommand(const std::vector<std::string>& arguments);
 
-extern const std::string kPlanUsage;
+// The options of korvena-plan, which its --help is made from.
+const CommandOptions<PlanRequest>& PlanOptions();

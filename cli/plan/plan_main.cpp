@@ -77,7 +77,7 @@ int RunPlan(const ProgramArguments& program) {
     } catch (const UsageError& error) {
         return Fail(error.what(), kExitUnusable);
     }
-    if (request.help) return WriteHelp(kPlanUsage);
+    if (request.help) return WriteHelp(HelpOf(PlanOptions()));
 
     PlanInput input;
     input.settings = request.settings;

@@ -1,49 +1,9 @@
 #include "cli/report/ReportCommand.h"
 
-#include "cli/common/QuotedArgument.h"
+#include "cli/common/OrderOptionRows.h"
 
 #include <algorithm>
 #include <cctype>
-
-const std::string kReportUsage =
-    std::string(
-        "Usage: korvena-report [OPTION]...\n"
-        "  or:  korvena-report --orders FILE [--format F] [--input-format F] [--input-encoding E]\n"
-        "  or:  korvena-report --quote [--prices FILE] [--format F] [--orders FILE]...\n"
-        "Print the cut list of one sliding door set, as the Korvena window shows it, or of every\n"
-        "order in an order file; or what they cost by the workshop's price list.\n"
-        "\n"
-        "One order:\n") +
-    kOrderOptionsHelp +
-    "  --encoding E         utf-8 (default) or windows-1251, the bytes of a saved report file;\n"
-    "                       with --orders, for --format text only\n"
-    "  --sketch FILE        write the door-set sketch to FILE instead of the report: SVG or PDF,\n"
-    "                       by FILE's extension (.svg or .pdf); with --orders a PDF, a page per order\n"
-    "\n"
-    "Many orders:\n"
-    "  --orders FILE        read the orders of FILE (- for standard input): a CSV file with a\n"
-    "                       header row, or JSON Lines; columns or keys id, profile, schlegel,\n"
-    "                       width, height, doors, middle_frames, fill (or their Russian names,\n"
-    "                       or the window's labels); others are named on standard error\n"
-    "  --format F           text (default: each order's report), json (JSON Lines) or csv\n"
-    "  --spreadsheet        with --format csv: a UTF-8 byte-order mark and ';' between fields,\n"
-    "                       so that a spreadsheet in a Russian locale opens the file as it is\n" +
-    kOrderFileOptionsHelp +
-    "\n"
-    "Quotes, for one order or with --orders for each:\n"
-    "  --quote              print the quote instead of the cut list, as --format gives: text,\n"
-    "                       json (JSON Lines) or csv; money in whole kopecks in json and csv\n"
-    "  --quote-pdf FILE     write the customer's quote pages to FILE (.pdf), a page per order\n"
-    "  --prices FILE        the price list (CSV: code, name, unit, price); default the one chosen\n"
-    "                       in the window's settings, else the user's\n"
-    "                       $XDG_CONFIG_HOME/korvena/prices.csv, else the example installed\n"
-    "\n"
-    "  --help               show this help\n"
-    "\n"
-    "Options take their value as --opt VALUE or --opt=VALUE. The report goes to standard output\n"
-    "with CR LF line ends. Exit status: 0 on success, 1 when some order of FILE failed (each\n"
-    "failure is also reported on standard error as FILE:LINE: message), 2 for a bad command line,\n"
-    "a bad single order, a file that cannot be read or help that cannot be written.\n";
 
 namespace {
 
@@ -52,62 +12,6 @@ std::string LowerCase(std::string_view text) {
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     return lower;
 }
-
-// The options that go with one order and those that go with an order file must not be mixed.
-class OptionMix {
-public:
-    void Note(std::string_view option) {
-        const bool forOneOrder = option != "--help" && option != "--encoding" && option != "--sketch" &&
-                                 !IsForQuote(option) && !IsForOrderFile(option);
-        if (forOneOrder && oneOrder_.empty()) oneOrder_ = option;
-        const bool format = option == "--format" || option == "--spreadsheet";
-        if (format && formatOption_.empty()) formatOption_ = option;
-        if (IsForOrderFile(option) && option != "--orders" && !format && orderFile_.empty()) orderFile_ = option;
-    }
-
-    void Check(const ReportRequest& request) const {
-        if (request.orderFile.Given() && !oneOrder_.empty())
-            throw UsageError(oneOrder_ + " gives one order; the orders of --orders come from its file");
-        CheckQuote(request);
-        if (!request.orderFile.Given() && !orderFile_.empty()) throw UsageError(orderFile_ + " needs --orders FILE");
-        // A quote of one order is printed in any format; the cut list of one order only as the report.
-        if (!request.orderFile.Given() && !formatOption_.empty() && !request.quote)
-            throw UsageError(formatOption_ + " needs --orders FILE or --quote");
-        if (request.orderFile.Given() && !request.sketchPath.empty() &&
-            !LowerCase(request.sketchPath).ends_with(".pdf"))
-            throw UsageError("--sketch with --orders writes a PDF, a page per order: give a file name ending in .pdf");
-        if (request.spreadsheet && request.format != OutputFormat::Csv)
-            throw UsageError("--spreadsheet is for --format csv");
-        if (request.windows1251 && request.format != OutputFormat::Text)
-            throw UsageError("--encoding windows-1251 is for --format text; json and csv are always UTF-8");
-    }
-
-private:
-    static bool IsForQuote(std::string_view option) {
-        return option == "--quote" || option == "--quote-pdf" || option == "--prices";
-    }
-
-    static void CheckQuote(const ReportRequest& request) {
-        if (request.quote && !request.quotePdfPath.empty())
-            throw UsageError("--quote prints the quote and --quote-pdf writes it as pages: give one of them");
-        const bool quoting = request.quote || !request.quotePdfPath.empty();
-        if (quoting && !request.sketchPath.empty()) throw UsageError("--sketch draws the cut list, not the quote");
-        if (!quoting && !request.pricesFile.empty()) throw UsageError("--prices needs --quote or --quote-pdf");
-        if (quoting && request.windows1251)
-            throw UsageError("--encoding windows-1251 is for the report; a quote is always UTF-8");
-        if (!request.quotePdfPath.empty() && request.format != OutputFormat::Text)
-            throw UsageError("--format is for the printed quote; --quote-pdf writes PDF pages");
-    }
-
-    static bool IsForOrderFile(std::string_view option) {
-        return option == "--orders" || option == "--format" || option == "--input-format" ||
-               option == "--input-encoding" || option == "--spreadsheet";
-    }
-
-    std::string oneOrder_;
-    std::string orderFile_;
-    std::string formatOption_;  // --format or --spreadsheet
-};
 
 std::string SketchPathFrom(std::string_view value) {
     const std::string lower = LowerCase(value);
@@ -121,46 +25,134 @@ OutputFormat OutputFormatFrom(std::string_view value) {
     return format == "json" ? OutputFormat::Json : format == "csv" ? OutputFormat::Csv : OutputFormat::Text;
 }
 
+// The groups of options the rules name: those of one order, those that say how to read --orders'
+// file, and those of the answers' format.
+constexpr unsigned kOneOrder = 1, kReadingOrders = 2, kFormat = 4;
+
+using ReportOption = Option<ReportRequest>;
+
+bool Quoting(const ReportRequest& request) {
+    return request.quote || !request.quotePdfPath.empty();
+}
+
+CommandOptions<ReportRequest> MakeReportOptions() {
+    CommandOptions<ReportRequest> command;
+    command.summary =
+        "Usage: korvena-report [OPTION]...\n"
+        "  or:  korvena-report --orders FILE [--format F] [--input-format F] [--input-encoding E]\n"
+        "  or:  korvena-report --quote [--prices FILE] [--format F] [--orders FILE]...\n"
+        "Print the cut list of one sliding door set, as the Korvena window shows it, or of every\n"
+        "order in an order file; or what they cost by the workshop's price list.\n";
+    OptionSection<ReportRequest> oneOrder{
+        "One order:",
+        OrderOptionRows<ReportRequest>([](ReportRequest& r) -> TOrderInputs& { return r.inputs; }, kOneOrder)};
+    oneOrder.options.push_back({"--encoding", "E",
+                                "utf-8 (default) or windows-1251, the bytes of a saved report file;\n"
+                                "with --orders, for --format text only",
+                                0, [](ReportRequest& r, std::string_view value) {
+                                    r.windows1251 = OneOf("--encoding", value, {"utf-8", "windows-1251"},
+                                                          "utf-8 or windows-1251") == "windows-1251";
+                                }});
+    oneOrder.options.push_back(
+        {"--sketch", "FILE",
+         "write the door-set sketch to FILE instead of the report: SVG or PDF,\n"
+         "by FILE's extension (.svg or .pdf); with --orders a PDF, a page per order",
+         0, [](ReportRequest& r, std::string_view value) { r.sketchPath = SketchPathFrom(value); }});
+    command.sections.push_back(std::move(oneOrder));
+
+    OptionSection<ReportRequest> manyOrders{"Many orders:", {}};
+    manyOrders.options = {
+        {"--orders", "FILE",
+         "read the orders of FILE (- for standard input): a CSV file with a\n"
+         "header row, or JSON Lines; columns or keys id, profile, schlegel,\n"
+         "width, height, doors, middle_frames, fill (or their Russian names,\n"
+         "or the window's labels); others are named on standard error",
+         0, [](ReportRequest& r, std::string_view value) { TakeOrdersFile(value, r.orderFile); }},
+        {"--format", "F", "text (default: each order's report), json (JSON Lines) or csv", kFormat,
+         [](ReportRequest& r, std::string_view value) { r.format = OutputFormatFrom(value); }},
+        {"--spreadsheet", "",
+         "with --format csv: a UTF-8 byte-order mark and ';' between fields,\n"
+         "so that a spreadsheet in a Russian locale opens the file as it is",
+         kFormat, [](ReportRequest& r, std::string_view) { r.spreadsheet = true; }},
+    };
+    for (ReportOption& option : OrderFileOptionRows<ReportRequest>(
+             [](ReportRequest& r) -> OrderFileOptions& { return r.orderFile; }, kReadingOrders))
+        manyOrders.options.push_back(std::move(option));
+    command.sections.push_back(std::move(manyOrders));
+
+    command.sections.push_back(
+        {"Quotes, for one order or with --orders for each:",
+         {
+             {"--quote", "",
+              "print the quote instead of the cut list, as --format gives: text,\n"
+              "json (JSON Lines) or csv; money in whole kopecks in json and csv",
+              0, [](ReportRequest& r, std::string_view) { r.quote = true; }},
+             {"--quote-pdf", "FILE", "write the customer's quote pages to FILE (.pdf), a page per order", 0,
+              [](ReportRequest& r, std::string_view value) {
+                  r.quotePdfPath = std::string(value);
+                  if (!LowerCase(r.quotePdfPath).ends_with(".pdf"))
+                      RefuseValue("--quote-pdf", "a file name ending in .pdf", r.quotePdfPath);
+              }},
+             {"--prices", "FILE",
+              "the price list (CSV: code, name, unit, price); default the one chosen\n"
+              "in the window's settings, else the user's\n"
+              "$XDG_CONFIG_HOME/korvena/prices.csv, else the example installed",
+              0,
+              [](ReportRequest& r, std::string_view value) {
+                  r.pricesFile = std::string(value);
+                  if (r.pricesFile.empty()) throw UsageError("--prices needs a file name");
+              }},
+         }});
+    command.sections.push_back(
+        {"", {{"--help", "", "show this help", 0, [](ReportRequest& r, std::string_view) { r.help = true; }}}});
+    command.epilogue =
+        "Options take their value as --opt VALUE or --opt=VALUE. The report goes to standard output\n"
+        "with CR LF line ends. Exit status: 0 on success, 1 when some order of FILE failed (each\n"
+        "failure is also reported on standard error as FILE:LINE: message), 2 for a bad command line,\n"
+        "a bad single order, a file that cannot be read or help that cannot be written.\n";
+
+    // The options that go with one order and those that go with an order file must not be mixed.
+    using Given = const GivenOptions&;
+    command.rules = {
+        {kOneOrder, [](const ReportRequest& r, Given) { return r.orderFile.Given(); },
+         " gives one order; the orders of --orders come from its file"},
+        {0, [](const ReportRequest& r, Given) { return r.quote && !r.quotePdfPath.empty(); },
+         "--quote prints the quote and --quote-pdf writes it as pages: give one of them"},
+        {0, [](const ReportRequest& r, Given) { return Quoting(r) && !r.sketchPath.empty(); },
+         "--sketch draws the cut list, not the quote"},
+        {0, [](const ReportRequest& r, Given) { return !Quoting(r) && !r.pricesFile.empty(); },
+         "--prices needs --quote or --quote-pdf"},
+        {0, [](const ReportRequest& r, Given) { return Quoting(r) && r.windows1251; },
+         "--encoding windows-1251 is for the report; a quote is always UTF-8"},
+        {0, [](const ReportRequest& r, Given) { return !r.quotePdfPath.empty() && r.format != OutputFormat::Text; },
+         "--format is for the printed quote; --quote-pdf writes PDF pages"},
+        {kReadingOrders, [](const ReportRequest& r, Given) { return !r.orderFile.Given(); }, " needs --orders FILE"},
+        // A quote of one order is printed in any format; the cut list of one order only as the report.
+        {kFormat, [](const ReportRequest& r, Given) { return !r.orderFile.Given() && !r.quote; },
+         " needs --orders FILE or --quote"},
+        {0,
+         [](const ReportRequest& r, Given) {
+             return r.orderFile.Given() && !r.sketchPath.empty() && !LowerCase(r.sketchPath).ends_with(".pdf");
+         },
+         "--sketch with --orders writes a PDF, a page per order: give a file name ending in .pdf"},
+        {0, [](const ReportRequest& r, Given) { return r.spreadsheet && r.format != OutputFormat::Csv; },
+         "--spreadsheet is for --format csv"},
+        {0, [](const ReportRequest& r, Given) { return r.windows1251 && r.format != OutputFormat::Text; },
+         "--encoding windows-1251 is for --format text; json and csv are always UTF-8"},
+    };
+    return command;
+}
+
 }  // namespace
+
+const CommandOptions<ReportRequest>& ReportOptions() {
+    static const CommandOptions<ReportRequest> options = MakeReportOptions();
+    return options;
+}
 
 ReportRequest ParseReportCommand(const std::vector<std::string>& arguments) {
     ReportRequest request;
     request.inputs = DefaultOrderInputs();
-
-    OptionMix mix;
-    ArgumentReader reader(arguments);
-    while (!reader.AtEnd()) {
-        const std::string_view option = reader.NextOption();
-        mix.Note(option);
-        if (ReadOrderOption(option, reader, request.inputs) || ReadOrderFileOption(option, reader, request.orderFile))
-            continue;
-        if (option == "--help") {
-            reader.NoValue();
-            request.help = true;
-        } else if (option == "--encoding") {
-            const std::string value = OneOf(option, reader.Value(), {"utf-8", "windows-1251"}, "utf-8 or windows-1251");
-            request.windows1251 = value == "windows-1251";
-        } else if (option == "--sketch") {
-            request.sketchPath = SketchPathFrom(reader.Value());
-        } else if (option == "--quote") {
-            reader.NoValue();
-            request.quote = true;
-        } else if (option == "--quote-pdf") {
-            request.quotePdfPath = std::string(reader.Value());
-            if (!LowerCase(request.quotePdfPath).ends_with(".pdf"))
-                RefuseValue("--quote-pdf", "a file name ending in .pdf", request.quotePdfPath);
-        } else if (option == "--prices") {
-            request.pricesFile = std::string(reader.Value());
-            if (request.pricesFile.empty()) throw UsageError("--prices needs a file name");
-        } else if (option == "--format") {
-            request.format = OutputFormatFrom(reader.Value());
-        } else if (option == "--spreadsheet") {
-            reader.NoValue();
-            request.spreadsheet = true;
-        } else {
-            throw UsageError("unknown option " + QuotedArgument(option) + "; see --help");
-        }
-    }
-    mix.Check(request);
+    ReadCommandLine(ReportOptions(), arguments, request);
     return request;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/common/OptionTable.h"
 #include "cli/common/OrderOptions.h"
 #include "cli/report/OrderWriter.h"
 #include "orders/OrderFile.h"
@@ -30,4 +31,5 @@ struct ReportRequest {
 // Reads the arguments after the program name (UTF-8). Throws UsageError.
 ReportRequest ParseReportCommand(const std::vector<std::string>& arguments);
 
-extern const std::string kReportUsage;
+// The options of korvena-report, which its --help is made from.
+const CommandOptions<ReportRequest>& ReportOptions();

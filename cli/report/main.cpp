@@ -45,7 +45,7 @@ int RunReport(const ProgramArguments& program) {
     } catch (const UsageError& error) {
         return Fail(error.what(), kExitUnusable);
     }
-    if (request.help) return WriteHelp(kReportUsage);
+    if (request.help) return WriteHelp(HelpOf(ReportOptions()));
     const bool quoting = request.quote || !request.quotePdfPath.empty();
     if (request.orderFile.Given() && quoting) return RunQuoteOf(argc, argv, request, {});
     if (request.orderFile.Given())

@@ -1,0 +1,219 @@
+#include "cli/orders/BookOptions.h"
+
+#include "calc/OrderChoices.h"
+#include "cli/common/OrderOptionRows.h"
+
+#include <QDate>
+#include <QString>
+
+const std::vector<BookActionSpec> kBookActions = {
+    {"add", BookAction::Add, "[OPTION]...", "enter an order; prints its number"},
+    {"import", BookAction::Import, "FILE",
+     "enter every order of FILE (- for standard input), all of\n"
+     "them or, when any row is bad or any id is the number of an\n"
+     "order in the book, none; keeps the file's times of entry",
+     1, 1},
+    {"list", BookAction::List, "[FILTER]...", "list the orders, newest first, with each one's total"},
+    {"show", BookAction::Show, "NUMBER", "print the order's report, as korvena-report does", 1, 1},
+    {"history", BookAction::History, "NUMBER",
+     "print the order's changes of status and every saved\n"
+     "version of its figures and customer, with who saved it",
+     1, 1},
+    {"set-status", BookAction::SetStatus, "NUMBER... STATUS", "", 2, SIZE_MAX},
+    {"edit", BookAction::Edit, "NUMBER", "", 1, 1, false},
+    {"delete", BookAction::Delete, "NUMBER...", "move orders to the bin", 1, SIZE_MAX},
+    {"restore", BookAction::Restore, "NUMBER...", "take orders back from the bin", 1, SIZE_MAX},
+    {"export", BookAction::Export, "[FILTER]...",
+     "write orders as an order file that import, korvena-report\n"
+     "--orders and korvena-plan --orders read"},
+    {"backup", BookAction::Backup, "FILE", "copy a SQLite book while others use it (PostgreSQL: pg_dump)", 1, 1},
+};
+
+OrderStatus StatusFrom(std::string_view value) {
+    const std::optional<OrderStatus> status = StatusNamed(QString::fromUtf8(value.data(), qsizetype(value.size())));
+    if (!status) RefuseValue("--status", StatusChoices(), value);
+    return *status;
+}
+
+namespace {
+
+// Where the help of an action begins on its row.
+constexpr std::size_t kActionColumn = 29;
+
+using BookOption = Option<BookRequest>;
+using Value = std::string_view;
+
+QDate DateFrom(std::string_view option, Value value) {
+    const QDate date = QDate::fromString(QString::fromUtf8(value.data(), qsizetype(value.size())), Qt::ISODate);
+    if (!date.isValid()) RefuseValue(option, "a date as YYYY-MM-DD", value);
+    return date;
+}
+
+QString Text(Value value) {
+    return QString::fromUtf8(value.data(), qsizetype(value.size()));
+}
+
+// A customer's field: add enters it with the order, edit replaces the order's.
+BookOption CustomerField(std::string name, QString BookOrder::*entered, std::optional<QString> BookRequest::*edited,
+                         bool sharesNextRow) {
+    BookOption option{name, "TEXT", "", TakenBy(BookAction::Add) | TakenBy(BookAction::Edit),
+                      [entered, edited](BookRequest& r, Value value) {
+                          if (r.action == BookAction::Edit) r.*edited = Text(value);
+                          else r.order.*entered = Text(value);
+                      }};
+    option.sharesNextRow = sharesNextRow;
+    return option;
+}
+
+void TakeTaken(BookRequest& r, TakenNumber taken) {
+    if (r.taken != TakenNumber::Refuse && r.taken != taken)
+        throw UsageError("--renumber and --skip-existing cannot be given together");
+    r.taken = taken;
+}
+
+std::string ActionRows() {
+    std::string rows;
+    for (const BookActionSpec& action : kBookActions)
+        if (action.listed)
+            rows += HelpRow(std::string(action.word) + " " + std::string(action.arguments), action.help, kActionColumn);
+    return rows;
+}
+
+OptionSection<BookRequest> OptionsOfAdd() {
+    OptionSection<BookRequest> add{
+        "Options of add:", OrderOptionRows<BookRequest>([](BookRequest& r) -> TOrderInputs& { return r.order.inputs; },
+                                                        TakenBy(BookAction::Add))};
+    add.options.push_back(CustomerField("--customer", &BookOrder::customer, &BookRequest::customer, true));
+    add.options.push_back(CustomerField("--phone", &BookOrder::phone, &BookRequest::phone, true));
+    add.options.push_back(CustomerField("--address", &BookOrder::address, &BookRequest::address, true));
+    add.options.push_back(CustomerField("--note", &BookOrder::note, &BookRequest::note, false));
+    add.options.push_back({"--status", "S", StatusChoices(" or ", " (default)"), TakenBy(BookAction::Add),
+                           [](BookRequest& r, Value value) { r.order.status = StatusFrom(value); }});
+    return add;
+}
+
+OptionSection<BookRequest> Filters() {
+    const unsigned filtering = TakenBy(BookAction::List) | TakenBy(BookAction::Export);
+    OptionSection<BookRequest> filters{
+        "Filters of list and export:",
+        {
+            {"--status", "S", "orders in this status; may be given again for several", filtering,
+             [](BookRequest& r, Value value) { r.filter.statuses << StatusFrom(value); }},
+            {"--search", "TEXT", "any part of the number, customer or phone, in any case", filtering,
+             [](BookRequest& r, Value value) { r.filter.search = Text(value); }},
+            {"--from", "DATE", "", filtering,
+             [](BookRequest& r, Value value) { r.filter.from = DateFrom("--from", value); }, kHelpColumn, true},
+            {"--to", "DATE", "entered on these days, YYYY-MM-DD, both included", filtering,
+             [](BookRequest& r, Value value) { r.filter.to = DateFrom("--to", value); }, 27},
+            {"--bin", "", "the orders in the bin instead", filtering,
+             [](BookRequest& r, Value) { r.filter.inBin = true; }},
+            {"--format", "F",
+             "list: text (default), json (JSON Lines) or csv; export: csv (default)\n"
+             "or jsonl",
+             filtering,
+             [](BookRequest& r, Value value) {
+                 if (r.action == BookAction::List) {
+                     const std::string format = OneOf("--format", value, {"text", "json", "csv"}, "text, json or csv");
+                     r.format = format == "json"  ? ListFormat::Json
+                                : format == "csv" ? ListFormat::Csv
+                                                  : ListFormat::Text;
+                 } else {
+                     const std::string format = OneOf("--format", value, {"csv", "jsonl"}, "csv or jsonl");
+                     r.format = format == "csv" ? ListFormat::Csv : ListFormat::JsonLines;
+                 }
+             }},
+            {"--spreadsheet", "",
+             "export: a table for a spreadsheet in a Russian locale instead (a UTF-8\n"
+             "byte-order mark, ';' between fields, Russian headings, sums in\n"
+             "roubles); it is not read back as an order file",
+             TakenBy(BookAction::Export), [](BookRequest& r, Value) { r.spreadsheet = true; }},
+        }};
+    return filters;
+}
+
+CommandOptions<BookRequest> MakeBookOptions() {
+    CommandOptions<BookRequest> command;
+    command.summary =
+        "Usage: korvena-orders [--database DB] ACTION [ARGUMENT]... [OPTION]...\n"
+        "Keep the workshop's orders in a book: on this computer, or shared by several desks.\n"
+        "\n"
+        "Actions:\n" +
+        ActionRows();
+    command.sections.push_back({"The book:",
+                                {{"--database", "DB",
+                                  "a SQLite file, or PostgreSQL: a libpq connection string\n"
+                                  "(host=... dbname=... or postgresql://...) or a service name from\n"
+                                  "pg_service.conf; default $KORVENA_DATABASE, else the user's own book\n"
+                                  "in $XDG_DATA_HOME/korvena/orders.sqlite. Passwords belong in\n"
+                                  "~/.pgpass, never on the command line",
+                                  kAnyAction, [](BookRequest& r, Value value) {
+                                      r.database = std::string(value);
+                                      if (r.database.empty()) throw UsageError("--database needs a value");
+                                  }}}});
+    command.sections.push_back(OptionsOfAdd());
+    const unsigned priced = TakenBy(BookAction::Add) | TakenBy(BookAction::Import) | TakenBy(BookAction::SetStatus) |
+                            TakenBy(BookAction::Show);
+    command.sections.push_back({"Options of add, import, set-status and show:",
+                                {
+                                    {"--prices", "FILE",
+                                     "the price list each order's total is priced with, as korvena-report\n"
+                                     "--quote prices it; default the one chosen in the window's settings,\n"
+                                     "else the user's $XDG_CONFIG_HOME/korvena/prices.csv, else the\n"
+                                     "example installed. An order without a quote (no real door, or no\n"
+                                     "usable default list) is kept without a total. From Принят on an\n"
+                                     "order keeps the quote it was accepted at (set-status agrees it)\n"
+                                     "until its figures change",
+                                     priced,
+                                     [](BookRequest& r, Value value) {
+                                         r.pricesFile = std::string(value);
+                                         if (r.pricesFile.empty()) throw UsageError("--prices needs a file name");
+                                     }},
+                                    {"--quote", "",
+                                     "show: print the order's quote instead of its report: the agreed one\n"
+                                     "of an accepted order, else priced by --prices",
+                                     TakenBy(BookAction::Show), [](BookRequest& r, Value) { r.quote = true; }},
+                                }});
+    command.sections.push_back(Filters());
+    const unsigned importing = TakenBy(BookAction::Import);
+    command.sections.push_back({"Options of import:",
+                                {
+                                    {"--renumber", "",
+                                     "give an order whose id the book has the next free number; prints\n"
+                                     "OLD → NEW for each",
+                                     importing, [](BookRequest& r, Value) { TakeTaken(r, TakenNumber::Renumber); }},
+                                    {"--skip-existing", "", "leave out the orders whose ids the book has", importing,
+                                     [](BookRequest& r, Value) { TakeTaken(r, TakenNumber::Skip); }},
+                                }});
+    command.sections.push_back(
+        {"Options of import and show:",
+         {
+             {"--input-format", "F", "csv or jsonl; default from FILE's extension", importing,
+              [](BookRequest& r, Value value) { TakeOrderFileOption("--input-format", value, r.orderFile); }},
+             {"--input-encoding", "E", "utf-8 or windows-1251; default as korvena-report detects it", importing,
+              [](BookRequest& r, Value value) { TakeOrderFileOption("--input-encoding", value, r.orderFile); }},
+             {"--encoding", "E", "show: utf-8 (default) or windows-1251, the bytes of a saved report",
+              TakenBy(BookAction::Show),
+              [](BookRequest& r, Value value) {
+                  r.windows1251 =
+                      OneOf("--encoding", value, {"utf-8", "windows-1251"}, "utf-8 or windows-1251") == "windows-1251";
+              }},
+         }});
+    command.sections.push_back(
+        {"", {{"--help", "", "show this help", kAnyAction, [](BookRequest& r, Value) { r.help = true; }}}});
+    command.epilogue =
+        "Exit status: 0 on success, 1 when some of the work failed (each failure is reported on\n"
+        "standard error; a bad row of FILE as FILE:LINE: message), 2 for a bad command line or a\n"
+        "book that cannot be opened.\n";
+    command.rules = {
+        {0, [](const BookRequest& r, const GivenOptions&) { return r.spreadsheet && r.format != ListFormat::Csv; },
+         "--spreadsheet is for --format csv"},
+    };
+    return command;
+}
+
+}  // namespace
+
+const CommandOptions<BookRequest>& BookOptions() {
+    static const CommandOptions<BookRequest> options = MakeBookOptions();
+    return options;
+}
