@@ -44,40 +44,49 @@ QVariant AgreedValue(const std::optional<AgreedQuote>& agreed) {
 constexpr unsigned kCustomerField = Entered | Saved | Versioned;
 constexpr unsigned kInputField = Entered | Saved | Versioned | Input;
 
+// A text the book keeps as it is.
+template <QString BookOrder::*field>
+QVariant Text(const OrderRow& row) {
+    return row.order.*field;
+}
+
+template <QString BookOrder::*field>
+void ReadText(BookOrder& order, const QVariant& value) {
+    order.*field = value.toString();
+}
+
+// An input the window holds in Windows-1251 and the book in UTF-8.
+template <std::string TOrderInputs::*field>
+QVariant InputText(const OrderRow& row) {
+    return FromCp1251(row.order.inputs.*field);
+}
+
+template <std::string TOrderInputs::*field>
+void ReadInputText(BookOrder& order, const QVariant& value) {
+    order.inputs.*field = ToWindows1251(value.toString());
+}
+
 // In the order of the first schema's table, then what later schemas added.
 const std::array<Column, 19> kColumns{{
-    {"number", Entered, 1, [](const OrderRow& row) -> QVariant { return row.order.number; },
-     [](BookOrder& order, const QVariant& value) { order.number = value.toString(); }},
+    {"number", Entered, 1, Text<&BookOrder::number>, ReadText<&BookOrder::number>},
     {"created", Entered, 1, [](const OrderRow& row) -> QVariant { return row.created; },
      [](BookOrder& order, const QVariant& value) { order.created = FromMilliseconds(value); }},
     {"changed", Entered | Saved, 1, [](const OrderRow& row) -> QVariant { return row.changed; },
      [](BookOrder& order, const QVariant& value) { order.changed = FromMilliseconds(value); }},
-    {"customer", kCustomerField, 1, [](const OrderRow& row) -> QVariant { return row.order.customer; },
-     [](BookOrder& order, const QVariant& value) { order.customer = value.toString(); }},
-    {"phone", kCustomerField, 1, [](const OrderRow& row) -> QVariant { return row.order.phone; },
-     [](BookOrder& order, const QVariant& value) { order.phone = value.toString(); }},
-    {"address", kCustomerField, 1, [](const OrderRow& row) -> QVariant { return row.order.address; },
-     [](BookOrder& order, const QVariant& value) { order.address = value.toString(); }},
-    {"note", kCustomerField, 1, [](const OrderRow& row) -> QVariant { return row.order.note; },
-     [](BookOrder& order, const QVariant& value) { order.note = value.toString(); }},
+    {"customer", kCustomerField, 1, Text<&BookOrder::customer>, ReadText<&BookOrder::customer>},
+    {"phone", kCustomerField, 1, Text<&BookOrder::phone>, ReadText<&BookOrder::phone>},
+    {"address", kCustomerField, 1, Text<&BookOrder::address>, ReadText<&BookOrder::address>},
+    {"note", kCustomerField, 1, Text<&BookOrder::note>, ReadText<&BookOrder::note>},
     {"status", Entered | Saved, 1, [](const OrderRow& row) -> QVariant { return int(row.order.status); },
      [](BookOrder& order, const QVariant& value) { order.status = StatusFromValue(value); }},
-    {"profile", kInputField, 1,
-     [](const OrderRow& row) -> QVariant { return FromCp1251(row.order.inputs.ProfileText); },
-     [](BookOrder& order, const QVariant& value) { order.inputs.ProfileText = ToWindows1251(value.toString()); }},
+    {"profile", kInputField, 1, InputText<&TOrderInputs::ProfileText>, ReadInputText<&TOrderInputs::ProfileText>},
     {"schlegel", kInputField, 1, [](const OrderRow& row) -> QVariant { return row.order.inputs.UseShlegel ? 1 : 0; },
      [](BookOrder& order, const QVariant& value) { order.inputs.UseShlegel = value.toInt() != 0; }},
-    {"width_text", kInputField, 1,
-     [](const OrderRow& row) -> QVariant { return FromCp1251(row.order.inputs.WidthText); },
-     [](BookOrder& order, const QVariant& value) { order.inputs.WidthText = ToWindows1251(value.toString()); }},
-    {"height_text", kInputField, 1,
-     [](const OrderRow& row) -> QVariant { return FromCp1251(row.order.inputs.HeightText); },
-     [](BookOrder& order, const QVariant& value) { order.inputs.HeightText = ToWindows1251(value.toString()); }},
-    {"doors", kInputField, 1, [](const OrderRow& row) -> QVariant { return FromCp1251(row.order.inputs.DoorsText); },
-     [](BookOrder& order, const QVariant& value) { order.inputs.DoorsText = ToWindows1251(value.toString()); }},
-    {"middle_frames", kInputField, 1,
-     [](const OrderRow& row) -> QVariant { return FromCp1251(row.order.inputs.MiddleFramesText); },
-     [](BookOrder& order, const QVariant& value) { order.inputs.MiddleFramesText = ToWindows1251(value.toString()); }},
+    {"width_text", kInputField, 1, InputText<&TOrderInputs::WidthText>, ReadInputText<&TOrderInputs::WidthText>},
+    {"height_text", kInputField, 1, InputText<&TOrderInputs::HeightText>, ReadInputText<&TOrderInputs::HeightText>},
+    {"doors", kInputField, 1, InputText<&TOrderInputs::DoorsText>, ReadInputText<&TOrderInputs::DoorsText>},
+    {"middle_frames", kInputField, 1, InputText<&TOrderInputs::MiddleFramesText>,
+     ReadInputText<&TOrderInputs::MiddleFramesText>},
     {"fill", kInputField, 1, [](const OrderRow& row) -> QVariant { return row.order.inputs.FillWidth; },
      [](BookOrder& order, const QVariant& value) { order.inputs.FillWidth = value.toInt(); }},
     {"version", Entered | Saved, 1, [](const OrderRow& row) -> QVariant { return row.order.version; },

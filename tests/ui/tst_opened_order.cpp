@@ -18,13 +18,20 @@ TOrderInputs InputsOfWidth(const char* width) {
     return inputs;
 }
 
-BookOrder EnteredOrder(OrderBook& book, const QString& customer, const char* width) {
-    BookOrder order;
-    order.customer = customer;
-    order.inputs = InputsOfWidth(width);
-    book.add(order);
-    return order;
-}
+// A new SQLite book with one order of 2400 mm entered, and that order opened.
+struct OpenedInNewBook {
+    explicit OpenedInNewBook(const QString& customer) {
+        entered.customer = customer;
+        entered.inputs = InputsOfWidth("2400");
+        book.add(entered);
+        opened.open(entered, entered.inputs, book.location().shownConnection);
+    }
+
+    const QString database = NewBook(QStringLiteral("sqlite"));
+    OrderBook book{BookLocationFrom(database)};
+    BookOrder entered;
+    OpenedOrder opened;
+};
 
 }  // namespace
 
@@ -35,12 +42,11 @@ private slots:
     void cleanupTestCase() { RemoveBooks(); }
 
     void aChangeIsSavedOverTheOpenedOrderAfterOneQuestion() {
-        OrderBook book(BookLocationFrom(NewBook(QStringLiteral("sqlite"))));
-        const BookOrder entered = EnteredOrder(book, QStringLiteral("Иванов"), "2400");
-        OpenedOrder opened;
-        QVERIFY(!opened.isOpen());
-        QVERIFY(!opened.modified(InputsOfWidth("1800")));
-        opened.open(entered, entered.inputs, book.location().shownConnection);
+        QVERIFY(!OpenedOrder().isOpen());
+        QVERIFY(!OpenedOrder().modified(InputsOfWidth("1800")));
+        OpenedInNewBook fixture(QStringLiteral("Иванов"));
+        auto& [database, book, entered, opened] = fixture;
+        QVERIFY(opened.isOpen());
         QVERIFY(!opened.modified(entered.inputs));
 
         const TOrderInputs changed = InputsOfWidth("1800");
@@ -63,11 +69,8 @@ private slots:
     }
 
     void aSaveOverAnotherDesksChangeIsRefusedAndLosesNothing() {
-        const QString database = NewBook(QStringLiteral("sqlite"));
-        OrderBook book(BookLocationFrom(database));
-        const BookOrder entered = EnteredOrder(book, QStringLiteral("Петров"), "2400");
-        OpenedOrder opened;
-        opened.open(entered, entered.inputs, book.location().shownConnection);
+        OpenedInNewBook fixture(QStringLiteral("Петров"));
+        auto& [database, book, entered, opened] = fixture;
 
         OrderBook otherDesk(BookLocationFrom(database));
         BookOrder theirs = otherDesk.order(entered.number);
@@ -88,11 +91,8 @@ private slots:
     }
 
     void anotherDesksChangeOfTheCustomerLeavesTheShownInputs() {
-        const QString database = NewBook(QStringLiteral("sqlite"));
-        OrderBook book(BookLocationFrom(database));
-        const BookOrder entered = EnteredOrder(book, QStringLiteral("Сидоров"), "2400");
-        OpenedOrder opened;
-        opened.open(entered, entered.inputs, book.location().shownConnection);
+        OpenedInNewBook fixture(QStringLiteral("Сидоров"));
+        auto& [database, book, entered, opened] = fixture;
         BookOrder theirs = book.order(entered.number);
         theirs.phone = QStringLiteral("+7 912 345-67-89");
         book.save(theirs);
@@ -105,10 +105,8 @@ private slots:
     }
 
     void aSaveAsNewEntersAnotherOrderAndOpensIt() {
-        OrderBook book(BookLocationFrom(NewBook(QStringLiteral("sqlite"))));
-        const BookOrder entered = EnteredOrder(book, QStringLiteral("Кузнецова"), "2400");
-        OpenedOrder opened;
-        opened.open(entered, entered.inputs, book.location().shownConnection);
+        OpenedInNewBook fixture(QStringLiteral("Кузнецова"));
+        auto& [database, book, entered, opened] = fixture;
         opened.agreeToOverwrite();
 
         BookOrder another;
