@@ -39,6 +39,13 @@ std::vector<std::string_view> CommaParts(std::string_view text) {
     }
 }
 
+std::pair<std::string, std::string_view> KeyedValue(std::string_view option, std::string_view text,
+                                                    std::string_view form) {
+    const std::size_t equals = text.find('=');
+    if (equals == 0 || equals == std::string_view::npos) RefuseValue(option, form, text);
+    return {std::string(text.substr(0, equals)), text.substr(equals + 1)};
+}
+
 std::pair<std::int64_t, std::int64_t> SizeValue(std::string_view option, std::string_view text, std::int64_t most,
                                                 std::string_view accepts) {
     constexpr std::string_view kTimes = "×";

@@ -3,6 +3,7 @@
 // with UsageError, naming the option, what it accepts and the text given.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,6 +22,11 @@ double NumberValue(std::string_view option, std::string_view text, double above,
 
 // The parts of a value between its commas; an empty value is one empty part.
 std::vector<std::string_view> CommaParts(std::string_view text);
+
+// "KEY=VALUE": the key, which may not be empty, and the value after the first '='; refused as not `form`
+// when either is missing.
+std::pair<std::string, std::string_view> KeyedValue(std::string_view option, std::string_view text,
+                                                    std::string_view form);
 
 // "2800×2070" or "2800x2070": two whole numbers from 1 to `most`; the message quotes the whole value.
 std::pair<std::int64_t, std::int64_t> SizeValue(std::string_view option, std::string_view text, std::int64_t most,

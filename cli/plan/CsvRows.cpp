@@ -1,7 +1,7 @@
 #include "cli/plan/CsvRows.h"
 
 #include "cli/common/CommandLine.h"
-#include "cli/common/ErrorLine.h"
+#include "cli/common/Program.h"
 #include "cli/plan/PlanFiles.h"
 #include "plan/common/PlanLimits.h"
 
@@ -89,7 +89,7 @@ void CsvRows::Unreadable(const std::string& english, const std::string& russian)
 void CsvRows::LeaveOut(const std::string& english, const std::string& russian) {
     const std::string where = Where() + ": ";
     const std::string message = where + english + leftOut_->english;
-    PrintErrorLine("korvena-plan: " + message);
+    Complain(message);
     leftOutRows_.push_back({"", message, where + russian + leftOut_->russian});
 }
 

@@ -23,14 +23,12 @@ double Seconds(std::string_view option, std::string_view text) {
 }
 
 void ReadStock(std::string_view value, PlanSettings& settings) {
-    const std::size_t equals = value.find('=');
-    if (equals == 0 || equals == std::string_view::npos) RefuseValue("--stock", "KIND=LEN[,LEN...]", value);
-    const std::string kind(value.substr(0, equals));
+    const auto [kind, lengths] = KeyedValue("--stock", value, "KIND=LEN[,LEN...]");
     // A second value for a kind would replace the first without a word; its lengths belong in one value.
     if (settings.stock.contains(kind))
         throw UsageError("--stock gives " + QuotedArgument(kind) +
                          " twice; give all its lengths in one value, as KIND=LEN,LEN");
-    settings.stock[kind] = Lengths("--stock", value.substr(equals + 1));
+    settings.stock[kind] = Lengths("--stock", lengths);
 }
 
 PlanFormat PlanFormatFrom(std::string_view value) {

@@ -22,12 +22,10 @@ SheetSize Size(std::string_view option, std::string_view text) {
 template <typename Map>
 std::pair<std::string, std::string_view> Assignment(std::string_view option, std::string_view value, const Map& given,
                                                     std::string_view form) {
-    const std::size_t equals = value.find('=');
-    if (equals == 0 || equals == std::string_view::npos) RefuseValue(option, form, value);
-    std::string fill(value.substr(0, equals));
-    if (given.contains(fill))
-        throw UsageError(std::string(option) + " gives " + QuotedArgument(fill) + " twice; give it once");
-    return {std::move(fill), value.substr(equals + 1)};
+    auto assignment = KeyedValue(option, value, form);
+    if (given.contains(assignment.first))
+        throw UsageError(std::string(option) + " gives " + QuotedArgument(assignment.first) + " twice; give it once");
+    return assignment;
 }
 
 }  // namespace

@@ -90,6 +90,39 @@ private slots:
         QCOMPARE(read, parts);
     }
 
+    // The key ends at the first '='; the value may hold more of them, or be empty.
+    void keyedValuesNeedAKeyAndAnEqualsSign_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");  // empty when refused
+        QTest::addColumn<QString>("value");
+        QTest::newRow("key and value") << "upper_guide=6000,5400"
+                                       << "upper_guide"
+                                       << "6000,5400";
+        QTest::newRow("empty value") << "4="
+                                     << "4"
+                                     << "";
+        QTest::newRow("'=' in the value") << "a=b=c"
+                                          << "a"
+                                          << "b=c";
+        QTest::newRow("no key") << "=6000"
+                                << ""
+                                << "";
+        QTest::newRow("no '='") << "6000"
+                                << ""
+                                << "";
+    }
+    void keyedValuesNeedAKeyAndAnEqualsSign() {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const std::string given = text.toStdString();
+        std::pair<std::string, std::string_view> read;
+        const QString refusal = Refusal([&] { read = KeyedValue("--k", given, "KIND=LEN"); });
+        QCOMPARE(QString::fromStdString(read.first), key);
+        QCOMPARE(QString::fromStdString(std::string(read.second)), value);
+        if (key.isEmpty()) QCOMPARE(refusal, QString("--k accepts KIND=LEN, not '%1'").arg(text));
+    }
+
     void sizesAreTakenWithEitherTimesSign_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<qint64>("length");  // -1 when refused
