@@ -60,8 +60,8 @@ std::optional<Quote> BookCompanion::quoteOf(const TOrderInputs& inputs) {
     return OrderQuote(inputs, prices);
 }
 
-void BookCompanion::showBookOrder(const QString& number, const QString& customer) {
-    form_.ShowBookOrder(number, customer);
+void BookCompanion::showBookOrder(const OrderIdentity& order) {
+    form_.ShowBookOrder(order);
 }
 
 void BookCompanion::showAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn,

@@ -25,9 +25,9 @@ public:
     virtual std::optional<qint64> quoteTotal(const TOrderInputs& inputs) = 0;
     // The whole quote of which quoteTotal is the total.
     virtual std::optional<Quote> quoteOf(const TOrderInputs& inputs) = 0;
-    // The book's order the main window holds now, which the customer's quote page names; an empty
-    // number when the main window's order is not one of the book's.
-    virtual void showBookOrder(const QString& number, const QString& customer) = 0;
+    // The book's order the main window holds now, which the customer's quote page names; empty
+    // when the main window's order is not one of the book's.
+    virtual void showBookOrder(const OrderIdentity& order) = 0;
     // The quote that book's order was accepted at, on the day given, with the inputs it was
     // accepted with; nullopt when it has none.
     virtual void showAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn,

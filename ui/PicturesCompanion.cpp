@@ -11,10 +11,9 @@ void PicturesCompanion::follow(const CalculatedOrder& order) {
     if (window_) window_->showOrder(last_);
 }
 
-void PicturesCompanion::showBookOrder(const QString& number, const QString& customer) {
-    bookNumber_ = number;
-    bookCustomer_ = customer;
-    if (window_) window_->Quote->setBookOrder(number, customer);
+void PicturesCompanion::showBookOrder(const OrderIdentity& order) {
+    bookOrder_ = order;
+    if (window_) window_->Quote->setBookOrder(order);
 }
 
 void PicturesCompanion::showAgreedQuote(const Agreed& agreed) {
@@ -25,7 +24,7 @@ void PicturesCompanion::showAgreedQuote(const Agreed& agreed) {
 void PicturesCompanion::open(QWidget& mainWindow) {
     if (!window_) {
         window_ = std::make_unique<PicturesWindow>(mainWindow);
-        window_->Quote->setBookOrder(bookNumber_, bookCustomer_);
+        window_->Quote->setBookOrder(bookOrder_);
         window_->Quote->setAgreedQuote(agreed_.quote, agreed_.on, agreed_.inputs);
         window_->showOrder(last_);
     }

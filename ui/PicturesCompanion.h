@@ -22,8 +22,8 @@ public:
     // After every successful recalculation; an open window redraws.
     void follow(const CalculatedOrder& order);
 
-    // The book's order the main window holds, named on the quote's page; an empty number for none.
-    void showBookOrder(const QString& number, const QString& customer);
+    // The book's order the main window holds, named on the quote's page; empty for none.
+    void showBookOrder(const OrderIdentity& order);
 
     // The quote that order was accepted at, which the quote tab shows while the inputs are its own.
     struct Agreed {
@@ -41,8 +41,7 @@ public:
 
 private:
     IdentifiedOrder last_;
-    QString bookNumber_;
-    QString bookCustomer_;
+    OrderIdentity bookOrder_;
     Agreed agreed_;
     std::unique_ptr<PicturesWindow> window_;
 };

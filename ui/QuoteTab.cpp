@@ -122,9 +122,8 @@ void QuoteTab::setOrder(const IdentifiedOrder& order) {
     if (isVisible()) Refresh();
 }
 
-void QuoteTab::setBookOrder(const QString& number, const QString& customer) {
-    bookNumber_ = number;
-    bookCustomer_ = customer;
+void QuoteTab::setBookOrder(const OrderIdentity& order) {
+    bookOrder_ = order;
 }
 
 void QuoteTab::setAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs) {
@@ -139,8 +138,8 @@ std::vector<PagePainter> QuoteTab::pages() {
     if (stale_) Refresh();
     const QuoteSettings settings = FieldSettings();
     QuotePageContent content = content_;
-    if (!bookNumber_.isEmpty()) content.sketch.identity.id = bookNumber_.toStdString();
-    content.sketch.identity.customer = bookCustomer_.toStdString();
+    if (!bookOrder_.id.empty()) content.sketch.identity.id = bookOrder_.id;
+    content.sketch.identity.customer = bookOrder_.customer;
     content.heading = {settings.workshop,
                        settings.contacts,
                        settings.validDays,
@@ -218,7 +217,7 @@ bool QuoteTab::ShowAgreed() {
     AgreedNote->setText(same ? AgreedLine() + QStringLiteral(": цены на день принятия заказа")
                              : QStringLiteral("Данные заказа %1 изменены после принятия: смета по текущему "
                                               "прайс-листу, согласовано было %2")
-                                   .arg(bookNumber_, RoublesString(agreed_->total)));
+                                   .arg(QString::fromStdString(bookOrder_.id), RoublesString(agreed_->total)));
     AgreedNote->show();
     if (!same) return false;
     showsAgreed_ = true;
@@ -229,7 +228,7 @@ bool QuoteTab::ShowAgreed() {
 
 QString QuoteTab::AgreedLine() const {
     return QStringLiteral("Согласованная смета заказа %1 от %2")
-        .arg(bookNumber_, agreedOn_.toString(QStringLiteral("dd.MM.yyyy")));
+        .arg(QString::fromStdString(bookOrder_.id), agreedOn_.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 void QuoteTab::ShowQuote(const Quote& quote) {

@@ -28,8 +28,8 @@ public:
 
     void setOrder(const IdentifiedOrder& order);
     // The book's order the inputs hold, named on the customer's page: it stays the same order
-    // while its inputs change. An empty number when the order is not the book's.
-    void setBookOrder(const QString& number, const QString& customer);
+    // while its inputs change. Empty when the order is not the book's.
+    void setBookOrder(const OrderIdentity& order);
     // The quote the book's order was accepted at and the inputs it was accepted with: shown instead
     // of the list's prices while the inputs are those. nullopt for an order not accepted.
     void setAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs);
@@ -70,8 +70,7 @@ private:
 
     QuotePrices prices_;
     QuotePageContent content_;
-    QString bookNumber_;
-    QString bookCustomer_;
+    OrderIdentity bookOrder_;
     std::optional<Quote> agreed_;
     QDate agreedOn_;
     TOrderInputs agreedInputs_;

@@ -171,8 +171,8 @@ void TForm1::PlanTogether(const std::vector<IdentifiedOrder>& orders) {
     Pictures.window()->Cutting->planTogether(orders);
 }
 
-void TForm1::ShowBookOrder(const QString& number, const QString& customer) {
-    Pictures.showBookOrder(number, customer);
+void TForm1::ShowBookOrder(const OrderIdentity& order) {
+    Pictures.showBookOrder(order);
 }
 
 void TForm1::ShowAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs) {

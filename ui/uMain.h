@@ -51,7 +51,7 @@ public:
     // EConvertError for an order whose inputs cannot be read.
     void PlanTogether(const std::vector<IdentifiedOrder>& orders);
     // The book's order the inputs hold, for the customer's quote page; an empty number for none.
-    void ShowBookOrder(const QString& number, const QString& customer);
+    void ShowBookOrder(const OrderIdentity& order);
     void ShowAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs);
     // The order book's window once opened; null before.
     QWidget* OrderBookWindow() const { return Book.window(); }

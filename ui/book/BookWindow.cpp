@@ -564,7 +564,8 @@ void BookWindow::ShowProblem(const QString& russianMessage) {
 // the user types into it: the customer's quote page names it meanwhile.
 void BookWindow::ShowOpened() {
     const std::optional<BookOrder>& order = opened_.order();
-    host_.showBookOrder(order ? order->number : QString(), order ? order->customer : QString());
+    host_.showBookOrder(order ? OrderIdentity{order->number.toStdString(), order->customer.toStdString()}
+                              : OrderIdentity());
     const std::optional<AgreedQuote> agreed = order ? order->agreed : std::nullopt;
     host_.showAgreedQuote(agreed ? std::optional(agreed->quote) : std::nullopt, agreed ? agreed->when.date() : QDate(),
                           order ? order->inputs : TOrderInputs());
