@@ -2,31 +2,34 @@
 
 #include "calc/OrderChoices.h"
 #include "cli/common/OrderOptionRows.h"
+#include "cli/orders/actions/Actions.h"
 
 #include <QDate>
 #include <QString>
 
 const std::vector<BookActionSpec> kBookActions = {
-    {"add", BookAction::Add, "[OPTION]...", "enter an order; prints its number"},
-    {"import", BookAction::Import, "FILE",
+    {"add", BookAction::Add, AddAction, "[OPTION]...", "enter an order; prints its number"},
+    {"import", BookAction::Import, ImportAction, "FILE",
      "enter every order of FILE (- for standard input), all of\n"
      "them or, when any row is bad or any id is the number of an\n"
      "order in the book, none; keeps the file's times of entry",
      1, 1},
-    {"list", BookAction::List, "[FILTER]...", "list the orders, newest first, with each one's total"},
-    {"show", BookAction::Show, "NUMBER", "print the order's report, as korvena-report does", 1, 1},
-    {"history", BookAction::History, "NUMBER",
+    {"list", BookAction::List, [] { return ListAction(false); }, "[FILTER]...",
+     "list the orders, newest first, with each one's total"},
+    {"show", BookAction::Show, ShowAction, "NUMBER", "print the order's report, as korvena-report does", 1, 1},
+    {"history", BookAction::History, HistoryAction, "NUMBER",
      "print the order's changes of status and every saved\n"
      "version of its figures and customer, with who saved it",
      1, 1},
-    {"set-status", BookAction::SetStatus, "NUMBER... STATUS", "", 2, SIZE_MAX},
-    {"edit", BookAction::Edit, "NUMBER", "", 1, 1, false},
-    {"delete", BookAction::Delete, "NUMBER...", "move orders to the bin", 1, SIZE_MAX},
-    {"restore", BookAction::Restore, "NUMBER...", "take orders back from the bin", 1, SIZE_MAX},
-    {"export", BookAction::Export, "[FILTER]...",
+    {"set-status", BookAction::SetStatus, SetStatusAction, "NUMBER... STATUS", "", 2, SIZE_MAX},
+    {"edit", BookAction::Edit, EditAction, "NUMBER", "", 1, 1, false},
+    {"delete", BookAction::Delete, DeleteAction, "NUMBER...", "move orders to the bin", 1, SIZE_MAX},
+    {"restore", BookAction::Restore, RestoreAction, "NUMBER...", "take orders back from the bin", 1, SIZE_MAX},
+    {"export", BookAction::Export, [] { return ListAction(true); }, "[FILTER]...",
      "write orders as an order file that import, korvena-report\n"
      "--orders and korvena-plan --orders read"},
-    {"backup", BookAction::Backup, "FILE", "copy a SQLite book while others use it (PostgreSQL: pg_dump)", 1, 1},
+    {"backup", BookAction::Backup, BackupAction, "FILE", "copy a SQLite book while others use it (PostgreSQL: pg_dump)",
+     1, 1},
 };
 
 OrderStatus StatusFrom(std::string_view value) {

@@ -1,18 +1,22 @@
 #pragma once
-// The actions of korvena-orders and the options each takes, which its parser and its --help are made
-// from.
+// The actions of korvena-orders, each with the class that does it, and the options each takes: its
+// parser, its --help and the action run are all made from them.
 
 #include "cli/common/OptionTable.h"
 #include "cli/orders/BookRequest.h"
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <vector>
 
-// An action: its word, the arguments --help names, and how many of them it takes.
+class OrdersAction;
+
+// An action: its word, what does it, the arguments --help names and how many of them it takes.
 struct BookActionSpec {
     std::string_view word;
     BookAction action;
+    std::unique_ptr<OrdersAction> (*make)();
     std::string_view arguments;
     std::string_view help;
     std::size_t least = 0, most = 0;

@@ -1,19 +1,8 @@
-#include "cli/orders/actions/Actions.h"
+#include "cli/orders/BookOptions.h"
+#include "cli/orders/actions/OrdersAction.h"
 
 std::unique_ptr<OrdersAction> ActionFor(BookAction action) {
-    switch (action) {
-    case BookAction::Add: return AddAction();
-    case BookAction::Import: return ImportAction();
-    case BookAction::List: return ListAction(false);
-    case BookAction::Export: return ListAction(true);
-    case BookAction::Show: return ShowAction();
-    case BookAction::Edit: return EditAction();
-    case BookAction::History: return HistoryAction();
-    case BookAction::SetStatus: return SetStatusAction();
-    case BookAction::Delete: return DeleteAction();
-    case BookAction::Restore: return RestoreAction();
-    case BookAction::Backup: return BackupAction();
-    case BookAction::Help: break;
-    }
+    for (const BookActionSpec& spec : kBookActions)
+        if (spec.action == action) return spec.make();
     return nullptr;
 }
