@@ -6,9 +6,9 @@
 #include "orders/book/BookSchema.h"
 #include "orders/book/ImportMark.h"
 #include "orders/book/OrderColumns.h"
+#include "orders/book/OrderNumbering.h"
 #include "orders/book/SearchText.h"
 
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QSysInfo>
@@ -46,37 +46,6 @@ void RefuseNulCharacters(const BookOrder& order) {
         if (fields[i].first->contains(QChar(0)))
             throw BookError(QStringLiteral("the %1 holds a NUL character").arg(QLatin1String(fields[i].second)),
                             QStringLiteral("%1 содержит символ NUL").arg(QString::fromUtf8(russian[i])));
-}
-
-// The last serial the book gives in a month; past it, it looks for a gap. Larger serials an import
-// brings are kept as any other number: the book never gives them, so they cannot clash.
-constexpr qint64 kLastSerial = Q_INT64_C(999999999999999999);
-
-// A serial as the book writes it: at least four digits.
-QString SerialText(qint64 serial) {
-    return QStringLiteral("%1").arg(serial, 4, 10, QChar(u'0'));
-}
-
-// "2612-0001": the month and serial of a number in the form the book gives, whoever gave it.
-std::optional<std::pair<QString, qint64>> MonthAndSerial(const QString& number) {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{4})-([0-9]{4,18})$"));
-    const QRegularExpressionMatch match = pattern.match(number);
-    if (!match.hasMatch()) return std::nullopt;
-    const qint64 serial = match.captured(2).toLongLong();
-    // "2612-00042" is not the book's way of writing 42, so it can never clash with "2612-0042".
-    if (SerialText(serial) != match.captured(2)) return std::nullopt;
-    return std::pair{match.captured(1), serial};
-}
-
-// nextSerials' mark for a month whose serials reached kLastSerial.
-constexpr qint64 kSearchGaps = 0;
-
-// Counts on a number just entered, so that the next one of its month comes after it.
-void CountOn(const std::optional<std::pair<QString, qint64>>& monthAndSerial, QHash<QString, qint64>& nextSerials) {
-    if (!monthAndSerial) return;
-    const auto next = nextSerials.find(monthAndSerial->first);
-    if (next == nextSerials.end() || *next == kSearchGaps) return;
-    *next = monthAndSerial->second < kLastSerial ? std::max(*next, monthAndSerial->second + 1) : kSearchGaps;
 }
 
 // In the book and in the bin.
@@ -117,14 +86,14 @@ void OrderBook::addAll(QList<BookOrder>& orders, const std::function<void(int)>&
     for (BookOrder& order : added) order.created = order.changed = QDateTime();
     {
         BookTransaction writing(connection_);
-        QHash<QString, qint64> nextSerials;
+        OrderNumbering numbering(connection_);
         // Orders entered together are entered at one moment, so that the list keeps them in the
         // order of their numbers, as it showed them where they came from.
         const QDateTime now = QDateTime::currentDateTime();
         const qint64 at = now.toMSecsSinceEpoch();
         for (int i = 0; i < added.size(); ++i) {
-            if (!added[i].number.isEmpty() && numberTaken(added[i].number)) added[i].number.clear();
-            addInTransaction(added[i], now, at, nextSerials);
+            if (!added[i].number.isEmpty() && numbering.taken(added[i].number)) added[i].number.clear();
+            addInTransaction(added[i], now, at, numbering);
             if (progress) progress(i + 1);
         }
         writing.commit();
@@ -143,13 +112,13 @@ void OrderBook::importAll(const std::function<bool(BookOrder&)>& next, TakenNumb
     const auto notImporting = qScopeGuard([this] { connection_.setImporting(false); });
     {
         BookTransaction writing(connection_);
-        QHash<QString, qint64> nextSerials;
+        OrderNumbering numbering(connection_);
         const QDateTime now = QDateTime::currentDateTime();
         const qint64 at = now.toMSecsSinceEpoch();
         for (BookOrder order; next(order); order = {}) {
             RefuseNulCharacters(order);
             const QString given = order.number;
-            if (!given.isEmpty() && numberTaken(given)) {
+            if (!given.isEmpty() && numbering.taken(given)) {
                 if (taken == TakenNumber::Refuse)
                     throw BookError(
                         QStringLiteral("an order numbered %1 is in the book already, or twice in the import")
@@ -161,7 +130,7 @@ void OrderBook::importAll(const std::function<bool(BookOrder&)>& next, TakenNumb
                 }
                 order.number.clear();
             }
-            addInTransaction(order, now, at, nextSerials);
+            addInTransaction(order, now, at, numbering);
             entered(given, &order);
         }
         writing.commit();
@@ -186,57 +155,14 @@ QStringList OrderBook::takenNumbers(const QStringList& numbers) const {
     return found;
 }
 
-// The write transaction keeps others from entering orders meanwhile, so the month's next serial,
-// once read, is counted on in `nextSerials` for the rest of the transaction.
-QString OrderBook::nextNumber(const QDateTime& when, QHash<QString, qint64>& nextSerials) const {
-    const QString month = when.toString(QStringLiteral("yyMM"));
-    auto next = nextSerials.find(month);
-    if (next == nextSerials.end()) {
-        QSqlQuery query = run(QStringLiteral("SELECT MAX(serial) FROM orders WHERE month = ?"), {month}, true);
-        const qint64 last = query.next() ? query.value(0).toLongLong() : 0;
-        next = nextSerials.insert(month, last < kLastSerial ? freeSerialFrom(month, last + 1) : kSearchGaps);
-    }
-    if (*next == kSearchGaps) return month + u'-' + SerialText(freeSerialFrom(month, gapSerial(month)));
-    return month + u'-' + SerialText(*next);
-}
-
-// A book written before serials of any length were counted may hold a number of the book's form
-// without its serial, so the first number of a month in each transaction is looked up, and stepped
-// past while it is taken.
-qint64 OrderBook::freeSerialFrom(const QString& month, qint64 serial) const {
-    while (
-        serial < kLastSerial &&
-        run(QStringLiteral("SELECT 1 FROM orders WHERE number = ?"), {month + u'-' + SerialText(serial)}, true).next())
-        ++serial;
-    return serial;
-}
-
-// The first free serial after a taken one: only once the month's serials reached the last.
-qint64 OrderBook::gapSerial(const QString& month) const {
-    if (!run(QStringLiteral("SELECT 1 FROM orders WHERE month = ? AND serial = 1"), {month}, true).next()) return 1;
-    QSqlQuery query = run(QStringLiteral("SELECT MIN(serial) + 1 FROM orders o WHERE month = ? AND serial < ? AND "
-                                         "NOT EXISTS (SELECT 1 FROM orders n WHERE n.month = o.month AND "
-                                         "n.serial = o.serial + 1)"),
-                          {month, kLastSerial}, true);
-    if (!query.next() || query.value(0).isNull())
-        throw BookError(QStringLiteral("no number is left in month %1").arg(month),
-                        QStringLiteral("в месяце %1 не осталось свободных номеров").arg(month));
-    return query.value(0).toLongLong();
-}
-
-bool OrderBook::numberTaken(const QString& number) const {
-    return run(QStringLiteral("SELECT 1 FROM orders WHERE number = ?"), {number}, true).next();
-}
-
 // The order's number is free or empty (then it gets the next one); its times are kept when set.
 // An order entered accepted is accepted at the quote it is entered with. `at` is `now` in
 // milliseconds. Each conversion of a local time looks up the time zone (a stat of its file), so
 // a time that is `now` or the order's creation is taken as it is.
-void OrderBook::addInTransaction(BookOrder& order, const QDateTime& now, qint64 at,
-                                 QHash<QString, qint64>& nextSerials) {
-    if (order.number.isEmpty()) order.number = nextNumber(now, nextSerials);
-    const std::optional<std::pair<QString, qint64>> monthAndSerial = MonthAndSerial(order.number);
-    CountOn(monthAndSerial, nextSerials);
+void OrderBook::addInTransaction(BookOrder& order, const QDateTime& now, qint64 at, OrderNumbering& numbering) {
+    if (order.number.isEmpty()) order.number = numbering.next(now);
+    const std::optional<MonthAndSerial> monthAndSerial = MonthAndSerialOf(order.number);
+    numbering.countOn(monthAndSerial);
     const qint64 created = order.created.isValid() ? order.created.toMSecsSinceEpoch() : at;
     const qint64 changed = order.changed.isValid() ? order.changed.toMSecsSinceEpoch() : created;
     order.created = created == at ? now : QDateTime::fromMSecsSinceEpoch(created);
@@ -248,8 +174,8 @@ void OrderBook::addInTransaction(BookOrder& order, const QDateTime& now, qint64 
     order.quote.reset();
     if (agreed) order.agreed = agreed;
     QVariantList values = EnteredValues({order, created, changed, agreed});
-    values << (monthAndSerial ? QVariant(monthAndSerial->first) : QVariant(QMetaType(QMetaType::QString)))
-           << (monthAndSerial ? QVariant(monthAndSerial->second) : QVariant(QMetaType(QMetaType::LongLong)))
+    values << (monthAndSerial ? QVariant(monthAndSerial->month) : QVariant(QMetaType(QMetaType::QString)))
+           << (monthAndSerial ? QVariant(monthAndSerial->serial) : QVariant(QMetaType(QMetaType::LongLong)))
            << SearchColumn(order.number, order.customer, order.phone);
     const QVariantList versionValues = VersionValues(order);
     static const QString insert = QStringLiteral("INSERT INTO orders (%1, month, serial, search_text) VALUES (%2)")

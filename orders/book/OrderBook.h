@@ -12,7 +12,6 @@
 #include "orders/book/BookOrder.h"
 #include "orders/book/BookSchema.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSqlQuery>
@@ -21,6 +20,8 @@
 
 #include <functional>
 #include <optional>
+
+class OrderNumbering;
 
 class OrderBook : public QObject {
     Q_OBJECT
@@ -105,11 +106,7 @@ signals:
     void ordersChanged();
 
 private:
-    QString nextNumber(const QDateTime& when, QHash<QString, qint64>& nextSerials) const;
-    qint64 freeSerialFrom(const QString& month, qint64 serial) const;
-    qint64 gapSerial(const QString& month) const;
-    bool numberTaken(const QString& number) const;
-    void addInTransaction(BookOrder& order, const QDateTime& now, qint64 at, QHash<QString, qint64>& nextSerials);
+    void addInTransaction(BookOrder& order, const QDateTime& now, qint64 at, OrderNumbering& numbering);
     void agreeQuote(const QString& number, const Pricing& pricing, qint64 at);
     void recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at);
     void recordVersion(const BookOrder& order, qint64 at);
