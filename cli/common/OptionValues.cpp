@@ -39,6 +39,10 @@ std::vector<std::string_view> CommaParts(std::string_view text) {
     }
 }
 
+bool Windows1251Value(std::string_view option, std::string_view text) {
+    return OneOf(option, text, {"utf-8", "windows-1251"}, "utf-8 or windows-1251") == "windows-1251";
+}
+
 std::pair<std::string, std::string_view> KeyedValue(std::string_view option, std::string_view text,
                                                     std::string_view form) {
     const std::size_t equals = text.find('=');

@@ -28,6 +28,9 @@ std::vector<std::string_view> CommaParts(std::string_view text);
 std::pair<std::string, std::string_view> KeyedValue(std::string_view option, std::string_view text,
                                                     std::string_view form);
 
+// utf-8 or windows-1251, the encodings options name: true for windows-1251.
+bool Windows1251Value(std::string_view option, std::string_view text);
+
 // "2800×2070" or "2800x2070": two whole numbers from 1 to `most`; the message quotes the whole value.
 std::pair<std::int64_t, std::int64_t> SizeValue(std::string_view option, std::string_view text, std::int64_t most,
                                                 std::string_view accepts);

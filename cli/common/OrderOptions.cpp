@@ -1,6 +1,7 @@
 #include "cli/common/OrderOptions.h"
 
 #include "calc/OrderChoices.h"
+#include "cli/common/OptionValues.h"
 #include "cli/common/QuotedArgument.h"
 #include "orders/OrderFields.h"
 
@@ -121,7 +122,6 @@ void TakeOrderFileOption(std::string_view option, std::string_view value, OrderF
         const std::string format = OneOf(option, value, {"csv", "jsonl"}, "csv or jsonl");
         options.format = format == "csv" ? OrderFileFormat::Csv : OrderFileFormat::JsonLines;
     } else if (option == "--input-encoding") {
-        const std::string encoding = OneOf(option, value, {"utf-8", "windows-1251"}, "utf-8 or windows-1251");
-        options.encoding = encoding == "utf-8" ? InputEncoding::Utf8 : InputEncoding::Windows1251;
+        options.encoding = Windows1251Value(option, value) ? InputEncoding::Windows1251 : InputEncoding::Utf8;
     }
 }

@@ -1,6 +1,7 @@
 #include "cli/orders/BookOptions.h"
 
 #include "calc/OrderChoices.h"
+#include "cli/common/OptionValues.h"
 #include "cli/common/OrderOptionRows.h"
 #include "cli/orders/actions/Actions.h"
 
@@ -196,10 +197,7 @@ CommandOptions<BookRequest> MakeBookOptions() {
               [](BookRequest& r, Value value) { TakeOrderFileOption("--input-encoding", value, r.orderFile); }},
              {"--encoding", "E", "show: utf-8 (default) or windows-1251, the bytes of a saved report",
               TakenBy(BookAction::Show),
-              [](BookRequest& r, Value value) {
-                  r.windows1251 =
-                      OneOf("--encoding", value, {"utf-8", "windows-1251"}, "utf-8 or windows-1251") == "windows-1251";
-              }},
+              [](BookRequest& r, Value value) { r.windows1251 = Windows1251Value("--encoding", value); }},
          }});
     command.sections.push_back(
         {"", {{"--help", "", "show this help", kAnyAction, [](BookRequest& r, Value) { r.help = true; }}}});

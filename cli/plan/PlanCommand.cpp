@@ -116,10 +116,7 @@ CommandOptions<PlanRequest> MakePlanOptions() {
                   if (r.outputFile.empty()) RefuseValue("--output", "a file name", "");
               }},
              {"--encoding", "E", "text plan in utf-8 (default) or windows-1251", 0,
-              [](PlanRequest& r, std::string_view value) {
-                  r.windows1251 =
-                      OneOf("--encoding", value, {"utf-8", "windows-1251"}, "utf-8 or windows-1251") == "windows-1251";
-              }},
+              [](PlanRequest& r, std::string_view value) { r.windows1251 = Windows1251Value("--encoding", value); }},
              {"--help", "", "show this help", 0, [](PlanRequest& r, std::string_view) { r.help = true; }},
          }});
     command.epilogue =

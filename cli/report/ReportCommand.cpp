@@ -1,5 +1,6 @@
 #include "cli/report/ReportCommand.h"
 
+#include "cli/common/OptionValues.h"
 #include "cli/common/OrderOptionRows.h"
 
 #include <algorithm>
@@ -46,13 +47,11 @@ CommandOptions<ReportRequest> MakeReportOptions() {
     OptionSection<ReportRequest> oneOrder{
         "One order:",
         OrderOptionRows<ReportRequest>([](ReportRequest& r) -> TOrderInputs& { return r.inputs; }, kOneOrder)};
-    oneOrder.options.push_back({"--encoding", "E",
-                                "utf-8 (default) or windows-1251, the bytes of a saved report file;\n"
-                                "with --orders, for --format text only",
-                                0, [](ReportRequest& r, std::string_view value) {
-                                    r.windows1251 = OneOf("--encoding", value, {"utf-8", "windows-1251"},
-                                                          "utf-8 or windows-1251") == "windows-1251";
-                                }});
+    oneOrder.options.push_back(
+        {"--encoding", "E",
+         "utf-8 (default) or windows-1251, the bytes of a saved report file;\n"
+         "with --orders, for --format text only",
+         0, [](ReportRequest& r, std::string_view value) { r.windows1251 = Windows1251Value("--encoding", value); }});
     oneOrder.options.push_back(
         {"--sketch", "FILE",
          "write the door-set sketch to FILE instead of the report: SVG or PDF,\n"
