@@ -12,8 +12,8 @@
 
 #include "calc/Order.h"
 #include "plan/bars/BarFeasibility.h"
+#include "plan/bars/BarPlanner.h"
 #include "plan/bars/FirstFitDecreasing.h"
-#include "plan/bars/PlanBuilder.h"
 #include "plan/model/DoorKinds.h"
 
 #include <sys/resource.h>
@@ -64,14 +64,14 @@ std::int64_t FirstFitBars(const std::vector<PlanPiece>& pieces, const std::strin
     std::map<std::int64_t, std::int64_t, std::greater<>> demand;
     for (const PlanPiece& piece : pieces)
         if (piece.kind == kind && FitsOnBar({piece.length}, stock, saw)) ++demand[piece.length];
-    CutProblem problem;
+    BarProblem problem;
     for (const auto& [length, count] : demand) {
         problem.weights.push_back(PieceWeight(length, saw));
         problem.demand.push_back(count);
     }
     problem.stock.push_back({stock, BarCapacity(stock, saw), 1.0, -1});
     std::int64_t bars = 0;
-    for (const PatternUse& use : FirstFitDecreasing(problem)) bars += use.bars;
+    for (const BarPatternUse& use : FirstFitDecreasing(problem)) bars += use.bars;
     return bars;
 }
 
@@ -84,10 +84,10 @@ struct Tally {
 
 constexpr double kTimeLimitSeconds = 60.0;
 
-void Run(const std::string& name, PlanInput input, Tally& tally) {
+void Run(const std::string& name, BarInput input, Tally& tally) {
     input.timeLimitSeconds = kTimeLimitSeconds;
     const auto start = std::chrono::steady_clock::now();
-    const CuttingPlan plan = MakeCuttingPlan(input);
+    const BarPlan plan = MakeBarPlan(input);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const SawSettings saw{input.settings.kerf, input.settings.trim};
     bool allAtBound = true;
@@ -133,8 +133,8 @@ void Summary(const char* what, const Tally& tally) {
                         double(std::max<std::int64_t>(tally.railsAndFramesFirstFit, 1)));
 }
 
-PlanInput DoorBatch(int orders, std::uint64_t seed) {
-    PlanInput input;
+BarInput DoorBatch(int orders, std::uint64_t seed) {
+    BarInput input;
     Random random(seed);
     for (int n = 0; n < orders; ++n) {
         const OrderPieces pieces = PiecesOfOrder("B" + std::to_string(n + 1), RandomOrder(random));
@@ -143,8 +143,8 @@ PlanInput DoorBatch(int orders, std::uint64_t seed) {
     return input;
 }
 
-PlanInput Uniform(int items, std::int64_t low, std::int64_t high, std::uint64_t seed) {
-    PlanInput input;
+BarInput Uniform(int items, std::int64_t low, std::int64_t high, std::uint64_t seed) {
+    BarInput input;
     input.settings.kerf = 0;
     input.settings.trim = 0;
     input.stockForAll = {150};
@@ -160,11 +160,11 @@ struct Measured {
 };
 
 // Made in a child process, so that the peak memory the system reports is this plan's alone.
-Measured MeasuredPlan(const PlanInput& input) {
+Measured MeasuredPlan(const BarInput& input) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        MakeCuttingPlan(input);
+        MakeBarPlan(input);
         _exit(0);
     }
     int status = 0;
@@ -175,7 +175,7 @@ Measured MeasuredPlan(const PlanInput& input) {
 }
 
 void LimitsCase() {
-    PlanInput input;
+    BarInput input;
     input.stockForAll = {kLongestLength};
     input.timeLimitSeconds = 0.05;
     Random random(1500);
@@ -192,7 +192,7 @@ void LimitsCase() {
                 measured.seconds, measured.peakMegabytes, measured.failed ? " (failed)" : "");
 }
 
-void LimitsRow(const std::string& what, const PlanInput& input) {
+void LimitsRow(const std::string& what, const BarInput& input) {
     const Measured measured = MeasuredPlan(input);
     std::printf("LIMITS %s, time limit %g s: %.3f s, peak %ld MB%s\n", what.c_str(), input.timeLimitSeconds,
                 measured.seconds, measured.peakMegabytes, measured.failed ? " (failed)" : "");
@@ -202,7 +202,7 @@ void LimitsRow(const std::string& what, const PlanInput& input) {
 void FirstFitLimits() {
     const std::int64_t most = kMostPlanPieces;
     Random random(30);
-    PlanInput input;
+    BarInput input;
     input.stockForAll = {kLongestLength};
     input.timeLimitSeconds = 1;
     for (std::int64_t n = 0; n < most; ++n) input.pieces.push_back({"rail", random.Between(1, kLongestLength), ""});
@@ -221,7 +221,7 @@ void FirstFitLimits() {
 // once the time is up.
 void SearchLimits() {
     Random random(25);
-    PlanInput input;
+    BarInput input;
     input.timeLimitSeconds = 0.001;
     input.stockForAll = {5400};
     for (int k = 0; k < 25; ++k)
@@ -234,7 +234,7 @@ void SearchLimits() {
 void KindsLimits() {
     for (const int kinds : {5000, 10000, 20000, 50000}) {
         Random random{std::uint64_t(kinds)};
-        PlanInput input;
+        BarInput input;
         input.timeLimitSeconds = 1;
         for (int k = 0; k < kinds; ++k)
             input.pieces.push_back({"k" + std::to_string(k), random.Between(100, 5000), ""});
@@ -244,7 +244,7 @@ void KindsLimits() {
 
 }  // namespace
 
-void PrintPieces(const PlanInput& input) {
+void PrintPieces(const BarInput& input) {
     std::printf("kind,length,count,label\n");
     for (const PlanPiece& piece : input.pieces)
         std::printf("%s,%lld,1,%s\n", piece.kind.c_str(), (long long)piece.length, piece.order.c_str());

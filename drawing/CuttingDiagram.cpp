@@ -48,7 +48,7 @@ void TextIfFits(QPainter& painter, const QRectF& box, int size, const QString& t
 }
 
 // Every order whose pieces the plan cuts, once each, numbers within ids in their numbers' order.
-QStringList PlannedOrders(const CuttingPlan& plan) {
+QStringList PlannedOrders(const BarPlan& plan) {
     std::set<std::string> orders;
     for (const KindPlan& kind : plan.kinds)
         for (const PlanBar& bar : kind.bars)
@@ -60,12 +60,12 @@ QStringList PlannedOrders(const CuttingPlan& plan) {
     return names;
 }
 
-Row TitleRow(const CuttingPlan& plan) {
+Row TitleRow(const BarPlan& plan) {
     const PlanSettings& settings = plan.settings;
     const QString line = QStringLiteral("Пропил %1 мм, торец %2 мм, деловой остаток от %3 мм")
                              .arg(settings.kerf)
                              .arg(settings.trim)
-                             .arg(settings.minOffcut);
+                             .arg(settings.minRemnant);
     return {kTitleHeight, [line](QPainter& painter, double top) {
                 painter.setPen(Qt::black);
                 DrawDiagramText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 22), 16, true,
@@ -79,7 +79,7 @@ QString BuyText(const KindPlan& kind) {
     for (const auto& [length, count] : kind.barsUsed) parts << QStringLiteral("%1 × %2 мм").arg(count).arg(length);
     QString text = QStringLiteral("Купить: ") + (parts.isEmpty() ? QStringLiteral("ничего") : parts.join(", "));
     QStringList remnants;
-    for (const auto& [length, count] : kind.offcutsUsed)
+    for (const auto& [length, count] : kind.remnantsUsed)
         remnants << QStringLiteral("%1 × %2 мм").arg(count).arg(length);
     if (!remnants.isEmpty()) text += QStringLiteral("; со склада: ") + remnants.join(", ");
     return text;
@@ -157,8 +157,9 @@ void DrawBar(QPainter& painter, const PlanBar& bar, const PlanSettings& settings
 }
 
 Row PatternRow(const PlanBar& bar, std::int64_t count, const PlanSettings& settings, double scale) {
-    const QString caption = (bar.fromOffcut ? QStringLiteral("остаток со склада %1 мм") : QStringLiteral("хлыст %1 мм"))
-                                .arg(bar.stockLength);
+    const QString caption =
+        (bar.fromRemnant ? QStringLiteral("остаток со склада %1 мм") : QStringLiteral("хлыст %1 мм"))
+            .arg(bar.stockLength);
     return {kRowHeight, [bar, count, settings, scale, caption](QPainter& painter, double top) {
                 painter.setPen(QColor(0x50, 0x50, 0x50));
                 DrawDiagramText(painter, QRectF(kBarLeft, top + 2, kBarWidth, 12), 9, false, caption);
@@ -222,7 +223,7 @@ void AddFailedRows(std::vector<Row>& rows, const std::vector<FailedOrder>& faile
 }
 
 // Everything but the document line.
-std::vector<Row> DiagramRows(const CuttingPlan& plan, const std::vector<FailedOrder>& failed) {
+std::vector<Row> DiagramRows(const BarPlan& plan, const std::vector<FailedOrder>& failed) {
     std::vector<Row> rows{TitleRow(plan)};
     for (const KindPlan& kind : plan.kinds) AddKindRows(rows, kind, plan.settings);
     AddNotPlacedRows(rows, plan.notPlaced);
@@ -232,7 +233,7 @@ std::vector<Row> DiagramRows(const CuttingPlan& plan, const std::vector<FailedOr
     return rows;
 }
 
-std::vector<Row> WholeDiagramRows(const CuttingPlan& plan, const std::vector<FailedOrder>& failed) {
+std::vector<Row> WholeDiagramRows(const BarPlan& plan, const std::vector<FailedOrder>& failed) {
     std::vector<Row> rows{DocumentRow(PlannedOrders(plan), {})};
     for (Row& row : DiagramRows(plan, failed)) rows.push_back(std::move(row));
     return rows;
@@ -240,25 +241,25 @@ std::vector<Row> WholeDiagramRows(const CuttingPlan& plan, const std::vector<Fai
 
 }  // namespace
 
-std::vector<std::vector<DiagramRow>> CuttingDiagramRowPages(const CuttingPlan& plan, QSizeF pageArea,
+std::vector<std::vector<DiagramRow>> CuttingDiagramRowPages(const BarPlan& plan, QSizeF pageArea,
                                                             const std::vector<FailedOrder>& failed) {
     return DiagramPages(DiagramRows(plan, failed), RowsPageHeight(pageArea));
 }
 
-QStringList CuttingDiagramOrders(const CuttingPlan& plan) {
+QStringList CuttingDiagramOrders(const BarPlan& plan) {
     return PlannedOrders(plan);
 }
 
-std::vector<PagePainter> CuttingDiagramPages(const CuttingPlan& plan, QSizeF pageArea,
+std::vector<PagePainter> CuttingDiagramPages(const BarPlan& plan, QSizeF pageArea,
                                              const std::vector<FailedOrder>& failed) {
     return NumberedPages(CuttingDiagramRowPages(plan, pageArea, failed), PlannedOrders(plan));
 }
 
-double CuttingDiagramHeight(const CuttingPlan& plan, double width, const std::vector<FailedOrder>& failed) {
+double CuttingDiagramHeight(const BarPlan& plan, double width, const std::vector<FailedOrder>& failed) {
     return DiagramRowsHeight(WholeDiagramRows(plan, failed), width);
 }
 
-void PaintCuttingDiagram(QPainter& painter, const QRectF& area, const CuttingPlan& plan,
+void PaintCuttingDiagram(QPainter& painter, const QRectF& area, const BarPlan& plan,
                          const std::vector<FailedOrder>& failed) {
     PaintDiagramRows(painter, area, WholeDiagramRows(plan, failed));
 }

@@ -10,7 +10,7 @@
 
 #include "drawing/DiagramRows.h"
 #include "drawing/PdfPages.h"
-#include "plan/model/CuttingPlan.h"
+#include "plan/model/BarPlan.h"
 
 #include <QColor>
 #include <QSizeF>
@@ -20,19 +20,19 @@
 
 // Pages for areas of the given shape (any unit): rows are never split across pages, and a kind's
 // header stays with its first pattern.
-std::vector<PagePainter> CuttingDiagramPages(const CuttingPlan& plan, QSizeF pageArea,
+std::vector<PagePainter> CuttingDiagramPages(const BarPlan& plan, QSizeF pageArea,
                                              const std::vector<FailedOrder>& failed = {});
 
 // The same pages' rows without their document lines, for pages numbered with others (PlanPages.h).
-std::vector<std::vector<DiagramRow>> CuttingDiagramRowPages(const CuttingPlan& plan, QSizeF pageArea,
+std::vector<std::vector<DiagramRow>> CuttingDiagramRowPages(const BarPlan& plan, QSizeF pageArea,
                                                             const std::vector<FailedOrder>& failed = {});
 
 // Every order whose pieces the plan cuts, once each, in their numbers' order.
-QStringList CuttingDiagramOrders(const CuttingPlan& plan);
+QStringList CuttingDiagramOrders(const BarPlan& plan);
 
 // The whole diagram on one page as tall as it needs: its height for the given width.
-double CuttingDiagramHeight(const CuttingPlan& plan, double width, const std::vector<FailedOrder>& failed = {});
-void PaintCuttingDiagram(QPainter& painter, const QRectF& area, const CuttingPlan& plan,
+double CuttingDiagramHeight(const BarPlan& plan, double width, const std::vector<FailedOrder>& failed = {});
+void PaintCuttingDiagram(QPainter& painter, const QRectF& area, const BarPlan& plan,
                          const std::vector<FailedOrder>& failed = {});
 
 // The fills of the diagram's parts, so a reader of the drawing can count them.

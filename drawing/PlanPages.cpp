@@ -8,7 +8,7 @@
 
 namespace {
 
-QStringList OrdersOf(const CuttingPlan* bars, const SheetPlan* sheets) {
+QStringList OrdersOf(const BarPlan* bars, const SheetPlan* sheets) {
     QStringList orders;
     if (bars) orders << CuttingDiagramOrders(*bars);
     if (sheets) orders << SheetDiagramOrders(*sheets);
@@ -19,7 +19,7 @@ QStringList OrdersOf(const CuttingPlan* bars, const SheetPlan* sheets) {
 
 }  // namespace
 
-std::vector<PagePainter> PlanPages(const CuttingPlan* bars, const SheetPlan* sheets, QSizeF pageArea,
+std::vector<PagePainter> PlanPages(const BarPlan* bars, const SheetPlan* sheets, QSizeF pageArea,
                                    const std::vector<FailedOrder>& failed) {
     std::vector<std::vector<DiagramRow>> pages;
     if (bars) pages = CuttingDiagramRowPages(*bars, pageArea, failed);

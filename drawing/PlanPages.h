@@ -3,7 +3,7 @@
 // together ("Страница N из M" over all of them), each page under the date and the plan's orders.
 
 #include "drawing/PdfPages.h"
-#include "plan/model/CuttingPlan.h"
+#include "plan/model/BarPlan.h"
 #include "plan/model/SheetPlan.h"
 
 #include <QSizeF>
@@ -11,5 +11,5 @@
 #include <vector>
 
 // Either plan may be absent; pages for areas of the given shape.
-std::vector<PagePainter> PlanPages(const CuttingPlan* bars, const SheetPlan* sheets, QSizeF pageArea,
+std::vector<PagePainter> PlanPages(const BarPlan* bars, const SheetPlan* sheets, QSizeF pageArea,
                                    const std::vector<FailedOrder>& failed = {});

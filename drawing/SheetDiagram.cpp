@@ -73,7 +73,7 @@ Row TitleRow(const SheetPlan& plan) {
 Row HeaderRow(const MaterialPlan& material) {
     std::map<std::pair<std::int64_t, std::int64_t>, int> bought;
     for (const PlannedSheet& sheet : material.sheets)
-        if (!sheet.fromOffcut) ++bought[{sheet.size.length, sheet.size.width}];
+        if (!sheet.fromRemnant) ++bought[{sheet.size.length, sheet.size.width}];
     QStringList parts;
     for (const auto& [size, count] : bought)
         parts << QStringLiteral("%1 × %2 × %3 мм").arg(count).arg(size.first).arg(size.second);
@@ -160,7 +160,7 @@ Row LayoutRow(const MaterialPlan& material, std::size_t first, std::size_t end, 
         }
     const QString label = QStringLiteral("Раскладка %1: %2 %3 × %4")
                               .arg(sheet.layout)
-                              .arg(sheet.fromOffcut ? QStringLiteral("остаток") : QStringLiteral("лист"))
+                              .arg(sheet.fromRemnant ? QStringLiteral("остаток") : QStringLiteral("лист"))
                               .arg(sheet.size.length)
                               .arg(sheet.size.width);
     const QString count = QStringLiteral("× %1").arg(end - first);

@@ -14,7 +14,7 @@ DiagramView::DiagramView(QWidget* parent) : PictureView(parent) {
     setSizePolicy(policy);
 }
 
-void DiagramView::setPlan(const CuttingPlan& plan, const std::optional<SheetPlan>& sheets,
+void DiagramView::setPlan(const BarPlan& plan, const std::optional<SheetPlan>& sheets,
                           const std::vector<FailedOrder>& failed) {
     plan_ = plan;
     sheets_ = sheets;

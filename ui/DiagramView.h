@@ -2,7 +2,7 @@
 // The cutting diagram of the current plan, the bars and below them the fill sheets, as wide as the widget and as
 // tall as it needs.
 
-#include "plan/model/CuttingPlan.h"
+#include "plan/model/BarPlan.h"
 #include "plan/model/SheetPlan.h"
 #include "ui/PictureView.h"
 
@@ -18,11 +18,11 @@ public:
     explicit DiagramView(QWidget* parent = nullptr);
 
     // `failed` are the orders left out of the plan, listed under the bars.
-    void setPlan(const CuttingPlan& plan, const std::optional<SheetPlan>& sheets = std::nullopt,
+    void setPlan(const BarPlan& plan, const std::optional<SheetPlan>& sheets = std::nullopt,
                  const std::vector<FailedOrder>& failed = {});
     // A plain message instead of a diagram.
     void setMessage(const QString& message);
-    const std::optional<CuttingPlan>& plan() const { return plan_; }
+    const std::optional<BarPlan>& plan() const { return plan_; }
     const std::optional<SheetPlan>& sheets() const { return sheets_; }
     const std::vector<FailedOrder>& failed() const { return failed_; }
     const QString& message() const { return message_; }
@@ -37,7 +37,7 @@ protected:
 private:
     double BarsHeight(int width) const;
 
-    std::optional<CuttingPlan> plan_;
+    std::optional<BarPlan> plan_;
     std::optional<SheetPlan> sheets_;
     std::vector<FailedOrder> failed_;
     QString message_;

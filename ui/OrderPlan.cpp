@@ -21,8 +21,8 @@ OrdersToPlan OrdersOf(const OrderPlanRequest& request) {
     return orders;
 }
 
-PlanInput InputOf(OrdersToPlan& orders, const CuttingSettings& settings) {
-    PlanInput input;
+BarInput InputOf(OrdersToPlan& orders, const CuttingSettings& settings) {
+    BarInput input;
     input.settings.kerf = settings.kerf;
     input.settings.trim = settings.trim;
     if (settings.stockLength) input.stockForAll = {*settings.stockLength};

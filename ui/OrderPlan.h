@@ -3,7 +3,7 @@
 // travel to the worker thread and back by value, so a plan never touches the window's widgets.
 
 #include "drawing/Sketch.h"
-#include "plan/model/CuttingPlan.h"
+#include "plan/model/BarPlan.h"
 #include "plan/model/SheetPlan.h"
 #include "ui/CuttingSettings.h"
 
@@ -22,7 +22,7 @@ struct OrderPlanRequest {
 
 struct OrderPlan {
     std::uint64_t generation = 0;  // the request's
-    std::optional<CuttingPlan> plan;
+    std::optional<BarPlan> plan;
     std::optional<SheetPlan> sheets;  // the fill panels' sheets, when the order has panels
     std::vector<FailedOrder> failed;  // the orders planned together that could not be, and why
     QString message;                  // why there is no plan

@@ -4,7 +4,7 @@
 
 namespace {
 
-using MakePlan = void (*)(const PlanInput*, CuttingPlan*);
+using MakePlan = void (*)(const BarInput*, BarPlan*);
 using MakeSheets = void (*)(const SheetInput*, SheetPlan*);
 
 template <typename Entry>
@@ -16,9 +16,9 @@ Entry LoadPlanner(const char* name) {
 
 }  // namespace
 
-CuttingPlan MakePlanInModule(const PlanInput& input) {
+BarPlan MakePlanInModule(const BarInput& input) {
     static const MakePlan makePlan = LoadPlanner<MakePlan>("KorvenaMakeCuttingPlan");
-    CuttingPlan plan;
+    BarPlan plan;
     makePlan(&input, &plan);
     return plan;
 }

@@ -2,8 +2,8 @@
 // Cutting plans for the window. The optimiser and its solver libraries live in a module of their
 // own, loaded at the first plan, so that a window that never shows a plan starts without them.
 
-#include "plan/model/CuttingPlan.h"
-#include "plan/model/PlanInput.h"
+#include "plan/model/BarInput.h"
+#include "plan/model/BarPlan.h"
 #include "plan/model/SheetPlan.h"
 
 #include <stdexcept>
@@ -14,5 +14,5 @@ public:
 };
 
 // Throws PlannerMissing, its message in Russian and UTF-8, when the module cannot be loaded.
-CuttingPlan MakePlanInModule(const PlanInput& input);
+BarPlan MakePlanInModule(const BarInput& input);
 SheetPlan MakeSheetPlanInModule(const SheetInput& input);

@@ -5,7 +5,7 @@
 // field are ignored. Every row that cannot be read is noted, so that one run shows all of them, or, in a list that
 // leaves its bad rows out, left out as they are.
 
-#include "plan/model/CuttingPlan.h"
+#include "plan/model/BarPlan.h"
 #include "tables/CsvTable.h"
 
 #include <cstdint>

@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, const CuttingPlan& plan,
+bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, const BarPlan& plan,
                       const std::vector<FailedOrder>& failed, bool bars, const SheetPlan* sheets) {
     UseOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);

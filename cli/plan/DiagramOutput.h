@@ -2,7 +2,7 @@
 // korvena-plan's picture: the cutting diagram as an SVG or PDF file. Only this needs Qt; a build
 // without Qt links NoDiagrams.cpp instead, which refuses the diagram formats.
 
-#include "plan/model/CuttingPlan.h"
+#include "plan/model/BarPlan.h"
 #include "plan/model/SheetPlan.h"
 
 #include <string>
@@ -11,5 +11,5 @@
 // Starts Qt's graphics (off screen when there is no display) and writes the diagram to `path`:
 // SVG as one tall picture, PDF on A4 pages; the bars' diagram unless `bars` is false, then the sheets' when
 // `sheets` is given. Returns false, with the reason on standard error, when the file cannot be written.
-bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, const CuttingPlan& plan,
+bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, const BarPlan& plan,
                       const std::vector<FailedOrder>& failed, bool bars = true, const SheetPlan* sheets = nullptr);

@@ -3,8 +3,8 @@
 #include "cli/common/Program.h"
 #include "cli/plan/DiagramOutput.h"
 
-bool WriteDiagramFile(int, char**, const std::string&, bool svg, const CuttingPlan&, const std::vector<FailedOrder>&,
-                      bool, const SheetPlan*) {
+bool WriteDiagramFile(int, char**, const std::string&, bool svg, const BarPlan&, const std::vector<FailedOrder>&, bool,
+                      const SheetPlan*) {
     Complain(std::string("--format ") + (svg ? "svg" : "pdf") + " needs a build with Qt, which this one lacks");
     return false;
 }

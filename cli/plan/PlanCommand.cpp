@@ -93,7 +93,7 @@ CommandOptions<PlanRequest> MakePlanOptions() {
              Millimetres("--trim", "cut off the start of every bar before the first piece; default 10",
                          &PlanSettings::trim),
              Millimetres("--min-offcut", "a leftover at least this long is a usable remnant, not waste; default 500",
-                         &PlanSettings::minOffcut),
+                         &PlanSettings::minRemnant),
              {"--offcuts", "FILE", "remnants in the workshop, CSV kind,length,count; used before new bars", 0,
               [](PlanRequest& r, std::string_view value) { r.offcutsFile = value; }},
              {"--time-limit", "S", "seconds for the search; the best plan found by then is given; default 10", 0,

@@ -4,7 +4,7 @@
 #include "cli/common/OrderOptions.h"
 #include "cli/plan/SheetOptions.h"
 #include "orders/OrderFile.h"
-#include "plan/model/CuttingPlan.h"
+#include "plan/model/BarPlan.h"
 
 #include <cstdint>
 #include <optional>

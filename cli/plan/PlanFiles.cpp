@@ -47,8 +47,8 @@ void AddPieces(const CsvRows& rows, PiecesFile& file) {
     for (std::int64_t i = 0; i < count; ++i) file.pieces.push_back({kind, length, label});
 }
 
-RemnantStock RemnantOf(const CsvRows& rows) {
-    RemnantStock remnant{*rows.Field("kind"), Number(rows, "length"), Number(rows, "count")};
+BarRemnant RemnantOf(const CsvRows& rows) {
+    BarRemnant remnant{*rows.Field("kind"), Number(rows, "length"), Number(rows, "count")};
     if (remnant.length <= 0 || remnant.count < 0)
         throw BadRow{"a remnant needs a length above 0 and a count of 0 or more"};
     return remnant;
@@ -71,8 +71,8 @@ PiecesFile ReadPiecesFile(const std::string& path) {
     return file;
 }
 
-std::vector<RemnantStock> ReadOffcutsFile(const std::string& path) {
-    std::vector<RemnantStock> remnants;
+std::vector<BarRemnant> ReadRemnantsFile(const std::string& path) {
+    std::vector<BarRemnant> remnants;
     CsvRows rows(path, {"kind", "length", "count"});
     while (rows.Next()) {
         try {

@@ -3,7 +3,7 @@
 // (kind,length,count), their rows read as cli/plan/CsvRows.h reads every CSV list.
 
 #include "cli/plan/PlanOutput.h"
-#include "plan/bars/PlanBuilder.h"
+#include "plan/bars/BarPlanner.h"
 
 #include <stdexcept>
 #include <string>
@@ -28,4 +28,4 @@ struct PiecesFile {
 };
 
 PiecesFile ReadPiecesFile(const std::string& path);
-std::vector<RemnantStock> ReadOffcutsFile(const std::string& path);
+std::vector<BarRemnant> ReadRemnantsFile(const std::string& path);

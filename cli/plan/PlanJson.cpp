@@ -12,7 +12,7 @@ ordered_json BarJson(const PlanBar& bar) {
     ordered_json cuts = ordered_json::array();
     for (const PlanCut& cut : bar.cuts) cuts.push_back({{"length", cut.length}, {"order", cut.order}});
     return {{"stock_length", bar.stockLength},
-            {"from_offcut", bar.fromOffcut},
+            {"from_offcut", bar.fromRemnant},
             {"cuts", cuts},
             {"leftover", bar.leftover},
             {"usable", bar.usable},
@@ -43,7 +43,7 @@ ordered_json KindJson(const KindPlan& kind) {
             {"pieces", pieces},
             {"bars", bars},
             {"bars_used", CountsByLength(kind.barsUsed)},
-            {"offcuts_used", CountsByLength(kind.offcutsUsed)},
+            {"offcuts_used", CountsByLength(kind.remnantsUsed)},
             {"new_stock_length", kind.newStockLength},
             {"lower_bound", kind.lowerBound},
             {"lower_bound_length", kind.lowerBoundLength},
@@ -61,7 +61,7 @@ ordered_json KindJson(const KindPlan& kind) {
 
 }  // namespace
 
-std::string PlanJson(const CuttingPlan& plan, const std::vector<FailedOrder>& failed, const SheetPlan* sheets) {
+std::string PlanJson(const BarPlan& plan, const std::vector<FailedOrder>& failed, const SheetPlan* sheets) {
     // The kinds are distinct already: appended as they are, they spare ordered_json's search for each key, which
     // would take time in the square of the kinds.
     ordered_json::object_t stock;
@@ -77,7 +77,7 @@ std::string PlanJson(const CuttingPlan& plan, const std::vector<FailedOrder>& fa
     ordered_json json = {{"settings",
                           {{"kerf", plan.settings.kerf},
                            {"trim", plan.settings.trim},
-                           {"min_offcut", plan.settings.minOffcut},
+                           {"min_offcut", plan.settings.minRemnant},
                            {"stock", stock}}},
                          {"kinds", kinds},
                          {"schlegel_length", plan.schlegelLength},

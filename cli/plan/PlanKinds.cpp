@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<std::string> KindsToCut(const PlanInput& input, bool fromPiecesFile) {
+std::vector<std::string> KindsToCut(const BarInput& input, bool fromPiecesFile) {
     std::vector<std::string> kinds;
     if (!fromPiecesFile) {
         for (const DoorKind& kind : kDoorKinds) kinds.emplace_back(kind.kind);
@@ -28,15 +28,15 @@ std::string Refusal(const std::string& where, const std::string& kind, const std
 
 }  // namespace
 
-std::optional<std::string> UnknownKindRefusal(const PlanInput& input, bool fromPiecesFile,
-                                              const std::string& offcutsFile) {
+std::optional<std::string> UnknownKindRefusal(const BarInput& input, bool fromPiecesFile,
+                                              const std::string& remnantsFile) {
     const std::vector<std::string> kinds = KindsToCut(input, fromPiecesFile);
     const auto known = [&](const std::string& kind) {
         return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
     };
     for (const auto& [kind, lengths] : input.settings.stock)
         if (!known(kind)) return Refusal("--stock", kind, kinds);
-    for (const RemnantStock& remnant : input.remnants)
-        if (!known(remnant.kind)) return Refusal(offcutsFile, remnant.kind, kinds);
+    for (const BarRemnant& remnant : input.remnants)
+        if (!known(remnant.kind)) return Refusal(remnantsFile, remnant.kind, kinds);
     return std::nullopt;
 }

@@ -2,12 +2,12 @@
 // The kinds --stock and --offcuts may name: those of the pieces file, or the door kinds when orders are cut.
 // A kind named that is not among them would be silently ignored, and its stock or remnants never used.
 
-#include "plan/bars/PlanBuilder.h"
+#include "plan/bars/BarPlanner.h"
 
 #include <optional>
 #include <string>
 
 // Why the stock or remnants of the input cannot be used as given, or nothing when they can. fromPiecesFile: the
-// pieces come from --pieces; offcutsFile: where the remnants were read from.
-std::optional<std::string> UnknownKindRefusal(const PlanInput& input, bool fromPiecesFile,
-                                              const std::string& offcutsFile);
+// pieces come from --pieces; remnantsFile: where the remnants were read from.
+std::optional<std::string> UnknownKindRefusal(const BarInput& input, bool fromPiecesFile,
+                                              const std::string& remnantsFile);

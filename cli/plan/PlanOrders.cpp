@@ -35,7 +35,7 @@ void Append(std::vector<T>& to, std::vector<T>&& from) {
 
 }  // namespace
 
-void AddOrdersOfFile(const OrderFileOptions& orderFile, PlanInput& input, std::vector<SheetPanel>& panels,
+void AddOrdersOfFile(const OrderFileOptions& orderFile, BarInput& input, std::vector<SheetPanel>& panels,
                      std::vector<FailedOrder>& failed) {
     try {
         OrdersToPlan orders = OrdersOfFile(orderFile);

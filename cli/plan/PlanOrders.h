@@ -3,7 +3,7 @@
 
 #include "cli/common/OrderOptions.h"
 #include "cli/plan/PlanOutput.h"
-#include "plan/bars/PlanBuilder.h"
+#include "plan/bars/BarPlanner.h"
 #include "plan/model/SheetPlan.h"
 
 #include <vector>
@@ -11,5 +11,5 @@
 // Adds each good order's pieces and schlegel and seal lengths to `input`, and its fill panels to `panels`; an order
 // that cannot be read or planned goes to `failed` and to standard error as FILE:LINE: message. Throws PlanFileError
 // (cli/plan/PlanFiles.h) when the file cannot be used at all. FILE "-" is standard input.
-void AddOrdersOfFile(const OrderFileOptions& orderFile, PlanInput& input, std::vector<SheetPanel>& panels,
+void AddOrdersOfFile(const OrderFileOptions& orderFile, BarInput& input, std::vector<SheetPanel>& panels,
                      std::vector<FailedOrder>& failed);

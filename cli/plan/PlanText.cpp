@@ -39,7 +39,7 @@ void AppendPatterns(std::string& out, const KindPlan& kind) {
     for (const BarGroup& group : BarGroups(kind.bars)) {
         const PlanBar& bar = *group.bar;
         std::string line = "  " + Number(group.count) + " × ";
-        if (bar.fromOffcut) line += "остаток " + Number(bar.stockLength) + ": ";
+        if (bar.fromRemnant) line += "остаток " + Number(bar.stockLength) + ": ";
         else line += Number(bar.stockLength) + ": ";
         line += "[";
         for (std::size_t c = 0; c < bar.cuts.size(); ++c) line += (c ? " | " : "") + CutText(bar.cuts[c]);
@@ -77,7 +77,7 @@ void AppendKind(std::string& out, const KindPlan& kind) {
     Line(out, pieces);
     for (const auto& [length, count] : kind.barsUsed)
         Line(out, "Купить: " + Number(count) + " × " + Number(length) + " мм");
-    for (const auto& [length, count] : kind.offcutsUsed)
+    for (const auto& [length, count] : kind.remnantsUsed)
         Line(out, "Взять из остатков: " + Number(count) + " × " + Number(length) + " мм");
     Line(out, "Раскрой:");
     AppendPatterns(out, kind);
@@ -90,11 +90,11 @@ void AppendKind(std::string& out, const KindPlan& kind) {
 
 }  // namespace
 
-std::string PlanText(const CuttingPlan& plan, const std::vector<FailedOrder>& failed) {
+std::string PlanText(const BarPlan& plan, const std::vector<FailedOrder>& failed) {
     std::string out;
     Line(out, "ПЛАН РАСКРОЯ");
     Line(out, "Пропил " + Number(plan.settings.kerf) + " мм, торец " + Number(plan.settings.trim) +
-                  " мм, деловой остаток от " + Number(plan.settings.minOffcut) + " мм");
+                  " мм, деловой остаток от " + Number(plan.settings.minRemnant) + " мм");
     out += kLineEnd;
     for (const KindPlan& kind : plan.kinds) AppendKind(out, kind);
     Line(out, "Шлегель: " + Number(plan.schlegelLength) + " мм");

@@ -78,8 +78,8 @@ PanelsFile ReadPanelsFile(const std::string& path) {
     return file;
 }
 
-SheetOffcutsFile ReadSheetOffcutsFile(const std::string& path) {
-    SheetOffcutsFile file;
+SheetRemnantsFile ReadSheetRemnantsFile(const std::string& path) {
+    SheetRemnantsFile file;
     CsvRows table(path, {"material", "length", "width", "count"}, kRowLeftOut);
     while (table.Next()) {
         try {

@@ -19,10 +19,10 @@ struct PanelsFile {
     std::vector<FailedOrder> refusedRows;
 };
 
-struct SheetOffcutsFile {
+struct SheetRemnantsFile {
     std::vector<SheetRemnant> remnants;
     std::vector<FailedOrder> refusedRows;
 };
 
 PanelsFile ReadPanelsFile(const std::string& path);
-SheetOffcutsFile ReadSheetOffcutsFile(const std::string& path);
+SheetRemnantsFile ReadSheetRemnantsFile(const std::string& path);

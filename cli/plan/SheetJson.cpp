@@ -22,7 +22,7 @@ ordered_json SheetJson(const PlannedSheet& sheet) {
     for (const SheetCut& cut : sheet.cuts)
         cuts.push_back({{"stage", cut.stage}, {"x1", cut.x1}, {"y1", cut.y1}, {"x2", cut.x2}, {"y2", cut.y2}});
     for (const SheetRect& remnant : sheet.remnants) remnants.push_back(RectJson(remnant));
-    return {{"dx", sheet.size.length}, {"dy", sheet.size.width}, {"from_offcut", sheet.fromOffcut},
+    return {{"dx", sheet.size.length}, {"dy", sheet.size.width}, {"from_offcut", sheet.fromRemnant},
             {"panels", panels},        {"cuts", cuts},           {"remnants", remnants}};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sheet plan written out: the Russian text section after the bars', in UTF-8.
 
-#include "plan/model/CuttingPlan.h"
+#include "plan/model/BarPlan.h"
 #include "plan/model/SheetPlan.h"
 
 #include <string>

@@ -62,7 +62,7 @@ std::string PanelName(const SheetPanel& panel) {
 void AppendLayout(std::string& out, const MaterialPlan& material, std::size_t first, std::size_t end) {
     const PlannedSheet& sheet = material.sheets[first];
     Line(out, "  Раскладка " + Number(sheet.layout) + ": " + Number(std::int64_t(end - first)) + " × " +
-                  (sheet.fromOffcut ? "остаток " : "лист ") + Size(sheet.size.length, sheet.size.width));
+                  (sheet.fromRemnant ? "остаток " : "лист ") + Size(sheet.size.length, sheet.size.width));
     std::vector<std::set<std::string>> orders(sheet.panels.size());
     for (std::size_t s = first; s < end; ++s)
         for (std::size_t p = 0; p < sheet.panels.size(); ++p) {
@@ -101,7 +101,7 @@ void AppendMaterial(std::string& out, const MaterialPlan& material) {
     Line(out, "Пропил " + Number(material.kerf) + " мм, кромка " + Number(material.trim) + " мм");
     std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t> bought, taken;
     for (const PlannedSheet& sheet : material.sheets)
-        ++(sheet.fromOffcut ? taken : bought)[{sheet.size.length, sheet.size.width}];
+        ++(sheet.fromRemnant ? taken : bought)[{sheet.size.length, sheet.size.width}];
     for (const auto& [size, count] : bought)
         Line(out, "Купить листов: " + Number(count) + " × " + Size(size.first, size.second) + " мм");
     for (const auto& [size, count] : taken)

@@ -14,7 +14,7 @@
 #include "cli/plan/SheetFiles.h"
 #include "cli/plan/SheetInputs.h"
 #include "cli/plan/SheetOutput.h"
-#include "plan/bars/PlanBuilder.h"
+#include "plan/bars/BarPlanner.h"
 #include "plan/model/DoorFills.h"
 #include "plan/model/OrdersToPlan.h"
 #include "plan/sheets/SheetPlanner.h"
@@ -48,7 +48,7 @@ bool WritePlan(const std::string& bytes, const std::string& file) {
 // Fills the pieces and the fill panels of the plan from the one order of the order options, as the window and
 // --orders gather theirs (plan/model/OrdersToPlan.h): an order that cannot be cut is reported and gives none.
 // False, with the reason on standard error, when the options do not make an order.
-bool AddOrderPieces(const TOrderInputs& inputs, PlanInput& input, std::vector<SheetPanel>& panels,
+bool AddOrderPieces(const TOrderInputs& inputs, BarInput& input, std::vector<SheetPanel>& panels,
                     std::vector<FailedOrder>& failed) {
     CalculatedOrder order;
     try {
@@ -79,7 +79,7 @@ int RunPlan(const ProgramArguments& program) {
     }
     if (request.help) return WriteHelp(HelpOf(PlanOptions()));
 
-    PlanInput input;
+    BarInput input;
     input.settings = request.settings;
     input.stockForAll = request.stockForAll;
     input.timeLimitSeconds = request.timeLimitSeconds;
@@ -106,11 +106,11 @@ int RunPlan(const ProgramArguments& program) {
         } else if (!AddOrderPieces(request.order, input, sheetSources.panels, failed)) {
             return kExitUnusable;
         }
-        if (!request.offcutsFile.empty()) input.remnants = ReadOffcutsFile(request.offcutsFile);
+        if (!request.offcutsFile.empty()) input.remnants = ReadRemnantsFile(request.offcutsFile);
         if (!sheetRequest.offcutsFile.empty()) {
-            SheetOffcutsFile offcuts = ReadSheetOffcutsFile(sheetRequest.offcutsFile);
-            failed.insert(failed.end(), offcuts.refusedRows.begin(), offcuts.refusedRows.end());
-            sheetSources.remnants = std::move(offcuts.remnants);
+            SheetRemnantsFile remnants = ReadSheetRemnantsFile(sheetRequest.offcutsFile);
+            failed.insert(failed.end(), remnants.refusedRows.begin(), remnants.refusedRows.end());
+            sheetSources.remnants = std::move(remnants.remnants);
             sheetSources.remnantsFile = sheetRequest.offcutsFile;
         }
     } catch (const PlanFileError& error) {
@@ -125,10 +125,10 @@ int RunPlan(const ProgramArguments& program) {
         if (const auto refusal = MakeSheetInput(sheetRequest, sheetSources, request.timeLimitSeconds, sheetInput))
             return Fail(*refusal, kExitUnusable);
 
-    CuttingPlan plan;
+    BarPlan plan;
     SheetPlan sheetPlan;
     try {
-        if (sheetRequest.bars) plan = MakeCuttingPlan(input);
+        if (sheetRequest.bars) plan = MakeBarPlan(input);
         if (sheetRequest.sheets) sheetPlan = MakeSheetPlan(sheetInput);
     } catch (const PlanLimitError& error) {
         return Fail(error.what(), kExitUnusable);

@@ -11,7 +11,7 @@ namespace {
 // A pattern's pieces: the index of each length it cuts, with how many of it.
 using PatternPieces = std::vector<std::pair<std::size_t, std::int64_t>>;
 
-PatternPieces PiecesOf(const Pattern& pattern) {
+PatternPieces PiecesOf(const BarPattern& pattern) {
     PatternPieces pieces;
     for (const PieceCount& piece : pattern.pieces)
         if (piece.count > 0) pieces.emplace_back(piece.length, piece.count);
@@ -113,11 +113,11 @@ std::vector<RankedBar> Grouped(const std::vector<RankedBar>& bars) {
 
 }  // namespace
 
-std::vector<std::vector<BarOrders>> AssignOrders(const PatternPlan& plan, const std::vector<std::int64_t>& lengths,
+std::vector<std::vector<BarOrders>> AssignOrders(const BarSolution& plan, const std::vector<std::int64_t>& lengths,
                                                  const std::vector<PlanPiece>& pieces) {
     PiecesLeft left(lengths, pieces);
     std::vector<std::vector<BarOrders>> orders;
-    for (const PatternUse& use : plan) {
+    for (const BarPatternUse& use : plan) {
         std::vector<RankedBar> bars;
         const PatternPieces pattern = PiecesOf(use.pattern);
         int searchFrom = 0;

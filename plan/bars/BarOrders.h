@@ -3,7 +3,7 @@
 // any of them; the orders are handed out so that a bar is cut for one order where the orders allow it and
 // bars cut alike for the same orders stand together, which is how the text plan and the diagram list them.
 
-#include "plan/bars/CutProblem.h"
+#include "plan/bars/BarProblem.h"
 #include "plan/model/Pieces.h"
 
 #include <cstdint>
@@ -15,5 +15,5 @@ using BarOrders = std::vector<std::string>;
 
 // For each pattern of the plan, the orders of each of its bars. lengths: the problem's lengths, longest first;
 // pieces: every piece the plan places, of these lengths only.
-std::vector<std::vector<BarOrders>> AssignOrders(const PatternPlan& plan, const std::vector<std::int64_t>& lengths,
+std::vector<std::vector<BarOrders>> AssignOrders(const BarSolution& plan, const std::vector<std::int64_t>& lengths,
                                                  const std::vector<PlanPiece>& pieces);

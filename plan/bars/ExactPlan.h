@@ -3,10 +3,10 @@
 // (plan/common/PatternProgramme.h). Used when the problem is small enough; it starts from the best plan known and
 // gives nothing better when it finds nothing better.
 
-#include "plan/bars/CutProblem.h"
+#include "plan/bars/BarProblem.h"
 
 #include <optional>
 
 // unit: the step of plan costs, so branches that cannot save a whole step are cut off.
-std::optional<PatternPlan> SolveOverPatterns(const CutProblem& problem, const std::vector<Pattern>& patterns,
-                                             const PatternPlan& start, double unit, double seconds);
+std::optional<BarSolution> SolveOverPatterns(const BarProblem& problem, const std::vector<BarPattern>& patterns,
+                                             const BarSolution& start, double unit, double seconds);

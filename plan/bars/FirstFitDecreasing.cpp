@@ -20,14 +20,14 @@ struct OpenBar {
 
 // A new bar for a piece no open bar holds: a remnant that holds it while there are some, else the longest new
 // length; -1 when there is neither.
-int NewBarFor(const CutProblem& problem, std::int64_t weight, int longestNew,
+int NewBarFor(const BarProblem& problem, std::int64_t weight, int longestNew,
               const std::vector<std::int64_t>& remnantsLeft) {
     for (std::size_t t = 0; t < problem.stock.size(); ++t)
         if (remnantsLeft[t] > 0 && problem.stock[t].capacity >= weight) return int(t);
     return longestNew;
 }
 
-int LongestNewStock(const CutProblem& problem) {
+int LongestNewStock(const BarProblem& problem) {
     int longest = -1;
     for (std::size_t t = 0; t < problem.stock.size(); ++t)
         if (problem.stock[t].available < 0 &&
@@ -38,9 +38,9 @@ int LongestNewStock(const CutProblem& problem) {
 
 }  // namespace
 
-PatternPlan FirstFitDecreasing(const CutProblem& problem) {
+BarSolution FirstFitDecreasing(const BarProblem& problem) {
     std::vector<std::int64_t> remnantsLeft;
-    for (const StockType& stock : problem.stock) remnantsLeft.push_back(std::max<std::int64_t>(stock.available, 0));
+    for (const BarStock& stock : problem.stock) remnantsLeft.push_back(std::max<std::int64_t>(stock.available, 0));
     const int longestNew = LongestNewStock(problem);
 
     std::vector<OpenBar> bars;
@@ -61,19 +61,19 @@ PatternPlan FirstFitDecreasing(const CutProblem& problem) {
             bars[std::size_t(bar)].Cut(i);
         }
     }
-    PatternPlan plan;
-    for (OpenBar& bar : bars) plan.push_back({Pattern{bar.stock, std::move(bar.pieces)}, 1});
+    BarSolution plan;
+    for (OpenBar& bar : bars) plan.push_back({BarPattern{bar.stock, std::move(bar.pieces)}, 1});
     return ShortenAndMerge(problem, plan);
 }
 
-PatternPlan ShortenAndMerge(const CutProblem& problem, const PatternPlan& plan) {
-    std::map<Pattern, std::int64_t> merged;
-    for (const PatternUse& use : plan) {
-        Pattern pattern = use.pattern;
+BarSolution ShortenAndMerge(const BarProblem& problem, const BarSolution& plan) {
+    std::map<BarPattern, std::int64_t> merged;
+    for (const BarPatternUse& use : plan) {
+        BarPattern pattern = use.pattern;
         if (pattern.pieces.empty()) continue;
         if (problem.stock[pattern.stock].available < 0) {
             for (std::size_t t = 0; t < problem.stock.size(); ++t) {  // new lengths come shortest first
-                Pattern shorter{int(t), pattern.pieces};
+                BarPattern shorter{int(t), pattern.pieces};
                 if (problem.stock[t].available < 0 && PatternFits(problem, shorter)) {
                     pattern = shorter;
                     break;
@@ -82,7 +82,7 @@ PatternPlan ShortenAndMerge(const CutProblem& problem, const PatternPlan& plan) 
         }
         merged[pattern] += use.bars;
     }
-    PatternPlan result;
+    BarSolution result;
     for (const auto& [pattern, bars] : merged)
         if (bars > 0) result.push_back({pattern, bars});
     return result;

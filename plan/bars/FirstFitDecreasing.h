@@ -3,9 +3,9 @@
 // Pieces longest first, each onto the first open bar it fits; a new bar is a remnant that holds it when one
 // is left, else the longest new length. Each new bar is then bought as short as its pieces allow.
 
-#include "plan/bars/CutProblem.h"
+#include "plan/bars/BarProblem.h"
 
-PatternPlan FirstFitDecreasing(const CutProblem& problem);
+BarSolution FirstFitDecreasing(const BarProblem& problem);
 
 // Moves every new bar of a plan to the shortest new length that holds its pieces, and joins equal patterns.
-PatternPlan ShortenAndMerge(const CutProblem& problem, const PatternPlan& plan);
+BarSolution ShortenAndMerge(const BarProblem& problem, const BarSolution& plan);

@@ -10,7 +10,7 @@
 namespace {
 
 // An LP value this close below a whole number of bars counts as that number.
-constexpr double kWhole = kLpTolerance;
+constexpr double kWhole = kBarLpTolerance;
 // On a large problem, a pattern the LP wants at least this much of gets a bar when no pattern has a whole one.
 constexpr double kMostlyWanted = 0.5;
 // Rounds of column generation a large problem's residual LP gets before its next bars are fixed.
@@ -27,11 +27,11 @@ struct Residual {
     }
 
     // Cuts up to `bars` bars of the pattern, each only with the pieces still needed; returns how many it cut.
-    std::int64_t Cut(const CutProblem& problem, const Pattern& pattern, std::int64_t bars, PatternPlan& plan) {
+    std::int64_t Cut(const BarProblem& problem, const BarPattern& pattern, std::int64_t bars, BarSolution& plan) {
         std::int64_t cut = 0;
         for (; cut < bars && !Done(); ++cut) {
             if (problem.stock[pattern.stock].available >= 0 && available[pattern.stock] <= 0) break;
-            Pattern trimmed{pattern.stock, {}};
+            BarPattern trimmed{pattern.stock, {}};
             std::int64_t spare = 0;  // places for longer pieces no longer needed: each holds a shorter one
             auto next = pattern.pieces.begin();
             for (std::size_t i = next == pattern.pieces.end() ? demand.size() : next->length;
@@ -51,44 +51,44 @@ struct Residual {
     }
 };
 
-CutProblem RestOf(const CutProblem& problem, const Residual& residual) {
-    CutProblem rest = problem;
+BarProblem RestOf(const BarProblem& problem, const Residual& residual) {
+    BarProblem rest = problem;
     rest.demand = residual.demand;
     for (std::size_t t = 0; t < rest.stock.size(); ++t)
         if (rest.stock[t].available >= 0) rest.stock[t].available = residual.available[t];
     return rest;
 }
 
-void FinishWithFirstFit(const CutProblem& problem, const Residual& residual, PatternPlan& plan) {
-    for (const PatternUse& use : FirstFitDecreasing(RestOf(problem, residual))) plan.push_back(use);
+void FinishWithFirstFit(const BarProblem& problem, const Residual& residual, BarSolution& plan) {
+    for (const BarPatternUse& use : FirstFitDecreasing(RestOf(problem, residual))) plan.push_back(use);
 }
 
-std::vector<std::int64_t> AllAvailable(const CutProblem& problem) {
+std::vector<std::int64_t> AllAvailable(const BarProblem& problem) {
     std::vector<std::int64_t> all;
-    for (const StockType& stock : problem.stock) all.push_back(stock.available);
+    for (const BarStock& stock : problem.stock) all.push_back(stock.available);
     return all;
 }
 
-bool FitsRest(const CutProblem& rest, const Pattern& pattern) {
+bool FitsRest(const BarProblem& rest, const BarPattern& pattern) {
     if (rest.stock[pattern.stock].available == 0) return false;
     return std::all_of(pattern.pieces.begin(), pattern.pieces.end(),
                        [&](const PieceCount& piece) { return piece.count <= rest.demand[piece.length]; });
 }
 
 // The rest by branch and bound over the LP's patterns that fit it, starting from its first-fit plan.
-void SolveRest(const CutProblem& problem, const Residual& residual, const PatternLp& lp, double unit,
-               const Deadline& deadline, PatternPlan& plan) {
-    const CutProblem rest = RestOf(problem, residual);
-    std::vector<Pattern> patterns;
-    for (const Pattern& pattern : lp.Patterns())
+void SolveRest(const BarProblem& problem, const Residual& residual, const BarLp& lp, double unit,
+               const Deadline& deadline, BarSolution& plan) {
+    const BarProblem rest = RestOf(problem, residual);
+    std::vector<BarPattern> patterns;
+    for (const BarPattern& pattern : lp.Patterns())
         if (FitsRest(rest, pattern)) patterns.push_back(pattern);
-    const PatternPlan start = FirstFitDecreasing(rest);
+    const BarSolution start = FirstFitDecreasing(rest);
     const auto exact =
         deadline.Passed() ? std::nullopt : SolveOverPatterns(rest, patterns, start, unit, deadline.SecondsLeft());
-    for (const PatternUse& use : exact ? *exact : start) plan.push_back(use);
+    for (const BarPatternUse& use : exact ? *exact : start) plan.push_back(use);
 }
 
-double LpCost(const CutProblem& problem, const PatternLp& lp) {
+double LpCost(const BarProblem& problem, const BarLp& lp) {
     const std::vector<double> values = lp.Values();
     double cost = 0.0;
     for (std::size_t p = 0; p < values.size(); ++p) cost += values[p] * problem.stock[lp.Patterns()[p].stock].cost;
@@ -97,8 +97,8 @@ double LpCost(const CutProblem& problem, const PatternLp& lp) {
 
 // Cuts bars of the pattern the LP wants most: one, or with OneAtATime its value rounded. When there is none to
 // cut, first-fit decreasing finishes the plan instead; false then.
-bool CutLargestOrFinish(const CutProblem& problem, const PatternLp& lp, const std::vector<double>& values,
-                        RoundingRule rule, Residual& residual, PatternPlan& plan) {
+bool CutLargestOrFinish(const BarProblem& problem, const BarLp& lp, const std::vector<double>& values,
+                        RoundingRule rule, Residual& residual, BarSolution& plan) {
     const auto largest = std::max_element(values.begin(), values.end());
     const double x = largest == values.end() ? 0.0 : *largest;
     const std::int64_t bars =
@@ -111,8 +111,8 @@ bool CutLargestOrFinish(const CutProblem& problem, const PatternLp& lp, const st
 }
 
 // Fixes the whole part of every pattern's value; false when none had a whole bar to cut.
-bool FixWholeBars(const CutProblem& problem, const PatternLp& lp, const std::vector<double>& values, Residual& residual,
-                  PatternPlan& plan) {
+bool FixWholeBars(const BarProblem& problem, const BarLp& lp, const std::vector<double>& values, Residual& residual,
+                  BarSolution& plan) {
     bool fixed = false;
     for (std::size_t p = 0; p < values.size(); ++p) {
         const auto whole = std::int64_t(std::floor(values[p] + kWhole));
@@ -122,8 +122,8 @@ bool FixWholeBars(const CutProblem& problem, const PatternLp& lp, const std::vec
 }
 
 // One bar of each pattern the LP mostly wants, most wanted first; false when none was cut.
-bool FixMostlyWanted(const CutProblem& problem, const PatternLp& lp, const std::vector<double>& values,
-                     Residual& residual, PatternPlan& plan) {
+bool FixMostlyWanted(const BarProblem& problem, const BarLp& lp, const std::vector<double>& values, Residual& residual,
+                     BarSolution& plan) {
     std::vector<std::size_t> wanted;
     for (std::size_t p = 0; p < values.size(); ++p)
         if (values[p] >= kMostlyWanted) wanted.push_back(p);
@@ -136,7 +136,7 @@ bool FixMostlyWanted(const CutProblem& problem, const PatternLp& lp, const std::
 
 // The residual LP's solution: it only guides the next bars, so its column generation may stop once its value is
 // proven to the step, and on a large problem after a few rounds. Empty when it is not solved.
-std::vector<double> ResidualLpValues(const CutProblem& problem, PatternLp& lp, const Residual& residual, double unit,
+std::vector<double> ResidualLpValues(const BarProblem& problem, BarLp& lp, const Residual& residual, double unit,
                                      const Deadline& deadline) {
     lp.SetResidual(residual.demand, residual.available);
     lp.GenerateColumns(deadline, unit, HUGE_VAL, false,
@@ -145,8 +145,8 @@ std::vector<double> ResidualLpValues(const CutProblem& problem, PatternLp& lp, c
 }
 
 // One step of residual rounding over the LP's values; false when it finished the plan instead of fixing bars.
-bool RoundingStep(const CutProblem& problem, const PatternLp& lp, const std::vector<double>& values, RoundingRule rule,
-                  double unit, const Deadline& deadline, Residual& residual, PatternPlan& plan) {
+bool RoundingStep(const BarProblem& problem, const BarLp& lp, const std::vector<double>& values, RoundingRule rule,
+                  double unit, const Deadline& deadline, Residual& residual, BarSolution& plan) {
     if (rule == RoundingRule::OneAtATime) return CutLargestOrFinish(problem, lp, values, rule, residual, plan);
     if (FixWholeBars(problem, lp, values, residual, plan)) return true;
     if (!IsLargeProblem(problem)) return CutLargestOrFinish(problem, lp, values, rule, residual, plan);
@@ -160,15 +160,15 @@ bool RoundingStep(const CutProblem& problem, const PatternLp& lp, const std::vec
 
 }  // namespace
 
-std::vector<double> RoundingStart(PatternLp& lp) {
+std::vector<double> RoundingStart(BarLp& lp) {
     if (!lp.Solved() && !lp.Solve()) return {};
     return lp.Values();
 }
 
-PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit, RoundingRule rule,
+BarSolution RoundAndRepair(const BarProblem& problem, BarLp& lp, double unit, RoundingRule rule,
                            const Deadline& deadline) {
     Residual residual{problem.demand, AllAvailable(problem)};
-    PatternPlan plan;
+    BarSolution plan;
     for (bool first = true; !residual.Done(); first = false) {
         const std::vector<double> values = deadline.Passed() ? std::vector<double>{}
                                            : first           ? RoundingStart(lp)
@@ -183,9 +183,9 @@ PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit
     return ShortenAndMerge(problem, plan);
 }
 
-PatternPlan RoundAndSolveRest(const CutProblem& problem, PatternLp& lp, double unit, const Deadline& deadline) {
+BarSolution RoundAndSolveRest(const BarProblem& problem, BarLp& lp, double unit, const Deadline& deadline) {
     Residual residual{problem.demand, AllAvailable(problem)};
-    PatternPlan plan;
+    BarSolution plan;
     lp.SetResidual(residual.demand, residual.available);
     lp.GenerateColumns(deadline, unit, HUGE_VAL, false);
     if (!lp.Solved()) {

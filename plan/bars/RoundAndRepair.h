@@ -6,8 +6,8 @@
 // On a large problem the residual LP gets only a few rounds of column generation, every pattern the LP mostly
 // wants is fixed at once, and a residual of a few bars is cut by branch and bound.
 
-#include "plan/bars/CutProblem.h"
-#include "plan/bars/PatternLp.h"
+#include "plan/bars/BarLp.h"
+#include "plan/bars/BarProblem.h"
 #include "plan/common/Deadline.h"
 
 enum class RoundingRule {
@@ -17,11 +17,11 @@ enum class RoundingRule {
 
 // The LP values the rounding starts from: the LP over the problem as it is set now, solved again if its bounds
 // changed since its last solve; empty when that solve is not proven optimal.
-std::vector<double> RoundingStart(PatternLp& lp);
+std::vector<double> RoundingStart(BarLp& lp);
 
-PatternPlan RoundAndRepair(const CutProblem& problem, PatternLp& lp, double unit, RoundingRule rule,
+BarSolution RoundAndRepair(const BarProblem& problem, BarLp& lp, double unit, RoundingRule rule,
                            const Deadline& deadline);
 
 // Fixes the whole bars of the LP solution and cuts the rest, a few bars' worth, by branch and bound over the
 // patterns that fit it.
-PatternPlan RoundAndSolveRest(const CutProblem& problem, PatternLp& lp, double unit, const Deadline& deadline);
+BarSolution RoundAndSolveRest(const BarProblem& problem, BarLp& lp, double unit, const Deadline& deadline);

@@ -1,6 +1,6 @@
 #pragma once
 // The rows of the master problem, which the bars and the sheets share, and which the LP of column generation
-// (plan/bars/PatternLp.h, plan/sheets/SheetLp.h) and the integer programme over patterns (PatternProgramme.h) are
+// (plan/bars/BarLp.h, plan/sheets/SheetLp.h) and the integer programme over patterns (PatternProgramme.h) are
 // built on: first one covering row per piece or panel type, in their order,
 //
 //     sum_p a_ip x_p          >= d_i   for every type i

@@ -1,6 +1,6 @@
 #pragma once
 // The integer programme over a set of patterns, which the bars and the sheets share: the master problem of
-// column generation (plan/bars/PatternLp.h, plan/sheets/SheetLp.h) with every x_p whole, over the patterns that
+// column generation (plan/bars/BarLp.h, plan/sheets/SheetLp.h) with every x_p whole, over the patterns that
 // column generation and the heuristics found, by CBC's branch and cut (BranchAndCut.h). It starts from the cost of
 // the best plan known and gives nothing when it finds nothing better.
 

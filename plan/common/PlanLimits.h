@@ -1,6 +1,6 @@
 #pragma once
 // What the optimiser accepts. Within these limits its memory stays bounded and its time limit holds; beyond them
-// MakeCuttingPlan refuses the input with PlanLimitError rather than run out of memory or time.
+// MakeBarPlan refuses the input with PlanLimitError rather than run out of memory or time.
 
 #include <cstdint>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 // reported alike in both while the others are planned.
 
 #include "calc/Order.h"
-#include "plan/model/CuttingPlan.h"
+#include "plan/model/BarPlan.h"
 #include "plan/model/Pieces.h"
 #include "plan/model/SheetPlan.h"
 

@@ -75,7 +75,7 @@ struct SheetCut {
 
 struct PlannedSheet {
     SheetSize size;
-    bool fromOffcut = false;
+    bool fromRemnant = false;
     std::vector<SheetRect> strips;  // the strips the first stage rips, across the sheet or along it
     std::vector<PlacedPanel> panels;
     std::vector<SheetCut> cuts;  // in the order they are made

@@ -68,7 +68,7 @@ bool PlaceOnSheet(const SheetProblem& problem, OpenSheet& sheet, StripPanel pane
 int LargestNewSheet(const SheetProblem& problem) {
     int largest = -1;
     for (int t = 0; t < int(problem.sheets.size()); ++t) {
-        const SheetType& type = problem.sheets[std::size_t(t)];
+        const SheetStock& type = problem.sheets[std::size_t(t)];
         if (type.available >= 0) continue;
         if (largest < 0 || type.size.length * type.size.width > problem.sheets[std::size_t(largest)].size.length *
                                                                     problem.sheets[std::size_t(largest)].size.width)
@@ -117,7 +117,7 @@ SheetSolution ShelfFirstFit(const SheetProblem& problem) {
                ExtentOf(problem.panels[std::size_t(b.type)], b.rotated, false).across;
     });
     std::vector<std::int64_t> available;
-    for (const SheetType& type : problem.sheets) available.push_back(type.available);
+    for (const SheetStock& type : problem.sheets) available.push_back(type.available);
     std::vector<OpenSheet> sheets;
     for (const StripPanel& panel : panels) {
         bool placed = false;

@@ -26,7 +26,7 @@ public:
         u1_ = u0_ + room.along;
         v1_ = v0_ + room.across;
         sheet_.size = problem.sheets[std::size_t(pattern.sheet)].size;
-        sheet_.fromOffcut = problem.sheets[std::size_t(pattern.sheet)].available >= 0;
+        sheet_.fromRemnant = problem.sheets[std::size_t(pattern.sheet)].available >= 0;
     }
 
     LaidOutSheet Run(const std::vector<Strip>& strips) {

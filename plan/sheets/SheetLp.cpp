@@ -42,7 +42,7 @@ std::vector<std::int64_t> Demand(const SheetProblem& problem) {
 
 std::vector<std::int64_t> Available(const SheetProblem& problem) {
     std::vector<std::int64_t> available;
-    for (const SheetType& type : problem.sheets) available.push_back(type.available);
+    for (const SheetStock& type : problem.sheets) available.push_back(type.available);
     return available;
 }
 
@@ -100,9 +100,9 @@ std::vector<double> SheetLp::Values() const {
     return std::vector<double>(lp_->getColSolution(), lp_->getColSolution() + patterns_.size());
 }
 
-LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t incumbent, const Deadline& deadline,
-                         int maxRounds, Pricing pricing) {
-    LpResult result;
+SheetLpBound GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t incumbent, const Deadline& deadline,
+                             int maxRounds, Pricing pricing) {
+    SheetLpBound result;
     const std::vector<std::int64_t> all = Demand(problem);
     for (int round = 0; round < maxRounds && !deadline.Passed() && lp.Solve(); ++round) {
         const double* duals = lp.Duals();
@@ -115,7 +115,7 @@ LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t 
         FarleyBound farley(demandValue);
         bool added = false, exact = true;
         for (int t = 0; t < int(problem.sheets.size()); ++t) {
-            const SheetType& type = problem.sheets[std::size_t(t)];
+            const SheetStock& type = problem.sheets[std::size_t(t)];
             PricedPattern priced = PriceSheet(problem, t, values, all, deadline);
             // A pattern worth more than this lowers the LP.
             const double enough = type.cost - lp.RemnantDual(t) + kReducedCostTolerance;

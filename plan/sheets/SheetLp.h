@@ -83,7 +83,7 @@ private:
     std::vector<SheetPattern> patterns_;
 };
 
-struct LpResult {
+struct SheetLpBound {
     std::int64_t bound = 0;  // proven: no plan of strips needs fewer new sheets
     bool complete = false;   // no pattern prices out: the LP is at its optimum
 };
@@ -92,5 +92,5 @@ struct LpResult {
 enum class Pricing { Quick, Exact };
 
 // Column generation until no pattern prices out, the deadline passes or the bound meets the incumbent.
-LpResult GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t incumbent, const Deadline& deadline,
-                         int maxRounds = kMostColumnRounds, Pricing pricing = Pricing::Exact);
+SheetLpBound GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int64_t incumbent, const Deadline& deadline,
+                             int maxRounds = kMostColumnRounds, Pricing pricing = Pricing::Exact);

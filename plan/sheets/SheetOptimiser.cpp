@@ -235,7 +235,7 @@ std::int64_t AreaBound(const SheetProblem& problem) {
     double area = 0.0, largest = 0.0, remnants = 0.0;
     for (const PanelType& type : problem.panels)
         area += double(type.demand) * double(type.dx + k) * double(type.dy + k);
-    for (const SheetType& type : problem.sheets) {
+    for (const SheetStock& type : problem.sheets) {
         const double room = double(std::max<std::int64_t>(0, type.size.length - 2 * problem.trim) + k) *
                             double(std::max<std::int64_t>(0, type.size.width - 2 * problem.trim) + k);
         if (type.available < 0) largest = std::max(largest, room);
@@ -268,7 +268,7 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
         SheetLp lp(problem);
         for (const SheetPatternUse& use : incumbent.Best()) lp.Add(use.pattern);
         for (const SheetPattern& pattern : seen) lp.Add(pattern);
-        const LpResult bound = GenerateColumns(
+        const SheetLpBound bound = GenerateColumns(
             problem, lp, incumbent.Sheets(), Deadline(effort.SecondsLeft() * kColumnShare / (1.0 - kCorrectionShare)));
         result.lowerBound = std::max(result.lowerBound, bound.bound);
         if (goOn() && lp.Solve()) incumbent.Offer(RoundDownAndFill(problem, lp, effort));

@@ -18,7 +18,7 @@ struct PanelType {
     std::int64_t demand = 0;
 };
 
-struct SheetType {
+struct SheetStock {
     SheetSize size;
     std::int64_t available = -1;  // remnants in the workshop, or -1 for new sheets to buy
     double cost = 1.0;            // new sheets count one each; remnants nothing, so they are used first
@@ -26,7 +26,7 @@ struct SheetType {
 
 struct SheetProblem {
     std::vector<PanelType> panels;
-    std::vector<SheetType> sheets;  // remnants first
+    std::vector<SheetStock> sheets;  // remnants first
     std::int64_t trim = 0;
     std::int64_t kerf = 0;
     int stages = 3;

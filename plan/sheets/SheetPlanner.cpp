@@ -115,12 +115,12 @@ MaterialProblem ProblemOf(const SheetInput& input, const SheetMaterial& material
 // Sheets cut alike share a layout number, numbered as they first appear, remnants first.
 void NumberLayouts(std::vector<PlannedSheet>& sheets) {
     std::stable_sort(sheets.begin(), sheets.end(),
-                     [](const PlannedSheet& a, const PlannedSheet& b) { return a.fromOffcut > b.fromOffcut; });
+                     [](const PlannedSheet& a, const PlannedSheet& b) { return a.fromRemnant > b.fromRemnant; });
     using Signature = std::tuple<std::int64_t, std::int64_t, bool,
                                  std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t>>>;
     std::map<Signature, int> layouts;
     for (PlannedSheet& sheet : sheets) {
-        Signature signature{sheet.size.length, sheet.size.width, sheet.fromOffcut, {}};
+        Signature signature{sheet.size.length, sheet.size.width, sheet.fromRemnant, {}};
         for (const PlacedPanel& panel : sheet.panels)
             std::get<3>(signature).emplace_back(panel.rect.x, panel.rect.y, panel.rect.dx, panel.rect.dy);
         sheet.layout = layouts.try_emplace(signature, int(layouts.size()) + 1).first->second;
@@ -151,7 +151,7 @@ MaterialPlan PlanMaterial(const SheetInput& input, const SheetMaterial& material
                 laid.sheet.panels[p].label = queue.front()->label;
                 queue.pop_front();
             }
-            if (!laid.sheet.fromOffcut) ++plan.newSheets;
+            if (!laid.sheet.fromRemnant) ++plan.newSheets;
             plan.sheets.push_back(std::move(laid.sheet));
         }
     NumberLayouts(plan.sheets);

@@ -29,12 +29,12 @@ std::map<std::int64_t, std::int64_t> CountsByLength(const QJsonObject& object) {
 }
 
 // The JSON plan read back into the plan's model, for the same checker the library's plans go through.
-CuttingPlan PlanFromJson(const QJsonObject& json) {
-    CuttingPlan plan;
+BarPlan PlanFromJson(const QJsonObject& json) {
+    BarPlan plan;
     const QJsonObject settings = json["settings"].toObject();
     plan.settings.kerf = settings["kerf"].toInteger();
     plan.settings.trim = settings["trim"].toInteger();
-    plan.settings.minOffcut = settings["min_offcut"].toInteger();
+    plan.settings.minRemnant = settings["min_offcut"].toInteger();
     const QJsonObject stock = settings["stock"].toObject();
     for (auto it = stock.begin(); it != stock.end(); ++it)
         for (const QJsonValue length : it.value().toArray())
@@ -47,7 +47,7 @@ CuttingPlan PlanFromJson(const QJsonObject& json) {
             const QJsonObject barJson = barValue.toObject();
             PlanBar bar;
             bar.stockLength = barJson["stock_length"].toInteger();
-            bar.fromOffcut = barJson["from_offcut"].toBool();
+            bar.fromRemnant = barJson["from_offcut"].toBool();
             bar.leftover = barJson["leftover"].toInteger();
             bar.usable = barJson["usable"].toBool();
             bar.pattern = barJson["pattern"].toInt();

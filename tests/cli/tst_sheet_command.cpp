@@ -44,7 +44,7 @@ SheetPlan SheetPlanFromJson(const QJsonObject& json) {
         for (const QJsonValue sheetValue : kindValue["sheets"].toArray()) {
             PlannedSheet sheet;
             sheet.size = {sheetValue["dx"].toInteger(), sheetValue["dy"].toInteger()};
-            sheet.fromOffcut = sheetValue["from_offcut"].toBool();
+            sheet.fromRemnant = sheetValue["from_offcut"].toBool();
             SheetRect strip{};
             for (const QJsonValue panel : sheetValue["panels"].toArray())
                 sheet.panels.push_back({RectOf(panel), panel["rotated"].toBool(), 0,
@@ -59,7 +59,7 @@ SheetPlan SheetPlanFromJson(const QJsonObject& json) {
                      sheet.size.width - 2 * material.trim};
             sheet.strips = {strip};
             sheet.layout = int(material.sheets.size()) + 1;
-            if (!sheet.fromOffcut) ++material.newSheets;
+            if (!sheet.fromRemnant) ++material.newSheets;
             material.sheets.push_back(std::move(sheet));
         }
         plan.materials.push_back(std::move(material));
@@ -110,7 +110,7 @@ private slots:
         const QString fault = SheetFault(plan, input);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(plan.materials[1].notPlaced.size(), std::size_t(1));
-        QVERIFY(plan.materials[1].sheets.front().fromOffcut);
+        QVERIFY(plan.materials[1].sheets.front().fromRemnant);
     }
 
     // A row that cannot be read at all is a bad row like the others: named as FILE:N, left out, the rest planned.

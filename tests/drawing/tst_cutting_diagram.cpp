@@ -3,7 +3,7 @@
 #include "calc/PriceList.h"
 #include "drawing/CuttingDiagram.h"
 #include "drawing/SvgFile.h"
-#include "plan/bars/PlanBuilder.h"
+#include "plan/bars/BarPlanner.h"
 #include "plan/model/DoorKinds.h"
 
 #include "../calc/Orders.h"
@@ -16,17 +16,17 @@
 
 namespace {
 
-CuttingPlan PlanOf(const TOrderParams& order) {
+BarPlan PlanOf(const TOrderParams& order) {
     OrderPieces pieces = PiecesOfOrder("A-1", Calculated(order));
-    PlanInput input;
+    BarInput input;
     input.pieces = std::move(pieces.pieces);
     input.timeLimitSeconds = 2;
-    return MakeCuttingPlan(input);
+    return MakeBarPlan(input);
 }
 
 // One kind with `patterns` different bars, two of each.
-CuttingPlan ManyPatterns(int patterns) {
-    CuttingPlan plan;
+BarPlan ManyPatterns(int patterns) {
+    BarPlan plan;
     KindPlan kind;
     kind.kind = "upper_frame";
     for (int p = 0; p < patterns; ++p)
@@ -52,7 +52,7 @@ QString PageText(const QString& pdf, int page) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-SvgShapes DiagramSvg(const QTemporaryDir& dir, const CuttingPlan& plan) {
+SvgShapes DiagramSvg(const QTemporaryDir& dir, const BarPlan& plan) {
     const QString path = dir.filePath("diagram.svg");
     const int width = kSvgPageSize.width();
     WriteSvgFile(
@@ -79,7 +79,7 @@ private slots:
     }
     void everyRunOnceWithItsPiecesAndCount() {
         QFETCH(TOrderParams, order);
-        const CuttingPlan plan = PlanOf(order);
+        const BarPlan plan = PlanOf(order);
         const SvgShapes svg = DiagramSvg(dir_, plan);
 
         QStringList counts;
@@ -107,10 +107,10 @@ private slots:
 
     // A kind with a piece no bar holds is not called optimal in its heading, which says how many are left out.
     void aKindWithPiecesLeftOutIsNotCalledOptimal() {
-        PlanInput input;
+        BarInput input;
         input.stockForAll = {3000};
         input.pieces = {{"upper_guide", 3000, "A-1"}, {"upper_guide", 1000, "A-1"}};
-        const SvgShapes svg = DiagramSvg(dir_, MakeCuttingPlan(input));
+        const SvgShapes svg = DiagramSvg(dir_, MakeBarPlan(input));
         QVERIFY2(svg.texts.filter("оптимально").isEmpty(), qPrintable(svg.texts.join('\n')));
         QCOMPARE(svg.texts.filter(QRegularExpression("^Купить: 1 × 3000 мм; отход .* · не размещено 1 шт\\.$")).size(),
                  1);
@@ -152,7 +152,7 @@ private slots:
     // Pieces left out are listed once per kind, length, order and reason, with their count; the
     // orders that gave no pieces follow.
     void leftOutPiecesAndFailedOrdersAreListed() {
-        CuttingPlan plan = ManyPatterns(1);
+        BarPlan plan = ManyPatterns(1);
         const NotPlacedPiece longGuide{"lower_guide", 7000, "B-1", "длиннее любого хлыста"};
         plan.notPlaced = {longGuide, longGuide, {"lower_guide", 7000, "B-2", "длиннее любого хлыста"}, longGuide};
         const std::vector<FailedOrder> failed{{"B-3", "no opening width", "нет ширины проёма"},
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(text.count("Не размещено"), 2);
     }
 
-    void emptyPlanSaysSo() { QVERIFY(DiagramSvg(dir_, CuttingPlan{}).texts.contains("Нет деталей для раскроя.")); }
+    void emptyPlanSaysSo() { QVERIFY(DiagramSvg(dir_, BarPlan{}).texts.contains("Нет деталей для раскроя.")); }
 };
 
 QTEST_MAIN(TestCuttingDiagram)

@@ -83,7 +83,7 @@ Picture SketchPicture(const TOrderParams& order) {
     };
 }
 
-Picture DiagramPicture(const CuttingPlan& plan, const std::vector<FailedOrder>& failed) {
+Picture DiagramPicture(const BarPlan& plan, const std::vector<FailedOrder>& failed) {
     return [plan, failed](const QString& path) {
         const int width = kSvgPageSize.width();
         WriteSvgFile(
@@ -92,8 +92,8 @@ Picture DiagramPicture(const CuttingPlan& plan, const std::vector<FailedOrder>& 
     };
 }
 
-CuttingPlan PlanWithPiecesLeftOut() {
-    CuttingPlan plan;
+BarPlan PlanWithPiecesLeftOut() {
+    BarPlan plan;
     KindPlan kind;
     kind.kind = "upper_frame";
     PlanBar bar;
@@ -132,7 +132,7 @@ private slots:
         QTest::newRow("diagram of an order") << DiagramPicture(
             PlanWithPiecesLeftOut(), {{"Заказ-0005", "the opening width is not a number",
                                        "ширина проёма «абв» не является числом: ожидается целое число мм"}});
-        QTest::newRow("empty diagram") << DiagramPicture(CuttingPlan{}, {});
+        QTest::newRow("empty diagram") << DiagramPicture(BarPlan{}, {});
     }
     void everyTextStaysWhereTheDrawingPutIt() {
         QFETCH(Picture, picture);

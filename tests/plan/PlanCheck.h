@@ -4,7 +4,7 @@
 // not placed, and the totals agree; no kind with pieces left out is called optimal.
 
 #include "plan/bars/BarFeasibility.h"
-#include "plan/model/CuttingPlan.h"
+#include "plan/model/BarPlan.h"
 #include "plan/model/DoorKinds.h"
 
 #include <QString>
@@ -20,7 +20,7 @@ inline std::vector<std::pair<std::int64_t, std::string>> CutsOf(const PlanBar& b
 }
 
 // An empty text when the plan is sound, else the first fault found.
-inline QString PlanFault(const CuttingPlan& plan, const std::vector<PlanPiece>& pieces) {
+inline QString PlanFault(const BarPlan& plan, const std::vector<PlanPiece>& pieces) {
     using Piece = std::tuple<std::string, std::int64_t, std::string>;
     std::map<Piece, int> left;
     for (const PlanPiece& piece : pieces) ++left[{piece.kind, piece.length, piece.order}];
@@ -29,7 +29,7 @@ inline QString PlanFault(const CuttingPlan& plan, const std::vector<PlanPiece>& 
         for (std::size_t b = 1; b < kind.bars.size(); ++b) {
             const PlanBar &before = kind.bars[b - 1], &bar = kind.bars[b];
             const bool alike = before.pattern == bar.pattern && before.stockLength == bar.stockLength &&
-                               before.fromOffcut == bar.fromOffcut && CutsOf(before) == CutsOf(bar);
+                               before.fromRemnant == bar.fromRemnant && CutsOf(before) == CutsOf(bar);
             if (alike ? bar.group != before.group : bar.group <= before.group)
                 return QString("%1 bar %2: wrong group").arg(kind.kind.c_str()).arg(b);
         }
@@ -46,9 +46,9 @@ inline QString PlanFault(const CuttingPlan& plan, const std::vector<PlanPiece>& 
             if (lengths.empty()) return where + ": no cuts";
             if (!FitsOnBar(lengths, bar.stockLength, saw)) return where + ": pieces do not fit";
             if (bar.leftover != BarLeftover(lengths, bar.stockLength, saw)) return where + ": wrong leftover";
-            if (bar.usable != (bar.leftover > 0 && bar.leftover >= plan.settings.minOffcut))
+            if (bar.usable != (bar.leftover > 0 && bar.leftover >= plan.settings.minRemnant))
                 return where + ": wrong usable";
-            if (bar.fromOffcut) continue;
+            if (bar.fromRemnant) continue;
             const std::vector<std::int64_t>& stock = plan.settings.stock.at(kind.kind);
             if (std::find(stock.begin(), stock.end(), bar.stockLength) == stock.end())
                 return where + ": not a stock length";

@@ -90,7 +90,7 @@ inline QString SheetFault(const SheetPlan& plan, const SheetInput& input) {
             const PlannedSheet& sheet = mp.sheets[s];
             const QString where = QString("%1 sheet %2: ").arg(name).arg(s + 1);
             if (sheet.panels.empty()) return where + "no panels";
-            if (sheet.fromOffcut) {
+            if (sheet.fromRemnant) {
                 if (--remnants[{sheet.size.length, sheet.size.width}] < 0) return where + "no such remnant left";
             } else {
                 if (std::find(material.stock.begin(), material.stock.end(), sheet.size) == material.stock.end())

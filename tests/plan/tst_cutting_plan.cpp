@@ -1,9 +1,9 @@
 #include "PlanCheck.h"
 
 #include "calc/Order.h"
+#include "plan/bars/BarLp.h"
+#include "plan/bars/BarPlanner.h"
 #include "plan/bars/ExactPlan.h"
-#include "plan/bars/PatternLp.h"
-#include "plan/bars/PlanBuilder.h"
 #include "plan/bars/RoundAndRepair.h"
 #include "plan/common/Knapsack.h"
 
@@ -23,8 +23,8 @@ std::vector<PlanPiece> Pieces(const std::string& kind, std::initializer_list<std
     return pieces;
 }
 
-PlanInput Input(std::vector<PlanPiece> pieces, std::int64_t kerf, std::int64_t trim, std::vector<std::int64_t> stock) {
-    PlanInput input;
+BarInput Input(std::vector<PlanPiece> pieces, std::int64_t kerf, std::int64_t trim, std::vector<std::int64_t> stock) {
+    BarInput input;
     input.settings.kerf = kerf;
     input.settings.trim = trim;
     input.stockForAll = std::move(stock);
@@ -33,8 +33,8 @@ PlanInput Input(std::vector<PlanPiece> pieces, std::int64_t kerf, std::int64_t t
 }
 
 // Makes the plan and checks it, so no test sees a plan the checker has not passed.
-CuttingPlan Checked(const PlanInput& input) {
-    CuttingPlan plan = MakeCuttingPlan(input);
+BarPlan Checked(const BarInput& input) {
+    BarPlan plan = MakeBarPlan(input);
     const QString fault = PlanFault(plan, input.pieces);
     if (!fault.isEmpty()) qFatal("unsound plan: %s", qPrintable(fault));
     return plan;
@@ -63,8 +63,8 @@ QString RunsOfBars(const KindPlan& kind) {
 }
 
 // Pieces of `count` distinct lengths between 300 and 3299 mm, one to three of each, from a fixed seed.
-CutProblem ManyLengths(int count, std::int64_t capacity) {
-    CutProblem problem;
+BarProblem ManyLengths(int count, std::int64_t capacity) {
+    BarProblem problem;
     std::uint32_t seed = 4242;
     std::int64_t weight = 3300;
     for (int n = 0; n < count; ++n) {
@@ -78,8 +78,8 @@ CutProblem ManyLengths(int count, std::int64_t capacity) {
 }
 
 // Patterns of a single length, as many pieces as fit and just one, so every residual LP has a solution.
-std::vector<Pattern> SingleLengthPatterns(const CutProblem& problem) {
-    std::vector<Pattern> patterns;
+std::vector<BarPattern> SingleLengthPatterns(const BarProblem& problem) {
+    std::vector<BarPattern> patterns;
     for (std::size_t i = 0; i < problem.weights.size(); ++i) {
         patterns.push_back({0, {{i, std::min(problem.demand[i], problem.stock[0].capacity / problem.weights[i])}}});
         patterns.push_back({0, {{i, 1}}});
@@ -87,15 +87,15 @@ std::vector<Pattern> SingleLengthPatterns(const CutProblem& problem) {
     return patterns;
 }
 
-double ValuesCost(const CutProblem& problem, const PatternLp& lp, const std::vector<double>& values) {
+double ValuesCost(const BarProblem& problem, const BarLp& lp, const std::vector<double>& values) {
     double cost = 0.0;
     for (std::size_t p = 0; p < values.size(); ++p) cost += values[p] * problem.stock[lp.Patterns()[p].stock].cost;
     return cost;
 }
 
-bool CoversDemand(const CutProblem& problem, const PatternPlan& plan) {
+bool CoversDemand(const BarProblem& problem, const BarSolution& plan) {
     std::vector<std::int64_t> cut(problem.weights.size(), 0);
-    for (const PatternUse& use : plan) {
+    for (const BarPatternUse& use : plan) {
         if (!PatternFits(problem, use.pattern)) return false;
         for (const PieceCount& piece : use.pattern.pieces) cut[piece.length] += piece.count * use.bars;
     }
@@ -125,7 +125,7 @@ std::vector<PlanPiece> DistinctPieces(int count, std::int64_t shortest) {
 // Makes the plan in a child process whose address space is capped at `megabytes`, so that a plan needing more
 // fails there instead of taking the machine's memory. Returns the child's peak memory in MB, or -1 when it failed
 // or its plan was unsound.
-long PeakMegabytesOfSoundPlan(const PlanInput& input, long megabytes) {
+long PeakMegabytesOfSoundPlan(const BarInput& input, long megabytes) {
     const pid_t child = fork();
     if (child < 0) return -1;
     if (child == 0) {
@@ -134,7 +134,7 @@ long PeakMegabytesOfSoundPlan(const PlanInput& input, long megabytes) {
         setrlimit(RLIMIT_AS, &cap);
 #endif
         try {
-            const CuttingPlan plan = MakeCuttingPlan(input);
+            const BarPlan plan = MakeBarPlan(input);
             _exit(PlanFault(plan, input.pieces).isEmpty() ? 0 : 1);
         } catch (...) {
             _exit(2);
@@ -149,7 +149,7 @@ long PeakMegabytesOfSoundPlan(const PlanInput& input, long megabytes) {
 QString BarsUsed(const KindPlan& kind) {
     QStringList parts;
     for (const auto& [length, count] : kind.barsUsed) parts << QString("%1x%2").arg(count).arg(length);
-    for (const auto& [length, count] : kind.offcutsUsed) parts << QString("%1x%2 remnant").arg(count).arg(length);
+    for (const auto& [length, count] : kind.remnantsUsed) parts << QString("%1x%2 remnant").arg(count).arg(length);
     return parts.join(", ");
 }
 
@@ -161,7 +161,7 @@ class TestCuttingPlan : public QObject {
 private slots:
     // Small cases whose best plan is known by hand; each must be found and proven best.
     void findsTheKnownBest_data() {
-        QTest::addColumn<PlanInput>("input");
+        QTest::addColumn<BarInput>("input");
         QTest::addColumn<QString>("bars");
         QTest::newRow("two to a bar without kerf") << Input(Pieces("x", {500, 500}), 0, 0, {1000}) << "1x1000";
         QTest::newRow("the kerf parts them") << Input(Pieces("x", {500, 500}), 4, 0, {1000}) << "2x1000";
@@ -172,14 +172,14 @@ private slots:
             << Input(Pieces("x", {5, 4, 4, 3, 2, 2}), 0, 0, {10}) << "2x10";
         QTest::newRow("the longer bar wins") << Input(Pieces("x", {1900, 1900, 1900}), 0, 0, {3000, 6000}) << "1x6000";
         QTest::newRow("the shorter bar suffices") << Input(Pieces("x", {1400, 1400}), 4, 10, {3000, 6000}) << "1x3000";
-        PlanInput remnants = Input(Pieces("x", {1400, 1400, 1400}), 4, 10, {6000});
+        BarInput remnants = Input(Pieces("x", {1400, 1400, 1400}), 4, 10, {6000});
         remnants.remnants = {{"x", 3000, 1}, {"y", 6000, 5}};
         QTest::newRow("remnants first") << remnants << "1x6000, 1x3000 remnant";
     }
     void findsTheKnownBest() {
-        QFETCH(PlanInput, input);
+        QFETCH(BarInput, input);
         QFETCH(QString, bars);
-        const CuttingPlan plan = Checked(input);
+        const BarPlan plan = Checked(input);
         QCOMPARE(plan.kinds.size(), std::size_t(1));
         QCOMPARE(BarsUsed(plan.kinds[0]), bars);
         QVERIFY(plan.kinds[0].optimal);
@@ -221,7 +221,7 @@ private slots:
     // Bars cut alike are drawn and listed once per run, so an order's pieces should fill whole bars and one
     // order's bars should stand together.
     void barsAreGivenToOrdersWhole_data() {
-        QTest::addColumn<PlanInput>("input");
+        QTest::addColumn<BarInput>("input");
         QTest::addColumn<QString>("runs");
         std::vector<PlanPiece> apart = Labelled("x", 1000, 2, "A");
         for (const PlanPiece& piece : Labelled("x", 1000, 2, "B")) apart.push_back(piece);
@@ -234,7 +234,7 @@ private slots:
         QTest::newRow("the order that fills a bar gets it") << Input(fill, 0, 0, {2100}) << "1×Y Y, 1×X X";
     }
     void barsAreGivenToOrdersWhole() {
-        QFETCH(PlanInput, input);
+        QFETCH(BarInput, input);
         QFETCH(QString, runs);
         QCOMPARE(RunsOfBars(Checked(input).kinds.at(0)), runs);
     }
@@ -243,7 +243,7 @@ private slots:
     // varied for the search is cut by first-fit decreasing without waiting for any time limit; a search the
     // time limit stops says so.
     void boundsTellWhatIsProven_data() {
-        QTest::addColumn<PlanInput>("input");
+        QTest::addColumn<BarInput>("input");
         QTest::addColumn<bool>("optimal");
         QTest::addColumn<bool>("optimalInBars");
         QTest::addColumn<std::int64_t>("lowerBoundLength");
@@ -257,20 +257,20 @@ private slots:
             << false;
         std::vector<PlanPiece> varied;
         for (std::int64_t length = 2001; length <= 4001; ++length) varied.push_back({"x", length, "A"});
-        PlanInput manyLengths = Input(varied, 4, 10, {6000});
+        BarInput manyLengths = Input(varied, 4, 10, {6000});
         manyLengths.timeLimitSeconds = 86400;
         QTest::newRow("more lengths than the search takes")
             << manyLengths << false << false << std::int64_t(-1) << true << false;
         std::vector<PlanPiece> uneven;
         for (std::int64_t k = 0; k < 60; ++k)
             for (const PlanPiece& piece : Labelled("x", 1201 + 37 * k % 1700, 2, "A")) uneven.push_back(piece);
-        PlanInput noTime = Input(uneven, 4, 10, {6000});
+        BarInput noTime = Input(uneven, 4, 10, {6000});
         noTime.timeLimitSeconds = 0;
         QTest::newRow("no time to prove the plan best")
             << noTime << false << false << std::int64_t(-1) << false << true;
     }
     void boundsTellWhatIsProven() {
-        QFETCH(PlanInput, input);
+        QFETCH(BarInput, input);
         QFETCH(bool, optimal);
         QFETCH(bool, optimalInBars);
         QFETCH(std::int64_t, lowerBoundLength);
@@ -287,25 +287,25 @@ private slots:
     // Plan costs of bars of 5999 and 6000 mm differ by 1/6000 of a bar: branch and bound must still take a plan
     // that is cheaper by just that step.
     void branchAndBoundTakesAPlanOneStepCheaper_data() {
-        QTest::addColumn<CutProblem>("problem");
-        QTest::addColumn<std::vector<Pattern>>("patterns");
-        QTest::addColumn<PatternPlan>("start");
+        QTest::addColumn<BarProblem>("problem");
+        QTest::addColumn<std::vector<BarPattern>>("patterns");
+        QTest::addColumn<BarSolution>("start");
         QTest::addColumn<double>("cheapest");
-        const std::vector<StockType> stock{{5999, 5999, 5999.0 / 6000, -1}, {6000, 6000, 1.0, -1}};
+        const std::vector<BarStock> stock{{5999, 5999, 5999.0 / 6000, -1}, {6000, 6000, 1.0, -1}};
         const auto pattern = [](int stock, std::vector<std::int64_t> counts) {
-            return Pattern::FromCounts(stock, counts);
+            return BarPattern::FromCounts(stock, counts);
         };
         QTest::newRow("one piece on the shorter bar")
-            << CutProblem{{5500}, {1}, stock} << std::vector<Pattern>{pattern(0, {1})}
-            << PatternPlan{{pattern(1, {1}), 1}} << 5999.0 / 6000;
+            << BarProblem{{5500}, {1}, stock} << std::vector<BarPattern>{pattern(0, {1})}
+            << BarSolution{{pattern(1, {1}), 1}} << 5999.0 / 6000;
         QTest::newRow("three bars, one of them shorter")
-            << CutProblem{{6000, 5999}, {2, 1}, stock} << std::vector<Pattern>{pattern(0, {0, 1})}
-            << PatternPlan{{pattern(1, {1, 0}), 2}, {pattern(1, {0, 1}), 1}} << 2 + 5999.0 / 6000;
+            << BarProblem{{6000, 5999}, {2, 1}, stock} << std::vector<BarPattern>{pattern(0, {0, 1})}
+            << BarSolution{{pattern(1, {1, 0}), 2}, {pattern(1, {0, 1}), 1}} << 2 + 5999.0 / 6000;
     }
     void branchAndBoundTakesAPlanOneStepCheaper() {
-        QFETCH(CutProblem, problem);
-        QFETCH(std::vector<Pattern>, patterns);
-        QFETCH(PatternPlan, start);
+        QFETCH(BarProblem, problem);
+        QFETCH(std::vector<BarPattern>, patterns);
+        QFETCH(BarSolution, start);
         QFETCH(double, cheapest);
         const auto plan = SolveOverPatterns(problem, patterns, start, 1.0 / 6000, 60.0);
         QVERIFY(plan.has_value());
@@ -316,12 +316,12 @@ private slots:
     // After the branch and bound over the rest, the LP holds the rest's solution; a later rounding pass must
     // start from the LP over the whole problem again, and still make a whole plan.
     void roundingStartsFromTheWholeProblemsLp() {
-        const CutProblem problem = ManyLengths(62, 6000);
-        PatternLp lp(problem, SingleLengthPatterns(problem));
+        const BarProblem problem = ManyLengths(62, 6000);
+        BarLp lp(problem, SingleLengthPatterns(problem));
         const double unit = 1.0;
-        const LpBound master = lp.GenerateColumns(Deadline(60), unit, HUGE_VAL, true);
+        const BarLpBound master = lp.GenerateColumns(Deadline(60), unit, HUGE_VAL, true);
         QVERIFY(master.complete);
-        const PatternPlan rest = RoundAndSolveRest(problem, lp, unit, Deadline(60));
+        const BarSolution rest = RoundAndSolveRest(problem, lp, unit, Deadline(60));
         QVERIFY(CoversDemand(problem, rest));
 
         const std::vector<double> start = RoundingStart(lp);
@@ -329,15 +329,15 @@ private slots:
         QVERIFY2(
             std::abs(ValuesCost(problem, lp, start) - master.value) < 1e-6,
             qPrintable(QString("starts at %1, the LP is %2").arg(ValuesCost(problem, lp, start)).arg(master.value)));
-        const PatternPlan plan = RoundAndRepair(problem, lp, unit, RoundingRule::OneAtATime, Deadline(60));
+        const BarSolution plan = RoundAndRepair(problem, lp, unit, RoundingRule::OneAtATime, Deadline(60));
         QVERIFY(CoversDemand(problem, plan));
         QVERIFY(PlanCost(problem, plan) >= std::ceil(master.value - 1e-6));
     }
 
     void inputBeyondTheLimitsIsRefused_data() {
-        QTest::addColumn<PlanInput>("input");
-        const PlanInput fine = Input(Pieces("x", {1000, 2000}), 4, 10, {6000});
-        PlanInput input = fine;
+        QTest::addColumn<BarInput>("input");
+        const BarInput fine = Input(Pieces("x", {1000, 2000}), 4, 10, {6000});
+        BarInput input = fine;
         input.pieces.assign(std::size_t(kMostPlanPieces) + 1, {"x", 100, ""});
         QTest::newRow("too many pieces") << input;
         input = fine;
@@ -363,24 +363,24 @@ private slots:
         QTest::newRow("a trim too long") << input;
     }
     void inputBeyondTheLimitsIsRefused() {
-        QFETCH(PlanInput, input);
-        QVERIFY_THROWS_EXCEPTION(PlanLimitError, MakeCuttingPlan(input));
+        QFETCH(BarInput, input);
+        QVERIFY_THROWS_EXCEPTION(PlanLimitError, MakeBarPlan(input));
     }
 
     // The longest bar and many lengths at once: the optimiser's memory must not grow with the bar length. The
     // plan is made in a child process, whose peak memory the system reports.
     void longestBarsWithManyLengthsStayWithinMemory() {
         std::vector<PlanPiece> pieces;
-        const CutProblem lengths = ManyLengths(1500, 0);
+        const BarProblem lengths = ManyLengths(1500, 0);
         for (std::size_t i = 0; i < lengths.weights.size(); ++i)
             for (std::int64_t n = 0; n < lengths.demand[i]; ++n)
                 pieces.push_back({"rail", lengths.weights[i], "R" + std::to_string(i)});
-        PlanInput input = Input(pieces, 4, 10, {kLongestLength});
+        BarInput input = Input(pieces, 4, 10, {kLongestLength});
         input.timeLimitSeconds = 2.0;
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            const CuttingPlan plan = MakeCuttingPlan(input);
+            const BarPlan plan = MakeBarPlan(input);
             _exit(PlanFault(plan, input.pieces).isEmpty() ? 0 : 1);
         }
         int status = 0;
@@ -399,9 +399,9 @@ private slots:
     // As many pieces as a plan takes, of as many lengths: first fit, which plans them when there are too many
     // lengths to search, keeps only the lengths each bar cuts, so its memory does not grow with bars times lengths.
     void manyPiecesOfManyLengthsStayWithinMemory_data() {
-        QTest::addColumn<PlanInput>("input");
+        QTest::addColumn<BarInput>("input");
         const int most = int(kMostPlanPieces);
-        PlanInput input = Input(RandomPieces(most, 1, kLongestLength), 4, 10, {kLongestLength});
+        BarInput input = Input(RandomPieces(most, 1, kLongestLength), 4, 10, {kLongestLength});
         input.timeLimitSeconds = 1;
         QTest::newRow("random lengths on the longest bars") << input;
         input = Input(DistinctPieces(most, kLongestLength / 2 + 1), 4, 10, {kLongestLength});
@@ -412,7 +412,7 @@ private slots:
         QTest::newRow("short lengths on the usual bar") << input;
     }
     void manyPiecesOfManyLengthsStayWithinMemory() {
-        QFETCH(PlanInput, input);
+        QFETCH(BarInput, input);
         const long peak = PeakMegabytesOfSoundPlan(input, 2048);
         QVERIFY2(peak >= 0, "the plan failed or was unsound");
 #ifdef __SANITIZE_ADDRESS__
@@ -426,9 +426,9 @@ private slots:
             CalculateOrder({"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xD1", true, "3000", "2600", "3", "1", 8});
         const OrderPieces pieces = PiecesOfOrder("A-1", order);
         QVERIFY(pieces.error.empty());
-        PlanInput input;
+        BarInput input;
         input.pieces = pieces.pieces;
-        const CuttingPlan plan = Checked(input);
+        const BarPlan plan = Checked(input);
         QStringList kinds;
         for (const KindPlan& kind : plan.kinds)
             kinds << QString::fromStdString(kind.kind + ":" + BarsUsed(kind).toStdString());
@@ -441,7 +441,7 @@ private slots:
 
     void aPieceLongerThanStockIsNotPlaced() {
         std::vector<PlanPiece> pieces = Pieces("upper_guide", {6200, 3000, 2900});
-        const CuttingPlan plan = Checked(Input(pieces, 4, 10, {}));
+        const BarPlan plan = Checked(Input(pieces, 4, 10, {}));
         QCOMPARE(plan.notPlaced.size(), std::size_t(1));
         QCOMPARE(plan.notPlaced[0].length, 6200);
         QCOMPARE(plan.notPlaced[0].order, std::string("L1"));
@@ -475,7 +475,7 @@ private slots:
         QFETCH(std::int64_t, length);
         QFETCH(QString, reason);
         QFETCH(QString, message);
-        const CuttingPlan plan = Checked(Input(Pieces("upper_guide", {length, 1000}), 4, 10, {3000}));
+        const BarPlan plan = Checked(Input(Pieces("upper_guide", {length, 1000}), 4, 10, {3000}));
         const KindPlan& kind = plan.kinds.at(0);
         if (reason.isEmpty()) {
             QVERIFY(plan.notPlaced.empty());
@@ -501,7 +501,7 @@ private slots:
 
     // Door batches large enough to need rounding and repair: sound, within one bar of the bound, same every run.
     void batchesAreSoundNearTheBoundAndRepeatable() {
-        PlanInput input;
+        BarInput input;
         const char* sizes[][2] = {
             {"1200", "2500"}, {"3100", "2650"}, {"2750", "2400"}, {"1840", "2710"}, {"3600", "2580"}};
         for (int n = 0; n < 15; ++n) {
@@ -511,8 +511,8 @@ private slots:
             const OrderPieces pieces = PiecesOfOrder("N" + std::to_string(n), order);
             input.pieces.insert(input.pieces.end(), pieces.pieces.begin(), pieces.pieces.end());
         }
-        const CuttingPlan first = Checked(input);
-        const CuttingPlan second = Checked(input);
+        const BarPlan first = Checked(input);
+        const BarPlan second = Checked(input);
         QCOMPARE(first.kinds.size(), second.kinds.size());
         for (std::size_t k = 0; k < first.kinds.size(); ++k) {
             const KindPlan& kind = first.kinds[k];
@@ -540,9 +540,9 @@ private slots:
             seed = seed * 1103515245u + 12345u;
             pieces.push_back({"rail", 400 + std::int64_t(seed >> 8) % 1100, "R" + std::to_string(n)});
         }
-        const PlanInput input = Input(pieces, 4, 10, {3000});
-        const CuttingPlan first = Checked(input);
-        const CuttingPlan second = Checked(input);
+        const BarInput input = Input(pieces, 4, 10, {3000});
+        const BarPlan first = Checked(input);
+        const BarPlan second = Checked(input);
         const KindPlan& kind = first.kinds.at(0);
         QVERIFY(kind.bars.size() >= 120);
         QVERIFY(std::int64_t(kind.bars.size()) <= kind.lowerBound + 1);

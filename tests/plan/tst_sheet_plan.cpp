@@ -152,7 +152,7 @@ private slots:
         const SheetPlan plan = Checked(given.input);
         const MaterialPlan& material = plan.materials.front();
         const auto offcuts = std::count_if(material.sheets.begin(), material.sheets.end(),
-                                           [](const PlannedSheet& sheet) { return sheet.fromOffcut; });
+                                           [](const PlannedSheet& sheet) { return sheet.fromRemnant; });
         QCOMPARE(material.newSheets, given.newSheets);
         QCOMPARE(std::int64_t(offcuts), given.fromOffcuts);
         QCOMPARE(std::int64_t(material.notPlaced.size()), given.notPlaced);

@@ -72,7 +72,7 @@ void AnswerNextQuestion(QMessageBox::StandardButton answer) {
 }
 
 // The orders whose pieces a plan cuts.
-QSet<QString> OrdersCut(const CuttingPlan& plan) {
+QSet<QString> OrdersCut(const BarPlan& plan) {
     QSet<QString> orders;
     for (const KindPlan& kind : plan.kinds)
         for (const PlanBar& bar : kind.bars)

@@ -2,7 +2,7 @@
 // selected in the book stays while the main window's order is edited, and the tab says whose plan it is.
 #include "ModalDialogs.h"
 #include "WindowFixture.h"
-#include "plan/model/CuttingPlan.h"
+#include "plan/model/BarPlan.h"
 #include "ui/CuttingTab.h"
 #include "ui/DiagramView.h"
 #include "ui/PicturesWindow.h"
@@ -23,7 +23,7 @@ CuttingTab* ShownCuttingTab() {
     return nullptr;
 }
 
-QSet<QString> OrdersCut(const CuttingPlan& plan) {
+QSet<QString> OrdersCut(const BarPlan& plan) {
     QSet<QString> orders;
     for (const KindPlan& kind : plan.kinds)
         for (const PlanBar& bar : kind.bars)

@@ -1,7 +1,7 @@
 #pragma once
 // What a cutting plan is made of: the pieces, the stock and remnants to cut them from, and the saw.
 
-#include "plan/model/CuttingPlan.h"
+#include "plan/model/BarPlan.h"
 #include "plan/model/Pieces.h"
 
 #include <cstdint>
@@ -9,17 +9,17 @@
 #include <vector>
 
 // Remnants already in the workshop.
-struct RemnantStock {
+struct BarRemnant {
     std::string kind;
     std::int64_t length = 0;
     std::int64_t count = 0;
 };
 
-struct PlanInput {
+struct BarInput {
     PlanSettings settings;                  // stock holds the lengths given for single kinds
     std::vector<std::int64_t> stockForAll;  // lengths for every other kind; empty for the defaults
     std::vector<PlanPiece> pieces;          // every length positive
-    std::vector<RemnantStock> remnants;
+    std::vector<BarRemnant> remnants;
     double timeLimitSeconds = 10.0;
     std::int64_t schlegelLength = 0;
     std::int64_t sealLength = 0;

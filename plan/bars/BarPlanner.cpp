@@ -1,9 +1,9 @@
-#include "plan/bars/PlanBuilder.h"
+#include "plan/bars/BarPlanner.h"
 
 #include "plan/bars/BarFeasibility.h"
+#include "plan/bars/BarOptimiser.h"
 #include "plan/bars/BarOrders.h"
 #include "plan/bars/FirstFitDecreasing.h"
-#include "plan/bars/KindOptimiser.h"
 #include "plan/model/DoorKinds.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ bool WithinLongest(std::int64_t length) {
     return length > 0 && length <= kLongestLength;
 }
 
-void RefuseBeyondLimits(const PlanInput& input) {
+void RefuseBeyondLimits(const BarInput& input) {
     if (std::int64_t(input.pieces.size()) > kMostPlanPieces)
         throw PlanLimitError("more than " + std::to_string(kMostPlanPieces) + " pieces in all");
     const std::string longest = std::to_string(kLongestLength) + " mm";
@@ -59,11 +59,11 @@ void RefuseBeyondLimits(const PlanInput& input) {
                                  longest);
     std::vector<std::int64_t> stock = input.stockForAll;
     for (const auto& [kind, lengths] : input.settings.stock) stock.insert(stock.end(), lengths.begin(), lengths.end());
-    for (const RemnantStock& remnant : input.remnants) stock.push_back(remnant.length);
+    for (const BarRemnant& remnant : input.remnants) stock.push_back(remnant.length);
     for (const std::int64_t length : stock)
         if (!WithinLongest(length))
             throw PlanLimitError("a bar of " + std::to_string(length) + " mm: lengths are above 0, at most " + longest);
-    for (const std::int64_t setting : {input.settings.kerf, input.settings.trim, input.settings.minOffcut})
+    for (const std::int64_t setting : {input.settings.kerf, input.settings.trim, input.settings.minRemnant})
         if (setting < 0 || setting > kLongestLength)
             throw PlanLimitError("kerf, trim and least remnant are 0 or more, at most " + longest);
 }
@@ -75,7 +75,7 @@ struct KindInput {
     std::map<std::int64_t, std::int64_t> remnants;
 };
 
-std::vector<std::int64_t> StockOf(const PlanInput& input, const std::string& kind) {
+std::vector<std::int64_t> StockOf(const BarInput& input, const std::string& kind) {
     std::vector<std::int64_t> stock;
     if (const auto given = input.settings.stock.find(kind); given != input.settings.stock.end()) stock = given->second;
     else if (!input.stockForAll.empty()) stock = input.stockForAll;
@@ -85,14 +85,14 @@ std::vector<std::int64_t> StockOf(const PlanInput& input, const std::string& kin
     return stock;
 }
 
-std::vector<KindInput> KindsOf(const PlanInput& input) {
+std::vector<KindInput> KindsOf(const BarInput& input) {
     std::map<std::string, KindInput> byKind;
     for (const PlanPiece& piece : input.pieces) {
         KindInput& kind = byKind[piece.kind];
         kind.kind = piece.kind;
         kind.pieces.push_back(piece);
     }
-    for (const RemnantStock& remnant : input.remnants)
+    for (const BarRemnant& remnant : input.remnants)
         if (const auto kind = byKind.find(remnant.kind); kind != byKind.end() && remnant.count > 0)
             kind->second.remnants[remnant.length] += remnant.count;
     std::vector<KindInput> kinds;
@@ -111,9 +111,9 @@ bool Placeable(const KindInput& kind, std::int64_t length, const SawSettings& sa
     return !kind.stock.empty() && FitsOnBar({length}, kind.stock.back(), saw);
 }
 
-CutProblem ProblemOf(const KindInput& kind, const std::map<std::int64_t, std::int64_t, std::greater<>>& demand,
+BarProblem ProblemOf(const KindInput& kind, const std::map<std::int64_t, std::int64_t, std::greater<>>& demand,
                      const SawSettings& saw) {
-    CutProblem problem;
+    BarProblem problem;
     for (const auto& [length, count] : demand) {
         problem.weights.push_back(PieceWeight(length, saw));
         problem.demand.push_back(count);
@@ -127,12 +127,12 @@ CutProblem ProblemOf(const KindInput& kind, const std::map<std::int64_t, std::in
 }
 
 // One bar per entry, each with no more pieces than are still needed, bought as short as it can be.
-PatternPlan TrimToDemand(const CutProblem& problem, const PatternPlan& plan) {
+BarSolution TrimToDemand(const BarProblem& problem, const BarSolution& plan) {
     std::vector<std::int64_t> left = problem.demand;
-    PatternPlan bars;
-    for (const PatternUse& use : plan)
+    BarSolution bars;
+    for (const BarPatternUse& use : plan)
         for (std::int64_t bar = 0; bar < use.bars; ++bar) {
-            Pattern trimmed{use.pattern.stock, {}};
+            BarPattern trimmed{use.pattern.stock, {}};
             for (const PieceCount& piece : use.pattern.pieces) {
                 const std::int64_t count = std::min(piece.count, left[piece.length]);
                 left[piece.length] -= count;
@@ -142,11 +142,11 @@ PatternPlan TrimToDemand(const CutProblem& problem, const PatternPlan& plan) {
         }
     if (std::any_of(left.begin(), left.end(), [](std::int64_t count) { return count > 0; }))
         throw std::logic_error("cutting plan leaves pieces out");
-    PatternPlan merged = ShortenAndMerge(problem, bars);
+    BarSolution merged = ShortenAndMerge(problem, bars);
     // Remnants first, then longer bars, then patterns with longer pieces.
-    std::sort(merged.begin(), merged.end(), [&](const PatternUse& a, const PatternUse& b) {
-        const StockType& sa = problem.stock[a.pattern.stock];
-        const StockType& sb = problem.stock[b.pattern.stock];
+    std::sort(merged.begin(), merged.end(), [&](const BarPatternUse& a, const BarPatternUse& b) {
+        const BarStock& sa = problem.stock[a.pattern.stock];
+        const BarStock& sb = problem.stock[b.pattern.stock];
         const bool ra = sa.available >= 0, rb = sb.available >= 0;
         if (ra != rb) return ra;
         if (sa.length != sb.length) return sa.length > sb.length;
@@ -155,14 +155,14 @@ PatternPlan TrimToDemand(const CutProblem& problem, const PatternPlan& plan) {
     return merged;
 }
 
-void LayOutBars(KindPlan& kindPlan, const KindInput& kind, const CutProblem& problem, const PatternPlan& plan,
+void LayOutBars(KindPlan& kindPlan, const KindInput& kind, const BarProblem& problem, const BarSolution& plan,
                 const std::vector<std::int64_t>& lengths, const PlanSettings& settings) {
     const std::vector<std::vector<BarOrders>> orders = AssignOrders(plan, lengths, kind.pieces);
     const SawSettings saw{settings.kerf, settings.trim};
     int group = 0;
     for (std::size_t p = 0; p < plan.size(); ++p) {
-        const PatternUse& use = plan[p];
-        const StockType& stock = problem.stock[use.pattern.stock];
+        const BarPatternUse& use = plan[p];
+        const BarStock& stock = problem.stock[use.pattern.stock];
         std::vector<std::int64_t> cutLengths;
         for (const PieceCount& piece : use.pattern.pieces)
             cutLengths.insert(cutLengths.end(), std::size_t(piece.count), lengths[piece.length]);
@@ -170,17 +170,17 @@ void LayOutBars(KindPlan& kindPlan, const KindInput& kind, const CutProblem& pro
             if (n == 0 || orders[p][n] != orders[p][n - 1]) ++group;
             PlanBar bar;
             bar.stockLength = stock.length;
-            bar.fromOffcut = stock.available >= 0;
+            bar.fromRemnant = stock.available >= 0;
             bar.pattern = int(p) + 1;
             bar.group = group;
             for (std::size_t c = 0; c < cutLengths.size(); ++c) bar.cuts.push_back({cutLengths[c], orders[p][n][c]});
             bar.leftover = BarLeftover(cutLengths, stock.length, saw);
-            bar.usable = bar.leftover > 0 && bar.leftover >= settings.minOffcut;
+            bar.usable = bar.leftover > 0 && bar.leftover >= settings.minRemnant;
             const std::int64_t pieces = std::accumulate(cutLengths.begin(), cutLengths.end(), std::int64_t(0));
             kindPlan.wasteLength += stock.length - pieces - (bar.usable ? bar.leftover : 0);
             kindPlan.usableLength += bar.usable ? bar.leftover : 0;
             kindPlan.cutStockLength += stock.length;
-            if (bar.fromOffcut) ++kindPlan.offcutsUsed[stock.length];
+            if (bar.fromRemnant) ++kindPlan.remnantsUsed[stock.length];
             else {
                 ++kindPlan.barsUsed[stock.length];
                 kindPlan.newStockLength += stock.length;
@@ -197,12 +197,12 @@ std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
 // Two bounds, each proven on its own: no plan buys fewer than lowerBound new bars, and none buys less than
 // lowerBoundLength mm of them. Every bar is at least the shortest stock length, so the bound in bars also bounds
 // the length; a plan of that many bars, all of the shortest length, is therefore the best in both.
-void SetBounds(KindPlan& kindPlan, const KindInput& kind, const CutProblem& problem, double lpBound) {
+void SetBounds(KindPlan& kindPlan, const KindInput& kind, const BarProblem& problem, double lpBound) {
     const std::int64_t longest = kind.stock.back();
     const std::int64_t capacity = problem.stock[kind.stock.size() - 1].capacity;
     std::int64_t needed = 0;
     for (std::size_t i = 0; i < problem.weights.size(); ++i) needed += problem.weights[i] * problem.demand[i];
-    for (const StockType& stock : problem.stock)
+    for (const BarStock& stock : problem.stock)
         if (stock.available > 0) needed -= std::max<std::int64_t>(stock.capacity, 0) * stock.available;
     kindPlan.lengthBound = CeilDiv(needed, capacity);
     kindPlan.lowerBoundLength = std::max<std::int64_t>(std::llround(lpBound * double(longest)), 0);
@@ -238,7 +238,7 @@ KindSignature SignatureOf(const KindInput& kind) {
 }
 
 KindPlan PlanKind(KindInput kind, const PlanSettings& settings, double seconds, std::vector<NotPlacedPiece>& notPlaced,
-                  std::map<KindSignature, KindSolution>& solved) {
+                  std::map<KindSignature, BarOptimum>& solved) {
     const KindSignature signature = SignatureOf(kind);
     const SawSettings saw{settings.kerf, settings.trim};
     KindPlan kindPlan;
@@ -259,16 +259,16 @@ KindPlan PlanKind(KindInput kind, const PlanSettings& settings, double seconds, 
         lengths.push_back(length);
         kindPlan.pieces.push_back({length, count});
     }
-    const CutProblem problem = ProblemOf(kind, demand, saw);
+    const BarProblem problem = ProblemOf(kind, demand, saw);
     const std::int64_t step = std::reduce(kind.stock.begin(), kind.stock.end(), std::int64_t(0),
                                           [](std::int64_t a, std::int64_t b) { return std::gcd(a, b); });
     auto known = solved.find(signature);
     if (known == solved.end())
         known =
             solved
-                .emplace(signature, OptimiseKind(problem, double(step) / double(kind.stock.back()), Deadline(seconds)))
+                .emplace(signature, OptimiseBars(problem, double(step) / double(kind.stock.back()), Deadline(seconds)))
                 .first;
-    const KindSolution& solution = known->second;
+    const BarOptimum& solution = known->second;
     LayOutBars(kindPlan, kind, problem, TrimToDemand(problem, solution.plan), lengths, settings);
     SetBounds(kindPlan, kind, problem, solution.lowerBound);
     kindPlan.timeLimitReached = solution.timeLimitReached;
@@ -314,7 +314,7 @@ public:
     std::size_t Count() const { return count_; }
 
     // Kind k is planned: its problem no longer waits when it is solved now or no other kind has it.
-    void Planned(std::size_t k, const std::map<KindSignature, KindSolution>& solved) {
+    void Planned(std::size_t k, const std::map<KindSignature, BarOptimum>& solved) {
         const std::size_t problem = problemOf_[k];
         --kindsLeft_[problem];
         if (!done_[problem] && (kindsLeft_[problem] == 0 || solved.contains(signatures_[problem]))) {
@@ -333,12 +333,12 @@ private:
 
 }  // namespace
 
-CuttingPlan MakeCuttingPlan(const PlanInput& input) {
+BarPlan MakeBarPlan(const BarInput& input) {
     RefuseBeyondLimits(input);
-    CuttingPlan plan;
+    BarPlan plan;
     plan.settings.kerf = input.settings.kerf;
     plan.settings.trim = input.settings.trim;
-    plan.settings.minOffcut = input.settings.minOffcut;
+    plan.settings.minRemnant = input.settings.minRemnant;
     plan.schlegelLength = input.schlegelLength;
     plan.sealLength = input.sealLength;
     std::vector<KindInput> kinds = KindsOf(input);
@@ -346,7 +346,7 @@ CuttingPlan MakeCuttingPlan(const PlanInput& input) {
     std::vector<std::vector<NotPlacedPiece>> notPlaced(kinds.size());
     const std::vector<std::size_t> order = PlanningOrder(kinds);
     UnsolvedProblems unsolved(kinds, order);
-    std::map<KindSignature, KindSolution> solved;
+    std::map<KindSignature, BarOptimum> solved;
     const Deadline deadline(input.timeLimitSeconds);
     for (const std::size_t k : order) {
         plan.settings.stock[kinds[k].kind] = kinds[k].stock;

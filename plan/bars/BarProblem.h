@@ -9,17 +9,17 @@
 #include <cstdint>
 #include <vector>
 
-struct StockType {
+struct BarStock {
     std::int64_t length = 0;      // as bought or as found in the workshop
     std::int64_t capacity = 0;    // BarCapacity(length)
     double cost = 0.0;            // new bars: length over the longest new length; remnants cost nothing
     std::int64_t available = -1;  // how many there are; -1 for new bars, which can always be bought
 };
 
-struct CutProblem {
+struct BarProblem {
     std::vector<std::int64_t> weights;  // one per distinct piece length, longest first
     std::vector<std::int64_t> demand;   // pieces needed of each
-    std::vector<StockType> stock;       // new lengths first (ascending), then remnants
+    std::vector<BarStock> stock;        // new lengths first (ascending), then remnants
 };
 
 // Above this many distinct lengths a problem is large: its LP is not solved to the end before the rounding, the
@@ -27,7 +27,7 @@ struct CutProblem {
 // patterns is not tried.
 inline constexpr std::size_t kLargeProblemLengths = 150;
 
-inline bool IsLargeProblem(const CutProblem& problem) {
+inline bool IsLargeProblem(const BarProblem& problem) {
     return problem.weights.size() > kLargeProblemLengths;
 }
 
@@ -41,34 +41,34 @@ struct PieceCount {
 
 // A way to cut one bar: the stock type and how many pieces of each weight. Only the weights it cuts are listed,
 // in the order of the weights: a bar holds few of a problem's many lengths.
-struct Pattern {
+struct BarPattern {
     int stock = 0;
     std::vector<PieceCount> pieces;  // by index, counts above 0
 
     // From one count per weight, zeros included.
-    static Pattern FromCounts(int stock, const std::vector<std::int64_t>& counts);
+    static BarPattern FromCounts(int stock, const std::vector<std::int64_t>& counts);
     std::int64_t CountOf(std::size_t length) const;
 
-    bool operator==(const Pattern&) const = default;
+    bool operator==(const BarPattern&) const = default;
     // As if the counts of every weight were compared in turn, so plans come out in the order they always did.
-    std::strong_ordering operator<=>(const Pattern& other) const;
+    std::strong_ordering operator<=>(const BarPattern& other) const;
 };
 
 // An integer plan: patterns with the number of bars cut to each.
-struct PatternUse {
-    Pattern pattern;
+struct BarPatternUse {
+    BarPattern pattern;
     std::int64_t bars = 0;
 };
-using PatternPlan = std::vector<PatternUse>;
+using BarSolution = std::vector<BarPatternUse>;
 
-double PlanCost(const CutProblem& problem, const PatternPlan& plan);
+double PlanCost(const BarProblem& problem, const BarSolution& plan);
 
 // A pattern fits its stock type's capacity.
-bool PatternFits(const CutProblem& problem, const Pattern& pattern);
+bool PatternFits(const BarProblem& problem, const BarPattern& pattern);
 
 // The rows of the master problem (plan/common/CoverRows.h), which the LP and the search over patterns share: first one
 // per weight, in their order, then one per stock type with a count of remnants.
-CoverRows RowsOf(const CutProblem& problem);
+CoverRows RowsOf(const BarProblem& problem);
 
 // A pattern's column in the master problem.
-CoverColumn ColumnOf(const Pattern& pattern, const CoverRows& rows);
+CoverColumn ColumnOf(const BarPattern& pattern, const CoverRows& rows);

@@ -1,8 +1,8 @@
-#include "plan/bars/KindOptimiser.h"
+#include "plan/bars/BarOptimiser.h"
 
+#include "plan/bars/BarLp.h"
 #include "plan/bars/ExactPlan.h"
 #include "plan/bars/FirstFitDecreasing.h"
-#include "plan/bars/PatternLp.h"
 #include "plan/bars/RoundAndRepair.h"
 
 #include <algorithm>
@@ -24,9 +24,9 @@ constexpr std::size_t kRepackBars = 60;
 
 // Patterns to start the LP with: those of the first plan, and for each length a bar of that length only and a
 // bar of one piece, so the LP of whatever is left to cut always has a solution.
-std::vector<Pattern> StartingPatterns(const CutProblem& problem, const PatternPlan& first) {
-    std::vector<Pattern> patterns;
-    for (const PatternUse& use : first) patterns.push_back(use.pattern);
+std::vector<BarPattern> StartingPatterns(const BarProblem& problem, const BarSolution& first) {
+    std::vector<BarPattern> patterns;
+    for (const BarPatternUse& use : first) patterns.push_back(use.pattern);
     int longest = 0;
     for (std::size_t t = 0; t < problem.stock.size(); ++t)
         if (problem.stock[t].available < 0 && problem.stock[t].capacity > problem.stock[longest].capacity)
@@ -41,18 +41,18 @@ std::vector<Pattern> StartingPatterns(const CutProblem& problem, const PatternPl
 }
 
 struct PlannedBar {
-    Pattern pattern;
+    BarPattern pattern;
     std::int64_t room = 0;
 };
 
 // The worst-filled bars of a plan cut again as a problem of their own: where the rounding wasted a bar, it is
 // mostly in these.
-PatternPlan RepackWorstBars(const CutProblem& problem, const PatternPlan& plan, double unit, const Deadline& deadline) {
+BarSolution RepackWorstBars(const BarProblem& problem, const BarSolution& plan, double unit, const Deadline& deadline) {
     const bool remnants = std::any_of(problem.stock.begin(), problem.stock.end(),
-                                      [](const StockType& stock) { return stock.available >= 0; });
+                                      [](const BarStock& stock) { return stock.available >= 0; });
     if (remnants) return plan;  // the worst bars alone could not tell which remnants the others took
     std::vector<PlannedBar> bars;
-    for (const PatternUse& use : plan) {
+    for (const BarPatternUse& use : plan) {
         std::int64_t room = problem.stock[use.pattern.stock].capacity;
         for (const PieceCount& piece : use.pattern.pieces) room -= piece.count * problem.weights[piece.length];
         for (std::int64_t n = 0; n < use.bars; ++n) bars.push_back({use.pattern, room});
@@ -60,7 +60,7 @@ PatternPlan RepackWorstBars(const CutProblem& problem, const PatternPlan& plan, 
     if (bars.size() < 2 * kRepackBars) return plan;
     std::stable_sort(bars.begin(), bars.end(),
                      [](const PlannedBar& a, const PlannedBar& b) { return a.room > b.room; });
-    CutProblem worst{{}, {}, problem.stock};
+    BarProblem worst{{}, {}, problem.stock};
     std::vector<std::size_t> lengthOf;  // the worst bars' lengths among all of the problem's
     std::vector<std::int64_t> pieces(problem.weights.size(), 0);
     for (std::size_t b = 0; b < kRepackBars; ++b)
@@ -71,14 +71,14 @@ PatternPlan RepackWorstBars(const CutProblem& problem, const PatternPlan& plan, 
             worst.demand.push_back(pieces[i]);
             lengthOf.push_back(i);
         }
-    PatternPlan before;
+    BarSolution before;
     for (std::size_t b = 0; b < kRepackBars; ++b) before.push_back({bars[b].pattern, 1});
-    const PatternPlan repacked = OptimiseKind(worst, unit, deadline).plan;
+    const BarSolution repacked = OptimiseBars(worst, unit, deadline).plan;
     if (PlanCost(worst, repacked) >= PlanCost(problem, before) - unit / 2) return plan;
-    PatternPlan better;
+    BarSolution better;
     for (std::size_t b = kRepackBars; b < bars.size(); ++b) better.push_back({bars[b].pattern, 1});
-    for (const PatternUse& use : repacked) {
-        Pattern pattern{use.pattern.stock, use.pattern.pieces};
+    for (const BarPatternUse& use : repacked) {
+        BarPattern pattern{use.pattern.stock, use.pattern.pieces};
         for (PieceCount& piece : pattern.pieces) piece.length = lengthOf[piece.length];  // in the same order
         better.push_back({pattern, use.bars});
     }
@@ -89,13 +89,13 @@ PatternPlan RepackWorstBars(const CutProblem& problem, const PatternPlan& plan, 
 // the first bound runs only while the best plan is not proven best and there is time left.
 class KindSearch {
 public:
-    KindSearch(const CutProblem& problem, double unit, const Deadline& deadline)
+    KindSearch(const BarProblem& problem, double unit, const Deadline& deadline)
         : problem_(problem), unit_(unit), deadline_(deadline) {
         solution_.plan = FirstFitDecreasing(problem);
         best_ = PlanCost(problem, solution_.plan);
     }
 
-    KindSolution Run() {
+    BarOptimum Run() {
         if (problem_.weights.size() > kMostLengthsForLp) {
             solution_.tooManyLengths = true;
             return solution_;
@@ -105,7 +105,7 @@ public:
             solution_.timeLimitReached = true;
             return solution_;
         }
-        PatternLp lp(problem_, StartingPatterns(problem_, solution_.plan));
+        BarLp lp(problem_, StartingPatterns(problem_, solution_.plan));
         BoundByColumnGeneration(lp);
         if (!Proven() && !IsLargeProblem(problem_)) SolveMasterLp(lp);
         if (GoesOn()) Keep(RoundAndRepair(problem_, lp, unit_, RoundingRule::WholeBarsFirst, deadline_));
@@ -118,45 +118,45 @@ public:
     }
 
 private:
-    bool Proven() const { return best_ <= solution_.lowerBound + kLpTolerance; }
+    bool Proven() const { return best_ <= solution_.lowerBound + kBarLpTolerance; }
     bool GoesOn() const { return !Proven() && !deadline_.Passed(); }
 
-    void RaiseBound(const LpBound& bound) {
+    void RaiseBound(const BarLpBound& bound) {
         solution_.lowerBound = std::max(solution_.lowerBound, RoundUpTo(bound.lower, unit_));
     }
 
     // Column generation may not finish in time on a large problem: it leaves some time to round what it has.
-    void BoundByColumnGeneration(PatternLp& lp) {
+    void BoundByColumnGeneration(BarLp& lp) {
         const Deadline share(deadline_.SecondsLeft() * kColumnGenerationShare);
         RaiseBound(lp.GenerateColumns(share, unit_, best_, false));
     }
 
     // A small problem's master LP is solved to the end: the rounding and the branch and bound work best from there.
-    void SolveMasterLp(PatternLp& lp) { RaiseBound(lp.GenerateColumns(deadline_, unit_, best_, true)); }
+    void SolveMasterLp(BarLp& lp) { RaiseBound(lp.GenerateColumns(deadline_, unit_, best_, true)); }
 
-    void Keep(PatternPlan candidate) {
-        if (PlanCost(problem_, candidate) >= best_ - kLpTolerance) return;
+    void Keep(BarSolution candidate) {
+        if (PlanCost(problem_, candidate) >= best_ - kBarLpTolerance) return;
         solution_.plan = std::move(candidate);
         best_ = PlanCost(problem_, solution_.plan);
     }
 
     // It starts from the best plan and gives nothing when it finds nothing better.
-    void BranchAndBound(const PatternLp& lp) {
+    void BranchAndBound(const BarLp& lp) {
         if (auto exact = SolveOverPatterns(problem_, lp.Patterns(), solution_.plan, unit_, deadline_.SecondsLeft())) {
             solution_.plan = ShortenAndMerge(problem_, *exact);
             best_ = PlanCost(problem_, solution_.plan);
         }
     }
 
-    const CutProblem& problem_;
+    const BarProblem& problem_;
     const double unit_;
     const Deadline& deadline_;
-    KindSolution solution_;
+    BarOptimum solution_;
     double best_ = 0.0;
 };
 
 }  // namespace
 
-KindSolution OptimiseKind(const CutProblem& problem, double unit, const Deadline& deadline) {
+BarOptimum OptimiseBars(const BarProblem& problem, double unit, const Deadline& deadline) {
     return KindSearch(problem, unit, deadline).Run();
 }

@@ -3,8 +3,8 @@
 // each kind on its own stock and lays the result out bar by bar.
 
 #include "plan/common/PlanLimits.h"
-#include "plan/model/CuttingPlan.h"
-#include "plan/model/PlanInput.h"
+#include "plan/model/BarInput.h"
+#include "plan/model/BarPlan.h"
 
 // Throws PlanLimitError for an input beyond the limits of plan/common/PlanLimits.h.
-CuttingPlan MakeCuttingPlan(const PlanInput& input);
+BarPlan MakeBarPlan(const BarInput& input);

@@ -32,7 +32,7 @@
 // value. The rows are those the sheets' LP has too (plan/common/CoverRows.h); the integer programme over the
 // patterns found is plan/common/PatternProgramme.h.
 
-#include "plan/bars/CutProblem.h"
+#include "plan/bars/BarProblem.h"
 #include "plan/common/Deadline.h"
 #include "plan/common/Knapsack.h"
 
@@ -45,18 +45,18 @@ class ClpSimplex;
 
 // How far the LP's values may stray from the exact ones: a bound or value within it of a whole step counts as
 // that step.
-inline constexpr double kLpTolerance = 1e-6;
+inline constexpr double kBarLpTolerance = 1e-6;
 
-struct LpBound {
+struct BarLpBound {
     double value = 0.0;     // the LP over the patterns generated so far
     double lower = 0.0;     // proven: no plan of the (residual) problem costs less (Farley's or the Lagrangian bound)
     bool complete = false;  // no pattern prices out: value is the LP optimum
 };
 
-class PatternLp {
+class BarLp {
 public:
-    PatternLp(const CutProblem& problem, const std::vector<Pattern>& initial);
-    ~PatternLp();
+    BarLp(const BarProblem& problem, const std::vector<BarPattern>& initial);
+    ~BarLp();
 
     // The right-hand sides d and r: the pieces and remnants still to cover; residual rounding shrinks them as it
     // fixes bars.
@@ -65,15 +65,15 @@ public:
     // Column generation: adds patterns until no pattern prices out, the deadline passes or after `maxRounds` LP
     // solves; with `untilOptimal` false it also stops once the LP value rounded up to `unit` is proven or a plan
     // costing `incumbent` is proven best.
-    LpBound GenerateColumns(const Deadline& deadline, double unit, double incumbent, bool untilOptimal,
-                            int maxRounds = std::numeric_limits<int>::max());
+    BarLpBound GenerateColumns(const Deadline& deadline, double unit, double incumbent, bool untilOptimal,
+                               int maxRounds = std::numeric_limits<int>::max());
 
     // Solves the LP over the patterns it has, adding none; false when the solve is not proven optimal.
     bool Solve();
     // The last solve was proven optimal and the residual has not changed since: Values() are its solution.
     bool Solved() const { return solved_; }
 
-    const std::vector<Pattern>& Patterns() const { return patterns_; }
+    const std::vector<BarPattern>& Patterns() const { return patterns_; }
     std::vector<double> Values() const;
 
 private:
@@ -82,21 +82,21 @@ private:
     Pricing Price(const std::vector<KnapsackItem>& items, const Deadline& deadline, double lpValue,
                   double incumbent) const;
     void AddDualOptimalInequalities();
-    void AddPatterns(const std::vector<Pattern>& patterns);
-    bool Fits(const Pattern& pattern) const;
-    void AddGreedyPatterns(const std::vector<KnapsackItem>& items, std::vector<Pattern>& priced) const;
+    void AddPatterns(const std::vector<BarPattern>& patterns);
+    bool Fits(const BarPattern& pattern) const;
+    void AddGreedyPatterns(const std::vector<KnapsackItem>& items, std::vector<BarPattern>& priced) const;
     bool HasRemnants() const;
 
-    const CutProblem& problem_;
+    const BarProblem& problem_;
     std::unique_ptr<ClpSimplex> lp_;
     int inequalityColumns_ = 0;  // the first columns: the dual-optimal inequalities
     CoverRows rows_;
     std::vector<std::int64_t> demand_;
     std::vector<std::int64_t> available_;
-    std::vector<Pattern> patterns_;
-    std::set<Pattern> known_;
+    std::vector<BarPattern> patterns_;
+    std::set<BarPattern> known_;
     bool solved_ = false;
 };
 
-// x rounded up to a whole multiple of unit, forgiving the LP's tolerance (kLpTolerance).
+// x rounded up to a whole multiple of unit, forgiving the LP's tolerance (kBarLpTolerance).
 double RoundUpTo(double x, double unit);

@@ -1,4 +1,4 @@
-#include "plan/bars/PatternLp.h"
+#include "plan/bars/BarLp.h"
 
 #include "plan/common/FarleyBound.h"
 #include "plan/common/Knapsack.h"
@@ -22,22 +22,22 @@ constexpr std::size_t kGreedyPerRound = 10;
 }  // namespace
 
 double RoundUpTo(double x, double unit) {
-    return std::ceil(x / unit - kLpTolerance) * unit;
+    return std::ceil(x / unit - kBarLpTolerance) * unit;
 }
 
-PatternLp::PatternLp(const CutProblem& problem, const std::vector<Pattern>& initial)
+BarLp::BarLp(const BarProblem& problem, const std::vector<BarPattern>& initial)
     : problem_(problem), lp_(std::make_unique<ClpSimplex>()), rows_(RowsOf(problem)), demand_(problem.demand) {
     lp_->setLogLevel(0);
-    for (const StockType& stock : problem.stock) available_.push_back(stock.available);
+    for (const BarStock& stock : problem.stock) available_.push_back(stock.available);
     lp_->resize(rows_.count, 0);
     AddDualOptimalInequalities();
     SetResidual(problem.demand, available_);
     AddPatterns(initial);
 }
 
-PatternLp::~PatternLp() = default;
+BarLp::~BarLp() = default;
 
-void PatternLp::SetResidual(const std::vector<std::int64_t>& demand, const std::vector<std::int64_t>& available) {
+void BarLp::SetResidual(const std::vector<std::int64_t>& demand, const std::vector<std::int64_t>& available) {
     solved_ = false;
     demand_ = demand;
     available_ = available;
@@ -49,13 +49,13 @@ void PatternLp::SetResidual(const std::vector<std::int64_t>& demand, const std::
 }
 
 // A pattern that would cut more of some length than is still needed is left out: the surplus would be waste.
-bool PatternLp::Fits(const Pattern& pattern) const {
+bool BarLp::Fits(const BarPattern& pattern) const {
     return std::all_of(pattern.pieces.begin(), pattern.pieces.end(),
                        [&](const PieceCount& piece) { return piece.count <= demand_[piece.length]; });
 }
 
 // The columns z_i of y_i >= y_i+1 (see the header).
-void PatternLp::AddDualOptimalInequalities() {
+void BarLp::AddDualOptimalInequalities() {
     const int lengths = int(problem_.weights.size());
     for (int i = 0; i + 1 < lengths; ++i) {
         const int rows[] = {i, i + 1};
@@ -66,11 +66,11 @@ void PatternLp::AddDualOptimalInequalities() {
 }
 
 // All at once: the LP copies its matrix on every addition.
-void PatternLp::AddPatterns(const std::vector<Pattern>& patterns) {
+void BarLp::AddPatterns(const std::vector<BarPattern>& patterns) {
     std::vector<CoinBigIndex> starts{0};
     std::vector<int> rows;
     std::vector<double> elements, lower, upper, cost;
-    for (const Pattern& pattern : patterns) {
+    for (const BarPattern& pattern : patterns) {
         if (!known_.insert(pattern).second) continue;
         const CoverColumn column = ColumnOf(pattern, rows_);
         rows.insert(rows.end(), column.rows.begin(), column.rows.end());
@@ -87,32 +87,32 @@ void PatternLp::AddPatterns(const std::vector<Pattern>& patterns) {
                     elements.data());
 }
 
-bool PatternLp::HasRemnants() const {
+bool BarLp::HasRemnants() const {
     return std::any_of(available_.begin(), available_.end(), [](std::int64_t count) { return count > 0; });
 }
 
-bool PatternLp::Solve() {
+bool BarLp::Solve() {
     lp_->primal();
     if (!lp_->isProvenOptimal()) lp_->dual();
     solved_ = lp_->isProvenOptimal();
     return solved_;
 }
 
-struct PatternLp::Pricing {
-    std::vector<Pattern> priced;  // the new patterns whose reduced cost is negative
-    double lagrangian = 0.0;      // the Lagrangian lower bound from these duals
-    FarleyBound farley;           // Farley's, which holds only when every bar is new stock
-    bool exact = true;            // every knapsack was solved to the end
+struct BarLp::Pricing {
+    std::vector<BarPattern> priced;  // the new patterns whose reduced cost is negative
+    double lagrangian = 0.0;         // the Lagrangian lower bound from these duals
+    FarleyBound farley;              // Farley's, which holds only when every bar is new stock
+    bool exact = true;               // every knapsack was solved to the end
 };
 
 // One knapsack per stock type that can still be cut. The bounds take the most a bar could be worth, which is more
 // than the best fill found when the knapsack was not solved to the end.
-PatternLp::Pricing PatternLp::Price(const std::vector<KnapsackItem>& items, const Deadline& deadline, double lpValue,
-                                    double incumbent) const {
+BarLp::Pricing BarLp::Price(const std::vector<KnapsackItem>& items, const Deadline& deadline, double lpValue,
+                            double incumbent) const {
     const double* duals = lp_->getRowPrice();
     Pricing pricing{{}, lpValue, FarleyBound(lpValue)};
     for (std::size_t t = 0; t < problem_.stock.size(); ++t) {
-        const StockType& stock = problem_.stock[t];
+        const BarStock& stock = problem_.stock[t];
         if (stock.available == 0 || (stock.available > 0 && available_[t] <= 0)) continue;
         const KnapsackBest fill = SolveKnapsack(items, stock.capacity, deadline);
         pricing.exact = pricing.exact && fill.exact;
@@ -122,7 +122,7 @@ PatternLp::Pricing PatternLp::Price(const std::vector<KnapsackItem>& items, cons
         if (stock.available < 0) {
             // New stock has no count: the incumbent limits how many bars a better plan could cut.
             pricing.farley.AddNewStock(fill.bound, stock.cost);
-            const double bars = std::floor(incumbent / stock.cost + kLpTolerance);
+            const double bars = std::floor(incumbent / stock.cost + kBarLpTolerance);
             pricing.lagrangian += std::isfinite(bars)
                                       ? bars * std::min(0.0, leastReducedCost)
                                       : (leastReducedCost < -kReducedCostTolerance ? -COIN_DBL_MAX : 0.0);
@@ -130,16 +130,16 @@ PatternLp::Pricing PatternLp::Price(const std::vector<KnapsackItem>& items, cons
             pricing.lagrangian += double(available_[t]) * std::min(0.0, leastReducedCost);
         }
         if (reducedCost < -kReducedCostTolerance) {
-            Pattern pattern = Pattern::FromCounts(int(t), fill.counts);
+            BarPattern pattern = BarPattern::FromCounts(int(t), fill.counts);
             if (!known_.contains(pattern)) pricing.priced.push_back(std::move(pattern));
         }
     }
     return pricing;
 }
 
-LpBound PatternLp::GenerateColumns(const Deadline& deadline, double unit, double incumbent, bool untilOptimal,
-                                   int maxRounds) {
-    LpBound bound;
+BarLpBound BarLp::GenerateColumns(const Deadline& deadline, double unit, double incumbent, bool untilOptimal,
+                                  int maxRounds) {
+    BarLpBound bound;
     for (int round = 1;; ++round) {
         // Values and duals of a solve that is not proven optimal bound nothing; the bound so far stands.
         if (!Solve()) return bound;
@@ -164,7 +164,7 @@ LpBound PatternLp::GenerateColumns(const Deadline& deadline, double unit, double
         const double proven = RoundUpTo(bound.lower, unit);
         if (deadline.Passed() || round >= maxRounds) return bound;
         if (!untilOptimal &&
-            (proven >= RoundUpTo(bound.value, unit) - kLpTolerance || proven >= incumbent - kLpTolerance))
+            (proven >= RoundUpTo(bound.value, unit) - kBarLpTolerance || proven >= incumbent - kBarLpTolerance))
             return bound;
         AddGreedyPatterns(items, pricing.priced);
         if (pricing.priced.empty()) return bound;
@@ -175,7 +175,7 @@ LpBound PatternLp::GenerateColumns(const Deadline& deadline, double unit, double
 // Large problems need many patterns, and one exact pricing per LP solve adds them too slowly. Each solve also
 // yields greedy patterns: every piece in turn starts a bar, which is then filled with the pieces of most value
 // per millimetre that still fit; each such bar whose reduced cost is negative joins the LP.
-void PatternLp::AddGreedyPatterns(const std::vector<KnapsackItem>& items, std::vector<Pattern>& priced) const {
+void BarLp::AddGreedyPatterns(const std::vector<KnapsackItem>& items, std::vector<BarPattern>& priced) const {
     if (items.size() < kManyLengths) return;
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -183,11 +183,11 @@ void PatternLp::AddGreedyPatterns(const std::vector<KnapsackItem>& items, std::v
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return items[a].value * double(items[b].weight) > items[b].value * double(items[a].weight);
     });
-    std::set<Pattern> found(priced.begin(), priced.end());
-    std::vector<std::pair<double, Pattern>> greedy;
+    std::set<BarPattern> found(priced.begin(), priced.end());
+    std::vector<std::pair<double, BarPattern>> greedy;
     std::vector<std::int64_t> counts(items.size(), 0);
     for (std::size_t t = 0; t < problem_.stock.size(); ++t) {
-        const StockType& stock = problem_.stock[t];
+        const BarStock& stock = problem_.stock[t];
         if (stock.available >= 0) continue;
         for (const std::size_t seed : order) {
             if (items[seed].weight > stock.capacity) continue;
@@ -202,7 +202,7 @@ void PatternLp::AddGreedyPatterns(const std::vector<KnapsackItem>& items, std::v
                 room -= take * items[i].weight;
                 value += double(take) * items[i].value;
             }
-            Pattern pattern = Pattern::FromCounts(int(t), counts);
+            BarPattern pattern = BarPattern::FromCounts(int(t), counts);
             if (stock.cost - value < -kReducedCostTolerance && !known_.contains(pattern) &&
                 found.insert(pattern).second)
                 greedy.push_back({stock.cost - value, std::move(pattern)});
@@ -213,7 +213,7 @@ void PatternLp::AddGreedyPatterns(const std::vector<KnapsackItem>& items, std::v
     for (std::size_t n = 0; n < std::min(greedy.size(), kGreedyPerRound); ++n) priced.push_back(greedy[n].second);
 }
 
-std::vector<double> PatternLp::Values() const {
+std::vector<double> BarLp::Values() const {
     const double* solution = lp_->getColSolution();
     return std::vector<double>(solution + inequalityColumns_, solution + inequalityColumns_ + patterns_.size());
 }

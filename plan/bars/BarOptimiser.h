@@ -5,15 +5,15 @@
 // residual rounding one pattern at a time; and an exact branch and bound over all the patterns when the problem
 // is not large. Each step runs only while the plan is not proven best and there is time left.
 
-#include "plan/bars/CutProblem.h"
+#include "plan/bars/BarProblem.h"
 #include "plan/common/Deadline.h"
 
-struct KindSolution {
-    PatternPlan plan;
+struct BarOptimum {
+    BarSolution plan;
     double lowerBound = 0.0;  // in stock cost units, rounded up to what a plan can cost
     bool timeLimitReached = false;
     bool tooManyLengths = false;  // the problem was too large to search: the plan is first-fit decreasing's
 };
 
 // unit: the smallest step in which plan costs change (the gcd of the new lengths over the longest one).
-KindSolution OptimiseKind(const CutProblem& problem, double unit, const Deadline& deadline);
+BarOptimum OptimiseBars(const BarProblem& problem, double unit, const Deadline& deadline);
