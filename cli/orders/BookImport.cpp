@@ -10,7 +10,6 @@
 #include "cli/orders/OrderPricing.h"
 #include "cli/orders/OrderSpool.h"
 
-#include <cstdio>
 #include <unordered_map>
 
 namespace {
@@ -135,10 +134,6 @@ Checked CheckFile(const OrderBook& book, const BookRequest& request, OrderSpool&
     });
     numbers.ask();
     return checked;
-}
-
-bool WriteToStandardOutput(const std::string& bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
 }
 
 // The second reading: the checked orders entered, each priced as it is entered by the list given
