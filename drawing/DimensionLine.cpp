@@ -14,7 +14,8 @@ const QColor kDimensionColour(0x20, 0x40, 0x80);
 
 }  // namespace
 
-void DrawDimension(QPainter& painter, QPointF from, QPointF to, double offset, const QString& value) {
+void DrawDimension(QPainter& painter, QPointF from, QPointF to, double offset, const QString& value,
+                   DimensionValue look) {
     const QLineF measured(from, to);
     const double length = measured.length();
     painter.save();
@@ -28,9 +29,14 @@ void DrawDimension(QPainter& painter, QPointF from, QPointF to, double offset, c
     }
     painter.drawLine(QPointF(-kSlash, offset), QPointF(length + kSlash, offset));
     painter.setFont(PictureFont(kValueSize));
-    painter.setPen(kDimensionColour);
     const double valueTop = offset < 0 ? offset - kValueSize - 5 : offset + 2;
-    painter.drawText(QRectF(0, valueTop, length, kValueSize + 3), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip,
-                     value);
+    const QRectF valueBox(0, valueTop, length, kValueSize + 3);
+    const int alignment = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip;
+    if (look == DimensionValue::Boxed) {
+        const QRectF ground = painter.boundingRect(valueBox, alignment, value).adjusted(-2, 0, 2, 0);
+        painter.fillRect(ground, Qt::white);
+    }
+    painter.setPen(kDimensionColour);
+    painter.drawText(valueBox, alignment, value);
     painter.restore();
 }

@@ -3,6 +3,7 @@
 // the opening's top-left corner (y grows downwards). Pure geometry: no painting.
 
 #include "calc/CalcResults.h"
+#include "calc/DoorDesign.h"
 #include "calc/OrderParams.h"
 
 #include <QRectF>
@@ -14,7 +15,7 @@ struct DoorLayout {
     QRectF outline;              // the whole door: profiles, frames and fill
     bool front = false;          // on the front track, drawn over the back doors
     double profileWidth = 0;     // each vertical profile as seen from the front
-    std::vector<QRectF> panels;  // the visible fill panels, top to bottom
+    std::vector<QRectF> panels;  // the visible fill panels, top to bottom: the sections' heights exactly
 };
 
 struct DoorSetLayout {
@@ -30,3 +31,7 @@ struct DoorSetLayout {
 // The doors alternate back and front, spread evenly so that their overlaps are equal and the outer
 // edges meet the opening's sides.
 DoorSetLayout LayOutDoorSet(const TOrderParams& order, const TCalcResults& results);
+
+// The same doors with each one's sections as `design` gives them: fixed heights as they are, the rest
+// of the door's panel space shared equally among its other sections.
+DoorSetLayout LayOutDoorSet(const TOrderParams& order, const TCalcResults& results, const DoorDesign& design);

@@ -4,12 +4,16 @@
 #include "drawing/Canvas.h"
 #include "drawing/DimensionLine.h"
 #include "drawing/DoorSetLayout.h"
+#include "drawing/SectionFill.h"
+#include "drawing/SketchDesign.h"
+#include "drawing/SketchTitleRows.h"
 #include "drawing/TitleBlock.h"
 #include "platform/qt/Cp1251Text.h"
 
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -18,13 +22,15 @@ constexpr double kDimensionRoom = 46;  // around the opening, for the dimension 
 constexpr double kDimensionOffset = 22;
 constexpr double kWall = 8;  // the wall band drawn around the opening
 constexpr double kWarningHeight = 18;
+constexpr double kSectionDimension = 12;  // from a section's left edge to its height's dimension line
+constexpr double kSectionDimensionRoom = 30;
+constexpr int kSectionNameSize = 10;
 const QColor kWarningColour(0xb0, 0x10, 0x10);
 const QColor kWallColour(0xdc, 0xdc, 0xdc);
 const QColor kRailColour(0x70, 0x78, 0x82);
 const QColor kOutline(0x30, 0x30, 0x30);
 // Opaque, as every colour here: printing systems turn a page with transparency into an image.
 const QColor kShadowColour(0x80, 0x80, 0x80);
-const QColor kGlintColour(0xf4, 0xf9, 0xfc);
 const QString kTimes = QStringLiteral(" × ");
 
 QString Rounded(double value) {
@@ -33,29 +39,6 @@ QString Rounded(double value) {
 
 bool IsBoard(const TOrderParams& order) {
     return order.FillWidth != 4;
-}
-
-QString FillName(const TOrderParams& order) {
-    return QStringLiteral("%1 мм, %2").arg(order.FillWidth).arg(IsBoard(order) ? "плита" : "стекло или зеркало");
-}
-
-std::vector<TitleRow> TitleRows(const IdentifiedOrder& sketch) {
-    const TOrderParams& order = sketch.order.params;
-    const TCalcResults& results = sketch.order.results;
-    std::vector<TitleRow> rows;
-    if (!sketch.identity.id.empty()) rows.push_back({"Заказ", QString::fromStdString(sketch.identity.id)});
-    rows.push_back({"Профиль", FromCp1251(order.ProfileText)});
-    rows.push_back({"Шлегель", order.UseShlegel ? "да" : "нет"});
-    rows.push_back({"Проём, мм", FromCp1251(order.WidthText) + kTimes + FromCp1251(order.HeightText)});
-    rows.push_back({"Двери", QStringLiteral("%1 шт., %2%3%4 мм")
-                                 .arg(order.DoorsAmount)
-                                 .arg(Rounded(results.DoorWidth), kTimes, QString::number(results.DoorHeight))});
-    rows.push_back({"Средние рамки", QStringLiteral("%1 на дверь").arg(order.MiddleFrames)});
-    rows.push_back({"Заполнение", FillName(order)});
-    rows.push_back({"Панели", QStringLiteral("%1 шт., %2%3%4 мм")
-                                  .arg(results.FillsAmount)
-                                  .arg(Rounded(results.FillLength), kTimes, Rounded(results.FillHeight))});
-    return rows;
 }
 
 // What a workshop should look at twice before cutting: the order's door-width warning, as the report gives it.
@@ -123,19 +106,8 @@ QColor PanelColour(const TOrderParams& order, bool front) {
     return front ? kFrontMirror : kBackMirror;
 }
 
-// Two light strokes across a glass or mirror panel, as drawings show a reflection.
-void DrawGlint(QPainter& painter, const QRectF& panel) {
-    painter.save();
-    painter.setClipRect(panel);
-    painter.setPen(QPen(kGlintColour, 1.5));
-    const double d = std::min(panel.width(), panel.height()) * 0.35;
-    const QPointF start = panel.topLeft() + QPointF(panel.width() * 0.55, panel.height() * 0.15);
-    painter.drawLine(start, start + QPointF(-d, d));
-    painter.drawLine(start + QPointF(d * 0.25, 0), start + QPointF(d * 0.25 - d * 0.6, d * 0.6));
-    painter.restore();
-}
-
-void DrawDoor(QPainter& painter, const DoorLayout& door, const TOrderParams& order, const ToCanvas& toCanvas) {
+// The door's profiles, and under a front door the shadow that shows it is in front.
+void DrawDoorFrame(QPainter& painter, const DoorLayout& door, const ToCanvas& toCanvas) {
     const QRectF outline = toCanvas(door.outline);
     if (door.front) {  // a shadow on the door behind shows which one is in front
         painter.setPen(Qt::NoPen);
@@ -152,17 +124,59 @@ void DrawDoor(QPainter& painter, const DoorLayout& door, const TOrderParams& ord
                      QPointF(outline.left() + profile, outline.bottom()));
     painter.drawLine(QPointF(outline.right() - profile, outline.top()),
                      QPointF(outline.right() - profile, outline.bottom()));
+}
 
+void DrawSchlegel(QPainter& painter, const DoorLayout& door, const ToCanvas& toCanvas) {
+    const QRectF outline = toCanvas(door.outline);
+    painter.setPen(QPen(SketchColours::kSchlegel, std::max(1.5, 6 * toCanvas.scale), Qt::SolidLine, Qt::FlatCap));
+    const double inset = std::max(0.75, 3 * toCanvas.scale);
+    for (const double x : {outline.left() + inset, outline.right() - inset})
+        painter.drawLine(QPointF(x, outline.top() + inset), QPointF(x, outline.bottom() - inset));
+}
+
+void DrawDoor(QPainter& painter, const DoorLayout& door, const TOrderParams& order, const ToCanvas& toCanvas) {
+    DrawDoorFrame(painter, door, toCanvas);
     painter.setBrush(PanelColour(order, door.front));
     for (const QRectF& panel : door.panels) painter.drawRect(toCanvas(panel));
     if (!IsBoard(order))
         for (const QRectF& panel : door.panels) DrawGlint(painter, toCanvas(panel));
+    if (order.UseShlegel) DrawSchlegel(painter, door, toCanvas);
+}
 
-    if (order.UseShlegel) {
-        painter.setPen(QPen(SketchColours::kSchlegel, std::max(1.5, 6 * toCanvas.scale), Qt::SolidLine, Qt::FlatCap));
-        const double inset = std::max(0.75, 3 * toCanvas.scale);
-        for (const double x : {outline.left() + inset, outline.right() - inset})
-            painter.drawLine(QPointF(x, outline.top() + inset), QPointF(x, outline.bottom() - inset));
+// The material's name in a white label amid the section, wrapped to the room there; left out where even
+// that does not fit.
+void DrawSectionName(QPainter& painter, const QRectF& room, const QString& name) {
+    painter.setFont(PictureFont(kSectionNameSize));
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const QRectF widest(0, 0, room.width() - 8, room.height());
+    const QRectF text = QFontMetricsF(painter.font()).boundingRect(widest, flags, name);
+    const QRectF box = text.adjusted(-3, -1, 3, 1);
+    if (text.width() > widest.width() || box.height() > room.height() - 4) return;
+    const QRectF placed(room.center() - QPointF(box.width() / 2, box.height() / 2), box.size());
+    painter.setPen(QPen(kOutline, 0.5));
+    painter.setBrush(Qt::white);
+    painter.drawRect(placed);
+    painter.setPen(Qt::black);
+    painter.drawText(placed, flags, name);
+}
+
+// Each section in its material, its height dimensioned along its left side and its material named.
+void DrawSections(QPainter& painter, const DoorLayout& door, const std::vector<const Material*>& materials,
+                  const ToCanvas& toCanvas) {
+    for (std::size_t i = 0; i < door.panels.size(); ++i) {
+        const QRectF panel = toCanvas(door.panels[i]);
+        painter.setPen(QPen(kOutline, 0.5));
+        PaintSection(painter, panel, *materials[i], door.front);
+    }
+    for (std::size_t i = 0; i < door.panels.size(); ++i) {
+        const QRectF panel = toCanvas(door.panels[i]);
+        QRectF room = panel;
+        if (panel.width() > 2 * kSectionDimensionRoom && panel.height() > kSectionDimensionRoom) {
+            DrawDimension(painter, panel.bottomLeft(), panel.topLeft(), kSectionDimension,
+                          Rounded(door.panels[i].height()), DimensionValue::Boxed);
+            room.setLeft(panel.left() + kSectionDimensionRoom);
+        }
+        DrawSectionName(painter, room, QString::fromStdString(materials[i]->name));
     }
 }
 
@@ -197,13 +211,13 @@ void DrawDimensions(QPainter& painter, const DoorSetLayout& layout, const Identi
                   outside, QString::number(sketch.order.results.DoorHeight));
 }
 
-}  // namespace
-
-void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch, SketchTitleBlock titleBlock) {
+// The page every sketch has, the doors drawn by `drawDoors` once the drawing is placed.
+void PaintDrawing(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch, const DoorSetLayout& layout,
+                  const std::vector<TitleRow>& rows, SketchTitleBlock titleBlock,
+                  const std::function<void(const ToCanvas&)>& drawDoors) {
     painter.save();
     const QRectF canvas = BeginCanvas(painter, area);
     painter.fillRect(canvas, Qt::white);
-    const DoorSetLayout layout = LayOutDoorSet(sketch.order.params, sketch.order.results);
     if (!layout.drawable()) {
         DrawMessage(painter, canvas, QStringLiteral("Эскиз не построен"), layout.whyNot);
         painter.restore();
@@ -211,21 +225,73 @@ void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& s
     }
 
     const QString heading = QStringLiteral("Korvena — эскиз комплекта дверей");
-    const std::vector<TitleRow> rows = TitleRows(sketch);
     const bool withBlock = titleBlock == SketchTitleBlock::With;
     const QSizeF blockSize = withBlock ? TitleBlockSize(heading, rows) : QSizeF(0, -kMargin);
     const double warnings = DrawWarnings(painter, canvas, Warnings(sketch.order));
     const ToCanvas toCanvas = PlaceDrawing(canvas.adjusted(0, warnings, 0, 0), blockSize, layout.opening);
 
     DrawOpening(painter, layout, toCanvas);
-    for (const bool front : {false, true})
-        for (const DoorLayout& door : layout.doors)
-            if (door.front == front) DrawDoor(painter, door, sketch.order.params, toCanvas);
-    DrawPanelSize(painter, layout, sketch, toCanvas);
+    drawDoors(toCanvas);
     DrawDimensions(painter, layout, sketch, toCanvas);
     const QPointF blockCorner = canvas.bottomRight() - QPointF(kMargin, kMargin);
     if (withBlock)
         DrawTitleBlock(painter, QRectF(blockCorner - QPointF(blockSize.width(), blockSize.height()), blockSize),
                        heading, rows);
     painter.restore();
+}
+
+// Each door's sections' materials, top to bottom; a code the catalogue lacks is drawn as a material of no
+// kind under its code.
+std::vector<std::vector<const Material*>> SectionMaterials(const SketchDesign& doors, std::vector<Material>& unknown) {
+    unknown.clear();
+    for (const DesignDoor& door : doors.design.doors)
+        for (const DesignSection& section : door.sections)
+            if (!doors.catalogue.Find(section.material)) {
+                Material material;
+                material.code = material.name = section.material;
+                unknown.push_back(material);
+            }
+    std::vector<std::vector<const Material*>> materials;
+    std::size_t nextUnknown = 0;
+    for (const DesignDoor& door : doors.design.doors) {
+        materials.emplace_back();
+        for (const DesignSection& section : door.sections) {
+            const Material* known = doors.catalogue.Find(section.material);
+            materials.back().push_back(known ? known : &unknown[nextUnknown++]);
+        }
+    }
+    return materials;
+}
+
+}  // namespace
+
+void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch, SketchTitleBlock titleBlock) {
+    const TOrderParams& order = sketch.order.params;
+    const DoorSetLayout layout = LayOutDoorSet(order, sketch.order.results);
+    PaintDrawing(painter, area, sketch, layout, UniformTitleRows(sketch), titleBlock, [&](const ToCanvas& toCanvas) {
+        for (const bool front : {false, true})
+            for (const DoorLayout& door : layout.doors)
+                if (door.front == front) DrawDoor(painter, door, order, toCanvas);
+        DrawPanelSize(painter, layout, sketch, toCanvas);
+    });
+}
+
+void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch, const SketchDesign& doors,
+                 SketchTitleBlock titleBlock) {
+    if (DrawnAsUniformFill(doors)) return PaintSketch(painter, area, sketch, titleBlock);
+    const TOrderParams& order = sketch.order.params;
+    const DoorSetLayout layout = LayOutDoorSet(order, sketch.order.results, doors.design);
+    std::vector<Material> unknown;
+    const std::vector<std::vector<const Material*>> materials = SectionMaterials(doors, unknown);
+    PaintDrawing(painter, area, sketch, layout, DesignTitleRows(sketch, doors), titleBlock,
+                 [&](const ToCanvas& toCanvas) {
+                     for (const bool front : {false, true})
+                         for (std::size_t i = 0; i < layout.doors.size(); ++i) {
+                             const DoorLayout& door = layout.doors[i];
+                             if (door.front != front) continue;
+                             DrawDoorFrame(painter, door, toCanvas);
+                             if (order.UseShlegel) DrawSchlegel(painter, door, toCanvas);
+                             DrawSections(painter, door, materials[i], toCanvas);
+                         }
+                 });
 }

@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 
+struct SketchDesign;  // drawing/SketchDesign.h
+
 enum class SketchTitleBlock { With, Without };
 
 // Draws the sketch to fill `area`; orders that make no physical door get a plain message instead.
@@ -18,8 +20,15 @@ enum class SketchTitleBlock { With, Without };
 void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch,
                  SketchTitleBlock titleBlock = SketchTitleBlock::With);
 
+// The same with each door's sections drawn as `doors` makes them: to scale, each in its material,
+// named and its height dimensioned. Doors all alike of a default material, without a swatch or a
+// profile colour, are drawn exactly as above.
+void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch, const SketchDesign& doors,
+                 SketchTitleBlock titleBlock = SketchTitleBlock::With);
+
 // The fills of the sketch's parts. Every door is one shape in its track's profile colour, every
-// visible fill panel one shape in its kind's colour, so a reader of the drawing can count them.
+// visible fill panel one shape in its kind's colour (or its material's swatch), so a reader of the
+// drawing can count them.
 namespace SketchColours {
 inline const QColor kFrontProfile(0xa0, 0xa8, 0xb2);
 inline const QColor kBackProfile(0xc8, 0xcd, 0xd3);
@@ -27,5 +36,9 @@ inline const QColor kFrontMirror(0xb8, 0xd8, 0xea);  // 4 mm: glass or mirror
 inline const QColor kBackMirror(0xd9, 0xe9, 0xf2);
 inline const QColor kFrontBoard(0xd4, 0xb0, 0x78);  // 8 and 10 mm: board
 inline const QColor kBackBoard(0xe6, 0xd2, 0xae);
+inline const QColor kFrontGlass(0xdc, 0xec, 0xf1);  // a material of the glass kind, hatched
+inline const QColor kBackGlass(0xec, 0xf4, 0xf7);
+inline const QColor kFrontOther(0xd2, 0xd0, 0xc8);
+inline const QColor kBackOther(0xe4, 0xe3, 0xde);
 inline const QColor kSchlegel(0x3a, 0x2e, 0x24);  // the pile brush along the vertical profiles
 }  // namespace SketchColours

@@ -4,17 +4,22 @@
 
 #include <QColor>
 #include <QFile>
+#include <QList>
 #include <QMap>
+#include <QRectF>
 #include <QSet>
 #include <QStringList>
 #include <QXmlStreamReader>
 
 struct SvgShapes {
     QMap<QString, int> rectsByFill;  // "#rrggbb" -> count
-    QSet<QString> strokes;           // every stroke colour a shape is drawn with
+    // "#rrggbb" -> each rectangle as written, before its group's transform (one scale for a whole sketch)
+    QMap<QString, QList<QRectF>> rectGeometry;
+    QSet<QString> strokes;  // every stroke colour a shape is drawn with
     QStringList texts;
 
     int rects(const QColor& fill) const { return rectsByFill.value(fill.name()); }
+    QList<QRectF> rectsFilled(const QColor& fill) const { return rectGeometry.value(fill.name()); }
 };
 
 inline SvgShapes ReadSvgShapes(const QString& path) {
@@ -34,7 +39,12 @@ inline SvgShapes ReadSvgShapes(const QString& path) {
             } else if (name == "text") {
                 shapes.texts << xml.readElementText();
             } else if (name != "svg") {
-                if (name == "rect") ++shapes.rectsByFill[fills.last()];
+                if (name == "rect") {
+                    ++shapes.rectsByFill[fills.last()];
+                    const auto number = [&](const char* attribute) { return attributes.value(attribute).toDouble(); };
+                    shapes.rectGeometry[fills.last()]
+                        << QRectF(number("x"), number("y"), number("width"), number("height"));
+                }
                 shapes.strokes << strokes.last();
             }
         } else if (xml.isEndElement() && xml.name() == QStringLiteral("g")) {

@@ -1,15 +1,23 @@
 // The door-set sketch as files: what an SVG holds for a table of orders, and PDF pages.
+#include "calc/DesignCalculation.h"
+#include "calc/DesignNotation.h"
 #include "calc/PriceList.h"
 #include "calc/RoundHalfEven.h"
 #include "cli/report/SketchOutput.h"
 #include "drawing/PictureFileError.h"
+#include "drawing/SectionFill.h"
+#include "drawing/SketchDesign.h"
 #include "drawing/SvgFile.h"
 
 #include "../calc/Orders.h"
 #include "PdfTools.h"
 #include "SvgShapes.h"
 
+#include <QImage>
 #include <QtTest>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -25,6 +33,58 @@ SvgShapes SketchSvg(const QTemporaryDir& dir, const IdentifiedOrder& sketch) {
 
 QString Rounded(double value) {
     return QString::number(RoundHalfEven(value));
+}
+
+// A design and what it makes of an order, kept together for the sketch to take.
+struct DesignedOrder {
+    IdentifiedOrder sketch;
+    MaterialCatalogue catalogue;
+    DoorDesign design;
+    DesignFigures figures;
+
+    DesignedOrder(const TOrderParams& order, const std::string& doors, const std::string& colour,
+                  const std::vector<Material>& materials = {})
+        : sketch(Sketch(order)) {
+        for (const Material& material : materials) catalogue.Put(material);
+        design.colour = colour;
+        design.doors = ParseDesignDoors(doors, catalogue);
+        figures = CalculateDesign(sketch.order.params, sketch.order.results, design, catalogue);
+    }
+    SketchDesign doors() const { return {design, figures, catalogue}; }
+};
+
+SvgShapes DesignSvg(const QTemporaryDir& dir, const DesignedOrder& order) {
+    const QString path = dir.filePath("design.svg");
+    WriteSvgFile(path, [&order](QPainter& painter, const QRectF& area) {
+        PaintSketch(painter, area, order.sketch, order.doors());
+    });
+    return ReadSvgShapes(path);
+}
+
+// The SVG writes its numbers to six figures.
+bool Near(double actual, double expected) {
+    if (std::abs(actual - expected) < 0.01) return true;
+    qWarning("%g is not %g", actual, expected);
+    return false;
+}
+
+QImage Picture(const std::function<void(QPainter&, const QRectF&)>& paint) {
+    QImage image(1200, 900, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    paint(painter, image.rect());
+    return image;
+}
+
+Material Swatched(const std::string& code, const std::string& name, std::int32_t thickness, MaterialKind kind,
+                  std::uint32_t swatch) {
+    Material material;
+    material.code = code;
+    material.name = name;
+    material.thickness = thickness;
+    material.kind = kind;
+    material.swatch = swatch;
+    return material;
 }
 
 }  // namespace
@@ -69,6 +129,97 @@ private slots:
               QString::number(sketch.results.DoorHeight), Rounded(sketch.results.DoorWidth), panel})
             QVERIFY2(svg.texts.contains(value), qPrintable(value + " not among " + svg.texts.join(" | ")));
         QVERIFY(svg.texts.contains("Профиль " + QString(order.ProfileText == kProfileH ? "Н" : "С")));
+    }
+
+    // The door set of today's orders, given as its design, is the picture it has always been, pixel for pixel.
+    void uniformDesignOfADefaultFillDrawsAsBefore_data() {
+        QTest::addColumn<TOrderParams>("order");
+        QTest::addColumn<QString>("doors");
+        QTest::newRow("2 doors, mirror") << MakeOrder(kProfileH, false, 1200, 2500, 2, 0, 4) << "4|4";
+        QTest::newRow("3 doors, 2 frames, board 8, schlegel")
+            << MakeOrder(kProfileH, true, 2400, 2600, 3, 2, 8) << "8/8/8|8/8/8|fill_8/fill_8/fill_8";
+        QTest::newRow("4 doors, 4 frames, board 10") << MakeOrder(kProfileS, false, 3000, 2700, 4, 4, 10)
+                                                     << "10/10/10/10/10|10/10/10/10/10|"
+                                                        "10/10/10/10/10|10/10/10/10/10";
+        QTest::newRow("narrow, warned") << MakeOrder(kProfileH, false, 1400, 2500, 4, 0, 8) << "8|8|8|8";
+    }
+    void uniformDesignOfADefaultFillDrawsAsBefore() {
+        QFETCH(TOrderParams, order);
+        QFETCH(QString, doors);
+        const DesignedOrder designed(order, doors.toStdString(), "");
+        for (const SketchTitleBlock block : {SketchTitleBlock::With, SketchTitleBlock::Without}) {
+            const QImage before = Picture(
+                [&](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, designed.sketch, block); });
+            const QImage after = Picture([&](QPainter& painter, const QRectF& area) {
+                PaintSketch(painter, area, designed.sketch, designed.doors(), block);
+            });
+            QVERIFY(before == after);
+        }
+    }
+
+    // Door 1 one mirror, door 2 board / mirror 1200 mm / board: every section in its swatch, to scale,
+    // named and its height dimensioned; the profile's colour in the title block.
+    void designDrawsEachSectionInItsMaterialToScale() {
+        const Material mirror = Swatched("mirror_silver", "Зеркало серебро", 4, MaterialKind::Mirror, 0xc9ced3);
+        const Material board = Swatched("board_oak", "ЛДСП Дуб сонома", 10, MaterialKind::Board, 0xcdae7e);
+        const DesignedOrder designed(MakeOrder(kProfileH, false, 1800, 2500, 2, 0, 4),
+                                     "mirror_silver | board_oak/mirror_silver:1200/board_oak", "серебро",
+                                     {mirror, board});
+        const SvgShapes svg = DesignSvg(dir_, designed);
+        const std::int32_t doorHeight = designed.sketch.order.results.DoorHeight;
+        const double boardHeight = (doorHeight - 60 - 2 * 12 - 1200) / 2.0;
+
+        // Door 2 is in front: its sections in the swatches themselves, top to bottom with a middle frame
+        // between each two.
+        const QList<QRectF> boards = svg.rectsFilled(QColor(0xcdae7e));
+        const QList<QRectF> mirrors = svg.rectsFilled(QColor(0xc9ced3));
+        QCOMPARE(boards.size(), 2);
+        QCOMPARE(mirrors.size(), 1);
+        const double scale = mirrors[0].height() / 1200;
+        const double frame = 12 * scale;
+        QVERIFY(Near(boards[0].height(), boardHeight * scale));
+        QVERIFY(Near(boards[1].height(), boardHeight * scale));
+        QVERIFY(Near(mirrors[0].top() - boards[0].bottom(), frame));
+        QVERIFY(Near(boards[1].top() - mirrors[0].bottom(), frame));
+        QVERIFY(Near(boards[0].left(), mirrors[0].left()));
+        // Door 1, behind, one mirror of all its panel space, in the swatch's lighter tone.
+        const QList<QRectF> backMirror = svg.rectsFilled(SectionColour(mirror, false));
+        QCOMPARE(backMirror.size(), 1);
+        QVERIFY(Near(backMirror[0].height(), (doorHeight - 60) * scale));
+        QVERIFY(Near(backMirror[0].top(), boards[0].top()));
+        using namespace SketchColours;
+        QCOMPARE(svg.rects(kFrontBoard) + svg.rects(kBackBoard) + svg.rects(kFrontMirror) + svg.rects(kBackMirror), 0);
+
+        for (const QString& text :
+             {QString("Зеркало серебро"), QString("ЛДСП Дуб сонома"), QString("1200"), Rounded(boardHeight),
+              QString::number(doorHeight - 60), QString("Цвет профиля"), QString("серебро"), QString("0/2 по дверям")})
+            QVERIFY2(svg.texts.contains(text), qPrintable(text + " not among " + svg.texts.join(" | ")));
+        QCOMPARE(svg.texts.count("Зеркало серебро"), 2 + 2);  // a label on each mirror, a title row for each size
+        QCOMPARE(svg.texts.count("ЛДСП Дуб сонома"), 2 + 1);
+    }
+
+    // Without a swatch each kind has its own tone, and glass its hatch; a profile colour alone turns the
+    // uniform sketch into the design's, with its row.
+    void kindsWithoutASwatchAreToldApart() {
+        Material glass = Swatched("glass_matt", "Стекло матовое", 4, MaterialKind::Glass, 0);
+        glass.swatch.reset();
+        Material board = Swatched("mdf", "МДФ", 8, MaterialKind::Board, 0);
+        board.swatch.reset();
+        const DesignedOrder designed(MakeOrder(kProfileS, true, 2700, 2600, 3, 0, 4), "glass_matt | mdf/4 | 10", "",
+                                     {glass, board});
+        const SvgShapes svg = DesignSvg(dir_, designed);
+        using namespace SketchColours;
+        QCOMPARE(svg.rects(kBackGlass), 1);
+        QCOMPARE(svg.rects(kFrontBoard), 1);
+        QCOMPARE(svg.rects(kFrontMirror), 1);  // the default 4 mm fill looks as it always has
+        QCOMPARE(svg.rects(kBackBoard), 1);
+        QVERIFY(svg.strokes.contains(kBackGlass.darker(135).name()));
+        QVERIFY(!svg.texts.contains("Цвет профиля"));
+
+        const DesignedOrder coloured(MakeOrder(kProfileH, false, 1800, 2500, 2, 0, 4), "4|4", "золото");
+        const SvgShapes colouredSvg = DesignSvg(dir_, coloured);
+        QVERIFY(colouredSvg.texts.contains("Цвет профиля") && colouredSvg.texts.contains("золото"));
+        QCOMPARE(colouredSvg.texts.count("Стекло или зеркало 4 мм"), 2 + 1);
     }
 
     // Doors outside the widths the profile is made for are still drawn, under a warning.
