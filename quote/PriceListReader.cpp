@@ -1,5 +1,6 @@
 #include "quote/PriceListReader.h"
 
+#include "calc/ProfileColour.h"
 #include "quote/PriceListLocation.h"
 #include "quote/QuoteError.h"
 #include "tables/CsvTable.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-enum Column { kCode, kName, kPrice, kColumnCount };
+enum Column { kCode, kName, kPrice, kColour, kColumnCount };
 constexpr std::size_t kNoColumn = std::size_t(-1);
 
 // The headers each column is known by; the unit column is for the workshop's eyes only, as the
@@ -21,6 +22,7 @@ std::optional<Column> ColumnNamed(std::string name) {
     if (name == "code" || name == "код" || name == "Код") return kCode;
     if (name == "name" || name == "наименование" || name == "Наименование") return kName;
     if (name == "price" || name == "цена" || name == "Цена") return kPrice;
+    if (name == "colour" || name == "color" || name == "цвет" || name == "Цвет") return kColour;
     return std::nullopt;
 }
 
@@ -51,14 +53,15 @@ QuoteError TableError(const std::string& fileName, const std::string& message) {
 
 class PriceListParser {
 public:
-    PriceListParser(std::istream& in, std::string fileName)
-        : fileName_(std::move(fileName)), table_(in, InputEncoding::Detect) {
+    PriceListParser(std::istream& in, std::string fileName, const MaterialCatalogue& catalogue)
+        : fileName_(std::move(fileName)), catalogue_(catalogue), table_(in, InputEncoding::Detect) {
         prices_.fileName = fileName_;
     }
 
     WorkshopPrices Parse() {
         if (table_.columns().empty())
             throw QuoteError(fileName_ + ": the price list is empty", fileName_ + ": прайс-лист пуст");
+        RefuseMaterialsOfItemCodes();
         ReadHeader();
         while (NextRow()) ReadItem();
         return std::move(prices_);
@@ -103,17 +106,47 @@ private:
         return at < row_.fields.size() ? row_.fields[at] : std::string();
     }
 
+    // A material of an item's code would be priced as that item: the catalogue must name it otherwise.
+    // The default materials are the fills' own items.
+    void RefuseMaterialsOfItemCodes() const {
+        for (const Material& material : catalogue_.materials())
+            if ((PriceCodeNamed(material.code) && !IsDefaultMaterial(material.code)) || SettingCodeNamed(material.code))
+                throw QuoteError(fileName_ + ": the material '" + material.code +
+                                     "' of the materials catalogue has the code of an item of the price list; "
+                                     "give the material another code",
+                                 fileName_ + ": у материала «" + material.code +
+                                     "» из каталога материалов код позиции прайс-листа; дайте материалу другой код");
+    }
+
+    static bool IsDefaultMaterial(std::string_view code) {
+        return std::any_of(DefaultMaterials().begin(), DefaultMaterials().end(),
+                           [&](const Material& material) { return material.code == code; });
+    }
+
+    bool IsMaterial(const std::string& code) const {
+        return std::any_of(catalogue_.materials().begin(), catalogue_.materials().end(),
+                           [&](const Material& material) { return material.code == code; });
+    }
+
     void ReadItem() {
         const std::string code = Field(kCode);
         const std::optional<PriceCode> item = PriceCodeNamed(code);
         const std::optional<SettingCode> setting = SettingCodeNamed(code);
-        if (!item && !setting) Refuse("unknown code '" + code + "'", "неизвестный код «" + code + "»");
-        NoteOnce(code);
+        const bool material = !item && !setting && IsMaterial(code);
+        if (!item && !setting && !material) Refuse("unknown code '" + code + "'", "неизвестный код «" + code + "»");
+        const std::string colour = Field(kColour);
+        const std::string colourKey = ColourKey(colour);
+        if (setting && !colourKey.empty())
+            Refuse("the setting '" + code + "' is the same for every colour; its colour should be left empty",
+                   "настройка «" + code + "» одна для всех цветов; цвет для неё не указывается");
+        NoteOnce(code, colourKey, colour);
         const bool percent = setting && *setting != SettingCode::MinimumSet;
         const std::int64_t value = Amount(code, percent ? AmountMark::Percent : AmountMark::Currency);
-        if (item) {
+        if (item || material) {
             const std::string name = Field(kName);
-            prices_.items[std::size_t(*item)] = PriceItem{name.empty() ? code : name, value};
+            PriceItem priced{name.empty() ? code : name, value};
+            if (item && colourKey.empty()) prices_.items[std::size_t(*item)] = std::move(priced);
+            else prices_.rows.push_back(PriceRow{code, colourKey, row_.line, std::move(priced)});
             return;
         }
         switch (*setting) {
@@ -127,12 +160,18 @@ private:
         }
     }
 
-    void NoteOnce(const std::string& code) {
-        for (const auto& [seen, line] : seen_)
-            if (seen == code)
-                Refuse("the code '" + code + "' is given twice, first on line " + std::to_string(line),
-                       "код «" + code + "» указан дважды, впервые в строке " + std::to_string(line));
-        seen_.emplace_back(code, row_.line);
+    // A code once for each colour, and once without one; colours as ColourKey compares them.
+    void NoteOnce(const std::string& code, const std::string& colourKey, const std::string& colour) {
+        for (const Seen& seen : seen_) {
+            if (seen.code != code || seen.colourKey != colourKey) continue;
+            const std::string first = std::to_string(seen.line);
+            if (colourKey.empty())
+                Refuse("the code '" + code + "' is given twice, first on line " + first,
+                       "код «" + code + "» указан дважды, впервые в строке " + first);
+            Refuse("the code '" + code + "' is given twice for the colour '" + colour + "', first on line " + first,
+                   "код «" + code + "» указан дважды для цвета «" + colour + "», впервые в строке " + first);
+        }
+        seen_.push_back({code, colourKey, row_.line});
     }
 
     std::int64_t Amount(const std::string& code, AmountMark mark) const {
@@ -151,31 +190,39 @@ private:
                "значение «" + text + "» для «" + code + "» — не число");
     }
 
+    struct Seen {
+        std::string code;
+        std::string colourKey;
+        std::int64_t line;
+    };
+
     std::string fileName_;
+    const MaterialCatalogue& catalogue_;
     CsvTable table_;
     CsvTableRow row_;
     std::array<std::size_t, kColumnCount> columns_{};
-    std::vector<std::pair<std::string, std::int64_t>> seen_;  // codes given, with their lines
+    std::vector<Seen> seen_;  // codes given, with their colours and lines
     WorkshopPrices prices_;
 };
 
 }  // namespace
 
-WorkshopPrices ReadWorkshopPrices(std::istream& in, const std::string& fileName) {
+WorkshopPrices ReadWorkshopPrices(std::istream& in, const std::string& fileName, const MaterialCatalogue& catalogue) {
     try {
-        return PriceListParser(in, fileName).Parse();
+        return PriceListParser(in, fileName, catalogue).Parse();
     } catch (const TextFileError& error) {  // the bytes or the header row cannot be read
         throw TableError(fileName, error.what());
     }
 }
 
-WorkshopPrices ReadWorkshopPricesFile(const std::string& path) {
+WorkshopPrices ReadWorkshopPricesFile(const std::string& path, const MaterialCatalogue& catalogue) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw QuoteError(path + ": cannot be opened", path + ": файл не открывается");
-    return ReadWorkshopPrices(file, path);
+    return ReadWorkshopPrices(file, path, catalogue);
 }
 
-WorkshopPrices ReadChosenWorkshopPrices(const std::string& chosenPath, const std::filesystem::path& programDir) {
+WorkshopPrices ReadChosenWorkshopPrices(const std::string& chosenPath, const std::filesystem::path& programDir,
+                                        const MaterialCatalogue& catalogue) {
     std::optional<std::filesystem::path> path = chosenPath;
     if (chosenPath.empty()) path = DefaultPriceListPath(programDir);
     if (!path) {
@@ -183,7 +230,7 @@ WorkshopPrices ReadChosenWorkshopPrices(const std::string& chosenPath, const std
         throw QuoteError("no price list: give --prices FILE, or put the workshop's prices in " + user,
                          "нет прайс-листа: укажите файл или положите цены мастерской в " + user);
     }
-    WorkshopPrices prices = ReadWorkshopPricesFile(path->string());
+    WorkshopPrices prices = ReadWorkshopPricesFile(path->string(), catalogue);
     prices.example = IsExamplePriceList(*path, programDir);
     return prices;
 }

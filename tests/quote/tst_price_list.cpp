@@ -26,6 +26,30 @@ QString Read(const QByteArray& bytes) {
     }
 }
 
+// "name:kopecks" of `code` for an order of `colour`, the list read for a catalogue of the default
+// materials and `materials`; or the error.
+QString Priced(const QByteArray& bytes, const QStringList& materials, const QString& code, const QString& colour) {
+    MaterialCatalogue catalogue;
+    for (const QString& material : materials)
+        catalogue.Put(Material{material.toStdString(),
+                               "Материал " + material.toStdString(),
+                               4,
+                               MaterialKind::Mirror,
+                               {{3210, 2250}},
+                               0,
+                               0,
+                               true,
+                               std::nullopt});
+    std::istringstream in(bytes.toStdString());
+    try {
+        const WorkshopPrices prices = ReadWorkshopPrices(in, "prices.csv", catalogue);
+        const PriceItem& item = prices.item(code.toStdString(), colour.toStdString());
+        return QStringLiteral("%1:%2").arg(QString::fromStdString(item.name)).arg(item.price);
+    } catch (const QuoteError& error) {
+        return QString::fromUtf8(error.what());
+    }
+}
+
 QByteArray Windows1251(const char* utf8) {
     return QByteArray::fromStdString(cp1251::FromUtf8(utf8).value());
 }
@@ -87,6 +111,92 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QString, read);
         QCOMPARE(Read(file), read);
+    }
+
+    // A row with a colour prices its code for that colour, the row without one for every other; a
+    // material is priced by its code as an item is.
+    void pricing_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("materials");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("priced");
+
+        const QByteArray coloured =
+            "code,name,price,colour\nvertical_H,Н,600,\nvertical_H,Н золото,700,Золото\n"
+            "vertical_H,Н шампань,710,шампань\n";
+        QTest::newRow("the colour's row, its case and spaces aside") << coloured << QStringList() << "vertical_H"
+                                                                     << " золото "
+                                                                     << "Н золото:70000";
+        QTest::newRow("another colour takes the row without one") << coloured << QStringList() << "vertical_H"
+                                                                  << "серебро"
+                                                                  << "Н:60000";
+        QTest::newRow("no colour takes the row without one") << coloured << QStringList() << "vertical_H"
+                                                             << ""
+                                                             << "Н:60000";
+        QTest::newRow("an item without a colour of its own") << coloured << QStringList() << "guide_upper"
+                                                             << "золото"
+                                                             << "prices.csv: no price for 'guide_upper' in the colour "
+                                                                "'золото' or without a colour, which the order needs";
+        QTest::newRow("only rows of colours, and an order without one")
+            << QByteArray("код;цена;цвет\nseal;10;белый\n") << QStringList() << "seal"
+            << ""
+            << "prices.csv: no price for 'seal', which the order needs";
+        QTest::newRow("Russian header, «ё» as «е»")
+            << QByteArray("Код;Цена;Цвет\nseal;10;Чёрный\nseal;9;\n") << QStringList() << "seal"
+            << "черный"
+            << "seal:1000";
+
+        const QByteArray materials = "code,name,price,colour\nmirror_silver,,2900,\nmirror_silver,,3100,бронза\n";
+        QTest::newRow("a material of the catalogue") << materials << QStringList{"mirror_silver"} << "mirror_silver"
+                                                     << ""
+                                                     << "mirror_silver:290000";
+        QTest::newRow("a material in a colour") << materials << QStringList{"mirror_silver"} << "mirror_silver"
+                                                << "Бронза"
+                                                << "mirror_silver:310000";
+        QTest::newRow("a material without its price")
+            << materials << QStringList{"mirror_silver", "glass_matt"} << "glass_matt"
+            << ""
+            << "prices.csv: no price for 'glass_matt', which the order needs";
+        QTest::newRow("a material the catalogue lacks") << materials << QStringList() << "mirror_silver"
+                                                        << ""
+                                                        << "prices.csv:2: unknown code 'mirror_silver'";
+        QTest::newRow("a thickness alone is no code") << QByteArray("code,price\n4,2900\n") << QStringList() << "fill_4"
+                                                      << ""
+                                                      << "prices.csv:2: unknown code '4'";
+
+        QTest::newRow("a code twice for one colour")
+            << QByteArray("code,price,colour\nseal,1,золото\nseal,2,\nseal,3,ЗОЛОТО\n") << QStringList() << "seal"
+            << ""
+            << "prices.csv:4: the code 'seal' is given twice for the colour 'ЗОЛОТО', first on line 2";
+        QTest::newRow("a code twice without a colour, the colour column there")
+            << QByteArray("code,price,colour\nseal,1,\nseal,2,золото\nseal,3,\n") << QStringList() << "seal"
+            << ""
+            << "prices.csv:4: the code 'seal' is given twice, first on line 2";
+        QTest::newRow("a setting in a colour")
+            << QByteArray("code,price,colour\nwaste_percent,5,золото\n") << QStringList() << "seal"
+            << ""
+            << "prices.csv:2: the setting 'waste_percent' is the same for every colour; its colour should be left "
+               "empty";
+        QTest::newRow("a material of an item's code")
+            << QByteArray("code,price\nseal,1\n") << QStringList{"seal"} << "seal"
+            << ""
+            << "prices.csv: the material 'seal' of the materials catalogue has the code of an item of the price list; "
+               "give the material another code";
+        QTest::newRow("a material of a setting's code")
+            << QByteArray("code,price\nseal,1\n") << QStringList{"minimum_set"} << "seal"
+            << ""
+            << "prices.csv: the material 'minimum_set' of the materials catalogue has the code of an item of the "
+               "price list; give the material another code";
+    }
+
+    void pricing() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, materials);
+        QFETCH(QString, code);
+        QFETCH(QString, colour);
+        QFETCH(QString, priced);
+        QCOMPARE(Priced(file, materials, code, colour), priced);
     }
 
     // A spreadsheet saves currency and percent cells with their mark: a price may end in a
