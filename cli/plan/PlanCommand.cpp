@@ -95,7 +95,7 @@ CommandOptions<PlanRequest> MakePlanOptions() {
              Millimetres("--min-offcut", "a leftover at least this long is a usable remnant, not waste; default 500",
                          &PlanSettings::minRemnant),
              {"--offcuts", "FILE", "remnants in the workshop, CSV kind,length,count; used before new bars", 0,
-              [](PlanRequest& r, std::string_view value) { r.offcutsFile = value; }},
+              [](PlanRequest& r, std::string_view value) { r.remnantsFile = value; }},
              {"--time-limit", "S", "seconds for the search; the best plan found by then is given; default 10", 0,
               [](PlanRequest& r, std::string_view value) { r.timeLimitSeconds = Seconds("--time-limit", value); }},
          }});

@@ -54,8 +54,8 @@ void TakeSheetOption(std::string_view option, std::string_view value, SheetReque
         request.panelsFile = value;
         if (request.panelsFile.empty()) RefuseValue(option, "a file name", "");
     } else if (option == "--sheet-offcuts") {
-        request.offcutsFile = value;
-        if (request.offcutsFile.empty()) RefuseValue(option, "a file name", "");
+        request.remnantsFile = value;
+        if (request.remnantsFile.empty()) RefuseValue(option, "a file name", "");
     } else if (option == "--sheet") {
         const auto [fill, sizes] = Assignment(option, value, request.sizes, "FILL=L×W[,L×W...]");
         std::vector<SheetSize>& list = request.sizes[fill];

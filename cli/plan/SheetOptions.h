@@ -19,9 +19,9 @@ struct SheetRequest {
     std::set<std::string> rotate;                         // --rotate: board of these may turn
     std::optional<SheetSize> smallestRemnant;             // --sheet-min-offcut
     int stages = 3;
-    std::string panelsFile;   // --panels: plan these panels, and no bars
-    std::string offcutsFile;  // --sheet-offcuts
-    bool bars = true;         // --only narrows to one of the two
+    std::string panelsFile;    // --panels: plan these panels, and no bars
+    std::string remnantsFile;  // --sheet-offcuts
+    bool bars = true;          // --only narrows to one of the two
     bool sheets = true;
 };
 

@@ -72,8 +72,8 @@ int RunPlan(const ProgramArguments& program) {
     try {
         request = ParsePlanCommand(program.utf8);
         RefuseOutputOverInput("--output", request.outputFile,
-                              {request.orderFile.file, request.piecesFile, request.offcutsFile,
-                               request.sheets.panelsFile, request.sheets.offcutsFile});
+                              {request.orderFile.file, request.piecesFile, request.remnantsFile,
+                               request.sheets.panelsFile, request.sheets.remnantsFile});
     } catch (const UsageError& error) {
         return Fail(error.what(), kExitUnusable);
     }
@@ -106,19 +106,19 @@ int RunPlan(const ProgramArguments& program) {
         } else if (!AddOrderPieces(request.order, input, sheetSources.panels, failed)) {
             return kExitUnusable;
         }
-        if (!request.offcutsFile.empty()) input.remnants = ReadRemnantsFile(request.offcutsFile);
-        if (!sheetRequest.offcutsFile.empty()) {
-            SheetRemnantsFile remnants = ReadSheetRemnantsFile(sheetRequest.offcutsFile);
+        if (!request.remnantsFile.empty()) input.remnants = ReadRemnantsFile(request.remnantsFile);
+        if (!sheetRequest.remnantsFile.empty()) {
+            SheetRemnantsFile remnants = ReadSheetRemnantsFile(sheetRequest.remnantsFile);
             failed.insert(failed.end(), remnants.refusedRows.begin(), remnants.refusedRows.end());
             sheetSources.remnants = std::move(remnants.remnants);
-            sheetSources.remnantsFile = sheetRequest.offcutsFile;
+            sheetSources.remnantsFile = sheetRequest.remnantsFile;
         }
     } catch (const PlanFileError& error) {
         for (const std::string& message : error.messages()) Complain(message);
         return kExitUnusable;
     }
     if (sheetRequest.bars)
-        if (const auto refusal = UnknownKindRefusal(input, !request.piecesFile.empty(), request.offcutsFile))
+        if (const auto refusal = UnknownKindRefusal(input, !request.piecesFile.empty(), request.remnantsFile))
             return Fail(*refusal, kExitUnusable);
     SheetInput sheetInput;
     if (sheetRequest.sheets)

@@ -15,7 +15,7 @@ namespace {
 struct Case {
     SheetInput input;
     std::int64_t newSheets = 0;
-    std::int64_t fromOffcuts = 0;
+    std::int64_t fromRemnants = 0;
     std::int64_t notPlaced = 0;
     bool proven = true;  // the plan is expected to meet its bound
 };
@@ -56,8 +56,8 @@ SheetInput CutFromOneSheet(unsigned seed, bool turned) {
     return input;
 }
 
-Case Expect(SheetInput input, std::int64_t newSheets, std::int64_t fromOffcuts = 0, std::int64_t notPlaced = 0) {
-    return {std::move(input), newSheets, fromOffcuts, notPlaced, true};
+Case Expect(SheetInput input, std::int64_t newSheets, std::int64_t fromRemnants = 0, std::int64_t notPlaced = 0) {
+    return {std::move(input), newSheets, fromRemnants, notPlaced, true};
 }
 
 // The strips' LP bound is 1.5 sheets and the area bound 1 sheet here, so the plan cannot prove its 2 sheets best.
@@ -151,10 +151,10 @@ private slots:
         QFETCH(Case, given);
         const SheetPlan plan = Checked(given.input);
         const MaterialPlan& material = plan.materials.front();
-        const auto offcuts = std::count_if(material.sheets.begin(), material.sheets.end(),
-                                           [](const PlannedSheet& sheet) { return sheet.fromRemnant; });
+        const auto remnants = std::count_if(material.sheets.begin(), material.sheets.end(),
+                                            [](const PlannedSheet& sheet) { return sheet.fromRemnant; });
         QCOMPARE(material.newSheets, given.newSheets);
-        QCOMPARE(std::int64_t(offcuts), given.fromOffcuts);
+        QCOMPARE(std::int64_t(remnants), given.fromRemnants);
         QCOMPARE(std::int64_t(material.notPlaced.size()), given.notPlaced);
         if (given.proven) QVERIFY(material.optimal);
     }
