@@ -11,10 +11,10 @@
 enum class MaterialKind { Mirror, Glass, Board, Other };
 
 // A stock sheet, in mm: L along its length, W across it.
-struct SheetSize {
+struct MaterialSheet {
     std::int32_t length = 0;
     std::int32_t width = 0;
-    bool operator==(const SheetSize&) const = default;
+    bool operator==(const MaterialSheet&) const = default;
 };
 
 struct Material {
@@ -22,7 +22,7 @@ struct Material {
     std::string name;            // UTF-8, as reports and quotes show it
     std::int32_t thickness = 4;  // 4, 8 or 10: what the profile's channel takes
     MaterialKind kind = MaterialKind::Other;
-    std::vector<SheetSize> sheets;
+    std::vector<MaterialSheet> sheets;
     std::int32_t trim = 0;                // cut off every edge of a sheet
     std::int32_t kerf = 0;                // lost to each cut
     bool turn = true;                     // a panel may be turned across the sheet's length (no grain to keep)

@@ -17,6 +17,10 @@ struct TOrderInputs {
     std::string DoorsText;
     std::string MiddleFramesText;
     std::int32_t FillWidth = 0;
+    std::string ColourText = {};  // the profile's colour; empty when not said
+    // The doors' sections as DesignDoorsText writes them; empty for the uniform doors of the doors,
+    // middle frames and fill fields.
+    std::string DesignText = {};
 };
 
 // Converts the texts in a fixed order (doors, middle frames, height, width), so a conversion

@@ -3,6 +3,7 @@
 #include "calc/DoorWidthLimits.h"
 #include "calc/RoundHalfEven.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -13,24 +14,39 @@ struct CutLength {
     std::optional<std::int64_t> length;  // nullopt where the order has no such piece
 };
 
-std::vector<CutLength> CutLengths(const CutListFigures& figures) {
+struct FillSize {
+    std::int64_t length = 0;
+    std::int64_t height = 0;
+};
+
+FillSize SmallestPanel(std::span<const DesignPanels> panels) {
+    FillSize smallest{panels.front().length, panels.front().height};
+    for (const DesignPanels& group : panels) {
+        smallest.length = std::min(smallest.length, group.length);
+        smallest.height = std::min(smallest.height, group.height);
+    }
+    return smallest;
+}
+
+std::vector<CutLength> CutLengths(const CutListFigures& figures, std::span<const DesignPanels> panels) {
+    const FillSize fill = panels.empty() ? FillSize{figures.fills.length, figures.fillHeight} : SmallestPanel(panels);
     return {
         {"upper guide", "направляющая верхняя", figures.upperGuide},
         {"lower guide", "направляющая нижняя", figures.lowerGuide},
         {"verticals", "вертикали", figures.verticals.length},
         {"door frames", "рамки дверей", figures.upperFrames.length},
-        {"fill length", "длина заполнения", figures.fills.length},
-        {"fill height", "высота заполнения", figures.fillHeight},
+        {"fill length", "длина заполнения", fill.length},
+        {"fill height", "высота заполнения", fill.height},
         {"schlegel", "шлегель", figures.schlegelLength},
         {"seal", "уплотнитель", figures.sealLength},
     };
 }
 
 // "upper guide 0, fill height -4" in each language; empty when every length is positive.
-OrderWarning NonPositiveLengths(const CutListFigures& figures) {
+OrderWarning NonPositiveLengths(const CutListFigures& figures, std::span<const DesignPanels> panels) {
     std::string english;
     std::string russian;
-    for (const CutLength& piece : CutLengths(figures)) {
+    for (const CutLength& piece : CutLengths(figures, panels)) {
         if (!piece.length || *piece.length > 0) continue;
         const std::string length = " " + std::to_string(*piece.length);
         if (!english.empty()) english += ", ", russian += ", ";
@@ -59,11 +75,12 @@ OrderWarning DoorWidthOutsideLimits(double doorWidth) {
 
 }  // namespace
 
-std::vector<OrderWarning> WarningsFor(const TCalcResults& results, const CutListFigures& figures) {
+std::vector<OrderWarning> WarningsFor(const TCalcResults& results, const CutListFigures& figures,
+                                      std::span<const DesignPanels> panels) {
     std::vector<OrderWarning> warnings;
     if (results.DoorWidth < kNarrowestDoor || results.DoorWidth > kWidestDoor)
         warnings.push_back(DoorWidthOutsideLimits(results.DoorWidth));
-    if (OrderWarning lengths = NonPositiveLengths(figures); !lengths.message.empty()) {
+    if (OrderWarning lengths = NonPositiveLengths(figures, panels); !lengths.message.empty()) {
         lengths.message = "zero or negative lengths in the cut list: " + lengths.message + " mm";
         lengths.russian = "нулевые или отрицательные длины в раскрое: " + lengths.russian + " мм";
         warnings.push_back(std::move(lengths));

@@ -4,7 +4,9 @@
 
 #include "calc/CalcResults.h"
 #include "calc/CutList.h"
+#include "calc/DesignCalculation.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,5 +20,7 @@ struct OrderWarning {
     std::string russian;    // the same for the Russian text answers
 };
 
-// Every warning of the order, the door width's first.
-std::vector<OrderWarning> WarningsFor(const TCalcResults& results, const CutListFigures& figures);
+// Every warning of the order, the door width's first. The fill's length and height are the cut
+// list's, or, for a design whose panels share no one size, the smallest of `panels`.
+std::vector<OrderWarning> WarningsFor(const TCalcResults& results, const CutListFigures& figures,
+                                      std::span<const DesignPanels> panels = {});

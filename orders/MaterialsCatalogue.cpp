@@ -84,7 +84,7 @@ std::optional<std::int32_t> WholeNumber(std::string_view text, std::int32_t leas
 }
 
 // "2800×2070": the sizes' separator may be '×', an 'x' or a Cyrillic 'х' of either case, or '*'.
-std::optional<SheetSize> SheetSizeOf(std::string_view text) {
+std::optional<MaterialSheet> SheetSizeOf(std::string_view text) {
     for (const std::string_view mark : {"×", "x", "X", "х", "Х", "*"}) {
         const std::size_t at = text.find(mark);
         if (at == std::string_view::npos) continue;
@@ -93,7 +93,7 @@ std::optional<SheetSize> SheetSizeOf(std::string_view text) {
         const std::optional<std::int32_t> l = WholeNumber(length, 1);
         const std::optional<std::int32_t> w = WholeNumber(width, 1);
         if (!l || !w) return std::nullopt;
-        return SheetSize{*l, *w};
+        return MaterialSheet{*l, *w};
     }
     return std::nullopt;
 }
@@ -249,7 +249,7 @@ private:
         material.sheets.clear();
         for (std::size_t start = 0;;) {
             const std::size_t end = text.find(',', start);
-            const std::optional<SheetSize> size = SheetSizeOf(Trimmed(text.substr(start, end - start)));
+            const std::optional<MaterialSheet> size = SheetSizeOf(Trimmed(text.substr(start, end - start)));
             if (!size)
                 Refuse("the sheet '" + text + "' is not sizes LxW of positive whole mm, separated by ','",
                        "лист «" + text + "» — не размеры Д×Ш в целых мм больше нуля, через запятую");
@@ -272,7 +272,7 @@ private:
     void ReadAllowances(Material& material) const {
         material.trim = Allowance(kTrim, material.trim, "trim", "кромка");
         material.kerf = Allowance(kKerf, material.kerf, "kerf", "пропил");
-        for (const SheetSize& sheet : material.sheets)
+        for (const MaterialSheet& sheet : material.sheets)
             if (2 * std::int64_t{material.trim} >= std::min(sheet.length, sheet.width)) {
                 const std::string size = std::to_string(sheet.length) + "×" + std::to_string(sheet.width);
                 Refuse("a trim of " + std::to_string(material.trim) + " mm leaves nothing of the sheet " + size,

@@ -1,3 +1,4 @@
+#include "calc/DesignError.h"
 #include "calc/Order.h"
 #include "calc/OrderChoices.h"
 #include "calc/Report.h"
@@ -42,6 +43,20 @@ std::vector<std::string> LinesOfFigures(const CutListFigures& figures) {
     if (figures.schlegelLength) lines.push_back(Line("Длина шлегеля, мм", *figures.schlegelLength));
     if (figures.sealLength) lines.push_back(Line("Длина уплотнителя, мм", *figures.sealLength));
     return lines;
+}
+
+// The design text of a uniform order's doors: each door `panels` sections of `material`.
+std::string UniformText(int doors, int panels, const std::string& material) {
+    std::string door = material;
+    for (int section = 1; section < panels; ++section) door += "/" + material;
+    std::string text = door;
+    for (int more = 1; more < doors; ++more) text += " | " + door;
+    return text;
+}
+
+TOrderInputs WithDesign(TOrderInputs inputs, const char* design) {
+    inputs.DesignText = design;
+    return inputs;
 }
 
 std::string CutListOfReport(const std::string& report) {
@@ -102,6 +117,98 @@ private slots:
         QCOMPARE(order.warnings.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(order.warnings.front().message), english);
         QCOMPARE(QString::fromStdString(order.warnings.front().russian), russian);
+    }
+
+    // Today's orders are the uniform designs of the default materials: written as a design, by a
+    // thickness or by a code and with the fields left out, each is calculated exactly as its fields.
+    void aUniformDesignIsTheOrderOfItsFields() {
+        for (const std::string_view profile : kProfileChoices)
+            for (const bool shlegel : {false, true})
+                for (int doors = 2; doors <= 5; ++doors)
+                    for (int middleFrames = 0; middleFrames <= 4; ++middleFrames)
+                        for (const int fill : kFillChoices) {
+                            TOrderInputs fields = Inputs("2400", std::to_string(doors).c_str(),
+                                                         std::to_string(middleFrames).c_str(), shlegel, fill);
+                            fields.ProfileText = profile;
+                            const CalculatedOrder expected = CalculateOrder(fields);
+                            const std::string code(*DefaultMaterialOfThickness(std::to_string(fill)));
+                            for (const std::string& material : {std::to_string(fill), code}) {
+                                TOrderInputs design = fields;
+                                design.DoorsText.clear();
+                                design.MiddleFramesText.clear();
+                                design.FillWidth = 0;
+                                design.DesignText = UniformText(doors, middleFrames + 1, material);
+                                const CalculatedOrder order = CalculateOrder(design);
+                                QCOMPARE(BuildReport(order), BuildReport(expected));
+                                QCOMPARE(order.params.FillWidth, fill);
+                                QCOMPARE(order.design, expected.design);
+                                QCOMPARE(order.designFigures.sealLength, expected.figures.sealLength);
+                                QCOMPARE(order.designFigures.panels.size(), std::size_t(1));
+                                QCOMPARE(order.designFigures.panels[0].length, expected.figures.fills.length);
+                                QCOMPARE(order.designFigures.panels[0].height, expected.figures.fillHeight);
+                                fields.DesignText = design.DesignText;  // and beside the fields that agree
+                                QCOMPARE(BuildReport(CalculateOrder(fields)), BuildReport(expected));
+                            }
+                        }
+    }
+
+    void aDesignOfDoorsUnlikeTakesItsOwnFigures() {
+        TOrderInputs inputs = Inputs("2400", "", "", false, 0);
+        inputs.DesignText = "4 | 10/10/10 | 10:700/4";
+        const CalculatedOrder order = CalculateOrder(inputs);
+        QCOMPARE(order.params.DoorsAmount, 3);
+        QCOMPARE(order.params.FillWidth, 0);
+        QCOMPARE(order.designFigures.middleFramesByDoor, (std::vector<std::int32_t>{0, 2, 1}));
+        QCOMPARE(order.results.MiddleFramesAmount, 3);
+        QCOMPARE(order.results.FillsAmount, 6);
+        QVERIFY(order.figures.middleFrames);
+        QCOMPARE(order.figures.middleFrames->count, std::int64_t(3));
+        QCOMPARE(order.figures.middleFrames->length, order.figures.upperFrames.length);
+        QCOMPARE(order.figures.fills.count, std::int64_t(0));
+        QCOMPARE(order.figures.sealLength, order.designFigures.sealLength);
+        QVERIFY(order.figures.sealLength);
+    }
+
+    void aColourAloneMakesTheDesignOfTheFields() {
+        TOrderInputs inputs = Inputs("2400", "3", "1", false, 8);
+        inputs.ColourText = cp1251::FromUtf8("золото").value();
+        const CalculatedOrder order = CalculateOrder(inputs);
+        QCOMPARE(order.design.colour, std::string("золото"));
+        QCOMPARE(order.design.doors, UniformDesign(3, 1, "fill_8").doors);
+        QCOMPARE(BuildReport(order.params, order.results),
+                 BuildReport(CalculateOrder(Inputs("2400", "3", "1", false, 8))));
+    }
+
+    void fieldsThatDisagreeWithTheDesignAreRefused_data() {
+        QTest::addColumn<TOrderInputs>("inputs");
+        QTest::addColumn<QString>("russian");
+        QTest::newRow("doors") << WithDesign(Inputs("2400", "3", "", false, 0), "4|4")
+                               << "в дизайне дверей 2, а в поле «двери» 3";
+        QTest::newRow("middle frames") << WithDesign(Inputs("2400", "", "1", false, 0), "4|4")
+                                       << "в дизайне средних рамок 0 на дверь, а в поле «средние рамки» 1";
+        QTest::newRow("fill") << WithDesign(Inputs("2400", "", "", false, 8), "fill_10/10|10/10")
+                              << "материал дизайна fill_10 толщиной 10 мм, а в поле «заполнение» 8";
+        QTest::newRow("doors of a design unlike")
+            << WithDesign(Inputs("2400", "2", "1", false, 4), "4|4|10/10") << "в дизайне дверей 3, а в поле «двери» 2";
+        QTest::newRow("unknown material") << WithDesign(Inputs("2400", "", "", false, 0), "4|oak")
+                                          << "дверь 2, секция 1: неизвестный материал «oak»; в каталоге есть fill_4, "
+                                             "fill_8, fill_10";
+    }
+
+    void fieldsThatDisagreeWithTheDesignAreRefused() {
+        QFETCH(TOrderInputs, inputs);
+        QFETCH(QString, russian);
+        try {
+            CalculateOrder(inputs);
+            QFAIL("the order was calculated");
+        } catch (const DesignError& error) {
+            QCOMPARE(QString::fromStdString(error.russian()), russian);
+        }
+    }
+
+    void theFieldsOfADesignUnlikeAreNotItsToCheck() {
+        const CalculatedOrder order = CalculateOrder(WithDesign(Inputs("2400", "2", "3", false, 8), "4|10/10"));
+        QCOMPARE(order.designFigures.middleFramesByDoor, (std::vector<std::int32_t>{0, 1}));
     }
 
     void anUnreadableTextIsNoOrder() {
