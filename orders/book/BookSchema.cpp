@@ -57,6 +57,15 @@ const char* const kVersion4[] = {
     "ALTER TABLE orders ADD COLUMN agreed_quote TEXT",
 };
 
+// The profile's colour and the doors' design, as typed: empty for no colour and for the uniform
+// doors of the doors, middle frames and fill columns, which every order kept before is.
+const char* const kVersion5[] = {
+    "ALTER TABLE orders ADD COLUMN colour TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE orders ADD COLUMN design TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE order_versions ADD COLUMN colour TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE order_versions ADD COLUMN design TEXT NOT NULL DEFAULT ''",
+};
+
 }  // namespace
 
 QStringList MigrationStatements(int version, BookEngine engine) {
@@ -73,5 +82,7 @@ QStringList MigrationStatements(int version, BookEngine engine) {
             statements << QString::fromUtf8(statement).replace(QStringLiteral("%ID%"), id);
     if (version == 4)
         for (const char* statement : kVersion4) statements << QString::fromUtf8(statement);
+    if (version == 5)
+        for (const char* statement : kVersion5) statements << QString::fromUtf8(statement);
     return statements;
 }

@@ -382,11 +382,11 @@ QList<OrderVersion> OrderBook::versions(const QString& number) const {
     connection_.reconnectIfLost();
     if (!run(QStringLiteral("SELECT 1 FROM orders WHERE number = ?"), {number}, false).next()) refuseUnknown(number);
     if (connection_.schema() < kFirstSchemaWithVersions) return {};
-    static const QString statement = QStringLiteral(
-                                         "SELECT v.at, v.os_user, v.host, %1 "
-                                         "FROM order_versions v JOIN orders o ON o.id = v.order_id "
-                                         "WHERE o.number = ? ORDER BY v.id")
-                                         .arg(VersionColumns(QStringLiteral("v.")));
+    const QString statement = QStringLiteral(
+                                  "SELECT v.at, v.os_user, v.host, %1 "
+                                  "FROM order_versions v JOIN orders o ON o.id = v.order_id "
+                                  "WHERE o.number = ? ORDER BY v.id")
+                                  .arg(VersionReadColumns(connection_.schema(), QStringLiteral("v.")));
     QSqlQuery query = run(statement, {number}, false);
     QList<OrderVersion> versions;
     while (query.next()) {

@@ -164,6 +164,14 @@ QString VersionColumns(const QString& prefix) {
     return Names(Versioned, prefix);
 }
 
+QString VersionReadColumns(int schema, const QString& prefix) {
+    QStringList names;
+    for (const Column& column : kColumns)
+        if (column.uses & Versioned)
+            names << (schema >= column.since ? prefix + QLatin1String(column.name) : QStringLiteral("NULL"));
+    return names.join(QStringLiteral(", "));
+}
+
 QVariantList VersionValues(const BookOrder& order) {
     return Values(Versioned, VersionRow(order));
 }

@@ -39,6 +39,8 @@ QVariantList SavedValues(const OrderRow& row);
 // The columns a version keeps, as orders and order_versions both name them ("v.customer, ..." with
 // `prefix` "v."), and their values for an order.
 QString VersionColumns(const QString& prefix = {});
+// The same to read versions from a book read at `schema`: NULL for the columns it does not hold yet.
+QString VersionReadColumns(int schema, const QString& prefix);
 QVariantList VersionValues(const BookOrder& order);
 // Where the total is among the version columns.
 int TotalAmongVersionColumns();

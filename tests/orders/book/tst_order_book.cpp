@@ -18,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -151,12 +152,14 @@ void SetSchemaVersion(const QString& database, int version) {
     });
 }
 
-// A book as the first version of the schema made it, holding one order.
-void MakeFirstSchemaBook(const QString& database, const QString& number, const QString& customer) {
+// A book as the migrations up to `schema` made it, holding one order entered at the first schema,
+// as a book kept since then holds it.
+void MakeBookOfSchema(const QString& database, int schema, const QString& number, const QString& customer) {
     WithOwnConnection(database, [&](QSqlDatabase& db) {
+        const BookEngine engine = BookLocationFrom(database).engine;
         QStringList statements{"CREATE TABLE book_schema (version INTEGER NOT NULL)",
                                "INSERT INTO book_schema (version) VALUES (1)"};
-        statements += MigrationStatements(1, BookLocationFrom(database).engine);
+        statements += MigrationStatements(1, engine);
         for (const QString& statement : statements) QVERIFY2(QSqlQuery(db).exec(statement), qPrintable(statement));
         QSqlQuery insert(db);
         QVERIFY(insert.prepare(
@@ -167,7 +170,53 @@ void MakeFirstSchemaBook(const QString& database, const QString& number, const Q
         insert.addBindValue(customer);
         insert.addBindValue(QString::fromStdString(cp1251::ToUtf8(std::string(kProfileH))));
         QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        for (int version = 2; version <= schema; ++version)
+            for (const QString& statement : MigrationStatements(version, engine))
+                QVERIFY2(QSqlQuery(db).exec(statement), qPrintable(statement));
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE book_schema SET version = %1").arg(schema)));
     });
+}
+
+int SchemaVersionOf(const QString& database) {
+    int version = -1;
+    WithOwnConnection(database, [&](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("SELECT version FROM book_schema")) && query.next());
+        version = query.value(0).toInt();
+    });
+    return version;
+}
+
+void MakeFirstSchemaBook(const QString& database, const QString& number, const QString& customer) {
+    MakeBookOfSchema(database, 1, number, customer);
+}
+
+// Every row of a table, each value as text, in the columns `columns` names ("*" for all).
+QStringList Rows(const QString& database, const QString& table, const QString& columns) {
+    QStringList rows;
+    WithOwnConnection(database, [&](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        QVERIFY2(query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(columns, table)),
+                 qPrintable(query.lastError().text()));
+        while (query.next()) {
+            QStringList values;
+            for (int i = 0; i < query.record().count(); ++i)
+                values << query.record().fieldName(i) + u'=' +
+                              (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
+            rows << values.join(u' ');
+        }
+    });
+    return rows;
+}
+
+// The names of a table's columns.
+QString ColumnsOf(const QString& database, const QString& table) {
+    QStringList names;
+    WithOwnConnection(database, [&](QSqlDatabase& db) {
+        const QSqlRecord record = db.record(table);
+        for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
+    });
+    return names.join(QStringLiteral(", "));
 }
 
 int Mode(const QString& path) {
@@ -805,6 +854,45 @@ private slots:
         OrderBook reopened(BookLocationFrom(database));
         QCOMPARE(reopened.order(old.number).total, std::optional<qint64>(4200));
         QCOMPARE(reopened.count({}), 2);
+    }
+
+    // A book of the schema before this one: read only, it is read as it is, never brought up to
+    // date; opened to be changed, it is brought up to date with every value of its orders and their
+    // history kept, and they read back as they were, uniform and of no colour.
+    void aBookOfThePreviousSchemaMigratesKeepingItsOrders_data() { EngineRows(); }
+    void aBookOfThePreviousSchemaMigratesKeepingItsOrders() {
+        QFETCH(QString, engine);
+        const QString database = NewBook(engine), number = QStringLiteral("2401-0007");
+        MakeBookOfSchema(database, kBookSchemaVersion - 1, number, QStringLiteral("Старый заказчик"));
+        const QString orderColumns = ColumnsOf(database, QStringLiteral("orders"));
+        const QString versionColumns = ColumnsOf(database, QStringLiteral("order_versions"));
+        const QStringList orders = Rows(database, QStringLiteral("orders"), QStringLiteral("*"));
+        const QStringList versions = Rows(database, QStringLiteral("order_versions"), QStringLiteral("*"));
+
+        const auto compareOld = [&](const OrderBook& book) {
+            const BookOrder old = book.order(number);
+            QCOMPARE(old.customer, QStringLiteral("Старый заказчик"));
+            QCOMPARE(old.inputs.ProfileText, std::string(kProfileH));
+            QCOMPARE(old.inputs.WidthText, "1200");
+            QCOMPARE(old.inputs.HeightText, "2500");
+            QCOMPARE(old.inputs.DoorsText, "2");
+            QCOMPARE(old.inputs.MiddleFramesText, "0");
+            QCOMPARE(old.inputs.FillWidth, 4);
+            QCOMPARE(old.version, 1);
+            QCOMPARE(Numbers(book.orders({})), QStringList{number});
+            const QList<OrderVersion> kept = book.versions(number);
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(kept[0].inputs.WidthText, "1200");
+        };
+        compareOld(OrderBook(BookLocationFrom(database), BookAccess::Inspect));
+        QCOMPARE(ColumnsOf(database, QStringLiteral("orders")), orderColumns);
+        QCOMPARE(SchemaVersionOf(database), kBookSchemaVersion - 1);
+
+        OrderBook book(BookLocationFrom(database));
+        QCOMPARE(SchemaVersionOf(database), kBookSchemaVersion);
+        QCOMPARE(Rows(database, QStringLiteral("orders"), orderColumns), orders);
+        QCOMPARE(Rows(database, QStringLiteral("order_versions"), versionColumns), versions);
+        compareOld(book);
     }
 
     // A list on a SQLite book follows another program's writes when it checks, and only those.
