@@ -102,7 +102,7 @@ QString QualityText(const KindPlan& kind) {
 }
 
 Row KindHeaderRow(const KindPlan& kind) {
-    const QString name = Utf8(std::string(KindName(kind.kind)));
+    const QString name = Utf8(KindTitle(kind.kind, kind.colour));
     const QString buy = BuyText(kind), quality = QualityText(kind);
     return {kHeaderHeight,
             [name, buy, quality](QPainter& painter, double top) {
@@ -195,7 +195,8 @@ Row NoteRow(const QString& text, bool bold = false) {
 }
 
 bool Alike(const NotPlacedPiece& a, const NotPlacedPiece& b) {
-    return a.kind == b.kind && a.length == b.length && a.order == b.order && a.reason == b.reason;
+    return a.kind == b.kind && a.colour == b.colour && a.length == b.length && a.order == b.order &&
+           a.reason == b.reason;
 }
 
 void AddNotPlacedRows(std::vector<Row>& rows, const std::vector<NotPlacedPiece>& pieces) {
@@ -210,7 +211,7 @@ void AddNotPlacedRows(std::vector<Row>& rows, const std::vector<NotPlacedPiece>&
         rows.push_back(
             NoteRow(QStringLiteral("Не размещено: %1%2 %3 мм%4 — %5")
                         .arg(count > 1 ? QStringLiteral("%1 × ").arg(count) : QString(),
-                             Utf8(std::string(KindName(piece.kind))), Mm(piece.length),
+                             Utf8(KindTitle(piece.kind, piece.colour)), Mm(piece.length),
                              piece.order.empty() ? QString() : " (" + Utf8(piece.order) + ")", Utf8(piece.reason))));
 }
 

@@ -71,7 +71,9 @@ CommandOptions<PlanRequest> MakePlanOptions() {
     for (Option<PlanRequest>& option :
          OrderFileOptionRows<PlanRequest>([](PlanRequest& r) -> OrderFileOptions& { return r.orderFile; }, 0))
         toCut.options.push_back(std::move(option));
-    toCut.options.push_back({"--pieces", "FILE", "CSV with the header kind,length,count and an optional label column",
+    toCut.options.push_back({"--pieces", "FILE",
+                             "CSV with the header kind,length,count and optional label and colour\n"
+                             "columns; pieces of different colours never share a bar",
                              0, [](PlanRequest& r, std::string_view value) { r.piecesFile = value; }});
     command.sections.push_back(std::move(toCut));
 
@@ -94,8 +96,10 @@ CommandOptions<PlanRequest> MakePlanOptions() {
                          &PlanSettings::trim),
              Millimetres("--min-offcut", "a leftover at least this long is a usable remnant, not waste; default 500",
                          &PlanSettings::minRemnant),
-             {"--offcuts", "FILE", "remnants in the workshop, CSV kind,length,count; used before new bars", 0,
-              [](PlanRequest& r, std::string_view value) { r.remnantsFile = value; }},
+             {"--offcuts", "FILE",
+              "remnants in the workshop, CSV kind,length,count and an optional\n"
+              "colour; used before new bars",
+              0, [](PlanRequest& r, std::string_view value) { r.remnantsFile = value; }},
              {"--time-limit", "S", "seconds for the search; the best plan found by then is given; default 10", 0,
               [](PlanRequest& r, std::string_view value) { r.timeLimitSeconds = Seconds("--time-limit", value); }},
          }});

@@ -43,12 +43,13 @@ void AddPieces(const CsvRows& rows, PiecesFile& file) {
     }
     if (std::int64_t(file.pieces.size()) + count > kMostPlanPieces)
         throw BadRow{"more than " + std::to_string(kMostPlanPieces) + " pieces in all", true};
-    const std::string label = rows.Field("label").value_or("");
-    for (std::int64_t i = 0; i < count; ++i) file.pieces.push_back({kind, length, label});
+    const std::string label = rows.Field("label").value_or(""), colour = rows.Field("colour").value_or("");
+    for (std::int64_t i = 0; i < count; ++i) file.pieces.push_back({kind, length, label, colour});
 }
 
 BarRemnant RemnantOf(const CsvRows& rows) {
-    BarRemnant remnant{*rows.Field("kind"), Number(rows, "length"), Number(rows, "count")};
+    BarRemnant remnant{*rows.Field("kind"), Number(rows, "length"), Number(rows, "count"),
+                       rows.Field("colour").value_or("")};
     if (remnant.length <= 0 || remnant.count < 0)
         throw BadRow{"a remnant needs a length above 0 and a count of 0 or more"};
     return remnant;

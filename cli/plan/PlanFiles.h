@@ -1,6 +1,7 @@
 #pragma once
-// The CSV files korvena-plan reads: pieces to cut (kind,length,count[,label]) and remnants in the workshop
-// (kind,length,count), their rows read as cli/plan/CsvRows.h reads every CSV list.
+// The CSV files korvena-plan reads: pieces to cut (kind,length,count[,label][,colour]) and remnants in the
+// workshop (kind,length,count[,colour]), their rows read as cli/plan/CsvRows.h reads every CSV list. A piece
+// of a colour is cut only from bars, new or remnants, of that colour.
 
 #include "cli/plan/PlanOutput.h"
 #include "plan/bars/BarPlanner.h"

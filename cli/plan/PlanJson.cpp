@@ -39,24 +39,27 @@ ordered_json KindJson(const KindPlan& kind) {
     for (const PlanPieces& piece : kind.pieces) pieces.push_back({{"length", piece.length}, {"count", piece.count}});
     ordered_json bars = ordered_json::array();
     for (const PlanBar& bar : kind.bars) bars.push_back(BarJson(bar));
-    return {{"kind", kind.kind},
-            {"pieces", pieces},
-            {"bars", bars},
-            {"bars_used", CountsByLength(kind.barsUsed)},
-            {"offcuts_used", CountsByLength(kind.remnantsUsed)},
-            {"new_stock_length", kind.newStockLength},
-            {"lower_bound", kind.lowerBound},
-            {"lower_bound_length", kind.lowerBoundLength},
-            {"length_bound", kind.lengthBound},
-            {"pieces_not_placed", kind.notPlaced},
-            {"optimal", kind.optimal},
-            {"optimal_in", OptimalIn(kind)},
-            {"gap_bars", kind.gapBars},
-            {"time_limit_reached", kind.timeLimitReached},
-            {"too_many_lengths", kind.tooManyLengths},
-            {"waste_mm", kind.wasteLength},
-            {"usable_mm", kind.usableLength},
-            {"cut_stock_mm", kind.cutStockLength}};
+    ordered_json json = {{"kind", kind.kind}};
+    // A plan of no colours is written as it always was.
+    if (!kind.colour.empty()) json["colour"] = kind.colour;
+    json.update(ordered_json{{"pieces", pieces},
+                             {"bars", bars},
+                             {"bars_used", CountsByLength(kind.barsUsed)},
+                             {"offcuts_used", CountsByLength(kind.remnantsUsed)},
+                             {"new_stock_length", kind.newStockLength},
+                             {"lower_bound", kind.lowerBound},
+                             {"lower_bound_length", kind.lowerBoundLength},
+                             {"length_bound", kind.lengthBound},
+                             {"pieces_not_placed", kind.notPlaced},
+                             {"optimal", kind.optimal},
+                             {"optimal_in", OptimalIn(kind)},
+                             {"gap_bars", kind.gapBars},
+                             {"time_limit_reached", kind.timeLimitReached},
+                             {"too_many_lengths", kind.tooManyLengths},
+                             {"waste_mm", kind.wasteLength},
+                             {"usable_mm", kind.usableLength},
+                             {"cut_stock_mm", kind.cutStockLength}});
+    return json;
 }
 
 }  // namespace
@@ -69,9 +72,12 @@ std::string PlanJson(const BarPlan& plan, const std::vector<FailedOrder>& failed
     ordered_json kinds = ordered_json::array();
     for (const KindPlan& kind : plan.kinds) kinds.push_back(KindJson(kind));
     ordered_json notPlaced = ordered_json::array();
-    for (const NotPlacedPiece& piece : plan.notPlaced)
-        notPlaced.push_back(
-            {{"kind", piece.kind}, {"length", piece.length}, {"order", piece.order}, {"reason", piece.reason}});
+    for (const NotPlacedPiece& piece : plan.notPlaced) {
+        ordered_json json = {{"kind", piece.kind}};
+        if (!piece.colour.empty()) json["colour"] = piece.colour;
+        json.update(ordered_json{{"length", piece.length}, {"order", piece.order}, {"reason", piece.reason}});
+        notPlaced.push_back(std::move(json));
+    }
     ordered_json failedOrders = ordered_json::array();
     for (const FailedOrder& order : failed) failedOrders.push_back({{"order", order.order}, {"error", order.message}});
     ordered_json json = {{"settings",

@@ -69,7 +69,7 @@ std::string BoundLine(const KindPlan& kind) {
 }
 
 void AppendKind(std::string& out, const KindPlan& kind) {
-    Line(out, std::string(KindName(kind.kind)));
+    Line(out, KindTitle(kind.kind, kind.colour));
     std::string pieces = "Детали:";
     for (const PlanPieces& piece : kind.pieces)
         pieces += " " + Number(piece.count) + " × " + Number(piece.length) + ";";
@@ -103,7 +103,7 @@ std::string PlanText(const BarPlan& plan, const std::vector<FailedOrder>& failed
         out += kLineEnd;
         Line(out, "НЕ РАЗМЕЩЕНО");
         for (const NotPlacedPiece& piece : plan.notPlaced)
-            Line(out, std::string(KindName(piece.kind)) + " " + Number(piece.length) + " мм" +
+            Line(out, KindTitle(piece.kind, piece.colour) + " " + Number(piece.length) + " мм" +
                           (piece.order.empty() ? "" : " (заказ " + piece.order + ")") + ": " + piece.reason);
     }
     if (!failed.empty()) {

@@ -25,9 +25,9 @@ std::string LongerBarAdvice(std::string_view kind) {
 // leaves too little of it. A piece alone on a bar takes no kerf, as it runs to the bar's end.
 NotPlacedPiece NotPlaced(const std::string& kind, const PlanPiece& piece, const std::vector<std::int64_t>& stock,
                          const SawSettings& saw) {
-    NotPlacedPiece notPlaced{kind, piece.length, piece.order, "", ""};
-    const std::string of =
-        kind + " " + std::to_string(piece.length) + " mm" + (piece.order.empty() ? "" : " of " + piece.order);
+    NotPlacedPiece notPlaced{kind, piece.length, piece.order, "", "", piece.colour};
+    const std::string of = kind + (piece.colour.empty() ? "" : " in " + piece.colour) + " " +
+                           std::to_string(piece.length) + " mm" + (piece.order.empty() ? "" : " of " + piece.order);
     if (stock.empty()) {
         notPlaced.reason = "для этого вида нет хлыстов";
         notPlaced.message = of + " has no bars of its kind and is not placed";
@@ -68,8 +68,10 @@ void RefuseBeyondLimits(const BarInput& input) {
             throw PlanLimitError("kerf, trim and least remnant are 0 or more, at most " + longest);
 }
 
+// A kind in one colour: bars are bought and cut per colour, so each is a problem of its own.
 struct KindInput {
     std::string kind;
+    std::string colour;
     std::vector<PlanPiece> pieces;    // in the order given
     std::vector<std::int64_t> stock;  // new lengths, ascending
     std::map<std::int64_t, std::int64_t> remnants;
@@ -86,18 +88,19 @@ std::vector<std::int64_t> StockOf(const BarInput& input, const std::string& kind
 }
 
 std::vector<KindInput> KindsOf(const BarInput& input) {
-    std::map<std::string, KindInput> byKind;
+    std::map<std::pair<std::string, std::string>, KindInput> byKind;
     for (const PlanPiece& piece : input.pieces) {
-        KindInput& kind = byKind[piece.kind];
+        KindInput& kind = byKind[{piece.kind, piece.colour}];
         kind.kind = piece.kind;
+        kind.colour = piece.colour;
         kind.pieces.push_back(piece);
     }
     for (const BarRemnant& remnant : input.remnants)
-        if (const auto kind = byKind.find(remnant.kind); kind != byKind.end() && remnant.count > 0)
+        if (const auto kind = byKind.find({remnant.kind, remnant.colour}); kind != byKind.end() && remnant.count > 0)
             kind->second.remnants[remnant.length] += remnant.count;
     std::vector<KindInput> kinds;
     for (auto& [name, kind] : byKind) {
-        kind.stock = StockOf(input, name);
+        kind.stock = StockOf(input, name.first);
         kinds.push_back(std::move(kind));
     }
     std::stable_sort(kinds.begin(), kinds.end(),
@@ -243,6 +246,7 @@ KindPlan PlanKind(KindInput kind, const PlanSettings& settings, double seconds, 
     const SawSettings saw{settings.kerf, settings.trim};
     KindPlan kindPlan;
     kindPlan.kind = kind.kind;
+    kindPlan.colour = kind.colour;
     std::vector<PlanPiece> placed;
     for (PlanPiece& piece : kind.pieces) {
         if (Placeable(kind, piece.length, saw)) placed.push_back(std::move(piece));

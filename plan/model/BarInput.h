@@ -13,6 +13,7 @@ struct BarRemnant {
     std::string kind;
     std::int64_t length = 0;
     std::int64_t count = 0;
+    std::string colour = {};  // it cuts pieces of this colour only; empty: of no colour
 };
 
 struct BarInput {

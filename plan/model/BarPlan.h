@@ -57,6 +57,7 @@ struct PlanPieces {
 // The plan for one kind of piece, cut from its own stock.
 struct KindPlan {
     std::string kind;                // "upper_guide", "vertical_h", … or a kind name from a pieces file
+    std::string colour;              // of its pieces and bars, UTF-8; empty: of no colour
     std::vector<PlanPieces> pieces;  // what was placed, longest first
     std::vector<PlanBar> bars;       // every bar, remnants first, bars of one pattern together
     std::map<std::int64_t, std::int64_t> barsUsed;      // new bars to buy: stock length -> count
@@ -83,6 +84,7 @@ struct NotPlacedPiece {
     std::string order;
     std::string reason;     // Russian, for the user
     std::string message{};  // the same in English, for standard error: "... and is not placed"
+    std::string colour{};
 };
 
 // An order, or a line of a pieces file, that gave no pieces to plan, and why: in English as standard error and
@@ -95,7 +97,7 @@ struct FailedOrder {
 
 struct BarPlan {
     PlanSettings settings;
-    std::vector<KindPlan> kinds;      // in a fixed order: the door kinds first, then others by name
+    std::vector<KindPlan> kinds;      // in a fixed order: the door kinds first, then others by name; each by colour
     std::int64_t schlegelLength = 0;  // total over all orders; not cut from bars
     std::int64_t sealLength = 0;
     std::vector<NotPlacedPiece> notPlaced;

@@ -10,6 +10,12 @@ std::string_view KindName(std::string_view kind) {
     return kind;
 }
 
+std::string KindTitle(std::string_view kind, std::string_view colour) {
+    std::string title(KindName(kind));
+    if (!colour.empty()) title += ", цвет " + std::string(colour);
+    return title;
+}
+
 int KindRank(std::string_view kind) {
     for (std::size_t i = 0; i < std::size(kDoorKinds); ++i)
         if (kDoorKinds[i].kind == kind) return int(i);

@@ -28,6 +28,10 @@ inline constexpr DoorKind kDoorKinds[] = {
 // The text plan's name of a kind: a door kind's Russian name, any other kind as it is.
 std::string_view KindName(std::string_view kind);
 
+// How the text plan and the diagram head a kind's bars: its name, and the colour when it has one
+// ("Профиль Н, цвет золото").
+std::string KindTitle(std::string_view kind, std::string_view colour);
+
 // Where a kind stands in a plan: door kinds first in their order, others after them.
 int KindRank(std::string_view kind);
 

@@ -43,6 +43,7 @@ BarPlan PlanFromJson(const QJsonObject& json) {
         const QJsonObject kindJson = kindValue.toObject();
         KindPlan kind;
         kind.kind = kindJson["kind"].toString().toStdString();
+        kind.colour = kindJson["colour"].toString().toStdString();
         for (const QJsonValue barValue : kindJson["bars"].toArray()) {
             const QJsonObject barJson = barValue.toObject();
             PlanBar bar;
@@ -67,7 +68,8 @@ BarPlan PlanFromJson(const QJsonObject& json) {
     }
     for (const QJsonValue piece : json["not_placed"].toArray())
         plan.notPlaced.push_back({piece["kind"].toString().toStdString(), piece["length"].toInteger(),
-                                  piece["order"].toString().toStdString(), piece["reason"].toString().toStdString()});
+                                  piece["order"].toString().toStdString(), piece["reason"].toString().toStdString(), "",
+                                  piece["colour"].toString().toStdString()});
     return plan;
 }
 
@@ -152,6 +154,31 @@ private slots:
         QCOMPARE(shelf["offcuts_used"].toObject(), QJsonObject({{"3000", 1}}));
         QCOMPARE(shelf["bars"][0]["from_offcut"].toBool(), true);
         QCOMPARE(json["not_placed"][0]["order"].toString(), QString("P-2"));
+    }
+
+    // Pieces of two colours that would share bars never do: each colour's kind is named in the JSON and the text, and
+    // a remnant of a colour cuts only its own; a kind of no colour has no `colour` at all, as before.
+    void piecesOfTwoColoursNeverShareABar() {
+        QTemporaryDir dir;
+        const QString pieces = WriteFile(dir, "pieces.csv",
+                                         "kind,length,count,label,colour\nshelf,2900,1,A,\nshelf,2900,1,B,серебро\n"
+                                         "shelf,2900,1,C,золото\n");
+        const QString offcuts = WriteFile(dir, "offcuts.csv", "kind,length,count,colour\nshelf,3000,2,золото\n");
+        const QStringList arguments{"--pieces", pieces, "--offcuts", offcuts, "--stock", "shelf=6000"};
+        const Run run = RunPlan(arguments + QStringList{"--format", "json"});
+        QCOMPARE(run.exitCode, 0);
+        std::vector<PlanPiece> expected{
+            {"shelf", 2900, "A"}, {"shelf", 2900, "B", "серебро"}, {"shelf", 2900, "C", "золото"}};
+        const QJsonArray kinds = CheckedJson(run.out, expected)["kinds"].toArray();
+        QCOMPARE(kinds.size(), 3);
+        QVERIFY(!kinds[0].toObject().contains("colour"));
+        QCOMPARE(kinds[1]["colour"].toString(), QString("золото"));
+        QCOMPARE(kinds[1]["offcuts_used"].toObject(), QJsonObject({{"3000", 1}}));
+        QCOMPARE(kinds[2]["colour"].toString(), QString("серебро"));
+        QCOMPARE(kinds[2]["bars_used"].toObject(), QJsonObject({{"6000", 1}}));
+        const QString text = QString::fromUtf8(RunPlan(arguments).out);
+        QVERIFY(text.contains("\r\nshelf, цвет золото\r\nДетали: 1 × 2900\r\nВзять из остатков: 1 × 3000 мм\r\n"));
+        QVERIFY(text.contains("\r\nshelf, цвет серебро\r\nДетали: 1 × 2900\r\nКупить: 1 × 6000 мм\r\n"));
     }
 
     // An order file: the good orders are planned together, with their ids on the cuts; a bad one is reported.

@@ -492,6 +492,30 @@ private slots:
         QCOMPARE(kind.lowerBound, 1);
     }
 
+    // Two orders whose pieces would share bars share none when their colours differ: each colour is a kind of its
+    // own, after the pieces of no colour, and takes only the remnants of its colour. Of one colour they share again.
+    void piecesOfDifferentColoursNeverShareABar() {
+        const auto pieces = [](const std::string& first, const std::string& second) {
+            std::vector<PlanPiece> pieces = Labelled("upper_guide", 2900, 1, "A");
+            pieces.push_back({"upper_guide", 2900, "B", first});
+            pieces.push_back({"upper_guide", 2900, "C", second});
+            return pieces;
+        };
+        BarInput input = Input(pieces("серебро", "золото"), 4, 10, {});
+        input.remnants = {{"upper_guide", 3000, 5, "золото"}, {"upper_guide", 3000, 5, "бронза"}};
+        const BarPlan plan = Checked(input);
+        QStringList kinds;
+        for (const KindPlan& kind : plan.kinds)
+            kinds << QString::fromStdString(kind.colour + ":" + BarsUsed(kind).toStdString());
+        QCOMPARE(kinds.join(" "), QString(":1x6000 золото:1x3000 remnant серебро:1x6000"));
+        QCOMPARE(KindTitle(plan.kinds[1].kind, plan.kinds[1].colour), std::string("Направляющая верхняя, цвет золото"));
+
+        const BarPlan alike = Checked(Input(pieces("серебро", "серебро"), 4, 10, {}));
+        QCOMPARE(alike.kinds.size(), std::size_t(2));
+        QCOMPARE(BarsUsed(alike.kinds[1]), QString("1x6000"));
+        QCOMPARE(alike.kinds[1].bars[0].cuts.size(), std::size_t(2));
+    }
+
     void aPieceOfNoLengthRefusesItsOrder() {
         const OrderPieces pieces = PiecesOfOrder(
             "B-2", CalculateOrder({"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "100", "2500", "2", "0", 4}));
