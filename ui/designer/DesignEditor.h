@@ -1,0 +1,103 @@
+#pragma once
+// The door designer's state without its widgets: the design being edited, the section selected, every
+// change the panel, the sketch and the main window's selectors make, «Отменить» and «Повторить», and
+// a line saying what happened. A change the calculation would refuse for a door it touches is not made
+// (the status line says why), so the designer never turns a design the calculation takes into one it
+// refuses.
+//
+// Each change returns whether the design changed; the status line then says what happened.
+
+#include "calc/DoorDesign.h"
+#include "calc/MaterialCatalogue.h"
+#include "ui/designer/DesignHistory.h"
+#include "ui/designer/DesignSelection.h"
+#include "ui/designer/DoorRoom.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class DesignEditor {
+public:
+    // `design` as the order has it, its doors `doorHeight` high (the order's calculation's), its
+    // materials those of `catalogue`. The upper section of the first door is selected.
+    DesignEditor(DoorDesign design, std::int32_t doorHeight, MaterialCatalogue catalogue = {});
+
+    const DoorDesign& design() const { return state_.design; }
+    DesignSelection selection() const { return state_.selection; }
+    const std::string& status() const { return status_; }  // UTF-8
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+
+    // What the order around the design says, which is no change of the design and is not undone: its
+    // doors' height, the catalogue chosen, another order's design (whose history starts afresh).
+    void setDoorHeight(std::int32_t doorHeight) { doorHeight_ = doorHeight; }
+    void setCatalogue(MaterialCatalogue catalogue) { catalogue_ = std::move(catalogue); }
+    void open(DoorDesign design);
+
+    // A click on a section; false when the design has no such section.
+    bool select(DesignSelection selection);
+    // An arrow key (DesignSelection.h says where it leads); false when the selection stays.
+    bool move(SelectionMove move);
+
+    // The selected section's material, by its code (a thickness alone naming its default material).
+    bool setMaterial(const std::string& code);
+    // The fixed heights the selected section may take (DoorRoom.h); nullopt when it has no room.
+    std::optional<HeightRange> heightRange() const;
+    // The selected section's height, nullopt for «поровну»; a height beyond heightRange is taken at its
+    // nearest limit.
+    bool setHeight(std::optional<std::int32_t> height);
+    // A middle frame in the selected door, splitting the selected section (which stays selected, the new
+    // one below it); false at kMostSections.
+    bool addMiddleFrame();
+    // The middle frame below the selected section (above it, for the lowest) removed; the merged section
+    // is selected.
+    bool removeMiddleFrame();
+    // The selected door's sections given to door `door`, or to every door.
+    bool copyToDoor(std::size_t door);
+    bool copyToAllDoors();
+    bool setColour(std::string colour);
+
+    // Dragging middle frame `frame` (0: the upper one) of door `door` on the sketch: the heights the
+    // section above it may take, and the drag to where that section is `upper` mm high (taken within
+    // them). The calls of one drag are one change for «Отменить»; the drag ends with endDrag or with any
+    // other change.
+    std::optional<HeightRange> frameRange(std::size_t door, std::size_t frame) const;
+    bool dragFrame(std::size_t door, std::size_t frame, std::int32_t upper);
+    void endDrag();
+
+    // The main window's doors selector: doors added like the last one, or the last ones dropped.
+    bool setDoorCount(std::size_t doors);
+    // The main window's middle-frame selector and fill buttons: every door of `middleFrames` + 1 equal
+    // sections of `material`.
+    bool setUniform(std::int32_t middleFrames, const std::string& material);
+
+    bool undo();
+    bool redo();
+
+private:
+    struct Drag {
+        std::size_t door = 0;
+        std::size_t frame = 0;
+        DoorDesign before;
+    };
+
+    // Why the calculation refuses a door `after` changes, as the status line says it; nullopt when it
+    // takes them all.
+    std::optional<std::string> refusal(const DoorDesign& after) const;
+    // Makes the change to `after`, named `change` for «Отменить», unless the calculation refuses it or
+    // it changes nothing.
+    bool keep(DesignState after, std::string change, std::string status);
+    bool refuse(std::string status);
+    bool changeDoor(DesignDoor door, DesignSelection selection, std::string change, std::string status);
+    const DesignDoor* selectedDoor() const;
+    // The catalogue's own code of `code`, its message when it has none.
+    std::optional<std::string> codeOf(const std::string& code);
+
+    DesignState state_;
+    std::int32_t doorHeight_;
+    MaterialCatalogue catalogue_;
+    DesignHistory history_;
+    std::string status_;
+    std::optional<Drag> drag_;
+};
