@@ -21,10 +21,6 @@ constexpr std::size_t kGreedyPerRound = 10;
 
 }  // namespace
 
-double RoundUpTo(double x, double unit) {
-    return std::ceil(x / unit - kBarLpTolerance) * unit;
-}
-
 BarLp::BarLp(const BarProblem& problem, const std::vector<BarPattern>& initial)
     : problem_(problem), lp_(std::make_unique<ClpSimplex>()), rows_(RowsOf(problem)), demand_(problem.demand) {
     lp_->setLogLevel(0);
@@ -122,7 +118,7 @@ BarLp::Pricing BarLp::Price(const std::vector<KnapsackItem>& items, const Deadli
         if (stock.available < 0) {
             // New stock has no count: the incumbent limits how many bars a better plan could cut.
             pricing.farley.AddNewStock(fill.bound, stock.cost);
-            const double bars = std::floor(incumbent / stock.cost + kBarLpTolerance);
+            const double bars = std::floor(incumbent / stock.cost + kLpTolerance);
             pricing.lagrangian += std::isfinite(bars)
                                       ? bars * std::min(0.0, leastReducedCost)
                                       : (leastReducedCost < -kReducedCostTolerance ? -COIN_DBL_MAX : 0.0);
@@ -164,7 +160,7 @@ BarLpBound BarLp::GenerateColumns(const Deadline& deadline, double unit, double 
         const double proven = RoundUpTo(bound.lower, unit);
         if (deadline.Passed() || round >= maxRounds) return bound;
         if (!untilOptimal &&
-            (proven >= RoundUpTo(bound.value, unit) - kBarLpTolerance || proven >= incumbent - kBarLpTolerance))
+            (proven >= RoundUpTo(bound.value, unit) - kLpTolerance || proven >= incumbent - kLpTolerance))
             return bound;
         AddGreedyPatterns(items, pricing.priced);
         if (pricing.priced.empty()) return bound;

@@ -35,6 +35,7 @@
 #include "plan/bars/BarProblem.h"
 #include "plan/common/Deadline.h"
 #include "plan/common/Knapsack.h"
+#include "plan/common/LpTolerance.h"
 
 #include <limits>
 #include <memory>
@@ -42,10 +43,6 @@
 #include <vector>
 
 class ClpSimplex;
-
-// How far the LP's values may stray from the exact ones: a bound or value within it of a whole step counts as
-// that step.
-inline constexpr double kBarLpTolerance = 1e-6;
 
 struct BarLpBound {
     double value = 0.0;     // the LP over the patterns generated so far
@@ -97,6 +94,3 @@ private:
     std::set<BarPattern> known_;
     bool solved_ = false;
 };
-
-// x rounded up to a whole multiple of unit, forgiving the LP's tolerance (kBarLpTolerance).
-double RoundUpTo(double x, double unit);

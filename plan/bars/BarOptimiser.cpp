@@ -118,7 +118,7 @@ public:
     }
 
 private:
-    bool Proven() const { return best_ <= solution_.lowerBound + kBarLpTolerance; }
+    bool Proven() const { return best_ <= solution_.lowerBound + kLpTolerance; }
     bool GoesOn() const { return !Proven() && !deadline_.Passed(); }
 
     void RaiseBound(const BarLpBound& bound) {
@@ -135,7 +135,7 @@ private:
     void SolveMasterLp(BarLp& lp) { RaiseBound(lp.GenerateColumns(deadline_, unit_, best_, true)); }
 
     void Keep(BarSolution candidate) {
-        if (PlanCost(problem_, candidate) >= best_ - kBarLpTolerance) return;
+        if (PlanCost(problem_, candidate) >= best_ - kLpTolerance) return;
         solution_.plan = std::move(candidate);
         best_ = PlanCost(problem_, solution_.plan);
     }

@@ -10,7 +10,7 @@
 namespace {
 
 // An LP value this close below a whole number of bars counts as that number.
-constexpr double kWhole = kBarLpTolerance;
+constexpr double kWhole = kLpTolerance;
 // On a large problem, a pattern the LP wants at least this much of gets a bar when no pattern has a whole one.
 constexpr double kMostlyWanted = 0.5;
 // Rounds of column generation a large problem's residual LP gets before its next bars are fixed.

@@ -30,10 +30,6 @@ std::optional<PricedPattern> PriceExactly(const SheetProblem& problem, int sheet
 
 }  // namespace
 
-std::int64_t RoundUp(double x) {
-    return std::int64_t(std::ceil(x - kSheetLpTolerance));
-}
-
 std::vector<std::int64_t> Demand(const SheetProblem& problem) {
     std::vector<std::int64_t> demand;
     for (const PanelType& type : problem.panels) demand.push_back(type.demand);

@@ -33,6 +33,7 @@
 
 #include "plan/common/CoverRows.h"
 #include "plan/common/Deadline.h"
+#include "plan/common/LpTolerance.h"
 #include "plan/sheets/SheetPatterns.h"
 
 #include <cstdint>
@@ -42,14 +43,8 @@
 
 class ClpSimplex;
 
-// How far the LP's values may stray from the exact ones: a value within it of a whole number counts as that number.
-inline constexpr double kSheetLpTolerance = 1e-6;
-
 // Column generation gives up after this many LP solves, or half the time left: its tail lowers the LP by little.
 inline constexpr int kMostColumnRounds = 200;
-
-// x rounded up to a whole number, forgiving the LP's tolerance.
-std::int64_t RoundUp(double x);
 
 // The right-hand sides of the covering rows, d, and of the remnant rows, r (-1 for new sheets).
 std::vector<std::int64_t> Demand(const SheetProblem& problem);

@@ -59,7 +59,7 @@ RoundedDown RoundDown(const SheetProblem& problem, const SheetLp& lp, std::int64
     for (std::size_t j = 0; j < values.size(); ++j) {
         const SheetPattern& pattern = lp.Patterns()[j];
         std::int64_t& available = rounded.rest.sheets[std::size_t(pattern.sheet)].available;
-        std::int64_t count = std::int64_t(std::floor(values[j] + kSheetLpTolerance));
+        std::int64_t count = std::int64_t(std::floor(values[j] + kLpTolerance));
         if (available >= 0) count = std::min(count, available);
         if (count <= 0) continue;
         if (available >= 0) available -= count;
@@ -113,9 +113,9 @@ std::optional<SheetSolution> Dive(const SheetProblem& problem, std::vector<Sheet
         if (deadline.Passed() || !lp.Solve()) break;
         const std::vector<double> values = lp.Values();
         const auto most = std::max_element(values.begin(), values.end());
-        if (most == values.end() || *most <= kSheetLpTolerance) break;
+        if (most == values.end() || *most <= kLpTolerance) break;
         const SheetPattern pattern = lp.Patterns()[std::size_t(most - values.begin())];
-        std::int64_t count = std::max<std::int64_t>(1, std::int64_t(std::floor(*most + kSheetLpTolerance)));
+        std::int64_t count = std::max<std::int64_t>(1, std::int64_t(std::floor(*most + kLpTolerance)));
         std::int64_t& available = residual.sheets[std::size_t(pattern.sheet)].available;
         if (available >= 0) count = std::min(count, available);
         if (count <= 0) break;
