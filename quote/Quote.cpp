@@ -1,5 +1,7 @@
 #include "quote/Quote.h"
 
+#include "calc/DesignCalculation.h"
+#include "calc/DoorDesign.h"
 #include "calc/PriceList.h"
 #include "quote/QuoteError.h"
 
@@ -17,23 +19,39 @@ std::int64_t CheckedQuantity(WideAmount quantity) {
     return std::int64_t(quantity);
 }
 
+PriceCode FillCode(std::int32_t thickness) {
+    switch (thickness) {
+    case 4: return PriceCode::Fill4;
+    case 8: return PriceCode::Fill8;
+    case 10: return PriceCode::Fill10;
+    default: break;
+    }
+    throw QuoteError("the order has no fill thickness the price list knows (4, 8 or 10 mm)",
+                     "у заказа нет толщины заполнения из прайс-листа (4, 8 или 10 мм)");
+}
+
 class QuoteBuilder {
 public:
-    explicit QuoteBuilder(const WorkshopPrices& prices) : prices_(prices) {}
+    QuoteBuilder(const WorkshopPrices& prices, std::string colour) : prices_(prices), colour_(std::move(colour)) {}
 
     void Add(PriceCode code, WideAmount quantity) {
-        const PriceItem& item = prices_.item(code);
-        const WideAmount price = item.price;
-        WideAmount sum = 0;
-        if (InfoOf(code).profile)
-            sum = RoundHalfUp(quantity * price * (kHundredPercent + prices_.wastePercent),
-                              kMillimetresPerMetre * kHundredPercent);
-        else if (InfoOf(code).unit == PriceUnit::Metre) sum = RoundHalfUp(quantity * price, kMillimetresPerMetre);
-        else if (InfoOf(code).unit == PriceUnit::SquareMetre)
-            sum = RoundHalfUp(quantity * price, kSquareMillimetresPerSquareMetre);
-        else sum = quantity * price;
-        if (quantity <= 0) nonPositive_ = true;
-        quote_.lines.push_back({code, item.name, CheckedQuantity(quantity), item.price, CheckedKopecks(sum)});
+        const PriceItem& item = prices_.item(InfoOf(code).code, colour_);
+        Add(code, quantity, item, item.name);
+    }
+
+    // The fill of a material, by its own code; a default material is its thickness's fill.
+    void AddFill(const DesignPanels& panels, WideAmount area) {
+        const PriceCode code = FillCode(panels.thickness);
+        if (panels.material == InfoOf(code).code) return Add(code, area);
+        if (PriceCodeNamed(panels.material) || SettingCodeNamed(panels.material))
+            throw QuoteError("the material '" + panels.material +
+                                 "' has the code of an item of the price list and cannot be priced; "
+                                 "give it another code in the materials catalogue",
+                             "у материала «" + panels.material +
+                                 "» код позиции прайс-листа, его не оценить: дайте ему другой код в каталоге "
+                                 "материалов");
+        Add(code, area, prices_.item(panels.material, colour_), panels.name);
+        quote_.lines.back().material = panels.material;
     }
 
     // A fill's length and height each, as their product may be positive when both are not.
@@ -61,7 +79,22 @@ public:
     }
 
 private:
+    void Add(PriceCode code, WideAmount quantity, const PriceItem& item, const std::string& name) {
+        const WideAmount price = item.price;
+        WideAmount sum = 0;
+        if (InfoOf(code).profile)
+            sum = RoundHalfUp(quantity * price * (kHundredPercent + prices_.wastePercent),
+                              kMillimetresPerMetre * kHundredPercent);
+        else if (InfoOf(code).unit == PriceUnit::Metre) sum = RoundHalfUp(quantity * price, kMillimetresPerMetre);
+        else if (InfoOf(code).unit == PriceUnit::SquareMetre)
+            sum = RoundHalfUp(quantity * price, kSquareMillimetresPerSquareMetre);
+        else sum = quantity * price;
+        if (quantity <= 0) nonPositive_ = true;
+        quote_.lines.push_back({code, name, CheckedQuantity(quantity), item.price, CheckedKopecks(sum)});
+    }
+
     const WorkshopPrices& prices_;
+    std::string colour_;
     Quote quote_;
     bool nonPositive_ = false;
 };
@@ -70,18 +103,44 @@ WideAmount Length(const CutPieces& pieces) {
     return WideAmount(pieces.count) * pieces.length;
 }
 
-PriceCode FillCode(const TOrderParams& order) {
-    switch (order.FillWidth) {
-    case 4: return PriceCode::Fill4;
-    case 8: return PriceCode::Fill8;
-    case 10: return PriceCode::Fill10;
-    default: break;
+// The guides, verticals and frames, as the cut list gives them but for the middle frames.
+void AddFrames(QuoteBuilder& quote, const TOrderParams& order, const CutListFigures& figures,
+               const std::optional<CutPieces>& middleFrames) {
+    quote.Add(PriceCode::GuideUpper, figures.upperGuide);
+    quote.Add(PriceCode::GuideLower, figures.lowerGuide);
+    quote.Add(order.ProfileText == kProfileH ? PriceCode::VerticalH : PriceCode::VerticalC, Length(figures.verticals));
+    quote.Add(PriceCode::FrameUpper, Length(figures.upperFrames));
+    if (middleFrames) quote.Add(PriceCode::FrameMiddle, Length(*middleFrames));
+    quote.Add(PriceCode::FrameLower, Length(figures.lowerFrames));
+}
+
+// The wheels, schlegel, seal and work, after the fills.
+void AddFittings(QuoteBuilder& quote, const TOrderParams& order, const CutListFigures& figures,
+                 const std::optional<std::int64_t>& sealLength) {
+    quote.Add(PriceCode::WheelSet, figures.wheelSets);
+    if (figures.schlegelLength) quote.Add(PriceCode::Schlegel, *figures.schlegelLength);
+    if (sealLength) quote.Add(PriceCode::Seal, *sealLength);
+    quote.Add(PriceCode::WorkDoor, order.DoorsAmount);
+}
+
+// The panels' area of each material, in mm², the materials in the order their panels come.
+std::vector<std::pair<const DesignPanels*, WideAmount>> AreasByMaterial(const std::vector<DesignPanels>& panels) {
+    std::vector<std::pair<const DesignPanels*, WideAmount>> areas;
+    for (const DesignPanels& group : panels) {
+        const WideAmount area = WideAmount(group.count) * group.length * group.height;
+        const auto same = std::find_if(areas.begin(), areas.end(),
+                                       [&](const auto& known) { return known.first->material == group.material; });
+        if (same == areas.end()) areas.emplace_back(&group, area);
+        else same->second += area;
     }
-    throw QuoteError("the order has no fill thickness the price list knows (4, 8 or 10 mm)",
-                     "у заказа нет толщины заполнения из прайс-листа (4, 8 или 10 мм)");
+    return areas;
 }
 
 }  // namespace
+
+std::string_view PricedCode(const QuoteLine& line) {
+    return line.material.empty() ? InfoOf(line.code).code : std::string_view(line.material);
+}
 
 int QuantityDecimals(PriceUnit unit) {
     switch (unit) {
@@ -109,19 +168,27 @@ Quote MakeQuote(const WorkshopPrices& prices, const CalculatedOrder& order) {
 }
 
 Quote MakeQuote(const WorkshopPrices& prices, const TOrderParams& order, const CutListFigures& figures) {
-    QuoteBuilder quote(prices);
-    quote.Add(PriceCode::GuideUpper, figures.upperGuide);
-    quote.Add(PriceCode::GuideLower, figures.lowerGuide);
-    quote.Add(order.ProfileText == kProfileH ? PriceCode::VerticalH : PriceCode::VerticalC, Length(figures.verticals));
-    quote.Add(PriceCode::FrameUpper, Length(figures.upperFrames));
-    if (figures.middleFrames) quote.Add(PriceCode::FrameMiddle, Length(*figures.middleFrames));
-    quote.Add(PriceCode::FrameLower, Length(figures.lowerFrames));
-    quote.Add(FillCode(order), Length(figures.fills) * figures.fillHeight);
+    QuoteBuilder quote(prices, {});
+    AddFrames(quote, order, figures, figures.middleFrames);
+    quote.Add(FillCode(order.FillWidth), Length(figures.fills) * figures.fillHeight);
     quote.RequirePositive(figures.fills.length);
     quote.RequirePositive(figures.fillHeight);
-    quote.Add(PriceCode::WheelSet, figures.wheelSets);
-    if (figures.schlegelLength) quote.Add(PriceCode::Schlegel, *figures.schlegelLength);
-    if (figures.sealLength) quote.Add(PriceCode::Seal, *figures.sealLength);
-    quote.Add(PriceCode::WorkDoor, order.DoorsAmount);
+    AddFittings(quote, order, figures, figures.sealLength);
+    return quote.Finish();
+}
+
+Quote MakeQuote(const WorkshopPrices& prices, const TOrderParams& order, const CutListFigures& figures,
+                const DoorDesign& design, const DesignFigures& designFigures) {
+    QuoteBuilder quote(prices, design.colour);
+    std::optional<CutPieces> middleFrames;
+    if (designFigures.middleFrames > 0)
+        middleFrames = CutPieces{designFigures.middleFrames, figures.upperFrames.length};
+    AddFrames(quote, order, figures, middleFrames);
+    for (const auto& [panels, area] : AreasByMaterial(designFigures.panels)) quote.AddFill(*panels, area);
+    for (const DesignPanels& panels : designFigures.panels) {
+        quote.RequirePositive(panels.length);
+        quote.RequirePositive(panels.height);
+    }
+    AddFittings(quote, order, figures, designFigures.sealLength);
     return quote.Finish();
 }

@@ -13,13 +13,20 @@
 #include <string>
 #include <vector>
 
+struct DoorDesign;
+struct DesignFigures;
+
 struct QuoteLine {
-    PriceCode code;
-    std::string name;       // the workshop's, UTF-8
+    PriceCode code;         // a material's fill: the fill of its thickness, whose unit it is priced per
+    std::string name;       // the workshop's, UTF-8: a material's from its catalogue
     std::int64_t quantity;  // in thousandths of a metre, millionths of a square metre, or pieces
     Kopecks price;          // per metre, square metre or piece
     Kopecks sum;
+    std::string material = {};  // the code of a fill's material other than the default of its thickness
 };
+
+// The code the line is priced by in the price list: its item's, or its material's.
+std::string_view PricedCode(const QuoteLine& line);
 
 // The quantity's decimals in its unit: millimetres are thousandths of a metre, and so on.
 int QuantityDecimals(PriceUnit unit);
@@ -51,4 +58,12 @@ bool MinimumApplied(const Quote& quote);
 // the rest by the piece. Throws QuoteError for a code the order needs that the list lacks, an
 // order that makes no real door, or sums past what kopecks can count.
 Quote MakeQuote(const WorkshopPrices& prices, const TOrderParams& order, const CutListFigures& figures);
+
+// The same for the doors of `design`, whose figures `designFigures` are: the middle frames, panels
+// and seal its own, a line for each material of its panels, priced by the material's code with the
+// sum of their areas (fill_4, fill_8 and fill_10 for the default materials), every code priced for
+// the design's colour. A uniform design of a default material without a colour is quoted as above.
+// Throws QuoteError too for a material of an item's or a setting's code.
+Quote MakeQuote(const WorkshopPrices& prices, const TOrderParams& order, const CutListFigures& figures,
+                const DoorDesign& design, const DesignFigures& designFigures);
 Quote MakeQuote(const WorkshopPrices& prices, const CalculatedOrder& order);

@@ -21,7 +21,7 @@ public:
         for (const QuoteLine& line : quote.lines) {
             const PriceUnit unit = InfoOf(line.code).unit;
             Start(out, order);
-            Field(out, InfoOf(line.code).code);
+            Field(out, PricedCode(line));
             Field(out, WithFormulaGuard(line.name));
             Field(out, DecimalText(line.quantity, QuantityDecimals(unit), csv_.spreadsheet() ? ',' : '.'));
             Field(out, UnitText(unit));

@@ -35,7 +35,7 @@ public:
         Json answer = Start(order);
         Json lines = Json::array();
         for (const QuoteLine& line : quote.lines)
-            lines.push_back({{"code", InfoOf(line.code).code},
+            lines.push_back({{"code", PricedCode(line)},
                              {"name", line.name},
                              {"quantity", Quantity(line)},
                              {"priced_quantity", PricedQuantity(line, quote.wastePercent)},

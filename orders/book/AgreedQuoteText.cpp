@@ -19,7 +19,8 @@ std::optional<QuoteLine> LineFrom(const QJsonObject& object) {
     const auto quantity = WholeFrom(object.value("quantity")), price = WholeFrom(object.value("price")),
                sum = WholeFrom(object.value("sum"));
     if (!code || !quantity || !price || !sum) return std::nullopt;
-    return QuoteLine{*code, object.value("name").toString().toStdString(), *quantity, *price, *sum};
+    return QuoteLine{*code, object.value("name").toString().toStdString(),    *quantity, *price,
+                     *sum,  object.value("material").toString().toStdString()};
 }
 
 // A text as a JSON string. One that needs escaping, or holds a surrogate (which the JSON writer
@@ -60,6 +61,12 @@ void AppendLine(QByteArray& json, const QuoteLine& line) {
     AppendKey(json, "code");
     AppendString(json, QString::fromUtf8(code.data(), qsizetype(code.size())));
     json += ',';
+    // Only a catalogue's material has one, so that the lines of today's fills are kept as before.
+    if (!line.material.empty()) {
+        AppendKey(json, "material");
+        AppendString(json, QString::fromStdString(line.material));
+        json += ',';
+    }
     AppendKey(json, "name");
     AppendString(json, QString::fromStdString(line.name));
     json += ',';

@@ -1,5 +1,7 @@
 // Quotes of orders by a small price list: every line's quantity and sum, and the totals, in kopecks.
 
+#include "calc/DesignCalculation.h"
+#include "calc/DesignNotation.h"
 #include "calc/DoorSet.h"
 #include "quote/Quote.h"
 #include "quote/QuoteError.h"
@@ -51,6 +53,43 @@ Kopecks TimesPrice(const QString& quantity, Kopecks price) {
 Quote QuoteOf(const WorkshopPrices& prices, const TOrderParams& order) {
     const TCalcResults results = CalculateDoorSet(order);
     return MakeQuote(prices, order, FiguresOf(order, results));
+}
+
+// The catalogue of the design quotes: a mirror of 4 mm and a board of 10 mm, beside the defaults.
+MaterialCatalogue DesignCatalogue() {
+    MaterialCatalogue catalogue;
+    catalogue.Put({"mirror_silver", "Зеркало серебро", 4, MaterialKind::Mirror, {{3210, 2250}}, 0, 0, true, {}});
+    catalogue.Put({"board_oak", "ЛДСП Дуб", 10, MaterialKind::Board, {{2800, 2070}}, 10, 4, false, {}});
+    catalogue.Put({"glass_matt", "Стекло матовое", 4, MaterialKind::Glass, {{3210, 2250}}, 0, 0, true, {}});
+    catalogue.Put({"seal", "Уплотнитель как материал", 4, MaterialKind::Other, {{3210, 2250}}, 0, 0, true, {}});
+    return catalogue;
+}
+
+// The small list with the catalogue's mirror and board, and gold profiles a little dearer.
+WorkshopPrices DesignPriceList() {
+    WorkshopPrices list = SmallPriceList();
+    list.rows = {{"mirror_silver", "", 0, {"Зеркало по прайсу", 290000}},
+                 {"board_oak", "", 0, {"Плита по прайсу", 150000}},
+                 {"vertical_H", "золото", 0, {"Н золото", 70000}},
+                 {"mirror_silver", "золото", 0, {"Зеркало к золоту", 300000}}};
+    return list;
+}
+
+Quote DesignQuoteOf(const WorkshopPrices& prices, const TOrderParams& order, const DoorDesign& design) {
+    const TCalcResults results = CalculateDoorSet(order);
+    return MakeQuote(prices, order, FiguresOf(order, results), design,
+                     CalculateDesign(order, results, design, DesignCatalogue()));
+}
+
+// "code name quantity sum" per line.
+QStringList NamedLines(const Quote& quote) {
+    QStringList lines;
+    for (const QuoteLine& line : quote.lines)
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(QString::fromUtf8(PricedCode(line)), QString::fromStdString(line.name))
+                     .arg(line.quantity)
+                     .arg(line.sum);
+    return lines;
 }
 
 const QStringList kDefaultLines = {"guide_upper 1200 40000", "guide_lower 1200 40000", "vertical_H 9840 492000",
@@ -176,6 +215,122 @@ private slots:
                                     .arg(QString::fromUtf8(InfoOf(line.code).code), priced)
                                     .arg(line.price)
                                     .arg(line.sum)));
+        }
+    }
+
+    // A line for each material, the areas of its panels summed, priced by its code and named as the
+    // catalogue names it; every code priced for the profile's colour where the list has a row for it.
+    // The window's order: doors 617 mm wide, 2460 high, frames 548.
+    void designs_data() {
+        QTest::addColumn<QString>("doors");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QStringList>("lines");
+
+        const QStringList guides = {"guide_upper name 1200 40000", "guide_lower name 1200 40000"};
+        const QString vertical = "vertical_H name 9840 492000";
+        const QStringList frames = {"frame_upper name 1096 21920", "frame_lower name 1096 21920"};
+        const QString wheels = "wheel_set name 2 150000", work = "work_door name 2 300000";
+        // A mirror panel of 560 × 2400 and a board one of 564 × 2403; only the mirror's is sealed:
+        // 1,1 × (2 × 548 + 2 × 2460) is 6617,6.
+        const QStringList mirrorAndBoard = {"mirror_silver Зеркало серебро 1344000 389760",
+                                            "board_oak ЛДСП Дуб 1355292 203294"};
+        QTest::newRow("a mirror door and a board door") << "mirror_silver | board_oak"
+                                                        << ""
+                                                        << guides + QStringList{vertical} + frames + mirrorAndBoard +
+                                                               QStringList{wheels, "seal name 6618 6618", work};
+        // Each door 2376 mm for its panels: 1200 of mirror, 588 for each board, 564 × 591 panels; the
+        // seal 1,1 × 2 × (2 × 548 + 2 × (1200 + 84 / 3)) is 7814,4.
+        QTest::newRow("three sections a door, the areas summed by material")
+            << "board_oak/mirror_silver:1200/board_oak | board_oak / mirror_silver:1200 / board_oak"
+            << ""
+            << guides + QStringList{vertical,
+                                    frames[0],
+                                    "frame_middle name 2192 32880",
+                                    frames[1],
+                                    "board_oak ЛДСП Дуб 1333296 199994",
+                                    "mirror_silver Зеркало серебро 1344000 389760",
+                                    wheels,
+                                    "seal name 7814 7814",
+                                    work};
+        QTest::newRow("a default material keeps its price list's name")
+            << "4 | mirror_silver"
+            << ""
+            << guides + QStringList{vertical} + frames +
+                   QStringList{"fill_4 name 1344000 134400", "mirror_silver Зеркало серебро 1344000 389760", wheels,
+                               "seal name 13235 13235", work};
+        QTest::newRow("a colour's rows win for it")
+            << "mirror_silver | board_oak"
+            << " Золото"
+            << guides + QStringList{"vertical_H Н золото 9840 688800"} + frames +
+                   QStringList{"mirror_silver Зеркало серебро 1344000 403200", mirrorAndBoard[1], wheels,
+                               "seal name 6618 6618", work};
+        QTest::newRow("another colour takes the rows without one")
+            << "mirror_silver | board_oak"
+            << "серебро"
+            << guides + QStringList{vertical} + frames + mirrorAndBoard +
+                   QStringList{wheels, "seal name 6618 6618", work};
+    }
+
+    void designs() {
+        QFETCH(QString, doors);
+        QFETCH(QString, colour);
+        QFETCH(QStringList, lines);
+        const DoorDesign design{colour.toStdString(), ParseDesignDoors(doors.toStdString(), DesignCatalogue())};
+        QCOMPARE(NamedLines(DesignQuoteOf(DesignPriceList(), DefaultOrder(), design)), lines);
+    }
+
+    // An order of the uniform doors of a default material, without a colour, is quoted as it
+    // always was: every line, name and kopeck.
+    void uniformDesignsAsBefore_data() {
+        QTest::addColumn<TOrderParams>("order");
+        QTest::addColumn<qint64>("waste");
+        QTest::newRow("the window's order") << DefaultOrder() << 0ll;
+        QTest::newRow("three doors, 10 mm, schlegel, 3,5 %")
+            << MakeOrder(kProfileS, true, 2400, 2600, 3, 2, 10) << 350ll;
+        QTest::newRow("odd sizes, 8 mm, 7,25 %") << MakeOrder(kProfileH, false, 1841, 2377, 2, 1, 8) << 725ll;
+        QTest::newRow("five doors, four middle frames") << MakeOrder(kProfileH, true, 3333, 2711, 5, 4, 4) << 1200ll;
+    }
+
+    void uniformDesignsAsBefore() {
+        QFETCH(TOrderParams, order);
+        QFETCH(qint64, waste);
+        WorkshopPrices prices = DesignPriceList();
+        prices.wastePercent = waste;
+        prices.markupPercent = 120;
+        const std::string material(*DefaultMaterialOfThickness(std::to_string(order.FillWidth)));
+        const Quote before = QuoteOf(prices, order);
+        const Quote designed =
+            DesignQuoteOf(prices, order, UniformDesign(order.DoorsAmount, order.MiddleFrames, material));
+        QCOMPARE(NamedLines(designed), NamedLines(before));
+        for (std::size_t i = 0; i < before.lines.size(); ++i) {
+            QCOMPARE(designed.lines[i].code, before.lines[i].code);
+            QCOMPARE(designed.lines[i].price, before.lines[i].price);
+            QVERIFY(designed.lines[i].material.empty());
+        }
+        QCOMPARE((QList<Kopecks>{designed.subtotal, designed.markup, designed.total}),
+                 (QList<Kopecks>{before.subtotal, before.markup, before.total}));
+    }
+
+    void designNotQuoted_data() {
+        QTest::addColumn<QString>("doors");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a material without a price") << "mirror_silver | glass_matt"
+                                                    << "prices.csv: no price for 'glass_matt', which the order needs";
+        QTest::newRow("a material of an item's code")
+            << "seal | seal"
+            << "the material 'seal' has the code of an item of the price list and cannot be priced; give it another "
+               "code in the materials catalogue";
+    }
+
+    void designNotQuoted() {
+        QFETCH(QString, doors);
+        QFETCH(QString, error);
+        const DoorDesign design{"", ParseDesignDoors(doors.toStdString(), DesignCatalogue())};
+        try {
+            DesignQuoteOf(DesignPriceList(), DefaultOrder(), design);
+            QFAIL("a quote was made");
+        } catch (const QuoteError& refused) {
+            QCOMPARE(QString::fromUtf8(refused.what()), error);
         }
     }
 

@@ -14,13 +14,16 @@ namespace {
 QString WrittenByJsonWriter(const AgreedQuote& agreed) {
     const auto whole = [](std::int64_t value) { return QJsonValue(QString::number(value)); };
     QJsonArray lines;
-    for (const QuoteLine& line : agreed.quote.lines)
-        lines.append(QJsonObject{
+    for (const QuoteLine& line : agreed.quote.lines) {
+        QJsonObject object{
             {"code", QString::fromUtf8(InfoOf(line.code).code.data(), qsizetype(InfoOf(line.code).code.size()))},
             {"name", QString::fromStdString(line.name)},
             {"quantity", whole(line.quantity)},
             {"price", whole(line.price)},
-            {"sum", whole(line.sum)}});
+            {"sum", whole(line.sum)}};
+        if (!line.material.empty()) object.insert("material", QString::fromStdString(line.material));
+        lines.append(object);
+    }
     const Quote& quote = agreed.quote;
     const QJsonObject object{{"agreed", whole(agreed.when.toMSecsSinceEpoch())},
                              {"lines", lines},
@@ -65,6 +68,22 @@ private slots:
         QVERIFY(read);
         QCOMPARE(read->when, agreed.when);
         QCOMPARE(AgreedQuoteText(*read), text);
+    }
+
+    // A catalogue's material is priced as the fill of its thickness and by its own code.
+    void aMaterialsLineKeepsItsMaterial() {
+        AgreedQuote agreed;
+        agreed.when = QDateTime::fromMSecsSinceEpoch(1798790400123);
+        agreed.quote.lines = {{PriceCode::Fill4, "Стекло", 1344000, 100000, 134400},
+                              {PriceCode::Fill4, "Зеркало серебро", 1344000, 290000, 389760, "mirror_silver"}};
+        const QString text = AgreedQuoteText(agreed);
+        QCOMPARE(text, WrittenByJsonWriter(agreed));
+        const std::optional<AgreedQuote> read = AgreedQuoteFromText(text);
+        QVERIFY(read);
+        QCOMPARE(read->quote.lines.size(), std::size_t(2));
+        QCOMPARE(read->quote.lines[0].material, std::string());
+        QCOMPARE(read->quote.lines[1].material, std::string("mirror_silver"));
+        QCOMPARE(read->quote.lines[1].code, PriceCode::Fill4);
     }
 
     void aQuoteWithoutLinesIsTheJsonWritersText() {
