@@ -164,7 +164,9 @@ bool MinimumApplied(const Quote& quote) {
 }
 
 Quote MakeQuote(const WorkshopPrices& prices, const CalculatedOrder& order) {
-    return MakeQuote(prices, order.params, order.figures);
+    // Doors no design can have (the book keeps what it was given) are quoted by their fields alone.
+    if (order.design.doors.empty()) return MakeQuote(prices, order.params, order.figures);
+    return MakeQuote(prices, order.params, order.figures, order.design, order.designFigures);
 }
 
 Quote MakeQuote(const WorkshopPrices& prices, const TOrderParams& order, const CutListFigures& figures) {
