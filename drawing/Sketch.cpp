@@ -182,12 +182,12 @@ void DrawSectionName(QPainter& painter, const QRectF& room, const QString& name)
 }
 
 // Each section in its material, its height dimensioned along its left side and its material named.
-void DrawSections(QPainter& painter, const DoorLayout& door, const std::vector<const Material*>& materials,
+void DrawSections(QPainter& painter, const DoorLayout& door, const std::vector<Material>& materials,
                   const ToCanvas& toCanvas) {
     for (std::size_t i = 0; i < door.panels.size(); ++i) {
         const QRectF panel = toCanvas(door.panels[i]);
         painter.setPen(QPen(kOutline, 0.5));
-        PaintSection(painter, panel, *materials[i], door.front);
+        PaintSection(painter, panel, materials[i], door.front);
     }
     for (std::size_t i = 0; i < door.panels.size(); ++i) {
         const QRectF panel = toCanvas(door.panels[i]);
@@ -197,7 +197,7 @@ void DrawSections(QPainter& painter, const DoorLayout& door, const std::vector<c
                           Rounded(door.panels[i].height()), DimensionValue::Boxed);
             room.setLeft(panel.left() + kSectionDimensionRoom);
         }
-        DrawSectionName(painter, room, QString::fromStdString(materials[i]->name));
+        DrawSectionName(painter, room, QString::fromStdString(materials[i].name));
     }
 }
 
@@ -261,32 +261,34 @@ void PaintDrawing(QPainter& painter, const QRectF& area, const IdentifiedOrder& 
     painter.restore();
 }
 
-// Each door's sections' materials, top to bottom; a code the catalogue lacks is drawn as a material of no
-// kind under its code.
-std::vector<std::vector<const Material*>> SectionMaterials(const SketchDesign& doors, std::vector<Material>& unknown) {
-    unknown.clear();
-    for (const DesignDoor& door : doors.design.doors)
-        for (const DesignSection& section : door.sections)
-            if (!doors.catalogue.Find(section.material)) {
-                Material material;
-                material.code = material.name = section.material;
-                unknown.push_back(material);
-            }
-    std::vector<std::vector<const Material*>> materials;
-    std::size_t nextUnknown = 0;
+// The material a section's code names; a code the catalogue lacks takes the name and thickness its
+// panels have, as a material of no kind.
+Material SectionMaterial(const SketchDesign& doors, const std::string& code) {
+    if (const Material* known = doors.catalogue.Find(code)) return *known;
+    Material material;
+    material.code = material.name = code;
+    for (const DesignPanels& panels : doors.figures.panels)
+        if (panels.material == code) {
+            material.name = panels.name;
+            material.thickness = panels.thickness;
+        }
+    return material;
+}
+
+// Each door's sections' materials, top to bottom.
+std::vector<std::vector<Material>> SectionMaterials(const SketchDesign& doors) {
+    std::vector<std::vector<Material>> materials;
     for (const DesignDoor& door : doors.design.doors) {
         materials.emplace_back();
-        for (const DesignSection& section : door.sections) {
-            const Material* known = doors.catalogue.Find(section.material);
-            materials.back().push_back(known ? known : &unknown[nextUnknown++]);
-        }
+        for (const DesignSection& section : door.sections)
+            materials.back().push_back(SectionMaterial(doors, section.material));
     }
     return materials;
 }
 
-}  // namespace
-
-void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch, SketchTitleBlock titleBlock) {
+// The doors alike, as the order's fields make them.
+void PaintUniformSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch,
+                        SketchTitleBlock titleBlock) {
     const TOrderParams& order = sketch.order.params;
     const DoorSetLayout layout = LayOutDoorSet(order, sketch.order.results);
     PaintDrawing(painter, area, sketch, layout, UniformTitleRows(sketch), titleBlock, [&](const ToCanvas& toCanvas) {
@@ -297,13 +299,11 @@ void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& s
     });
 }
 
-void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch, const SketchDesign& doors,
-                 SketchTitleBlock titleBlock) {
-    if (DrawnAsUniformFill(doors)) return PaintSketch(painter, area, sketch, titleBlock);
+void PaintDesignSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch, const SketchDesign& doors,
+                       SketchTitleBlock titleBlock) {
     const TOrderParams& order = sketch.order.params;
     const DoorSetLayout layout = LayOutDoorSet(order, sketch.order.results, doors.design);
-    std::vector<Material> unknown;
-    const std::vector<std::vector<const Material*>> materials = SectionMaterials(doors, unknown);
+    const std::vector<std::vector<Material>> materials = SectionMaterials(doors);
     PaintDrawing(painter, area, sketch, layout, DesignTitleRows(sketch, doors), titleBlock,
                  [&](const ToCanvas& toCanvas) {
                      for (const bool front : {false, true})
@@ -315,4 +315,18 @@ void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& s
                              DrawSections(painter, door, materials[i], toCanvas);
                          }
                  });
+}
+
+}  // namespace
+
+void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch,
+                 const MaterialCatalogue& catalogue, SketchTitleBlock titleBlock) {
+    const SketchDesign doors{sketch.order.design, sketch.order.designFigures, catalogue};
+    if (DrawnAsUniformFill(doors)) PaintUniformSketch(painter, area, sketch, titleBlock);
+    else PaintDesignSketch(painter, area, sketch, doors, titleBlock);
+}
+
+void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch, SketchTitleBlock titleBlock) {
+    static const MaterialCatalogue defaults;
+    PaintSketch(painter, area, sketch, defaults, titleBlock);
 }

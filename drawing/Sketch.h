@@ -10,20 +10,22 @@
 #include <QRectF>
 #include <QString>
 
-struct SketchDesign;  // drawing/SketchDesign.h
+class MaterialCatalogue;  // calc/MaterialCatalogue.h
 
 enum class SketchTitleBlock { With, Without };
 
 // Draws the sketch to fill `area`; orders that make no physical door get a plain message instead.
 // Without the title block the drawing takes its room, for areas too small for its text to be read.
-// The title block names the order by its identity's id, when it has one.
+// The title block names the order by its identity's id, when it has one. Each door's sections are
+// drawn as the order's design makes them: to scale, each in its material as `catalogue` describes
+// it, named and its height dimensioned. Doors all alike of a default material, without a swatch or a
+// profile colour, are drawn as an order of today's fields always has been.
 void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch,
-                 SketchTitleBlock titleBlock = SketchTitleBlock::With);
+                 const MaterialCatalogue& catalogue, SketchTitleBlock titleBlock = SketchTitleBlock::With);
 
-// The same with each door's sections drawn as `doors` makes them: to scale, each in its material,
-// named and its height dimensioned. Doors all alike of a default material, without a swatch or a
-// profile colour, are drawn exactly as above.
-void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch, const SketchDesign& doors,
+// The same with the default materials only; another material is drawn by the name its panels have,
+// as one of no particular kind.
+void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch,
                  SketchTitleBlock titleBlock = SketchTitleBlock::With);
 
 // The fills of the sketch's parts. Every door is one shape in its track's profile colour, every

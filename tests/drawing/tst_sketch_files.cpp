@@ -1,13 +1,12 @@
 // The door-set sketch as files: what an SVG holds for a table of orders, and PDF pages.
-#include "calc/DesignCalculation.h"
-#include "calc/DesignNotation.h"
+#include "calc/MaterialCatalogue.h"
 #include "calc/PriceList.h"
 #include "calc/RoundHalfEven.h"
 #include "cli/report/SketchOutput.h"
 #include "drawing/PictureFileError.h"
 #include "drawing/SectionFill.h"
-#include "drawing/SketchDesign.h"
 #include "drawing/SvgFile.h"
+#include "platform/Cp1251.h"
 
 #include "../calc/Orders.h"
 #include "PdfTools.h"
@@ -35,28 +34,26 @@ QString Rounded(double value) {
     return QString::number(RoundHalfEven(value));
 }
 
-// A design and what it makes of an order, kept together for the sketch to take.
+// An order of the fields of `order` with a design and a colour (UTF-8), calculated with the default
+// materials and `materials`.
 struct DesignedOrder {
-    IdentifiedOrder sketch;
     MaterialCatalogue catalogue;
-    DoorDesign design;
-    DesignFigures figures;
+    IdentifiedOrder sketch;
 
-    DesignedOrder(const TOrderParams& order, const std::string& doors, const std::string& colour,
-                  const std::vector<Material>& materials = {})
-        : sketch(Sketch(order)) {
+    DesignedOrder(const TOrderParams& order, const std::string& design, const std::string& colour,
+                  const std::vector<Material>& materials = {}) {
         for (const Material& material : materials) catalogue.Put(material);
-        design.colour = colour;
-        design.doors = ParseDesignDoors(doors, catalogue);
-        figures = CalculateDesign(sketch.order.params, sketch.order.results, design, catalogue);
+        TOrderInputs inputs = Calculated(order).inputs;
+        inputs.DesignText = design;
+        inputs.ColourText = *cp1251::FromUtf8(colour);
+        sketch.order = CalculateOrder(inputs, catalogue);
     }
-    SketchDesign doors() const { return {design, figures, catalogue}; }
 };
 
 SvgShapes DesignSvg(const QTemporaryDir& dir, const DesignedOrder& order) {
     const QString path = dir.filePath("design.svg");
     WriteSvgFile(path, [&order](QPainter& painter, const QRectF& area) {
-        PaintSketch(painter, area, order.sketch, order.doors());
+        PaintSketch(painter, area, order.sketch, order.catalogue);
     });
     return ReadSvgShapes(path);
 }
@@ -131,7 +128,8 @@ private slots:
         QVERIFY(svg.texts.contains("Профиль " + QString(order.ProfileText == kProfileH ? "Н" : "С")));
     }
 
-    // The door set of today's orders, given as its design, is the picture it has always been, pixel for pixel.
+    // Today's orders written as their designs draw as they always have, pixel for pixel: as the orders of
+    // the same fields without a design.
     void uniformDesignOfADefaultFillDrawsAsBefore_data() {
         QTest::addColumn<TOrderParams>("order");
         QTest::addColumn<QString>("doors");
@@ -149,9 +147,9 @@ private slots:
         const DesignedOrder designed(order, doors.toStdString(), "");
         for (const SketchTitleBlock block : {SketchTitleBlock::With, SketchTitleBlock::Without}) {
             const QImage before = Picture(
-                [&](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, designed.sketch, block); });
+                [&](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, Sketch(order), block); });
             const QImage after = Picture([&](QPainter& painter, const QRectF& area) {
-                PaintSketch(painter, area, designed.sketch, designed.doors(), block);
+                PaintSketch(painter, area, designed.sketch, designed.catalogue, block);
             });
             QVERIFY(before == after);
         }
@@ -167,6 +165,7 @@ private slots:
                                      {mirror, board});
         const SvgShapes svg = DesignSvg(dir_, designed);
         const std::int32_t doorHeight = designed.sketch.order.results.DoorHeight;
+        QCOMPARE(doorHeight, Calculated(MakeOrder(kProfileH, false, 1800, 2500, 2, 0, 4)).results.DoorHeight);
         const double boardHeight = (doorHeight - 60 - 2 * 12 - 1200) / 2.0;
 
         // Door 2 is in front: its sections in the swatches themselves, top to bottom with a middle frame
