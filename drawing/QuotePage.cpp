@@ -69,13 +69,14 @@ QRectF WrappedBox(const QFont& font, QPointF topLeft, double width, const QStrin
 }
 
 // Where the heading's texts go down the left of the page: the workshop's name and the contacts
-// wrapped to as many lines as they take, then the title and the customer.
+// wrapped to as many lines as they take, then the title, the customer and the profile's colour.
 struct HeadingLayout {
-    QRectF workshop, contacts, title, customer;
+    QRectF workshop, contacts, title, customer, colour;
     double bottom = 0;
 };
 
-HeadingLayout LayOutHeading(const QRectF& canvas, const QuoteHeading& heading, const QString& customer) {
+HeadingLayout LayOutHeading(const QRectF& canvas, const QuoteHeading& heading, const QString& customer,
+                            const QString& colour) {
     const double wide = canvas.width() - 2 * kMargin;
     HeadingLayout layout;
     layout.workshop = WrappedBox(WorkshopFont(), QPointF(kMargin, kMargin), wide * kLeftShare, heading.workshop, 3);
@@ -84,13 +85,24 @@ HeadingLayout LayOutHeading(const QRectF& canvas, const QuoteHeading& heading, c
     layout.title = QRectF(kMargin, std::max(96.0, layout.contacts.bottom() + 10), wide, 22);
     layout.customer =
         QRectF(kMargin, layout.title.bottom(), wide, customer.isEmpty() && heading.agreed.isEmpty() ? 0 : 18);
-    layout.bottom = layout.customer.bottom();
+    layout.colour = QRectF(kMargin, layout.customer.bottom(), wide, colour.isEmpty() ? 0 : 18);
+    layout.bottom = layout.colour.bottom();
     return layout;
 }
 
 // The table and the sketch start below the heading, however many lines it took.
 double TableTop(const HeadingLayout& layout) {
     return std::max(kTableTop, layout.bottom + 14);
+}
+
+// The colour the profile's lines are priced in, which the customer agrees to with the price.
+void DrawColour(QPainter& painter, const HeadingLayout& layout, const QString& colour) {
+    if (colour.isEmpty()) return;
+    painter.setFont(PictureFont(12));
+    painter.drawText(
+        layout.colour, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetricsF(painter.font())
+            .elidedText(QStringLiteral("Цвет профиля: %1").arg(colour), Qt::ElideRight, layout.colour.width()));
 }
 
 void DrawHeading(QPainter& painter, const QRectF& canvas, const QuoteHeading& heading, const OrderIdentity& identity,
@@ -203,8 +215,9 @@ void PaintQuotePage(QPainter& painter, const QRectF& area, const QuotePageConten
     painter.save();
     const QRectF canvas = BeginCanvas(painter, area);
     painter.fillRect(canvas, Qt::white);
+    const QString colour = QString::fromStdString(content.sketch.order.design.colour).simplified();
     const HeadingLayout heading =
-        LayOutHeading(canvas, content.heading, QString::fromStdString(content.sketch.identity.customer));
+        LayOutHeading(canvas, content.heading, QString::fromStdString(content.sketch.identity.customer), colour);
     const double tableTop = TableTop(heading);
     const QRectF sketch(kSketchLeft, tableTop, canvas.width() - kSketchLeft - kMargin,
                         (canvas.width() - kSketchLeft - kMargin) * kCanvasHeight / kCanvasWidth);
@@ -215,6 +228,7 @@ void PaintQuotePage(QPainter& painter, const QRectF& area, const QuotePageConten
     painter.drawRect(sketch);
     if (content.sample) DrawSampleMark(painter, canvas);
     DrawHeading(painter, canvas, content.heading, content.sketch.identity, heading);
+    DrawColour(painter, heading, colour);
     if (content.quote) {
         DrawQuote(painter, *content.quote, tableTop);
     } else {

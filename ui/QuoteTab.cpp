@@ -1,7 +1,9 @@
 #include "ui/QuoteTab.h"
 
 #include "calc/CutList.h"
+#include "calc/ProfileColour.h"
 #include "platform/ConvertError.h"
+#include "platform/Cp1251.h"
 #include "platform/qt/ErrorBox.h"
 #include "quote/Quote.h"
 #include "quote/QuoteError.h"
@@ -206,14 +208,25 @@ bool QuoteTab::ShowAgreed() {
         return false;
     }
     const TOrderParams& order = content_.sketch.order.params;
-    bool same = false;
+    const TOrderInputs& inputs = content_.sketch.order.inputs;
+    // A design or a colour typed otherwise is priced anew, as its materials and rows may differ.
+    bool same = agreedInputs_.DesignText == inputs.DesignText &&
+                ColourKey(cp1251::ToUtf8(agreedInputs_.ColourText)) == ColourKey(cp1251::ToUtf8(inputs.ColourText));
+    TOrderInputs acceptedInputs = agreedInputs_;
+    if (same && !inputs.DesignText.empty()) {  // the same design has the same doors, middle frames and fill
+        acceptedInputs.DoorsText = std::to_string(order.DoorsAmount);
+        acceptedInputs.MiddleFramesText = std::to_string(order.MiddleFrames);
+        acceptedInputs.FillWidth = order.FillWidth;
+    }
     try {
-        const TOrderParams accepted = ReadOrder(agreedInputs_);
-        same = accepted.ProfileText == order.ProfileText && accepted.UseShlegel == order.UseShlegel &&
+        const TOrderParams accepted = ReadOrder(acceptedInputs);
+        same = same && accepted.ProfileText == order.ProfileText && accepted.UseShlegel == order.UseShlegel &&
                accepted.OpeningWidth == order.OpeningWidth && accepted.OpeningHeight == order.OpeningHeight &&
                accepted.DoorsAmount == order.DoorsAmount && accepted.MiddleFrames == order.MiddleFrames &&
                accepted.FillWidth == order.FillWidth;
-    } catch (const EConvertError&) {}
+    } catch (const EConvertError&) {
+        same = false;
+    }
     AgreedNote->setText(same ? AgreedLine() + QStringLiteral(": цены на день принятия заказа")
                              : QStringLiteral("Данные заказа %1 изменены после принятия: смета по текущему "
                                               "прайс-листу, согласовано было %2")

@@ -5,6 +5,7 @@
 #include "calc/OrderChoices.h"
 #include "drawing/PdfPages.h"
 #include "drawing/QuotePage.h"
+#include "platform/Cp1251.h"
 
 #include "../calc/Orders.h"
 #include "PdfTools.h"
@@ -92,6 +93,21 @@ private slots:
         const QList<PdfWord> longPage = PageWords(dir_, Page(kLongName));
         QVERIFY(HeightOf(shortPage, "комплект") + 10 < HeightOf(longPage, "комплект"));
         QVERIFY(HeightOf(shortPage, "Заказчик:") > HeightOf(shortPage, "комплект"));
+    }
+
+    // The colour the profiles are priced in goes under the customer, and the table under it.
+    void aColourIsSaidUnderTheCustomer() {
+        QuotePageContent content = Page("Мастерская");
+        TOrderInputs inputs = DefaultOrderInputs();
+        inputs.ColourText = cp1251::FromUtf8(" Шампань ").value();
+        content.sketch.order = CalculateOrder(inputs);
+        const QList<PdfWord> coloured = PageWords(dir_, content);
+        QCOMPARE(qRound(HeightOf(coloured, "Шампань")), qRound(HeightOf(coloured, "профиля:")));
+        QVERIFY(HeightOf(coloured, "Цвет") > HeightOf(coloured, "Заказчик:") + 5);
+        QVERIFY(HeightOf(coloured, "нет") > HeightOf(coloured, "Цвет") + 5);  // «Смета не составлена»'s reason
+
+        const QList<PdfWord> plain = PageWords(dir_, Page("Мастерская"));
+        QCOMPARE(HeightOf(plain, "Цвет"), -1.0);
     }
 
     void theSketchBesideTheQuoteHasNoTitleBlock() {
