@@ -47,6 +47,21 @@ Json TotalValue(const BookOrder& order) {
     return order.total ? Json(*order.total) : Json(nullptr);
 }
 
+// ", цвет серебро"; nothing for an order of no colour.
+std::string ColourNamed(const TOrderInputs& inputs) {
+    return inputs.ColourText.empty() ? std::string() : ", цвет " + cp1251::ToUtf8(inputs.ColourText);
+}
+
+// ", дизайн mirror | fill_10"; nothing for an order without a design.
+std::string DesignNamed(const TOrderInputs& inputs) {
+    return inputs.DesignText.empty() ? std::string() : ", дизайн " + cp1251::ToUtf8(inputs.DesignText);
+}
+
+// ", заполнение 4" as ever for an order without a design; its design as typed for one with.
+std::string ListedFill(const TOrderInputs& inputs) {
+    return inputs.DesignText.empty() ? ", заполнение " + std::to_string(inputs.FillWidth) : DesignNamed(inputs);
+}
+
 // The list's CSV and JSON Lines are order files, which import reads back.
 std::optional<OrderFileFormat> OrderFileFormatOf(ListFormat format) {
     if (format == ListFormat::Csv) return OrderFileFormat::Csv;
@@ -94,7 +109,9 @@ std::string ListLine(const BookOrder& order, ListFormat format, bool) {
                              {"created", IsoDateTime(order.created)},
                              {"changed", IsoDateTime(order.changed)},
                              {"order", OrderObject(order.inputs)},
-                             {"total_kopecks", TotalValue(order)}});
+                             {"total_kopecks", TotalValue(order)},
+                             {"colour", cp1251::ToUtf8(order.inputs.ColourText)},
+                             {"design", cp1251::ToUtf8(order.inputs.DesignText)}});
     case ListFormat::Csv:
     case ListFormat::JsonLines:
     case ListFormat::Text: break;
@@ -104,7 +121,7 @@ std::string ListLine(const BookOrder& order, ListFormat format, bool) {
                              "  " + Utf8(StatusName(order.status)) + "  " + Utf8(order.customer) + "  " +
                              Utf8(order.phone) + "  " + cp1251::ToUtf8(inputs.WidthText) + " × " +
                              cp1251::ToUtf8(inputs.HeightText) + ", дверей " + cp1251::ToUtf8(inputs.DoorsText) +
-                             ", заполнение " + std::to_string(inputs.FillWidth) +
+                             ListedFill(inputs) + ColourNamed(inputs) +
                              (order.total ? ", сумма " + RoublesText(*order.total) : std::string());
     return ShownOnTerminal(line) + "\n";
 }
@@ -131,7 +148,7 @@ std::string VersionLine(const OrderVersion& version, int ordinal) {
         cp1251::ToUtf8(inputs.ProfileText) + (inputs.UseShlegel ? ", шлегель, " : ", без шлегеля, ") +
         cp1251::ToUtf8(inputs.WidthText) + " × " + cp1251::ToUtf8(inputs.HeightText) + ", дверей " +
         cp1251::ToUtf8(inputs.DoorsText) + ", средних рамок " + cp1251::ToUtf8(inputs.MiddleFramesText) +
-        ", заполнение " + std::to_string(inputs.FillWidth);
+        ", заполнение " + std::to_string(inputs.FillWidth) + ColourNamed(inputs) + DesignNamed(inputs);
     const std::string customer = NamedField("заказчик", version.customer) + NamedField("телефон", version.phone) +
                                  NamedField("адрес", version.address) + NamedField("примечание", version.note);
     const std::string total = version.total ? ", сумма " + RoublesText(*version.total) : std::string();

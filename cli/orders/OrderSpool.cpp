@@ -55,8 +55,8 @@ void OrderSpool::write(const BookOrder& order) {
     stream_ << order.number << Milliseconds(order.created) << Milliseconds(order.changed) << order.customer
             << order.phone << order.address << order.note << qint32(order.status) << Bytes(inputs.ProfileText)
             << inputs.UseShlegel << Bytes(inputs.WidthText) << Bytes(inputs.HeightText) << Bytes(inputs.DoorsText)
-            << Bytes(inputs.MiddleFramesText) << qint32(inputs.FillWidth) << order.total.has_value()
-            << order.total.value_or(0);
+            << Bytes(inputs.MiddleFramesText) << qint32(inputs.FillWidth) << Bytes(inputs.ColourText)
+            << Bytes(inputs.DesignText) << order.total.has_value() << order.total.value_or(0);
     if (stream_.status() != QDataStream::Ok) fail();
     if (file_.pos() > limit_)
         throw OrderSpoolError("the orders to import take more than " + SizeText(limit_) +
@@ -73,10 +73,10 @@ bool OrderSpool::read(BookOrder& order) {
     qint64 created = 0, changed = 0, total = 0;
     qint32 status = 0, fill = 0;
     bool hasTotal = false;
-    QByteArray profile, width, height, doors, middleFrames;
+    QByteArray profile, width, height, doors, middleFrames, colour, design;
     stream_ >> order.number >> created >> changed >> order.customer >> order.phone >> order.address >> order.note >>
-        status >> profile >> order.inputs.UseShlegel >> width >> height >> doors >> middleFrames >> fill >> hasTotal >>
-        total;
+        status >> profile >> order.inputs.UseShlegel >> width >> height >> doors >> middleFrames >> fill >> colour >>
+        design >> hasTotal >> total;
     if (stream_.status() != QDataStream::Ok) fail();
     order.created = Time(created);
     order.changed = Time(changed);
@@ -87,6 +87,8 @@ bool OrderSpool::read(BookOrder& order) {
     order.inputs.DoorsText = Text(doors);
     order.inputs.MiddleFramesText = Text(middleFrames);
     order.inputs.FillWidth = fill;
+    order.inputs.ColourText = Text(colour);
+    order.inputs.DesignText = Text(design);
     order.total = hasTotal ? std::optional<qint64>(total) : std::nullopt;
     return true;
 }

@@ -67,7 +67,7 @@ void ReadInputText(BookOrder& order, const QVariant& value) {
 }
 
 // In the order of the first schema's table, then what later schemas added.
-const std::array<Column, 19> kColumns{{
+const std::array<Column, 21> kColumns{{
     {"number", Entered, 1, Text<&BookOrder::number>, ReadText<&BookOrder::number>},
     {"created", Entered, 1, [](const OrderRow& row) -> QVariant { return row.created; },
      [](BookOrder& order, const QVariant& value) { order.created = FromMilliseconds(value); }},
@@ -103,6 +103,10 @@ const std::array<Column, 19> kColumns{{
      [](BookOrder& order, const QVariant& value) {
          if (!value.isNull()) order.agreed = AgreedQuoteFromText(value.toString());
      }},
+    {"colour", kInputField, kFirstSchemaWithDesign, InputText<&TOrderInputs::ColourText>,
+     ReadInputText<&TOrderInputs::ColourText>},
+    {"design", kInputField, kFirstSchemaWithDesign, InputText<&TOrderInputs::DesignText>,
+     ReadInputText<&TOrderInputs::DesignText>},
 }};
 
 QString Names(unsigned use, const QString& prefix = {}, const QString& suffix = {}) {

@@ -1,11 +1,18 @@
 #include "orders/book/OrderListModel.h"
 
 #include "orders/book/OrderBook.h"
+#include "orders/book/OrderFillText.h"
 #include "platform/qt/Cp1251Text.h"
 #include "quote/Money.h"
 
 OrderListModel::OrderListModel(OrderBook* book, QObject* parent) : QAbstractTableModel(parent), book_(book) {
     connect(book_, &OrderBook::ordersChanged, this, &OrderListModel::reload);
+}
+
+void OrderListModel::setMaterials(const MaterialCatalogue& materials) {
+    beginResetModel();
+    materials_ = materials;
+    endResetModel();
 }
 
 void OrderListModel::setFilter(const OrderFilter& filter) {
@@ -47,7 +54,8 @@ QVariant OrderListModel::data(const QModelIndex& index, int role) const {
     case Opening:
         return FromCp1251(order.inputs.WidthText) + QStringLiteral(" × ") + FromCp1251(order.inputs.HeightText);
     case Doors: return FromCp1251(order.inputs.DoorsText);
-    case Fill: return QStringLiteral("%1 мм").arg(order.inputs.FillWidth);
+    case Colour: return FromCp1251(order.inputs.ColourText);
+    case Fill: return QString::fromStdString(FillText(order.inputs, materials_));
     case Status: return StatusName(order.status);
     case Total: return order.total ? QString::fromStdString(RoublesText(*order.total)) : QString();
     default: return {};
@@ -56,8 +64,8 @@ QVariant OrderListModel::data(const QModelIndex& index, int role) const {
 
 QVariant OrderListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const kTitles[ColumnCount] = {"Номер", "Дата",       "Заказчик", "Телефон", "Проём Ш × В",
-                                                     "Двери", "Заполнение", "Статус",   "Сумма"};
+    static const char* const kTitles[ColumnCount] = {"Номер", "Дата", "Заказчик",   "Телефон", "Проём Ш × В",
+                                                     "Двери", "Цвет", "Заполнение", "Статус",  "Сумма"};
     return section >= 0 && section < ColumnCount ? QString::fromUtf8(kTitles[section]) : QVariant();
 }
 

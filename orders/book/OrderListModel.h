@@ -2,6 +2,7 @@
 // The orders of the book as a table for a view: fetched a page at a time as the view scrolls, so a
 // book of any size opens at once. Newest first.
 
+#include "calc/MaterialCatalogue.h"
 #include "orders/book/BookOrder.h"
 
 #include <QAbstractTableModel>
@@ -12,13 +13,16 @@ class OrderBook;
 class OrderListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Number, Date, Customer, Phone, Opening, Doors, Fill, Status, Total, ColumnCount };
+    enum Column { Number, Date, Customer, Phone, Opening, Doors, Colour, Fill, Status, Total, ColumnCount };
 
     // Rows fetched at a time.
     static constexpr int kPageSize = 200;
 
     // Follows the book's changes (its own and, on PostgreSQL, other desks') by reloading.
     explicit OrderListModel(OrderBook* book, QObject* parent = nullptr);
+
+    // The materials «Заполнение» names a design's by; the default ones until set.
+    void setMaterials(const MaterialCatalogue& materials);
 
     void setFilter(const OrderFilter& filter);
     const OrderFilter& filter() const { return filter_; }
@@ -44,6 +48,7 @@ signals:
 private:
     OrderBook* book_;
     OrderFilter filter_;
+    MaterialCatalogue materials_;
     QList<BookOrder> rows_;
     bool atEnd_ = false;
 };

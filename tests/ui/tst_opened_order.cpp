@@ -104,6 +104,44 @@ private slots:
         QCOMPARE(book.order(entered.number).phone, theirs.phone);
     }
 
+    // The main window shows no colour or design, and a design's doors only as its fields can: saves
+    // of its other fields keep the opened order's colour and design with its own texts of the doors;
+    // a change of the doors says what the doors are, and the colour stays.
+    void anOpenedDesignSurvivesASaveOfOtherFields() {
+        OrderBook book{BookLocationFrom(NewBook(QStringLiteral("sqlite")))};
+        BookOrder entered;
+        entered.inputs = InputsOfWidth("2400");
+        entered.inputs.DoorsText.clear();  // as an order file with a design may leave it
+        entered.inputs.ColourText = "gold";
+        entered.inputs.DesignText = "mirror_silver | fill_10/mirror_silver:1200/fill_10";
+        book.add(entered);
+        OpenedOrder opened;
+        opened.open(entered, InputsOfWidth("2400"), book.location().shownConnection);
+        const auto stored = [&] { return book.order(entered.number).inputs; };
+
+        for (const char* width : {"1800", "1700"}) {
+            const TOrderInputs inputs = opened.inputsToSave(InputsOfWidth(width));
+            QCOMPARE(inputs.DesignText, entered.inputs.DesignText);
+            opened.save(book, InputsOfWidth(width), std::nullopt);
+            QCOMPARE(stored().WidthText, std::string(width));
+            QCOMPARE(stored().ColourText, "gold");
+            QCOMPARE(stored().DesignText, entered.inputs.DesignText);
+            QCOMPARE(stored().DoorsText, "");
+            QVERIFY(!opened.modified(InputsOfWidth(width)));
+        }
+
+        BookOrder copy;
+        opened.saveAsNew(book, copy, InputsOfWidth("1700"), std::nullopt);
+        QCOMPARE(book.order(copy.number).inputs.DesignText, entered.inputs.DesignText);
+
+        TOrderInputs threeDoors = InputsOfWidth("1700");
+        threeDoors.DoorsText = "3";
+        opened.save(book, threeDoors, std::nullopt);
+        QCOMPARE(book.order(copy.number).inputs.DoorsText, "3");
+        QCOMPARE(book.order(copy.number).inputs.DesignText, "");
+        QCOMPARE(book.order(copy.number).inputs.ColourText, "gold");
+    }
+
     void aSaveAsNewEntersAnotherOrderAndOpensIt() {
         OpenedInNewBook fixture(QStringLiteral("Кузнецова"));
         auto& [database, book, entered, opened] = fixture;

@@ -304,10 +304,10 @@ void BookWindow::SaveClick() {
 // takes the book's version instead.
 bool BookWindow::SaveOver() {
     OrderBook& book = OpenBook();
-    const TOrderInputs inputs = host_.currentInputs();
+    const TOrderInputs current = host_.currentInputs();
     std::optional<PriceChange> change;
     try {
-        change = opened_.save(book, inputs, host_.quoteOf(inputs));
+        change = opened_.save(book, current, host_.quoteOf(opened_.inputsToSave(current)));
     } catch (const OrderChangedError& error) {
         OfferReload(error.russian());
         return false;
@@ -353,8 +353,8 @@ void BookWindow::SaveNewClick() {
 
 void BookWindow::StoreNew(BookOrder& order) {
     OrderBook& book = OpenBook();
-    const TOrderInputs inputs = host_.currentInputs();
-    opened_.saveAsNew(book, order, inputs, host_.quoteOf(inputs));
+    const TOrderInputs current = host_.currentInputs();
+    opened_.saveAsNew(book, order, current, host_.quoteOf(opened_.inputsToSave(current)));
     ShowOpened();
 }
 

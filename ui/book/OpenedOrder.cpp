@@ -10,10 +10,15 @@ void TakeInputs(BookOrder& order, const TOrderInputs& inputs, const std::optiona
     order.total = quote ? std::optional<qint64>(quote->total) : std::nullopt;
 }
 
+// The fields a design decides.
+bool SameDoors(const TOrderInputs& a, const TOrderInputs& b) {
+    return a.DoorsText == b.DoorsText && a.MiddleFramesText == b.MiddleFramesText && a.FillWidth == b.FillWidth;
+}
+
+// The main window's inputs, which hold no colour or design.
 bool SameInputs(const TOrderInputs& a, const TOrderInputs& b) {
     return a.ProfileText == b.ProfileText && a.UseShlegel == b.UseShlegel && a.WidthText == b.WidthText &&
-           a.HeightText == b.HeightText && a.DoorsText == b.DoorsText && a.MiddleFramesText == b.MiddleFramesText &&
-           a.FillWidth == b.FillWidth;
+           a.HeightText == b.HeightText && SameDoors(a, b);
 }
 
 }  // namespace
@@ -40,20 +45,35 @@ bool OpenedOrder::asksBeforeSaving(const TOrderInputs& current) const {
     return modified(current) && !overwriteAgreed_;
 }
 
-std::optional<PriceChange> OpenedOrder::save(OrderBook& book, const TOrderInputs& inputs,
+TOrderInputs OpenedOrder::inputsToSave(const TOrderInputs& current) const {
+    TOrderInputs inputs = current;
+    if (!order_) return inputs;
+    const TOrderInputs& opened = order_->inputs;
+    inputs.ColourText = opened.ColourText;
+    // The main window shows a design's doors as well as its fields can, not always as typed.
+    if (!opened.DesignText.empty() && SameDoors(current, shown_)) {
+        inputs.DesignText = opened.DesignText;
+        inputs.DoorsText = opened.DoorsText;
+        inputs.MiddleFramesText = opened.MiddleFramesText;
+        inputs.FillWidth = opened.FillWidth;
+    }
+    return inputs;
+}
+
+std::optional<PriceChange> OpenedOrder::save(OrderBook& book, const TOrderInputs& current,
                                              const std::optional<Quote>& quote) {
     BookOrder order = *order_;
-    TakeInputs(order, inputs, quote);
+    TakeInputs(order, inputsToSave(current), quote);
     const std::optional<PriceChange> change = book.save(order);
     // Read back, so that an agreed quote the book kept is the one shown.
     order_ = book.order(order.number);
-    shown_ = inputs;
+    shown_ = current;
     return change;
 }
 
-void OpenedOrder::saveAsNew(OrderBook& book, BookOrder& order, const TOrderInputs& inputs,
+void OpenedOrder::saveAsNew(OrderBook& book, BookOrder& order, const TOrderInputs& current,
                             const std::optional<Quote>& quote) {
-    TakeInputs(order, inputs, quote);
+    TakeInputs(order, inputsToSave(current), quote);
     book.add(order);
-    open(order, inputs, book.location().shownConnection);
+    open(order, current, book.location().shownConnection);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The book's order the main window holds, kept as a document is: which order it is, what the main
 // window showed when it was opened or last saved (so that a change can be told), and whether the
-// user has agreed to save changed figures over it.
+// user has agreed to save changed figures over it. The main window has no colour or design of its
+// own yet: the opened order's go with what it saves.
 
 #include "calc/OrderInputs.h"
 #include "orders/book/BookOrder.h"
@@ -35,12 +36,18 @@ public:
     bool asksBeforeSaving(const TOrderInputs& current) const;
     void agreeToOverwrite() { overwriteAgreed_ = true; }
 
-    // Stores these inputs, with their quote priced now, over the opened order; says how its agreed
-    // price changed, if it did (OrderBook::save). Throws OrderChangedError (the opened order stays
-    // as it was, so that nothing is lost) or BookError.
-    std::optional<PriceChange> save(OrderBook& book, const TOrderInputs& inputs, const std::optional<Quote>& quote);
-    // Enters `order` (its customer fields) with these inputs as a new order, which becomes the one open.
-    void saveAsNew(OrderBook& book, BookOrder& order, const TOrderInputs& inputs, const std::optional<Quote>& quote);
+    // What a save of the main window's `current` inputs stores: them, with the opened order's colour,
+    // and its design while the doors, middle frames and fill are as it was opened with (with its own
+    // texts of them then); once those change, they say what the doors are.
+    TOrderInputs inputsToSave(const TOrderInputs& current) const;
+
+    // Stores the main window's inputs as inputsToSave gives them, with their quote priced now, over
+    // the opened order; says how its agreed price changed, if it did (OrderBook::save). Throws
+    // OrderChangedError (the opened order stays as it was, so that nothing is lost) or BookError.
+    std::optional<PriceChange> save(OrderBook& book, const TOrderInputs& current, const std::optional<Quote>& quote);
+    // Enters `order` (its customer fields) with the main window's inputs as inputsToSave gives them as
+    // a new order, which becomes the one open.
+    void saveAsNew(OrderBook& book, BookOrder& order, const TOrderInputs& current, const std::optional<Quote>& quote);
 
 private:
     std::optional<BookOrder> order_;

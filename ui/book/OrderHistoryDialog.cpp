@@ -17,10 +17,12 @@ namespace {
 
 QString Figures(const TOrderInputs& inputs) {
     return QStringLiteral("%1%2, %3 × %4, дверей %5, средних рамок %6, %7 мм")
-        .arg(FromCp1251(inputs.ProfileText), inputs.UseShlegel ? QStringLiteral(", шлегель") : QString(),
-             FromCp1251(inputs.WidthText), FromCp1251(inputs.HeightText), FromCp1251(inputs.DoorsText),
-             FromCp1251(inputs.MiddleFramesText))
-        .arg(inputs.FillWidth);
+               .arg(FromCp1251(inputs.ProfileText), inputs.UseShlegel ? QStringLiteral(", шлегель") : QString(),
+                    FromCp1251(inputs.WidthText), FromCp1251(inputs.HeightText), FromCp1251(inputs.DoorsText),
+                    FromCp1251(inputs.MiddleFramesText))
+               .arg(inputs.FillWidth) +
+           (inputs.ColourText.empty() ? QString() : QStringLiteral(", цвет ") + FromCp1251(inputs.ColourText)) +
+           (inputs.DesignText.empty() ? QString() : QStringLiteral(", дизайн ") + FromCp1251(inputs.DesignText));
 }
 
 QString Customer(const OrderVersion& version) {

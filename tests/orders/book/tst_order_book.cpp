@@ -61,6 +61,8 @@ void CompareOrders(const BookOrder& read, const BookOrder& written) {
     QCOMPARE(read.inputs.DoorsText, written.inputs.DoorsText);
     QCOMPARE(read.inputs.MiddleFramesText, written.inputs.MiddleFramesText);
     QCOMPARE(read.inputs.FillWidth, written.inputs.FillWidth);
+    QCOMPARE(read.inputs.ColourText, written.inputs.ColourText);
+    QCOMPARE(read.inputs.DesignText, written.inputs.DesignText);
     QCOMPARE(read.version, written.version);
 }
 
@@ -700,6 +702,75 @@ private slots:
         QCOMPARE(OrderBook(BookLocationFrom(database)).order(order.number).customer, order.customer);
     }
 
+    // An order's colour and design are kept as typed, through saves of other fields, in its history,
+    // and listed: the colour, and in «Заполнение» the design's materials, or the thickness as ever.
+    void aColourAndDesignAreKeptListedAndVersioned_data() {
+        AddEngineColumn();
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<QString>("fill");  // as the list shows it
+        const struct {
+            const char* name;
+            const char* colour;
+            const char* design;
+            const char* fill;
+        } rows[] = {
+            {"uniform", "", "", "4 мм"},
+            {"a colour", "шампань", "", "4 мм"},
+            {"a uniform design of a default material", "", "fill_10/fill_10 | 10/10", "10 мм"},
+            {"mirror beside board", "золото", "mirror_silver | fill_10/mirror_silver:1200/fill_10",
+             "Зеркало серебро, Плита 10 мм"},
+            {"a uniform design of a workshop's material", "", "mirror_silver|mirror_silver", "Зеркало серебро"},
+            {"a material the catalogue lacks", "", "glass_matt | 4", "glass_matt | 4"},
+        };
+        for (const QString& engine : kEngines)
+            for (const auto& row : rows)
+                QTest::addRow("%s: %s", qPrintable(engine), row.name)
+                    << engine << QString::fromUtf8(row.colour) << QString::fromUtf8(row.design)
+                    << QString::fromUtf8(row.fill);
+    }
+
+    void aColourAndDesignAreKeptListedAndVersioned() {
+        QFETCH(QString, engine);
+        QFETCH(QString, colour);
+        QFETCH(QString, design);
+        QFETCH(QString, fill);
+        OrderBook book(BookLocationFrom(NewBook(engine)));
+        BookOrder order = NewOrder(QStringLiteral("с дизайном"));
+        order.inputs.ColourText = *cp1251::FromUtf8(colour.toStdString());
+        order.inputs.DesignText = *cp1251::FromUtf8(design.toStdString());
+        book.add(order);
+        BookOrder read = book.order(order.number);
+        CompareOrders(read, order);
+
+        read.customer = QStringLiteral("другой заказчик");
+        book.save(read);
+        const TOrderInputs kept = book.order(order.number).inputs;
+        QCOMPARE(kept.ColourText, order.inputs.ColourText);
+        QCOMPARE(kept.DesignText, order.inputs.DesignText);
+
+        MaterialCatalogue materials;
+        materials.Put({"mirror_silver", "Зеркало серебро", 4, MaterialKind::Mirror, {{3210, 2250}}, 0, 0, true, {}});
+        OrderListModel model(&book);
+        model.setMaterials(materials);
+        model.fetchMore();
+        QCOMPARE(model.headerData(OrderListModel::Colour, Qt::Horizontal).toString(), QStringLiteral("Цвет"));
+        QCOMPARE(model.index(0, OrderListModel::Colour).data().toString(), colour);
+        QCOMPARE(model.index(0, OrderListModel::Fill).data().toString(), fill);
+
+        // A version for each change of them, each keeping its own.
+        read = book.order(order.number);
+        read.inputs.ColourText = "white";
+        read.inputs.DesignText.clear();
+        book.save(read);
+        const QList<OrderVersion> versions = book.versions(order.number);
+        QCOMPARE(versions.size(), 3);
+        QCOMPARE(versions[1].inputs.ColourText, order.inputs.ColourText);
+        QCOMPARE(versions[1].inputs.DesignText, order.inputs.DesignText);
+        QCOMPARE(versions[2].inputs.ColourText, "white");
+        QCOMPARE(versions[2].inputs.DesignText, "");
+    }
+
     // The total is kept as the order was priced when saved, and the list writes it as money.
     void anOrdersTotalIsKeptAndListedAsMoney_data() { EngineRows(); }
     void anOrdersTotalIsKeptAndListedAsMoney() {
@@ -871,6 +942,8 @@ private slots:
 
         const auto compareOld = [&](const OrderBook& book) {
             const BookOrder old = book.order(number);
+            QCOMPARE(old.inputs.ColourText, "");
+            QCOMPARE(old.inputs.DesignText, "");
             QCOMPARE(old.customer, QStringLiteral("Старый заказчик"));
             QCOMPARE(old.inputs.ProfileText, std::string(kProfileH));
             QCOMPARE(old.inputs.WidthText, "1200");
@@ -883,6 +956,7 @@ private slots:
             const QList<OrderVersion> kept = book.versions(number);
             QCOMPARE(kept.size(), 1);
             QCOMPARE(kept[0].inputs.WidthText, "1200");
+            QCOMPARE(kept[0].inputs.DesignText, "");
         };
         compareOld(OrderBook(BookLocationFrom(database), BookAccess::Inspect));
         QCOMPARE(ColumnsOf(database, QStringLiteral("orders")), orderColumns);
