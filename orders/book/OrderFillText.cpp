@@ -16,7 +16,8 @@ std::string Millimetres(std::int32_t thickness) {
 
 bool IsDefaultMaterial(const std::string& code) {
     const std::vector<Material>& defaults = DefaultMaterials();
-    return std::any_of(defaults.begin(), defaults.end(), [&](const Material& material) { return material.code == code; });
+    return std::any_of(defaults.begin(), defaults.end(),
+                       [&](const Material& material) { return material.code == code; });
 }
 
 }  // namespace
