@@ -39,12 +39,6 @@ void TextInside(QPainter& painter, const QRectF& box, int size, const QStringLis
     if (!shown.isEmpty()) painter.drawText(box, Qt::AlignCenter, shown.join('\n'));
 }
 
-QString MaterialTitle(const std::string& name) {
-    if (name == "4") return QStringLiteral("Заполнение 4 мм (стекло, зеркало)");
-    if (name == "8" || name == "10") return QStringLiteral("Заполнение %1 мм").arg(QString::fromStdString(name));
-    return QStringLiteral("Материал ") + QString::fromStdString(name);
-}
-
 double SheetScale(const SheetPlan& plan) {
     std::int64_t longest = 1, widest = 1;
     for (const MaterialPlan& material : plan.materials)
@@ -88,7 +82,7 @@ Row HeaderRow(const MaterialPlan& material) {
     } else {
         line += QStringLiteral(" · до нижней границы %1 шт.").arg(material.newSheets - material.lowerBound);
     }
-    const QString name = MaterialTitle(material.name);
+    const QString name = QString::fromStdString(SheetMaterialTitle(material));
     return {kHeaderHeight,
             [name, line](QPainter& painter, double top) {
                 painter.setPen(QPen(kOutline, 0.8));
@@ -191,7 +185,7 @@ std::vector<Row> DiagramRows(const SheetPlan& plan) {
             const QString text = QStringLiteral("Не размещено: %1 × %2 — %3")
                                      .arg(panel.width)
                                      .arg(panel.height)
-                                     .arg(QString::fromStdString(NotPlacedReason(material.name, panel)));
+                                     .arg(QString::fromStdString(NotPlacedReason(material, panel)));
             rows.push_back({18, [text](QPainter& painter, double top) {
                                 painter.setPen(QColor(0xa0, 0x20, 0x20));
                                 DrawDiagramText(painter, QRectF(kMargin, top, kWidth - 2 * kMargin, 16), 11, false,

@@ -33,9 +33,11 @@ BarInput InputOf(OrdersToPlan& orders, const CuttingSettings& settings) {
     return input;
 }
 
-// A fill's sheets as the tab's fields for that fill give them, where they are set.
-SheetMaterial MaterialOf(const std::string& name, const CuttingSettings& settings) {
-    SheetMaterial material = DefaultSheetMaterial(name);
+// A material's sheets as the catalogue gives them, and a default material's as the tab's fields for its fill give
+// them, where they are set.
+SheetMaterial MaterialOf(const std::string& name, const OrderPlanRequest& request) {
+    const CuttingSettings& settings = request.settings;
+    SheetMaterial material = SheetMaterialNamed(name, request.materials);
     for (std::size_t fill = 0; fill < kFillCount; ++fill) {
         if (FillMaterial(kFillChoices[fill]) != name) continue;
         const SheetSettings& sheets = settings.sheets[fill];
@@ -46,16 +48,17 @@ SheetMaterial MaterialOf(const std::string& name, const CuttingSettings& setting
     return material;
 }
 
-// The fill panels of the orders, each fill on its own sheets of that fill's settings, whichever order the main
-// window holds.
-std::optional<SheetInput> SheetInputOf(OrdersToPlan& orders, const CuttingSettings& settings) {
+// The fill panels of the orders, each material on its own sheets, whichever order the main window holds; a panel
+// turns as its material may.
+std::optional<SheetInput> SheetInputOf(OrdersToPlan& orders, const OrderPlanRequest& request) {
     SheetInput input;
     input.panels = std::move(orders.panels);
     if (input.panels.empty()) return std::nullopt;
-    for (const SheetPanel& panel : input.panels) {
-        const bool known = std::any_of(input.materials.begin(), input.materials.end(),
-                                       [&](const SheetMaterial& material) { return material.name == panel.material; });
-        if (!known) input.materials.push_back(MaterialOf(panel.material, settings));
+    for (SheetPanel& panel : input.panels) {
+        auto known = std::find_if(input.materials.begin(), input.materials.end(),
+                                  [&](const SheetMaterial& material) { return material.name == panel.material; });
+        if (known == input.materials.end()) known = input.materials.insert(known, MaterialOf(panel.material, request));
+        panel.mayRotate = known->turns;
     }
     input.timeLimitSeconds = kPlanSeconds;
     return input;
@@ -76,7 +79,7 @@ OrderPlan PlanOrder(const OrderPlanRequest& request) {
         }
         result.failed = orders.failed;
         result.plan = MakePlanInModule(InputOf(orders, request.settings));
-        if (const std::optional<SheetInput> sheets = SheetInputOf(orders, request.settings))
+        if (const std::optional<SheetInput> sheets = SheetInputOf(orders, request))
             result.sheets = MakeSheetPlanInModule(*sheets);
     } catch (const PlannerMissing& error) {
         result.message = QString::fromUtf8(error.what());  // UTF-8 on every platform, unlike MessageOf's guess

@@ -2,6 +2,7 @@
 // One cutting plan of the window's order: what the cutting tab asks for and what it gets back. Both
 // travel to the worker thread and back by value, so a plan never touches the window's widgets.
 
+#include "calc/MaterialCatalogue.h"
 #include "drawing/Sketch.h"
 #include "plan/model/BarPlan.h"
 #include "plan/model/SheetPlan.h"
@@ -17,7 +18,8 @@ struct OrderPlanRequest {
     IdentifiedOrder order;
     std::vector<IdentifiedOrder> together;  // when given, these orders are planned together instead of `order`
     CuttingSettings settings;
-    std::uint64_t generation = 0;  // which change of the order or settings asked for it
+    std::uint64_t generation = 0;      // which change of the order or settings asked for it
+    MaterialCatalogue materials = {};  // the sheets of the panels' materials; the tab's fields change the default ones'
 };
 
 struct OrderPlan {

@@ -1,6 +1,7 @@
 #pragma once
 // The sheet plan's input from the panels, the remnant sheets and the sheet options of korvena-plan.
 
+#include "calc/MaterialCatalogue.h"
 #include "cli/plan/SheetOptions.h"
 
 #include <optional>
@@ -13,13 +14,17 @@ struct SheetSources {
     std::vector<std::string> materials;         // what FILL may name, in the order the plan lists them
     std::vector<SheetRemnant> remnants;
     std::string remnantsFile;
+    MaterialCatalogue catalogue;  // the sheets, trims, kerfs and turn rules of the materials it knows
 };
 
-// The fills of an order, which FILL may name whether or not the order has panels of them.
-std::vector<std::string> OrderFills();
+// The materials of the orders' panels, which FILL may name whether or not the orders have panels of them: the
+// fills 4, 8 and 10, then the catalogue's others.
+std::vector<std::string> OrderFills(const MaterialCatalogue& catalogue);
 
-// Fills `input` with the panels and the sheets, trims and kerfs of their materials; a material without panels is
-// left out. A panel turns as its rotate column says; without one, as its material does (glass and mirror) or as
-// --rotate says. Returns why the options cannot be used as given (naming a material there is nothing of), or nothing.
+// Fills `input` with the panels and the sheets, trims and kerfs of their materials, the catalogue's or, for a
+// panels file's own material, the defaults, as the options change them; a material without panels is left out.
+// Panels, remnants and options name a material by its code or, for a default one, its thickness. A panel turns as
+// its rotate column says; without one, as its material does or as --rotate says. Returns why the options cannot be
+// used as given (naming a material there is nothing of), or nothing.
 std::optional<std::string> MakeSheetInput(const SheetRequest& request, const SheetSources& sources,
                                           double timeLimitSeconds, SheetInput& input);

@@ -37,15 +37,22 @@ ordered_json SheetKindsJson(const SheetPlan& plan) {
                                  {"height", panel.height},
                                  {"order", panel.order},
                                  {"label", panel.label},
-                                 {"reason", NotPlacedReason(material.name, panel)}});
+                                 {"reason", NotPlacedReason(material, panel)}});
         for (const PlannedSheet& sheet : material.sheets) sheets.push_back(SheetJson(sheet));
-        kinds.push_back({{"name", material.name},
-                         {"kerf", material.kerf},
-                         {"trim", material.trim},
-                         {"lower_bound", material.lowerBound},
-                         {"optimal", material.optimal},
-                         {"not_placed", notPlaced},
-                         {"sheets", sheets}});
+        // A workshop's material is named as its catalogue names it and known by its code; the default materials
+        // and a panels file's own keep the names plans always gave them.
+        ordered_json kind = {{"name", material.name}};
+        if (!material.code.empty() && !IsDefaultSheetMaterial(material.name)) {
+            if (!material.title.empty()) kind["name"] = material.title;
+            kind["material"] = material.code;
+        }
+        kind.update(ordered_json{{"kerf", material.kerf},
+                                 {"trim", material.trim},
+                                 {"lower_bound", material.lowerBound},
+                                 {"optimal", material.optimal},
+                                 {"not_placed", notPlaced},
+                                 {"sheets", sheets}});
+        kinds.push_back(std::move(kind));
     }
     return kinds;
 }

@@ -37,12 +37,6 @@ std::string AreaText(std::int64_t area, std::int64_t whole) {
     return std::string(metres) + " кв. м (" + percent + " %)";
 }
 
-std::string MaterialTitle(const std::string& name) {
-    if (name == FillMaterial(4)) return "Заполнение 4 мм (стекло, зеркало)";
-    if (name == FillMaterial(8) || name == FillMaterial(10)) return "Заполнение " + name + " мм";
-    return "Материал " + name;
-}
-
 // A panel as the workshop names it, width × height, with the orders it is cut for on the sheets of the layout.
 std::string PanelText(const PlacedPanel& panel, const std::set<std::string>& orders) {
     const std::int64_t width = panel.rotated ? panel.rect.dx : panel.rect.dy;
@@ -97,7 +91,7 @@ void AppendLayout(std::string& out, const MaterialPlan& material, std::size_t fi
 }
 
 void AppendMaterial(std::string& out, const MaterialPlan& material) {
-    Line(out, MaterialTitle(material.name));
+    Line(out, SheetMaterialTitle(material));
     Line(out, "Пропил " + Number(material.kerf) + " мм, кромка " + Number(material.trim) + " мм");
     std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t> bought, taken;
     for (const PlannedSheet& sheet : material.sheets)
@@ -130,7 +124,7 @@ void AppendMaterial(std::string& out, const MaterialPlan& material) {
     }
     for (const NotPlacedPanel& panel : material.notPlaced)
         Line(out, "Не размещено: " + Size(panel.width, panel.height) + PanelName(panel) + " — " +
-                      NotPlacedReason(material.name, panel));
+                      NotPlacedReason(material, panel));
     out += kLineEnd;
 }
 

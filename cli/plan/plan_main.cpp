@@ -86,7 +86,7 @@ int RunPlan(const ProgramArguments& program) {
     std::vector<FailedOrder> failed;
     const SheetRequest& sheetRequest = request.sheets;
     SheetSources sheetSources;
-    sheetSources.materials = OrderFills();
+    sheetSources.materials = OrderFills(sheetSources.catalogue);
     try {
         if (!sheetRequest.panelsFile.empty()) {
             PanelsFile panels = ReadPanelsFile(sheetRequest.panelsFile);
@@ -139,7 +139,7 @@ int RunPlan(const ProgramArguments& program) {
         for (const NotPlacedPanel& panel : material.notPlaced) {
             const std::string name = panel.order.empty() ? panel.label : panel.order;
             const std::string why = !panel.fitsTurned ? "is larger than any " + material.name + " sheet"
-                                    : FillTurnsFreely(material.name)
+                                    : material.turns
                                         ? "fits a " + material.name + " sheet only turned"
                                         : "fits a " + material.name + " sheet only turned across the grain";
             Complain("a panel of " + std::to_string(panel.width) + " x " + std::to_string(panel.height) + " mm" +

@@ -66,7 +66,7 @@ OrderPieces PiecesOfOrder(const std::string& orderId, const CalculatedOrder& ord
             return result;
         }
         for (std::int64_t i = 0; i < line.count; ++i)
-            result.pieces.push_back({std::string(kind), line.length, orderId});
+            result.pieces.push_back({std::string(kind), line.length, orderId, order.design.colour});
     }
     result.schlegelLength = figures.schlegelLength.value_or(0);
     result.sealLength = figures.sealLength.value_or(0);

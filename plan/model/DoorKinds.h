@@ -48,5 +48,5 @@ struct OrderPieces {
     std::string message;
 };
 
-// The bar pieces of one order's cut list, with lengths as the report shows them.
+// The bar pieces of one order's cut list, with lengths as the report shows them, in the profile's colour.
 OrderPieces PiecesOfOrder(const std::string& orderId, const CalculatedOrder& order);

@@ -16,7 +16,7 @@ struct SheetSize {
 
 // One panel to cut. An unturned panel lies with its height along L, as a board's grain demands.
 struct SheetPanel {
-    std::string material;  // "4", "8", "10" for an order's fill, or a material of a panels file
+    std::string material;  // "4", "8", "10" for a default material, a catalogue's code, or a panels file's material
     std::int64_t width = 0;
     std::int64_t height = 0;
     std::string order;  // order id; may be empty
@@ -38,10 +38,13 @@ struct SheetRemnant {
 
 // How one material is cut.
 struct SheetMaterial {
-    std::string name;
+    std::string name;              // as its panels name it
     std::vector<SheetSize> stock;  // new sheet sizes
     std::int64_t trim = 0;         // cut off each edge of a sheet before anything else
     std::int64_t kerf = 0;         // width of one saw cut
+    bool turns = false;            // its panels may turn across the sheet's length, where nothing says otherwise
+    std::string code = {};         // the materials catalogue's code; empty for a panels file's own material
+    std::string title = {};        // the catalogue's name of it, UTF-8
 };
 
 struct SheetInput {
@@ -87,6 +90,9 @@ struct MaterialPlan {
     std::string name;
     std::int64_t kerf = 0;
     std::int64_t trim = 0;
+    bool turns = false;  // as SheetMaterial's
+    std::string code;
+    std::string title;
     std::vector<PlannedSheet> sheets;  // remnants first, then new sheets, sheets of one layout together
     std::vector<NotPlacedPanel> notPlaced;
     std::int64_t lowerBound = 0;  // no plan of strips cut across the sheet needs fewer new sheets

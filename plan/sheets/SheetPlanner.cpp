@@ -135,6 +135,9 @@ MaterialPlan PlanMaterial(const SheetInput& input, const SheetMaterial& material
     plan.name = material.name;
     plan.kerf = material.kerf;
     plan.trim = material.trim;
+    plan.turns = material.turns;
+    plan.code = material.code;
+    plan.title = material.title;
     plan.notPlaced = built.notPlaced;
     plan.optimal = true;
     if (built.problem.panels.empty()) return plan;

@@ -3,6 +3,9 @@
 #include "ui/OrderPlan.h"
 
 #include "plan/model/DoorFills.h"
+#include "platform/Cp1251.h"
+
+#include "../plan/SheetCheck.h"
 
 #include "../calc/Orders.h"
 
@@ -102,6 +105,45 @@ private slots:
         QCOMPARE(board->trim, 5);
         QCOMPARE(thick->sheets.front().size, DefaultSheetMaterial("10").stock.front());
         QCOMPARE(thick->kerf, DefaultSheetMaterial("10").kerf);
+    }
+
+    // A set of a mirror door and a board door beside a mirror order of another colour: each material on its own
+    // sheets with the catalogue's sizes, trim, kerf and turn rule, the panels of the design's sizes, and the bars of
+    // each colour apart.
+    void eachMaterialIsCutFromItsCataloguesSheets() {
+        MaterialCatalogue catalogue;
+        catalogue.Put({"mirror_silver", "Зеркало серебро", 4, MaterialKind::Mirror, {{3000, 2000}}, 5, 2, true, {}});
+        catalogue.Put({"oak", "ЛДСП Дуб", 10, MaterialKind::Board, {{2750, 1830}, {2800, 2070}}, 12, 3, false, {}});
+        const auto order = [&](const char* id, const char* colour, const char* design) {
+            const TOrderInputs inputs{"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "2400", "2600", "", "", 0,
+                                      cp1251::FromUtf8(colour).value(),    design};
+            return IdentifiedOrder{CalculateOrder(inputs, catalogue), {id, {}}};
+        };
+        OrderPlanRequest request = Request({});
+        request.materials = catalogue;
+        request.together = {order("A", "золото", "mirror_silver | oak/oak"), order("B", "серебро", "4|4")};
+
+        const OrderPlan result = PlanOrder(request);
+        QVERIFY2(result.sheets && result.plan, qPrintable(result.message));
+        SheetInput input;
+        input.materials = {{"mirror_silver", {{3000, 2000}}, 5, 2, true, "mirror_silver", "Зеркало серебро"},
+                           {"oak", {{2750, 1830}, {2800, 2070}}, 12, 3, false, "oak", "ЛДСП Дуб"},
+                           {"4", {{3210, 2250}}, 0, 0, true, "fill_4", "Стекло или зеркало 4 мм"}};
+        for (const IdentifiedOrder& each : request.together)
+            for (SheetPanel panel : FillPanelsOfOrder(each.identity.id, each.order)) {
+                panel.mayRotate = panel.material != "oak";
+                input.panels.push_back(panel);
+            }
+        QCOMPARE(input.panels.size(), std::size_t(5));
+        QCOMPARE(input.panels[0].height, request.together[0].order.designFigures.panels[0].height);
+        QCOMPARE(SheetFault(*result.sheets, input), QString());
+        QCOMPARE(result.sheets->materials[1].title, std::string("ЛДСП Дуб"));
+
+        QStringList kinds;
+        for (const KindPlan& kind : result.plan->kinds)
+            if (kind.kind == "upper_guide")
+                kinds << QString::fromStdString(kind.colour + ":" + kind.bars[0].cuts[0].order);
+        QCOMPARE(kinds, (QStringList{"золото:A", "серебро:B"}));
     }
 
     // A selected order that cannot be cut is left out and named with why; the others are planned, bars and sheets.
