@@ -28,6 +28,8 @@ public:
     const std::string& status() const { return status_; }  // UTF-8
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
+    const MaterialCatalogue& catalogue() const { return catalogue_; }
+    std::int32_t doorHeight() const { return doorHeight_; }
 
     // What the order around the design says, which is no change of the design and is not undone: its
     // doors' height, the catalogue chosen, another order's design (whose history starts afresh).
