@@ -1,7 +1,9 @@
 #pragma once
 // The CSV files korvena-plan reads: pieces to cut (kind,length,count[,label][,colour]) and remnants in the
 // workshop (kind,length,count[,colour]), their rows read as cli/plan/CsvRows.h reads every CSV list. A piece
-// of a colour is cut only from bars, new or remnants, of that colour.
+// of a colour is cut only from bars, new or remnants, of that colour. A bad line of a pieces file is left out,
+// said on standard error as "FILE:N: why", and the rest read; a bad line of a remnants file refuses the file,
+// each bad line named.
 
 #include "cli/plan/PlanOutput.h"
 #include "plan/bars/BarPlanner.h"
@@ -25,7 +27,7 @@ private:
 
 struct PiecesFile {
     std::vector<PlanPiece> pieces;
-    std::vector<FailedOrder> refusedLines;  // "FILE:N: why", for lines left out (a piece of zero or negative length)
+    std::vector<FailedOrder> refusedLines;  // "FILE:N: why; the line is left out", for each bad line
 };
 
 PiecesFile ReadPiecesFile(const std::string& path);

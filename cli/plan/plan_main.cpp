@@ -96,10 +96,7 @@ int RunPlan(const ProgramArguments& program) {
             sheetSources.materials = std::move(panels.materials);
         } else if (!request.piecesFile.empty()) {
             PiecesFile pieces = ReadPiecesFile(request.piecesFile);
-            for (FailedOrder& line : pieces.refusedLines) {
-                Complain(line.message);
-                failed.push_back(std::move(line));
-            }
+            failed.insert(failed.end(), pieces.refusedLines.begin(), pieces.refusedLines.end());
             input.pieces = std::move(pieces.pieces);
         } else if (request.orderFile.Given()) {
             AddOrdersOfFile(request.orderFile, input, sheetSources.panels, failed);

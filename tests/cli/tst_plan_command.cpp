@@ -429,6 +429,23 @@ private slots:
         QCOMPARE(run.out, QByteArray());
     }
 
+    // A bad line of a pieces file is left out as a bad order of an order file is: named as FILE:N, listed in the
+    // plan, the rest planned, status 1.
+    void aBadPiecesLineIsLeftOut() {
+        QTemporaryDir dir;
+        const QString pieces = WriteFile(dir, "p.csv", "kind,length,count\nx,1e3,1\nx,100,2\nx;100\nx,200,-1\n");
+        const Run run = RunPlan({"--pieces", pieces, "--stock", "x=6000", "--format=json"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(run.err),
+                 "korvena-plan: " + pieces + ":2: length must be a whole number, not '1e3'; the line is left out\n" +
+                     "korvena-plan: " + pieces + ":4: 3 fields expected, 1 found; the line is left out\n" +
+                     "korvena-plan: " + pieces + ":5: count must not be negative; the line is left out\n");
+        const QJsonObject json = CheckedJson(run.out, std::vector<PlanPiece>(2, {"x", 100, ""}));
+        QCOMPARE(json["failed_orders"].toArray().size(), 3);
+        const QString text = QString::fromUtf8(RunPlan({"--pieces", pieces, "--stock", "x=6000"}).out);
+        QVERIFY2(text.contains(pieces + ":2: длина — целое число, не «1e3»; строка пропущена\r\n"), qPrintable(text));
+    }
+
     // Pieces files are read as order files are: either separator, quoted fields, Windows-1251, a byte-order mark.
     void piecesFilesReadAsOrderFiles_data() {
         QTest::addColumn<QByteArray>("csv");
