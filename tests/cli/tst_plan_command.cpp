@@ -410,14 +410,6 @@ private slots:
         QTest::addColumn<QByteArray>("message");
         QTest::newRow("no count column") << QByteArray("kind,length\nx,100\n")
                                          << QByteArray(":1: the header has no column 'count'");
-        QTest::newRow("length not a number")
-            << QByteArray("kind,length,count\nx,1e3,1\n") << QByteArray(":2: length must be a whole number, not '1e3'");
-        QTest::newRow("length past the longest") << QByteArray("kind,length,count\nx,1000001,1\n")
-                                                 << QByteArray(":2: length must be at most 1000000, not '1000001'");
-        QTest::newRow("count past the limit") << QByteArray("kind,length,count\nx,100,1000000000\n")
-                                              << QByteArray(":2: count must be at most 1000000, not '1000000000'");
-        QTest::newRow("short row") << QByteArray("kind,length,count\nx,100\n")
-                                   << QByteArray(":2: 3 fields expected, 2 found");
     }
     void refusesBadPiecesFiles() {
         QFETCH(QByteArray, csv);
@@ -427,6 +419,29 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(message), run.err.constData());
         QCOMPARE(run.out, QByteArray());
+    }
+
+    // A row the header allows but whose values are bad is left out, named, and the rest planned.
+    void leavesOutBadPiecesRows_data() {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("length not a number") << QByteArray("kind,length,count\nx,1e3,1\nx,100,1\n")
+                                             << QByteArray(":2: length must be a whole number, not '1e3'");
+        QTest::newRow("length past the longest") << QByteArray("kind,length,count\nx,1000001,1\nx,100,1\n")
+                                                 << QByteArray(":2: length must be at most 1000000, not '1000001'");
+        QTest::newRow("count past the limit") << QByteArray("kind,length,count\nx,100,1000000000\nx,100,1\n")
+                                              << QByteArray(":2: count must be at most 1000000, not '1000000000'");
+        QTest::newRow("short row") << QByteArray("kind,length,count\nx,100\nx,100,1\n")
+                                   << QByteArray(":2: 3 fields expected, 2 found");
+    }
+    void leavesOutBadPiecesRows() {
+        QFETCH(QByteArray, csv);
+        QFETCH(QByteArray, message);
+        QTemporaryDir dir;
+        const Run run = RunPlan({"--pieces", WriteFile(dir, "p.csv", csv), "--stock", "x=6000"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(message + "; the line is left out"), run.err.constData());
+        QVERIFY(!run.out.isEmpty());
     }
 
     // A bad line of a pieces file is left out as a bad order of an order file is: named as FILE:N, listed in the
@@ -477,26 +492,32 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QByteArray>("csv");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("status");  // a pieces file plans the rest; a remnants file is refused whole
         QTest::newRow("pieces") << "--pieces"
                                 << QByteArray("kind,length,count\nx,1e3,1\nx,100,1\n,100,1\n\nx;100\nx,100,-1\n")
-                                << QStringList{":2: length must be a whole number, not '1e3'", ":4: the kind is empty",
-                                               ":6: 3 fields expected, 1 found", ":7: count must not be negative"};
+                                << QStringList{":2: length must be a whole number, not '1e3'; the line is left out",
+                                               ":4: the kind is empty; the line is left out",
+                                               ":6: 3 fields expected, 1 found; the line is left out",
+                                               ":7: count must not be negative; the line is left out"}
+                                << 1;
         QTest::newRow("offcuts") << "--offcuts" << QByteArray("kind;length;count\nx;0;1\nx;100;1\nx;100;many\n")
                                  << QStringList{":2: a remnant needs a length above 0 and a count of 0 or more",
-                                                ":4: count must be a whole number, not 'many'"};
+                                                ":4: count must be a whole number, not 'many'"}
+                                 << 2;
     }
     void everyBadRowIsReported() {
         QFETCH(QString, option);
         QFETCH(QByteArray, csv);
         QFETCH(QStringList, messages);
+        QFETCH(int, status);
         QTemporaryDir dir;
         const QString file = WriteFile(dir, "rows.csv", csv);
         const Run run = RunPlan({option, file, "--stock", "x=6000"});
         QByteArray expected;
         for (const QString& message : messages) expected += ("korvena-plan: " + file + message + "\n").toUtf8();
         QCOMPARE(run.err, expected);
-        QCOMPARE(run.exitCode, 2);
-        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.exitCode, status);
+        QCOMPARE(run.out.isEmpty(), status == 2);
     }
 
     // What the files hold and what the command line names reaches the terminal with its control characters
