@@ -1,5 +1,6 @@
 #include "Orders.h"
 #include "calc/DoorSet.h"
+#include "calc/MaterialCatalogue.h"
 #include "calc/PriceList.h"
 #include "calc/Report.h"
 #include "platform/Cp1251.h"
@@ -30,6 +31,26 @@ TOrderParams WithWidthText(TOrderParams order, const char* text, int width) {
 
 QByteArray Report(const TOrderParams& order) {
     return QByteArray::fromStdString(BuildReport(order, CalculateDoorSet(order)));
+}
+
+// A workshop's catalogue of two materials beside the defaults.
+MaterialCatalogue Catalogue() {
+    MaterialCatalogue catalogue;
+    catalogue.Put({"mirror_silver", "Зеркало серебро", 4, MaterialKind::Mirror, {{3210, 2250}}, 0, 0, true, {}});
+    catalogue.Put({"oak", "Дуб сонома", 10, MaterialKind::Board, {{2800, 2070}}, 10, 4, false, {}});
+    return catalogue;
+}
+
+QByteArray DesignReport(const char* colour, const char* design) {
+    TOrderInputs inputs = DefaultOrderInputs();
+    inputs.WidthText = "1800";
+    inputs.HeightText = "2400";
+    inputs.DoorsText.clear();
+    inputs.MiddleFramesText.clear();
+    inputs.FillWidth = 0;
+    inputs.ColourText = cp1251::FromUtf8(colour).value();
+    inputs.DesignText = design;
+    return QByteArray::fromStdString(BuildReport(CalculateOrder(inputs, Catalogue())));
 }
 
 }  // namespace
@@ -137,6 +158,70 @@ private slots:
         QFETCH(int, fill);
         QFETCH(QByteArray, lastLine);
         QCOMPARE(Report(MakeOrder(kProfileH, shlegel, 1200, 2500, 2, 0, fill)).right(lastLine.size()), lastLine);
+    }
+
+    void aDesignShowsWhatDiffersFromTheFields_data() {
+        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("colour and a uniform workshop material") << DesignReport("золото", "oak/oak | oak/oak")
+                                                                << Expected(
+                                                                       "ИСХОДНЫЕ ДАННЫЕ\n"
+                                                                       "Тип профиля ................. Профиль Н\n"
+                                                                       "Цвет профиля ................... золото\n"
+                                                                       "Использование шлегеля ............. Нет\n"
+                                                                       "Использование уплотнителя ......... Нет\n"
+                                                                       "Ширина проема, мм ................ 1800\n"
+                                                                       "Высота проема, мм ................ 2400\n"
+                                                                       "Количество дверей, шт. .............. 2\n"
+                                                                       "Средняя рамка, шт. .................. 1\n"
+                                                                       "Толщина заполнения, мм ............. 10\n"
+                                                                       "Заполнение ................. Дуб сонома\n"
+                                                                       "\n"
+                                                                       "РЕЗУЛЬТАТЫ РАСЧЕТА\n"
+                                                                       "Направляющая верхняя, мм ......... 1800\n"
+                                                                       "Направляющая нижняя, мм .......... 1800\n"
+                                                                       "Профиль Н, мм ................ 4 x 2360\n"
+                                                                       "Верхняя рамка двери, мм ....... 2 x 848\n"
+                                                                       "Средняя рамка двери, мм ....... 2 x 848\n"
+                                                                       "Нижняя рамка двери, мм ........ 2 x 848\n"
+                                                                       "Комплект колес, шт. ................. 2\n"
+                                                                       "Количество заполнений, шт. .......... 4\n"
+                                                                       "Длина заполнения, мм .............. 864\n"
+                                                                       "Высота заполнения, мм ............ 1147\n");
+        QTest::newRow("doors unlike") << DesignReport("", "mirror_silver | oak/mirror_silver:1200/oak | 4")
+                                      << Expected(
+                                             "ИСХОДНЫЕ ДАННЫЕ\n"
+                                             "Тип профиля ................. Профиль Н\n"
+                                             "Использование шлегеля ............. Нет\n"
+                                             "Использование уплотнителя ........ 4 мм\n"
+                                             "Ширина проема, мм ................ 1800\n"
+                                             "Высота проема, мм ................ 2400\n"
+                                             "Количество дверей, шт. .............. 3\n"
+                                             "Средняя рамка, шт. .............. 0/2/0\n"
+                                             "Толщина заполнения, мм ........... 4/10\n"
+                                             "Дверь 1: Зеркало серебро\n"
+                                             "Дверь 2: Дуб сонома | Зеркало серебро 1200 мм | Дуб сонома\n"
+                                             "Дверь 3: Стекло или зеркало 4 мм\n"
+                                             "\n"
+                                             "РЕЗУЛЬТАТЫ РАСЧЕТА\n"
+                                             "Направляющая верхняя, мм ......... 1800\n"
+                                             "Направляющая нижняя, мм .......... 1800\n"
+                                             "Профиль Н, мм ................ 6 x 2360\n"
+                                             "Верхняя рамка двери, мм ....... 3 x 553\n"
+                                             "Средняя рамка двери, мм ....... 2 x 553\n"
+                                             "Нижняя рамка двери, мм ........ 3 x 553\n"
+                                             "Комплект колес, шт. ................. 3\n"
+                                             "Зеркало серебро ........ 1 x 566 x 2300\n"
+                                             "Дуб сонома .............. 2 x 569 x 541\n"
+                                             "Зеркало серебро ........ 1 x 566 x 1200\n"
+                                             "Стекло или зеркало 4 мм  1 x 566 x 2300\n"
+                                             "Длина уплотнителя, мм ........... 16735\n");
+    }
+
+    void aDesignShowsWhatDiffersFromTheFields() {
+        QFETCH(QByteArray, report);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(report, expected);
     }
 };
 
