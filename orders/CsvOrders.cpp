@@ -20,10 +20,11 @@ OrderError ShortRowError(std::size_t fields, OrderField missing) {
 
 class CsvOrders : public OrderFileReader::Orders {
 public:
-    CsvOrders(ByteInput& input, bool utf8, const OrderFileNotice& notice) : table_(input, utf8) {
+    CsvOrders(ByteInput& input, bool utf8, const OrderFileContext& context)
+        : table_(input, utf8), catalogue_(context.catalogue) {
         columns_.fill(kNoColumn);
         customerColumns_.fill(kNoColumn);
-        FindColumns(notice);
+        FindColumns(context.notice);
     }
 
     bool Next(OrderRecord& record) override {
@@ -43,7 +44,7 @@ public:
             const std::size_t column = customerColumns_[field];
             if (column < row_.fields.size()) record.customer[field] = WithoutFormulaGuard(row_.fields[column]);
         }
-        FinishRecord(record, texts_);
+        FinishRecord(record, texts_, catalogue_);
         return true;
     }
 
@@ -78,13 +79,20 @@ private:
         if (names.empty()) return;
         std::string missing;
         for (std::size_t field = 0; field < kOrderFieldCount; ++field)
-            if (columns_[field] == kNoColumn && IsRequired(OrderField(field)))
+            if (columns_[field] == kNoColumn && IsRequired(OrderField(field)) && !DesignMayGive(OrderField(field)))
                 missing += (missing.empty() ? "" : ", ") + FieldTitle(OrderField(field));
         if (!missing.empty()) Refuse("the header row has no column for " + missing);
         if (!notUsed.empty()) notice(table_.headerLine(), NotUsedMessage("column", notUsed));
     }
 
+    // A file with a design column may leave out the columns a design gives; its rows without a design
+    // are then refused one by one.
+    bool DesignMayGive(OrderField field) const {
+        return DesignGives(field) && columns_[std::size_t(OrderField::Design)] != kNoColumn;
+    }
+
     CsvTable table_;
+    const MaterialCatalogue& catalogue_;
     std::array<std::size_t, kOrderFieldCount> columns_;             // by OrderField
     std::array<std::size_t, kCustomerFieldCount> customerColumns_;  // by CustomerField
     CsvTableRow row_;
@@ -93,6 +101,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<OrderFileReader::Orders> ReadCsvOrders(ByteInput& input, bool utf8, const OrderFileNotice& notice) {
-    return std::make_unique<CsvOrders>(input, utf8, notice);
+std::unique_ptr<OrderFileReader::Orders> ReadCsvOrders(ByteInput& input, bool utf8, const OrderFileContext& context) {
+    return std::make_unique<CsvOrders>(input, utf8, context);
 }

@@ -14,8 +14,8 @@ bool IsBlank(std::string_view line) {
 
 class JsonLineOrders : public OrderFileReader::Orders {
 public:
-    JsonLineOrders(ByteInput& input, bool utf8, const OrderFileNotice& notice)
-        : input_(input), utf8_(utf8), notice_(notice) {}
+    JsonLineOrders(ByteInput& input, bool utf8, const OrderFileContext& context)
+        : input_(input), utf8_(utf8), notice_(context.notice), catalogue_(context.catalogue) {}
 
     bool Next(OrderRecord& record) override {
         do {
@@ -30,7 +30,7 @@ public:
         if (!order.error.english.empty()) return FailRecord(record, order.error);
         NoteKeysNotUsed(order.keysNotUsed);
         record.customer = std::move(order.customer);
-        FinishRecord(record, order.texts);
+        FinishRecord(record, order.texts, catalogue_);
         return true;
     }
 
@@ -81,6 +81,7 @@ private:
     ByteInput& input_;
     bool utf8_;
     const OrderFileNotice& notice_;
+    const MaterialCatalogue& catalogue_;
     std::string line_;
     bool tooLong_ = false;
     std::int64_t lineNumber_ = 0;
@@ -92,6 +93,6 @@ private:
 }  // namespace
 
 std::unique_ptr<OrderFileReader::Orders> ReadJsonLineOrders(ByteInput& input, bool utf8,
-                                                            const OrderFileNotice& notice) {
-    return std::make_unique<JsonLineOrders>(input, utf8, notice);
+                                                            const OrderFileContext& context) {
+    return std::make_unique<JsonLineOrders>(input, utf8, context);
 }

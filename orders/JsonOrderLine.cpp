@@ -1,10 +1,13 @@
 #include "orders/JsonOrderLine.h"
 
+#include "orders/JsonDesign.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -46,13 +49,17 @@ public:
 
     bool start_object(std::size_t) override {
         if (depth_ == 0) isObject_ = true;
-        return Open("object");
+        return Open("object", json::object());
     }
-    bool start_array(std::size_t) override { return Open("array"); }
+    bool start_array(std::size_t) override { return Open("array", json::array()); }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
 
     bool key(string_t& key) override {
+        if (!building_.empty()) {
+            buildingKey_ = std::move(key);
+            return true;
+        }
         if (depth_ != 1 || !isObject_) return true;
         field_ = FieldNamed(key);
         customerField_ = field_ ? std::nullopt : CustomerFieldNamed(key);
@@ -75,19 +82,29 @@ public:
     }
 
 private:
-    // A scalar; kept when it is a field's value.
+    // A scalar; kept when it is a field's value. Inside a design's array it is kept as its text, as
+    // the design's notation takes it.
     bool Value(std::optional<std::string> text) {
+        if (!building_.empty()) {
+            Put(text ? json(std::move(*text)) : json(nullptr));
+            return true;
+        }
         if (depth_ == 1 && field_) line_.texts[std::size_t(*field_)] = std::move(text);
         if (depth_ == 1 && customerField_) line_.customer[std::size_t(*customerField_)] = std::move(text);
         return true;
     }
 
-    bool Open(std::string_view kind) {
+    bool Open(std::string_view kind, json value) {
         if (depth_ > kDeepestNesting) {
             const std::string levels = std::to_string(kDeepestNesting);
             syntaxError_ = {"the line nests arrays or objects deeper than " + levels + " levels",
                             "в строке массивы или объекты вложены глубже " + levels + " уровней"};
             return false;
+        }
+        if (!building_.empty() || (depth_ == 1 && field_ == OrderField::Design && kind == "array")) {
+            building_.push_back({std::move(value), buildingKey_});
+            ++depth_;
+            return true;
         }
         if (depth_ == 1 && field_)
             FieldError({FieldTitle(*field_) + " must be a text, a number or true/false, not " + std::string(kind),
@@ -99,6 +116,28 @@ private:
 
     bool Close() {
         --depth_;
+        if (building_.empty()) return true;
+        Building done = std::move(building_.back());
+        building_.pop_back();
+        if (building_.empty()) return DesignBuilt(done.value);
+        buildingKey_ = std::move(done.key);
+        Put(std::move(done.value));
+        return true;
+    }
+
+    void Put(json value) {
+        json& into = building_.back().value;
+        if (into.is_array()) into.push_back(std::move(value));
+        else into[buildingKey_] = std::move(value);
+    }
+
+    bool DesignBuilt(const json& doors) {
+        OrderError error;
+        std::optional<std::string> text = DesignTextOfJson(doors, error);
+        if (!text)
+            FieldError({FieldTitle(OrderField::Design) + ": " + error.english,
+                        "поле " + RussianFieldTitle(OrderField::Design) + ": " + error.russian});
+        line_.texts[std::size_t(OrderField::Design)] = std::move(text);
         return true;
     }
 
@@ -112,6 +151,13 @@ private:
     std::optional<OrderField> field_;             // the field the last key of the line's object names
     std::optional<CustomerField> customerField_;  // or the order book's field it names
     std::array<bool, kOrderFieldCount> given_{};
+    // A design's array as it is read: the values open, innermost last, each with the key it is under.
+    struct Building {
+        json value;
+        std::string key;
+    };
+    std::vector<Building> building_;
+    std::string buildingKey_;
     OrderError syntaxError_;
     OrderError fieldError_;
 };

@@ -1,5 +1,6 @@
 #include "orders/OrderFields.h"
 
+#include "calc/DesignError.h"
 #include "calc/Order.h"
 #include "calc/OrderChoices.h"
 #include "calc/OrderInputs.h"
@@ -48,6 +49,11 @@ constexpr FieldNames kFieldNames[kOrderFieldCount] = {
      "fill",
      "заполнение"_cp1251,
      {"fill", "fills", "заполнение"_cp1251, "заполнения"_cp1251, "толщина заполнения"_cp1251}},
+    {OrderField::Colour, "colour", "цвет"_cp1251, {"colour", "color", "цвет"_cp1251, "цвет профиля"_cp1251}},
+    {OrderField::Design,
+     "design",
+     "дизайн"_cp1251,
+     {"design", "designs", "дизайн"_cp1251, "заполнение дверей"_cp1251, "дизайн дверей"_cp1251}},
 };
 
 // Lower case of Windows-1251 text: Latin, Cyrillic А..Я and Ё.
@@ -165,9 +171,11 @@ public:
 
     bool Failed() const { return !error_.english.empty(); }
 
-    // The field's value as FieldValue gives it; its default when the order gives none and may leave it out.
+    // The field's value as FieldValue gives it; its default when the order gives none and may leave it
+    // out, and empty for a field the order's design gives when it is left out or empty.
     std::string Value(OrderField field, std::string_view absent = {}) {
         const std::optional<std::string>& text = texts_[Index(field)];
+        if (DesignGives(field) && HasDesign() && (!text || Trimmed(*text).empty())) return {};
         if (!text && !IsRequired(field)) return std::string(absent);
         if (Failed()) return {};
         if (!text) {
@@ -177,6 +185,11 @@ public:
         if (std::optional<std::string> value = FieldValue(field, *text)) return std::move(*value);
         Refuse(field, FieldAccepts(field), *text);
         return {};
+    }
+
+    bool HasDesign() const {
+        const std::optional<std::string>& design = texts_[Index(OrderField::Design)];
+        return design && !Trimmed(*design).empty();
     }
 
 private:
@@ -234,7 +247,12 @@ std::string RussianFieldTitle(OrderField field) {
 }
 
 bool IsRequired(OrderField field) {
-    return field != OrderField::Id && field != OrderField::Schlegel && field != OrderField::MiddleFrames;
+    return field != OrderField::Id && field != OrderField::Schlegel && field != OrderField::MiddleFrames &&
+           field != OrderField::Colour && field != OrderField::Design;
+}
+
+bool DesignGives(OrderField field) {
+    return field == OrderField::Doors || field == OrderField::MiddleFrames || field == OrderField::Fill;
 }
 
 std::optional<std::string> FieldValue(OrderField field, std::string_view utf8) {
@@ -247,6 +265,8 @@ std::optional<std::string> FieldValue(OrderField field, std::string_view utf8) {
     case OrderField::Doors: return ChosenText(utf8, kDoors);
     case OrderField::MiddleFrames: return ChosenText(utf8, kMiddleFrames);
     case OrderField::Fill: return ChosenText(utf8, kFills);
+    case OrderField::Colour:
+    case OrderField::Design: return cp1251::FromUtf8(Trimmed(utf8));
     }
     return std::nullopt;
 }
@@ -270,6 +290,11 @@ AcceptedTexts FieldAccepts(OrderField field) {
     case OrderField::Doors: return AcceptedOf(kDoorChoices);
     case OrderField::MiddleFrames: return AcceptedOf(kMiddleFrameChoices);
     case OrderField::Fill: return AcceptedOf(kFillChoices);
+    case OrderField::Colour:
+        return {"a text of the letters of Windows-1251", "текст из букв кодовой страницы Windows-1251"};
+    case OrderField::Design:
+        return {"doors separated by '|', each its sections separated by '/', each MATERIAL or MATERIAL:HEIGHT",
+                "двери через «|», секции двери через «/», каждая МАТЕРИАЛ или МАТЕРИАЛ:ВЫСОТА"};
     }
     return {};
 }
@@ -280,6 +305,12 @@ std::optional<TOrderParams> OrderFromFields(const OrderFieldTexts& texts, OrderE
 }
 
 std::optional<CalculatedOrder> CalculatedOrderFromFields(const OrderFieldTexts& texts, OrderError& error) {
+    static const MaterialCatalogue defaults;
+    return CalculatedOrderFromFields(texts, error, defaults);
+}
+
+std::optional<CalculatedOrder> CalculatedOrderFromFields(const OrderFieldTexts& texts, OrderError& error,
+                                                         const MaterialCatalogue& catalogue) {
     error = {};
     FieldReader reader(texts, error);
     TOrderInputs inputs;
@@ -290,10 +321,16 @@ std::optional<CalculatedOrder> CalculatedOrderFromFields(const OrderFieldTexts& 
     inputs.DoorsText = reader.Value(OrderField::Doors);
     inputs.MiddleFramesText = reader.Value(OrderField::MiddleFrames, kMiddleFrameChoices[0]);
     const std::string fill = reader.Value(OrderField::Fill);
+    inputs.ColourText = reader.Value(OrderField::Colour);
+    inputs.DesignText = reader.Value(OrderField::Design);
     if (reader.Failed()) return std::nullopt;
-    inputs.FillWidth = std::stoi(fill);
+    inputs.FillWidth = fill.empty() ? 0 : std::stoi(fill);
     try {
-        return CalculateOrder(inputs);
+        return CalculateOrder(inputs, catalogue);
+    } catch (const DesignError& designError) {
+        error = {FieldTitle(OrderField::Design) + ": " + designError.what(),
+                 "поле " + RussianFieldTitle(OrderField::Design) + ": " + designError.russian()};
+        return std::nullopt;
     } catch (const EConvertError& convertError) {
         const OrderField field = RefusedSize(inputs);
         const std::string& text = field == OrderField::Width ? inputs.WidthText : inputs.HeightText;

@@ -12,10 +12,11 @@ struct OrderFileReader::Input : EncodedInput {
 };
 
 OrderFileReader::OrderFileReader(std::istream& in, OrderFileFormat format, InputEncoding encoding,
-                                 OrderFileNotice notice)
-    : notice_(std::move(notice)), input_(std::make_unique<Input>(in, encoding)) {
-    orders_ = format == OrderFileFormat::Csv ? ReadCsvOrders(input_->bytes(), input_->utf8(), notice_)
-                                             : ReadJsonLineOrders(input_->bytes(), input_->utf8(), notice_);
+                                 OrderFileNotice notice, MaterialCatalogue catalogue)
+    : notice_(std::move(notice)), catalogue_(std::move(catalogue)), input_(std::make_unique<Input>(in, encoding)) {
+    const OrderFileContext context{notice_, catalogue_};
+    orders_ = format == OrderFileFormat::Csv ? ReadCsvOrders(input_->bytes(), input_->utf8(), context)
+                                             : ReadJsonLineOrders(input_->bytes(), input_->utf8(), context);
 }
 
 OrderFileReader::~OrderFileReader() = default;
@@ -42,12 +43,12 @@ void StartRecord(OrderRecord& record, std::int64_t line) {
     record.idGiven = false;
 }
 
-void FinishRecord(OrderRecord& record, OrderFieldTexts& texts) {
+void FinishRecord(OrderRecord& record, OrderFieldTexts& texts, const MaterialCatalogue& catalogue) {
     std::optional<std::string>& id = texts[std::size_t(OrderField::Id)];
     record.idGiven = id && !id->empty();
     if (record.idGiven) record.id = std::move(*id);
     OrderError error;
-    record.order = CalculatedOrderFromFields(texts, error);
+    record.order = CalculatedOrderFromFields(texts, error, catalogue);
     record.error = std::move(error.english);
     record.message = std::move(error.russian);
 }

@@ -42,8 +42,9 @@ using OrderFileNotice = std::function<void(std::int64_t line, const std::string&
 // order is read; of a pipe or a device only the first MiB tells, held in memory.
 class OrderFileReader {
 public:
-    // Reads the CSV header; throws OrderFileError.
-    OrderFileReader(std::istream& in, OrderFileFormat format, InputEncoding encoding, OrderFileNotice notice);
+    // Reads the CSV header; throws OrderFileError. The orders' designs name the materials of `catalogue`.
+    OrderFileReader(std::istream& in, OrderFileFormat format, InputEncoding encoding, OrderFileNotice notice,
+                    MaterialCatalogue catalogue = {});
     ~OrderFileReader();
     OrderFileReader(const OrderFileReader&) = delete;
     OrderFileReader& operator=(const OrderFileReader&) = delete;
@@ -56,6 +57,7 @@ public:
 private:
     struct Input;
     OrderFileNotice notice_;
+    MaterialCatalogue catalogue_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Orders> orders_;
 };

@@ -17,9 +17,16 @@ public:
     virtual bool Next(OrderRecord& record) = 0;
 };
 
-// Read the header row; throw OrderFileError. `notice` must outlive the orders.
-std::unique_ptr<OrderFileReader::Orders> ReadCsvOrders(ByteInput& input, bool utf8, const OrderFileNotice& notice);
-std::unique_ptr<OrderFileReader::Orders> ReadJsonLineOrders(ByteInput& input, bool utf8, const OrderFileNotice& notice);
+// What the reading of every order takes; both must outlive the orders.
+struct OrderFileContext {
+    const OrderFileNotice& notice;
+    const MaterialCatalogue& catalogue;
+};
+
+// Read the header row; throw OrderFileError.
+std::unique_ptr<OrderFileReader::Orders> ReadCsvOrders(ByteInput& input, bool utf8, const OrderFileContext& context);
+std::unique_ptr<OrderFileReader::Orders> ReadJsonLineOrders(ByteInput& input, bool utf8,
+                                                            const OrderFileContext& context);
 
 // Names not used that a notice lists at most; a file may hold any number of them.
 inline constexpr std::size_t kMostNamesTold = 20;
@@ -31,7 +38,7 @@ std::string NotUsedMessage(std::string_view what, const std::vector<std::string>
 void StartRecord(OrderRecord& record, std::int64_t line);
 
 // Ends the record with the order its fields give, or with the reason there is none.
-void FinishRecord(OrderRecord& record, OrderFieldTexts& texts);
+void FinishRecord(OrderRecord& record, OrderFieldTexts& texts, const MaterialCatalogue& catalogue);
 
 // Ends the record with no order and this reason; true, so that Next can answer with it.
 bool FailRecord(OrderRecord& record, OrderError error);

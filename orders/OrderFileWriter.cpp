@@ -22,20 +22,44 @@ std::string TextOf(const std::optional<std::string>& text) {
     return text.value_or(std::string());
 }
 
+constexpr OrderField kDesignFields[] = {OrderField::Colour, OrderField::Design};
+
+bool IsDesignField(std::size_t field) {
+    return OrderField(field) == OrderField::Colour || OrderField(field) == OrderField::Design;
+}
+
+bool HasDesignField(const OrderFileEntry& entry) {
+    for (const OrderField field : kDesignFields)
+        if (!TextOf(entry.order[std::size_t(field)]).empty()) return true;
+    return false;
+}
+
 template <typename Visit>
-void ForEachColumn(const OrderFileEntry& entry, Visit visit) {
+void ForEachOrderColumn(const OrderFileEntry& entry, Visit visit) {
     for (std::size_t field = 0; field < kOrderFieldCount; ++field)
-        visit(FieldName(OrderField(field)), TextOf(entry.order[field]));
+        if (!IsDesignField(field)) visit(FieldName(OrderField(field)), TextOf(entry.order[field]));
+}
+
+template <typename Visit>
+void ForEachCustomerColumn(const OrderFileEntry& entry, Visit visit) {
     for (const CustomerField field : kCustomerColumns)
         visit(CustomerFieldName(field), TextOf(entry.customer[std::size_t(field)]));
 }
 
-std::string CsvRow(const OrderFileEntry& entry, bool names) {
+template <typename Visit>
+void ForEachDesignColumn(const OrderFileEntry& entry, Visit visit) {
+    for (const OrderField field : kDesignFields) visit(FieldName(field), TextOf(entry.order[std::size_t(field)]));
+}
+
+std::string CsvRow(const OrderFileEntry& entry, bool names, DesignColumns design) {
     std::string row;
-    ForEachColumn(entry, [&](std::string_view name, const std::string& value) {
+    const auto visit = [&](std::string_view name, const std::string& value) {
         if (!row.empty()) row += ',';
         AppendCsvField(row, names ? std::string(name) : WithFormulaGuard(value), ',');
-    });
+    };
+    ForEachOrderColumn(entry, visit);
+    ForEachCustomerColumn(entry, visit);
+    if (design == DesignColumns::With) ForEachDesignColumn(entry, visit);
     return row + "\r\n";
 }
 
@@ -48,7 +72,12 @@ Json TotalValue(const std::string& text) {
 
 std::string JsonLine(const OrderFileEntry& entry) {
     Json object = Json::object();
-    ForEachColumn(entry, [&](std::string_view name, const std::string& value) { object[std::string(name)] = value; });
+    const auto visit = [&](std::string_view name, const std::string& value) { object[std::string(name)] = value; };
+    ForEachOrderColumn(entry, visit);
+    ForEachDesignColumn(entry, [&](std::string_view name, const std::string& value) {
+        if (!value.empty()) visit(name, value);
+    });
+    ForEachCustomerColumn(entry, visit);
     object[std::string(FieldName(OrderField::Schlegel))] =
         TextOf(entry.order[std::size_t(OrderField::Schlegel)]) == "1";
     object[std::string(CustomerFieldName(CustomerField::Total))] =
@@ -58,10 +87,16 @@ std::string JsonLine(const OrderFileEntry& entry) {
 
 }  // namespace
 
-std::string OrderFileHeader(OrderFileFormat format) {
-    return format == OrderFileFormat::Csv ? CsvRow({}, true) : std::string();
+bool NeedDesignColumns(const std::vector<OrderFileEntry>& entries) {
+    for (const OrderFileEntry& entry : entries)
+        if (HasDesignField(entry)) return true;
+    return false;
 }
 
-std::string OrderFileLine(const OrderFileEntry& entry, OrderFileFormat format) {
-    return format == OrderFileFormat::Csv ? CsvRow(entry, false) : JsonLine(entry);
+std::string OrderFileHeader(OrderFileFormat format, DesignColumns design) {
+    return format == OrderFileFormat::Csv ? CsvRow({}, true, design) : std::string();
+}
+
+std::string OrderFileLine(const OrderFileEntry& entry, OrderFileFormat format, DesignColumns design) {
+    return format == OrderFileFormat::Csv ? CsvRow(entry, false, design) : JsonLine(entry);
 }

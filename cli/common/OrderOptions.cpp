@@ -89,6 +89,8 @@ void SetField(TOrderInputs& inputs, OrderField field, std::string value) {
     case OrderField::Doors: inputs.DoorsText = std::move(value); break;
     case OrderField::MiddleFrames: inputs.MiddleFramesText = std::move(value); break;
     case OrderField::Fill: inputs.FillWidth = std::stoi(value); break;
+    case OrderField::Colour: inputs.ColourText = std::move(value); break;
+    case OrderField::Design: inputs.DesignText = std::move(value); break;
     case OrderField::Id:
     case OrderField::Schlegel: break;
     }
