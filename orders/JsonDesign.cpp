@@ -27,8 +27,7 @@ std::string SectionText(const json& section, std::size_t door, std::size_t index
     const std::string english = "door " + Door(door) + ", section " + std::to_string(index + 1) + ": ";
     const std::string russian = "дверь " + Door(door) + ", секция " + std::to_string(index + 1) + ": ";
     if (!section.is_object() || !section.contains("material") || !section["material"].is_string())
-        Refuse(english + "not an object with a \"material\" text",
-               russian + "нужен объект с текстом \"material\"");
+        Refuse(english + "not an object with a \"material\" text", russian + "нужен объект с текстом \"material\"");
     std::string text = section["material"].get<std::string>();
     if (text.find_first_of(kNotationMarks) != std::string::npos)
         Refuse(english + "a material code holds none of | / :", russian + "в коде материала не бывает | / :");
