@@ -6,6 +6,7 @@
 #include "calc/CutList.h"
 #include "calc/DoorSet.h"
 #include "calc/PriceList.h"
+#include "orders/MaterialsCatalogue.h"
 #include "quote/PriceListLocation.h"
 #include "quote/PriceListReader.h"
 #include "quote/Quote.h"
@@ -47,9 +48,10 @@ BENCHMARK(SchlegelToRedrawnQuote)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The quote alone from a calculated order, price list in hand.
 void QuoteOfAnOrder(benchmark::State& state) {
-    const auto path = ExamplePriceListPath(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    const std::filesystem::path programDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    const auto path = ExamplePriceListPath(programDir);
     if (!path) qFatal("the example price list is not beside the program");
-    const WorkshopPrices prices = ReadWorkshopPricesFile(path->string());
+    const WorkshopPrices prices = ReadWorkshopPricesFile(path->string(), ReadChosenMaterials("", programDir).catalogue);
     TOrderParams order{std::string(kProfileH), true, "4000", "2600", 4000, 2600, 5, 4, 8};
     const TCalcResults results = CalculateDoorSet(order);
     for (auto _ : state) benchmark::DoNotOptimize(MakeQuote(prices, order, FiguresOf(order, results)));

@@ -57,7 +57,7 @@ std::optional<Quote> BookCompanion::quoteOf(const TOrderInputs& inputs) {
     try {
         prices = &prices_.prices(LoadQuoteSettings().pricesPath);
     } catch (const QuoteError&) {}
-    return OrderQuote(inputs, prices);
+    return OrderQuote(inputs, prices, prices_.catalogue());
 }
 
 void BookCompanion::showBookOrder(const OrderIdentity& order) {

@@ -1,8 +1,11 @@
 #include "ui/QuotePrices.h"
 
+#include "calc/DesignError.h"
+#include "orders/MaterialsCatalogue.h"
 #include "quote/PriceListLocation.h"
 #include "quote/PriceListReader.h"
 #include "quote/QuoteError.h"
+#include "tables/WorkshopFileLocation.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,17 +26,38 @@ QString PathToUse(const QString& chosenPath) {
         ("нет прайс-листа: выберите файл в настройках сметы или положите цены мастерской в " + user).toStdString());
 }
 
+// The user's catalogue, else the example's; empty when there is neither.
+QString MaterialsPath() {
+    const auto path = DefaultWorkshopFilePath(ProgramDir(), kMaterialsFileName);
+    return path ? QFile::decodeName(path->string().c_str()) : QString();
+}
+
+MaterialCatalogue ReadCatalogue(const QString& path) {
+    if (path.isEmpty()) return {};
+    try {
+        return ReadChosenMaterials(QFile::encodeName(path).toStdString(), ProgramDir()).catalogue;
+    } catch (const DesignError& error) {
+        throw QuoteError(error.what(), "каталог материалов не читается: " + error.russian());
+    }
+}
+
 }  // namespace
 
-const WorkshopPrices& QuotePrices::prices(const QString& chosenPath) {
-    const QString path = PathToUse(chosenPath);
+QuotePrices::FileStamp QuotePrices::StampOf(const QString& path) {
     const QFileInfo file(path);
-    if (prices_ && path == path_ && file.lastModified() == modified_ && file.size() == size_) return *prices_;
+    return {path, path.isEmpty() ? QDateTime() : file.lastModified(), path.isEmpty() ? -1 : file.size()};
+}
+
+const WorkshopPrices& QuotePrices::prices(const QString& chosenPath) {
+    const FileStamp pricesFile = StampOf(PathToUse(chosenPath));
+    const FileStamp materialsFile = StampOf(MaterialsPath());
+    if (prices_ && pricesFile == pricesFile_ && materialsFile == materialsFile_) return *prices_;
     prices_.reset();
-    path_ = path;
-    modified_ = file.lastModified();
-    size_ = file.size();
-    prices_ = ReadWorkshopPricesFile(QFile::encodeName(path).toStdString());
-    prices_->example = IsExamplePriceList(QFile::encodeName(path).toStdString(), ProgramDir());
+    pricesFile_ = pricesFile;
+    materialsFile_ = materialsFile;
+    catalogue_ = ReadCatalogue(materialsFile.path);
+    const std::string path = QFile::encodeName(pricesFile.path).toStdString();
+    prices_ = ReadWorkshopPricesFile(path, catalogue_);
+    prices_->example = IsExamplePriceList(path, ProgramDir());
     return *prices_;
 }

@@ -1,10 +1,12 @@
 #include "cli/orders/BookCommand.h"
 
+#include "calc/DesignError.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/Program.h"
 #include "cli/orders/BookOutput.h"
 #include "cli/orders/actions/OrdersAction.h"
 #include "drawing/QuoteSettings.h"
+#include "orders/MaterialsCatalogue.h"
 #include "orders/book/OrderBook.h"
 #include "quote/PriceListReader.h"
 #include "quote/QuoteError.h"
@@ -23,14 +25,21 @@ bool EntersOrders(const OrdersAction& action) {
 bool ReadPrices(const OrdersAction& action, const BookRequest& request, const std::filesystem::path& programDir,
                 std::optional<WorkshopPrices>& prices) {
     if (!action.needsPrices(request)) return true;
-    try {
-        const std::string chosen = request.pricesFile.empty() ? SettingsPriceListPath() : request.pricesFile;
-        prices = ReadChosenWorkshopPrices(chosen, programDir);
-    } catch (const QuoteError& error) {
-        // A list named on the command line is meant to be used; the default one only may be missing.
-        Complain(error.what());
+    // A list named on the command line is meant to be used; the default one only may be missing.
+    const auto unusable = [&](const char* why) {
+        Complain(why);
         if (!request.pricesFile.empty()) return false;
         if (EntersOrders(action)) Complain("the orders are entered without their totals");
+        return true;
+    };
+    try {
+        const std::string chosen = request.pricesFile.empty() ? SettingsPriceListPath() : request.pricesFile;
+        // The list's codes are checked against the materials the orders may name.
+        prices = ReadChosenWorkshopPrices(chosen, programDir, ReadChosenMaterials("", programDir).catalogue);
+    } catch (const QuoteError& error) {
+        return unusable(error.what());
+    } catch (const DesignError& error) {
+        return unusable(error.what());
     }
     return true;
 }

@@ -1,10 +1,12 @@
 #include "cli/report/QuoteCommand.h"
 
+#include "calc/DesignError.h"
 #include "cli/common/EachOrder.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/Program.h"
 #include "cli/report/BlockOutput.h"
+#include "orders/MaterialsCatalogue.h"
 #include "quote/PriceListReader.h"
 #include "quote/QuoteError.h"
 
@@ -74,8 +76,12 @@ std::variant<Quote, QuoteFailure> QuoteOrder(const WorkshopPrices& prices, const
 int RunQuote(const ReportRequest& request, const std::filesystem::path& programDir, const CalculatedOrder& order) {
     WorkshopPrices prices;
     try {
-        prices = ReadChosenWorkshopPrices(request.pricesFile, programDir);
+        // The list's codes are checked against the materials the orders may name.
+        prices =
+            ReadChosenWorkshopPrices(request.pricesFile, programDir, ReadChosenMaterials("", programDir).catalogue);
     } catch (const QuoteError& error) {
+        return Refuse(error.what());
+    } catch (const DesignError& error) {
         return Refuse(error.what());
     }
     const std::unique_ptr<QuoteWriter> writer = WriterFor(request);

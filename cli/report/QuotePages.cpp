@@ -1,5 +1,6 @@
 #include "cli/report/QuotePages.h"
 
+#include "calc/DesignError.h"
 #include "cli/common/EachOrder.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/Program.h"
@@ -8,6 +9,7 @@
 #include "cli/report/SketchOutput.h"
 #include "drawing/QuotePage.h"
 #include "drawing/QuoteSettings.h"
+#include "orders/MaterialsCatalogue.h"
 #include "quote/PriceListReader.h"
 #include "quote/QuoteError.h"
 
@@ -108,8 +110,12 @@ int RunQuotePages(int argc, char** argv, const ReportRequest& request, const std
                   const CalculatedOrder& order) {
     WorkshopPrices prices;
     try {
-        prices = ReadChosenWorkshopPrices(request.pricesFile, programDir);
+        // The list's codes are checked against the materials the orders may name.
+        prices =
+            ReadChosenWorkshopPrices(request.pricesFile, programDir, ReadChosenMaterials("", programDir).catalogue);
     } catch (const QuoteError& error) {
+        return Refuse(error.what());
+    } catch (const DesignError& error) {
         return Refuse(error.what());
     }
     // The heading is the one the window's settings give.

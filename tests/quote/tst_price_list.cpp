@@ -1,5 +1,6 @@
 // Reading the workshop's price list: the ways a spreadsheet saves it, and each bad row with its line.
 
+#include "orders/MaterialsCatalogue.h"
 #include "platform/Cp1251.h"
 #include "quote/PriceListReader.h"
 #include "quote/QuoteError.h"
@@ -197,6 +198,17 @@ private slots:
         QFETCH(QString, colour);
         QFETCH(QString, priced);
         QCOMPARE(Priced(file, materials, code, colour), priced);
+    }
+
+    // The example list prices every material of the example catalogue, and the gold profile apart.
+    void theExamplePricesTheExampleMaterials() {
+        const MaterialCatalogue catalogue = ReadMaterialsCatalogueFile(EXAMPLE_MATERIALS);
+        const WorkshopPrices prices = ReadWorkshopPricesFile(EXAMPLE_PRICES, catalogue);
+        QVERIFY(catalogue.materials().size() > DefaultMaterials().size());
+        for (const Material& material : catalogue.materials())
+            QVERIFY2(prices.item(material.code, "").price > 0, material.code.c_str());
+        QVERIFY(prices.item("vertical_H", "Золото").price > prices.item("vertical_H", "").price);
+        QCOMPARE(prices.item("vertical_H", "серебро").price, prices.item("vertical_H", "").price);
     }
 
     // A spreadsheet saves currency and percent cells with their mark: a price may end in a
