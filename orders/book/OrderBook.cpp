@@ -457,6 +457,16 @@ qint64 OrderBook::count(const OrderFilter& filter) const {
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 
+bool OrderBook::holdsDesigns(const OrderFilter& filter) const {
+    if (connection_.schema() < kFirstSchemaWithDesign) return false;
+    connection_.reconnectIfLost();
+    QVariantList values;
+    const QString where = whereClause(filter, values);
+    return run(QStringLiteral("SELECT 1 FROM orders WHERE %1 AND (colour <> '' OR design <> '') LIMIT 1").arg(where),
+               values, false)
+        .next();
+}
+
 // The copy is kept only when it opens as an order book with the book's orders. Other desks may add
 // or delete orders while it is made, so it holds as many as the book did at some moment between the
 // counts before and after.

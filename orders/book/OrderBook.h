@@ -90,6 +90,8 @@ public:
     // `after` when given, so that a list can fetch them page by page.
     QList<BookOrder> orders(const OrderFilter& filter, int limit = -1, const BookOrder* after = nullptr) const;
     qint64 count(const OrderFilter& filter) const;
+    // Whether any of the orders the filter lets through has a colour or a design.
+    bool holdsDesigns(const OrderFilter& filter) const;
 
     // A consistent copy of a SQLite book into a new file, while others use it. Throws BookError
     // for PostgreSQL (pg_dump does that) or when the file cannot be written.

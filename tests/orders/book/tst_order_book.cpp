@@ -742,6 +742,7 @@ private slots:
         book.add(order);
         BookOrder read = book.order(order.number);
         CompareOrders(read, order);
+        QCOMPARE(book.holdsDesigns({}), !colour.isEmpty() || !design.isEmpty());
 
         read.customer = QStringLiteral("другой заказчик");
         book.save(read);
