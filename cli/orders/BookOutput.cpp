@@ -88,15 +88,19 @@ std::string ShownOnTerminal(const std::string& utf8) {
     return shown;
 }
 
-std::string ListHeader(ListFormat format, bool) {
+std::string ListHeader(ListFormat format, bool, DesignColumns design) {
     if (format == ListFormat::Spreadsheet) return SpreadsheetHeader();
     const std::optional<OrderFileFormat> orderFile = OrderFileFormatOf(format);
-    return orderFile ? OrderFileHeader(*orderFile) : std::string();
+    return orderFile ? OrderFileHeader(*orderFile, design) : std::string();
 }
 
-std::string ListLine(const BookOrder& order, ListFormat format, bool) {
+bool NeedsDesignColumns(const BookOrder& order, ListFormat format) {
+    return format == ListFormat::Csv && (!order.inputs.ColourText.empty() || !order.inputs.DesignText.empty());
+}
+
+std::string ListLine(const BookOrder& order, ListFormat format, bool, DesignColumns design) {
     if (const std::optional<OrderFileFormat> orderFile = OrderFileFormatOf(format))
-        return OrderFileLine(OrderFileEntryOf(order), *orderFile);
+        return OrderFileLine(OrderFileEntryOf(order), *orderFile, design);
     switch (format) {
     case ListFormat::Spreadsheet: return SpreadsheetLine(order);
     case ListFormat::Json:

@@ -31,7 +31,11 @@ OrderFileEntry OrderFileEntryOf(const BookOrder& order) {
     set(OrderField::Height, cp1251::ToUtf8(inputs.HeightText));
     set(OrderField::Doors, cp1251::ToUtf8(inputs.DoorsText));
     set(OrderField::MiddleFrames, cp1251::ToUtf8(inputs.MiddleFramesText));
-    set(OrderField::Fill, std::to_string(inputs.FillWidth));
+    // A design's order that came without a fill keeps none (0), which a file leaves empty as it came.
+    set(OrderField::Fill,
+        inputs.FillWidth == 0 && !inputs.DesignText.empty() ? std::string() : std::to_string(inputs.FillWidth));
+    set(OrderField::Colour, cp1251::ToUtf8(inputs.ColourText));
+    set(OrderField::Design, cp1251::ToUtf8(inputs.DesignText));
     auto setCustomer = [&entry](CustomerField field, std::string text) {
         entry.customer[std::size_t(field)] = std::move(text);
     };

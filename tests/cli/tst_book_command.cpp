@@ -138,6 +138,45 @@ private slots:
         QCOMPARE(plan.exitCode, 0);
     }
 
+    // A colour and a design come in with an import, are listed, and an export carries them into
+    // another book as they were; the list's JSON gives them after its other keys, and an export of
+    // orders without either has no columns for them.
+    void aColourAndDesignGoThroughExportAndImport_data() { anExportReadsBackEverywhere_data(); }
+    void aColourAndDesignGoThroughExportAndImport() {
+        QFETCH(QString, engine);
+        QFETCH(QString, format);
+        const QString book = NewBook(engine), copy = NewBook(engine);
+        const QString file = BookFolder() + QStringLiteral("/designs.csv");
+        const QByteArray design = "fill_4 | fill_10/fill_4:1200/fill_10";
+        WriteFile(file,
+                  "profile,width,height,doors,fill,colour,design,customer\n"
+                  "Н,2400,2500,2,4,,,Без дизайна\n"
+                  "Н,2400,2500,,,золото,\"" +
+                      design +
+                      "\",С дизайном\n"
+                      "Н,2400,2500,3,4,шампань,,Только цвет\n");
+        QCOMPARE(Orders(book, {"import", file}).exitCode, 0);
+
+        QMap<QString, QByteArray> lines;  // by customer
+        for (const QByteArray& line : Orders(book, {"list", "--format", "json"}).out.split('\n'))
+            if (!line.isEmpty()) lines[QJsonDocument::fromJson(line).object().value("customer").toString()] = line;
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines["Без дизайна"].endsWith("\"colour\":\"\",\"design\":\"\"}"), lines["Без дизайна"].constData());
+        QVERIFY2(lines["С дизайном"].endsWith("\"colour\":\"золото\",\"design\":\"" + design + "\"}"),
+                 lines["С дизайном"].constData());
+        QVERIFY2(lines["Только цвет"].endsWith("\"colour\":\"шампань\",\"design\":\"\"}"),
+                 lines["Только цвет"].constData());
+
+        const ProgramRun exported = Orders(book, {"export", "--format", format});
+        QCOMPARE(exported.exitCode, 0);
+        QCOMPARE(Orders(copy, {"import", "-"}, exported.out).exitCode, 0);
+        QCOMPARE(ListedOrders(copy), ListedOrders(book));
+
+        const ProgramRun plain = Orders(book, {"export", "--format", format, "--search", "Без дизайна"});
+        QCOMPARE(plain.exitCode, 0);
+        QVERIFY2(!plain.out.contains("colour") && !plain.out.contains("design"), plain.out.constData());
+    }
+
     // Every bad row is reported, and then nothing of the file is entered.
     void anImportIsAllOrNothing_data() {
         AddEngineColumn();

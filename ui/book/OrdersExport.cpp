@@ -6,6 +6,7 @@
 #include "platform/WholeFile.h"
 
 #include <string>
+#include <vector>
 
 void WriteOrdersCsv(const QString& path, const QList<BookOrder>& orders, ExportForm form) {
     std::string bytes;
@@ -13,8 +14,11 @@ void WriteOrdersCsv(const QString& path, const QList<BookOrder>& orders, ExportF
         bytes = SpreadsheetHeader();
         for (const BookOrder& order : orders) bytes += SpreadsheetLine(order);
     } else {
-        bytes = OrderFileHeader(OrderFileFormat::Csv);
-        for (const BookOrder& order : orders) bytes += OrderFileLine(OrderFileEntryOf(order), OrderFileFormat::Csv);
+        std::vector<OrderFileEntry> entries;
+        for (const BookOrder& order : orders) entries.push_back(OrderFileEntryOf(order));
+        const DesignColumns design = NeedDesignColumns(entries) ? DesignColumns::With : DesignColumns::Without;
+        bytes = OrderFileHeader(OrderFileFormat::Csv, design);
+        for (const OrderFileEntry& entry : entries) bytes += OrderFileLine(entry, OrderFileFormat::Csv, design);
     }
     WriteWholeFile(path.toStdString(), bytes);
 }

@@ -18,11 +18,20 @@ public:
     BookAccess access() const override { return BookAccess::Read; }
 
     int run(OrderBook& book, const BookRequest& request, const WorkshopPrices*) const override {
-        std::string out = ListHeader(request.format, exporting_);
+        const DesignColumns design = book.holdsDesigns(request.filter) ? DesignColumns::With : DesignColumns::Without;
+        std::string out = ListHeader(request.format, exporting_, design);
         std::optional<BookOrder> last;
         for (;;) {
             const QList<BookOrder> page = book.orders(request.filter, kPage, last ? &*last : nullptr);
-            for (const BookOrder& order : page) out += ListLine(order, request.format, exporting_);
+            for (const BookOrder& order : page) {
+                // Another desk gave an order its first colour or design while the list was written.
+                if (design == DesignColumns::Without && NeedsDesignColumns(order, request.format)) {
+                    Complain("order " + ShownOnTerminal(order.number.toStdString()) +
+                             " was given a colour or a design while the orders were listed; list them again");
+                    return kExitSomeFailed;
+                }
+                out += ListLine(order, request.format, exporting_, design);
+            }
             if (!WriteToStandardOutput(out)) {
                 Complain("cannot write the orders to standard output");
                 return kExitSomeFailed;
