@@ -222,7 +222,7 @@ void PaintQuotePage(QPainter& painter, const QRectF& area, const QuotePageConten
     const QRectF sketch(kSketchLeft, tableTop, canvas.width() - kSketchLeft - kMargin,
                         (canvas.width() - kSketchLeft - kMargin) * kCanvasHeight / kCanvasWidth);
     // The sketch is too small here for its title block to be read; the drawing takes its room.
-    PaintSketch(painter, sketch, content.sketch, SketchTitleBlock::Without);
+    PaintSketch(painter, sketch, content.sketch, content.materials, SketchTitleBlock::Without);
     painter.setPen(QPen(Qt::black, 0.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(sketch);

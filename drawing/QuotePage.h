@@ -3,6 +3,7 @@
 // the order, a small sketch of the door set, the lines of the quote and its total. Drawn with
 // QPainter for the PDF file and the printer alike.
 
+#include "calc/MaterialCatalogue.h"
 #include "drawing/Sketch.h"
 #include "quote/Quote.h"
 
@@ -27,8 +28,9 @@ struct QuotePageContent {
     QuoteHeading heading;
     IdentifiedOrder sketch;  // its identity names the order and the customer in the heading
     std::optional<Quote> quote;
-    QString whyNot;       // why there is no quote, when there is none
-    bool sample = false;  // priced from the example's prices: marked so across the page
+    QString whyNot;                    // why there is no quote, when there is none
+    bool sample = false;               // priced from the example's prices: marked so across the page
+    MaterialCatalogue materials = {};  // what the sketch draws the design's materials from
 };
 
 void PaintQuotePage(QPainter& painter, const QRectF& area, const QuotePageContent& content);

@@ -93,10 +93,14 @@ PagesForArea PicturesWindow::ShownPages() const {
     if (Tabs->currentWidget() == Quote) return [this](QSizeF) { return Quote->pages(); };
     if (!Sketch->sketch()) return [](QSizeF) { return std::vector<PagePainter>(); };
     const IdentifiedOrder sketch = *Sketch->sketch();
-    return [sketch](QSizeF) {
+    const MaterialCatalogue materials = Sketch->materials();
+    return [sketch, materials](QSizeF) {
         const QStringList orders =
             sketch.identity.id.empty() ? QStringList() : QStringList{QString::fromStdString(sketch.identity.id)};
         return std::vector<PagePainter>{UnderDocumentLine(
-            [sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); }, orders, 1, 1)};
+            [sketch, materials](QPainter& painter, const QRectF& area) {
+                PaintSketch(painter, area, sketch, materials);
+            },
+            orders, 1, 1)};
     };
 }

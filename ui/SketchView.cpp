@@ -12,7 +12,12 @@ void SketchView::setSketch(const IdentifiedOrder& sketch) {
     update();
 }
 
+void SketchView::setMaterials(MaterialCatalogue materials) {
+    materials_ = std::move(materials);
+    update();
+}
+
 void SketchView::paintPicture(QPainter& painter) {
-    if (sketch_) PaintSketch(painter, rect(), *sketch_);
+    if (sketch_) PaintSketch(painter, rect(), *sketch_, materials_);
     else painter.fillRect(rect(), Qt::white);
 }

@@ -17,8 +17,9 @@ QStringList OrdersNamed(const QString& id) {
     return id.isEmpty() ? QStringList() : QStringList{id};
 }
 
-PagePainter SketchPage(const IdentifiedOrder& sketch) {
-    return [sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); };
+PagePainter SketchPage(const IdentifiedOrder& sketch, const MaterialCatalogue& materials) {
+    return
+        [sketch, materials](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch, materials); };
 }
 
 int WritePdfPages(int argc, char** argv, const std::string& path, const NextPage& next) {
@@ -33,21 +34,24 @@ int WritePdfPages(int argc, char** argv, const std::string& path, const NextPage
     return kExitSuccess;
 }
 
-void WriteSketchPages(const std::string& path, const std::vector<IdentifiedOrder>& sketches) {
+void WriteSketchPages(const std::string& path, const std::vector<IdentifiedOrder>& sketches,
+                      const MaterialCatalogue& materials) {
     std::vector<PagePainter> pages;
     for (const IdentifiedOrder& sketch : sketches)
-        pages.push_back(UnderDocumentLine(SketchPage(sketch), OrdersNamed(QString::fromStdString(sketch.identity.id)),
+        pages.push_back(UnderDocumentLine(SketchPage(sketch, materials),
+                                          OrdersNamed(QString::fromStdString(sketch.identity.id)),
                                           int(pages.size()) + 1, int(sketches.size())));
     WritePdfFile(QFile::decodeName(path.c_str()), pages);
 }
 
-int WriteSketchFile(int argc, char** argv, const std::string& path, const IdentifiedOrder& sketch) {
+int WriteSketchFile(int argc, char** argv, const std::string& path, const IdentifiedOrder& sketch,
+                    const MaterialCatalogue& materials) {
     UseOffscreenWithoutDisplay();
     QGuiApplication application(argc, argv);
     try {
         if (QString::fromStdString(path).endsWith(".svg", Qt::CaseInsensitive))
-            WriteSvgFile(QFile::decodeName(path.c_str()), SketchPage(sketch));
-        else WriteSketchPages(path, {sketch});
+            WriteSvgFile(QFile::decodeName(path.c_str()), SketchPage(sketch, materials));
+        else WriteSketchPages(path, {sketch}, materials);
     } catch (const PictureFileError& error) {
         Complain(error.what());
         return kExitSomeFailed;
