@@ -181,6 +181,32 @@ private slots:
         QVERIFY(text.contains("\r\nshelf, цвет серебро\r\nДетали: 1 × 2900\r\nКупить: 1 × 6000 мм\r\n"));
     }
 
+    // Two orders of two colours, whose guide rails would share a bar, never do; beside them an order of no colour
+    // plans as before. Each colour's kinds are named in the JSON and the text.
+    void ordersOfTwoColoursNeverShareABar() {
+        QTemporaryDir dir;
+        const QString orders = WriteFile(dir, "orders.csv",
+                                         "id,profile,width,height,doors,fill,colour\nA-1,Н,1200,2500,2,4,золото\n"
+                                         "A-2,Н,1200,2500,2,4,серебро\nA-3,Н,1200,2500,2,4,\n");
+        const Run run = RunPlan({"--orders", orders, "--format", "json"});
+        QCOMPARE(run.exitCode, 0);
+        std::vector<PlanPiece> expected;
+        for (const auto& [id, colour] : {std::pair{"A-1", "золото"}, {"A-2", "серебро"}, {"A-3", ""}}) {
+            TOrderInputs inputs{"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "1200", "2500", "2", "0", 4};
+            inputs.ColourText = cp1251::FromUtf8(colour).value();
+            const OrderPieces pieces = PiecesOfOrder(id, CalculateOrder(inputs));
+            expected.insert(expected.end(), pieces.pieces.begin(), pieces.pieces.end());
+        }
+        QStringList guides;
+        for (const QJsonValue kind : CheckedJson(run.out, expected)["kinds"].toArray())
+            if (kind["kind"] == "upper_guide")
+                guides << kind["colour"].toString("-") + ":" + kind["bars"][0]["cuts"][0]["order"].toString() + ":" +
+                              QString::number(kind["bars"].toArray().size());
+        QCOMPARE(guides, (QStringList{"-:A-3:1", "золото:A-1:1", "серебро:A-2:1"}));
+        const QString text = QString::fromUtf8(RunPlan({"--orders", orders}).out);
+        QVERIFY(text.contains("\r\n\r\nПрофиль Н, цвет серебро\r\nДетали: 4 × 2460\r\n"));
+    }
+
     // An order file: the good orders are planned together, with their ids on the cuts; a bad one is reported.
     void ordersFile() {
         QTemporaryDir dir;

@@ -2,6 +2,9 @@
 #include "PdfTools.h"
 #include "ProgramRun.h"
 
+#include "calc/Order.h"
+#include "plan/model/DoorFills.h"
+
 #include <QtTest>
 
 namespace {
@@ -32,7 +35,8 @@ SheetPlan SheetPlanFromJson(const QJsonObject& json) {
     plan.smallestRemnant = {300, 300};
     for (const QJsonValue kindValue : json["sheet_kinds"].toArray()) {
         MaterialPlan material;
-        material.name = kindValue["name"].toString().toStdString();
+        // A workshop's material is known by its code, the name the plan's input gives it.
+        material.name = kindValue["material"].toString(kindValue["name"].toString()).toStdString();
         material.kerf = kindValue["kerf"].toInteger();
         material.trim = kindValue["trim"].toInteger();
         material.lowerBound = kindValue["lower_bound"].toInteger();
@@ -285,6 +289,46 @@ private slots:
         QJsonObject withoutSheets = json;
         withoutSheets.remove("sheet_kinds");
         QCOMPARE(withoutSheets, barsJson);
+    }
+
+    // A set of a glass or mirror door and a board door of two sections: each material on sheets of its own, of its
+    // sizes, trim, kerf and turn rule, the panels sized as the design's groups; the plan passes the sheet checker.
+    void aDesignsMaterialsAreCutApart_data() {
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("names");  // of sheet_kinds, in order
+        QTest::newRow("default materials") << "4 | 10/10" << QStringList() << QStringList{"4", "10"};
+    }
+    void aDesignsMaterialsAreCutApart() {
+        QFETCH(QString, design);
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, names);
+        QTemporaryDir dir;
+        const QString orders =
+            WriteFile(dir, "orders.csv", "id,profile,width,height,design\nD-1,Н,2400,2600," + design.toUtf8() + "\n");
+        const ProgramRun run =
+            RunPlan(QStringList{"--orders", orders, "--only", "sheets", "--format", "json"} + options);
+        QCOMPARE(run.exitCode, 0);
+        const QJsonArray kinds = Json(run)["sheet_kinds"].toArray();
+        QStringList shown;
+        for (const QJsonValue kind : kinds) shown << kind["name"].toString();
+        QCOMPARE(shown, names);
+
+        const MaterialCatalogue catalogue;
+        TOrderInputs inputs{"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "2400", "2600", "", "", 0};
+        inputs.DesignText = design.toStdString();
+        SheetInput input;
+        for (SheetPanel panel : FillPanelsOfOrder("D-1", CalculateOrder(inputs, catalogue))) {
+            const SheetMaterial material = SheetMaterialNamed(panel.material, catalogue);
+            panel.mayRotate = material.turns;
+            input.panels.push_back(panel);
+            if (input.materials.empty() || input.materials.back().name != material.name)
+                input.materials.push_back(material);
+        }
+        QCOMPARE(input.panels.size(), std::size_t(3));
+        QCOMPARE(input.materials.size(), std::size_t(2));
+        QCOMPARE(input.materials[1].stock, (std::vector<SheetSize>{{2800, 2070}}));
+        QCOMPARE(SheetFault(SheetPlanFromJson(Json(run)), input), QString());
     }
 
     // The order of the options is gathered as the orders of a file are: one that cannot be cut gives neither bars
