@@ -246,6 +246,27 @@ private slots:
     }
 
     // Without --prices the user's own list is used, and without that the example installed.
+    // An order file's design is priced by material, its areas summed, and its colour by the colour's
+    // rows: a gold door of 4 mm beside one of 10 mm, 560 × 2400 and 564 × 2403, only the first sealed.
+    void aDesignIsPricedByMaterialAndColour() {
+        const QString prices = dir_.filePath("prices by colour.csv");
+        WriteFile(prices,
+                  QByteArray(kPrices).replace("цена\n", "цена;цвет\n") + "vertical_H;Профиль Н золото;м;600;золото\n");
+        const QString orders = dir_.filePath("designs.csv");
+        WriteFile(orders, "id,profile,width,height,colour,design\nA,Н,1200,2500,Золото,4 | 10\n");
+        const ProgramRun run = RunReport({"--quote", "--prices", prices, "--orders", orders, "--format=json"});
+        QCOMPARE(run.exitCode, 0);
+        QStringList lines;
+        for (const QJsonValue line : QJsonDocument::fromJson(run.out).object()["lines"].toArray())
+            lines << QStringLiteral("%1 %2 %3")
+                         .arg(line["code"].toString(), line["name"].toString())
+                         .arg(line["sum_kopecks"].toInteger());
+        QCOMPARE(lines, (QStringList{"guide_upper Направляющая верхняя 40000", "guide_lower Направляющая нижняя 40000",
+                                     "vertical_H Профиль Н золото 590400", "frame_upper Рамка верхняя 21920",
+                                     "frame_lower Рамка нижняя 21920", "fill_4 Стекло 134400", "fill_10 Плита 162635",
+                                     "wheel_set Ролики 150000", "seal Уплотнитель 1985", "work_door Сборка 300000"}));
+    }
+
     void theUsersPriceListWinsOverTheExample() {
         const QString userList = qEnvironmentVariable("XDG_CONFIG_HOME") + "/korvena/prices.csv";
         QVERIFY(!qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"));  // never the user's own list
