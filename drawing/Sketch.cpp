@@ -181,9 +181,10 @@ void DrawSectionName(QPainter& painter, const QRectF& room, const QString& name)
     painter.restore();
 }
 
-// Each section in its material, its height dimensioned along its left side and its material named.
+// Each section in its material, its height dimensioned along its left side and, with `names`, its
+// material named.
 void DrawSections(QPainter& painter, const DoorLayout& door, const std::vector<Material>& materials,
-                  const ToCanvas& toCanvas) {
+                  const ToCanvas& toCanvas, bool names) {
     for (std::size_t i = 0; i < door.panels.size(); ++i) {
         const QRectF panel = toCanvas(door.panels[i]);
         painter.setPen(QPen(kOutline, 0.5));
@@ -197,7 +198,7 @@ void DrawSections(QPainter& painter, const DoorLayout& door, const std::vector<M
                           Rounded(door.panels[i].height()), DimensionValue::Boxed);
             room.setLeft(panel.left() + kSectionDimensionRoom);
         }
-        DrawSectionName(painter, room, QString::fromStdString(materials[i].name));
+        if (names) DrawSectionName(painter, room, QString::fromStdString(materials[i].name));
     }
 }
 
@@ -312,7 +313,9 @@ void PaintDesignSketch(QPainter& painter, const QRectF& area, const IdentifiedOr
                              if (door.front != front) continue;
                              DrawDoorFrame(painter, door, toCanvas);
                              if (order.UseShlegel) DrawSchlegel(painter, door, toCanvas);
-                             DrawSections(painter, door, materials[i], toCanvas);
+                             // Names too small to read, as the title block would be, are left to
+                             // whatever the drawing stands beside.
+                             DrawSections(painter, door, materials[i], toCanvas, titleBlock == SketchTitleBlock::With);
                          }
                  });
 }

@@ -15,7 +15,8 @@ class MaterialCatalogue;  // calc/MaterialCatalogue.h
 enum class SketchTitleBlock { With, Without };
 
 // Draws the sketch to fill `area`; orders that make no physical door get a plain message instead.
-// Without the title block the drawing takes its room, for areas too small for its text to be read.
+// Without the title block the drawing takes its room, for areas too small for its text to be read;
+// the sections' material names are left out with it.
 // The title block names the order by its identity's id, when it has one. Each door's sections are
 // drawn as the order's design makes them: to scale, each in its material as `catalogue` describes
 // it, named and its height dimensioned. Doors all alike of a default material, without a swatch or a

@@ -50,10 +50,11 @@ struct DesignedOrder {
     }
 };
 
-SvgShapes DesignSvg(const QTemporaryDir& dir, const DesignedOrder& order) {
+SvgShapes DesignSvg(const QTemporaryDir& dir, const DesignedOrder& order,
+                    SketchTitleBlock block = SketchTitleBlock::With) {
     const QString path = dir.filePath("design.svg");
-    WriteSvgFile(path, [&order](QPainter& painter, const QRectF& area) {
-        PaintSketch(painter, area, order.sketch, order.catalogue);
+    WriteSvgFile(path, [&order, block](QPainter& painter, const QRectF& area) {
+        PaintSketch(painter, area, order.sketch, order.catalogue, block);
     });
     return ReadSvgShapes(path);
 }
@@ -195,6 +196,11 @@ private slots:
             QVERIFY2(svg.texts.contains(text), qPrintable(text + " not among " + svg.texts.join(" | ")));
         QCOMPARE(svg.texts.count("Зеркало серебро"), 2 + 2);  // a label on each mirror, a title row for each size
         QCOMPARE(svg.texts.count("ЛДСП Дуб сонома"), 2 + 1);
+
+        // The small sketch of a quote page keeps the heights and leaves the names, too small to read.
+        const SvgShapes small = DesignSvg(dir_, designed, SketchTitleBlock::Without);
+        QVERIFY(small.texts.contains("1200") && small.texts.contains(Rounded(boardHeight)));
+        QVERIFY(!small.texts.contains("Зеркало серебро") && !small.texts.contains("ЛДСП Дуб сонома"));
     }
 
     // Without a swatch each kind has its own tone, and glass its hatch; a profile colour alone turns the
