@@ -143,6 +143,12 @@ void CuttingTab::planTogether(const std::vector<IdentifiedOrder>& orders) {
     if (isVisible()) Replan();
 }
 
+void CuttingTab::setMaterials(MaterialCatalogue materials) {
+    materials_ = std::move(materials);
+    ++generation_;
+    if (isVisible()) Replan();
+}
+
 // A plan of the selected orders being made runs to its end on its thread, but its result is never shown.
 void CuttingTab::CurrentOrderClick() {
     RunGuarded(this, [this] {
@@ -205,7 +211,7 @@ void CuttingTab::PlanReady(const OrderPlan& plan) {
 void CuttingTab::Replan() {
     requested_ = generation_;
     if (!order_ && together_.empty()) return ShowPlanning();
-    planner_.request({order_.value_or(IdentifiedOrder()), together_, FieldSettings(), generation_});
+    planner_.request({order_.value_or(IdentifiedOrder()), together_, FieldSettings(), generation_, materials_});
     ShowPlanning();
 }
 

@@ -5,6 +5,7 @@
 // costs nothing for it, and off the window's thread, so that the tab shows the plan when it is ready and never holds up
 // typing in the main window.
 
+#include "calc/MaterialCatalogue.h"
 #include "drawing/PdfPages.h"
 #include "drawing/Sketch.h"
 #include "ui/BackgroundPlanner.h"
@@ -32,6 +33,9 @@ public:
     void setOrder(const IdentifiedOrder& order);
     // Plans these orders together until the user goes back to the current order.
     void planTogether(const std::vector<IdentifiedOrder>& orders);
+    // The catalogue whose sheets, trims, kerfs and turn rules the panels' materials are cut by; the default
+    // materials until one is set.
+    void setMaterials(MaterialCatalogue materials);
     // The diagram's pages of the current order and settings for an area of that size, waiting for
     // their plan when it is not ready; one page with a message when there is no plan.
     std::vector<PagePainter> pages(QSizeF area);
@@ -73,6 +77,7 @@ private:
 
     std::optional<IdentifiedOrder> order_;
     std::vector<IdentifiedOrder> together_;  // orders planned together instead of order_
+    MaterialCatalogue materials_;
     BackgroundPlanner planner_;
     std::uint64_t generation_ = 1;  // counts the changes of the order and the fields
     std::uint64_t requested_ = 0;   // the generation planned last
