@@ -6,17 +6,15 @@
 #include "quote/Quote.h"
 #include "quote/QuoteError.h"
 
-std::optional<Kopecks> OrderTotal(const TOrderInputs& inputs, const WorkshopPrices* prices,
-                                  const MaterialCatalogue& catalogue) {
-    const std::optional<Quote> quote = OrderQuote(inputs, prices, catalogue);
+std::optional<Kopecks> OrderTotal(const TOrderInputs& inputs, const WorkshopPrices* prices) {
+    const std::optional<Quote> quote = OrderQuote(inputs, prices);
     return quote ? std::optional(quote->total) : std::nullopt;
 }
 
-std::optional<Quote> OrderQuote(const TOrderInputs& inputs, const WorkshopPrices* prices,
-                                const MaterialCatalogue& catalogue) {
+std::optional<Quote> OrderQuote(const TOrderInputs& inputs, const WorkshopPrices* prices) {
     if (!prices) return std::nullopt;
     try {
-        return MakeQuote(*prices, CalculateOrder(inputs, catalogue));
+        return MakeQuote(*prices, CalculateOrder(inputs, prices->catalogue));
     } catch (const EConvertError&) {
         return std::nullopt;
     } catch (const DesignError&) {

@@ -56,6 +56,7 @@ public:
     PriceListParser(std::istream& in, std::string fileName, const MaterialCatalogue& catalogue)
         : fileName_(std::move(fileName)), catalogue_(catalogue), table_(in, InputEncoding::Detect) {
         prices_.fileName = fileName_;
+        prices_.catalogue = catalogue;
     }
 
     WorkshopPrices Parse() {

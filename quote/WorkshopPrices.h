@@ -2,6 +2,7 @@
 // A workshop's price list as read from its file: a name and a price for each code it gives, for
 // every order or for the orders of one profile colour, and the settings of its quotes.
 
+#include "calc/MaterialCatalogue.h"
 #include "quote/Money.h"
 #include "quote/PriceCodes.h"
 
@@ -35,6 +36,8 @@ struct WorkshopPrices {
     std::int64_t markupPercent = 0;
     std::int64_t discountPercent = 0;
     Kopecks minimumSet = 0;
+    // The materials its codes were read for, which the orders it prices name.
+    MaterialCatalogue catalogue;
 
     // The item of a code an order needs; throws QuoteError, naming the file, when it is missing.
     const PriceItem& item(PriceCode code) const;

@@ -57,7 +57,7 @@ std::optional<Quote> BookCompanion::quoteOf(const TOrderInputs& inputs) {
     try {
         prices = &prices_.prices(LoadQuoteSettings().pricesPath);
     } catch (const QuoteError&) {}
-    return OrderQuote(inputs, prices, prices_.catalogue());
+    return OrderQuote(inputs, prices);
 }
 
 void BookCompanion::showBookOrder(const OrderIdentity& order) {

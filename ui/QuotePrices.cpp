@@ -55,9 +55,8 @@ const WorkshopPrices& QuotePrices::prices(const QString& chosenPath) {
     prices_.reset();
     pricesFile_ = pricesFile;
     materialsFile_ = materialsFile;
-    catalogue_ = ReadCatalogue(materialsFile.path);
     const std::string path = QFile::encodeName(pricesFile.path).toStdString();
-    prices_ = ReadWorkshopPricesFile(path, catalogue_);
+    prices_ = ReadWorkshopPricesFile(path, ReadCatalogue(materialsFile.path));
     prices_->example = IsExamplePriceList(path, ProgramDir());
     return *prices_;
 }

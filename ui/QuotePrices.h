@@ -2,7 +2,6 @@
 // The price list the quote tab prices with, read for the workshop's materials catalogue again only
 // when another file is chosen or either file changes, so that following the inputs costs no reading.
 
-#include "calc/MaterialCatalogue.h"
 #include "quote/WorkshopPrices.h"
 
 #include <QDateTime>
@@ -17,9 +16,6 @@ public:
     // with the reason it cannot be used, a catalogue that cannot be read included.
     const WorkshopPrices& prices(const QString& chosenPath);
 
-    // The catalogue the last list read was read for.
-    const MaterialCatalogue& catalogue() const { return catalogue_; }
-
 private:
     // A file as it was when read, to tell when it has changed.
     struct FileStamp {
@@ -33,5 +29,4 @@ private:
     FileStamp pricesFile_;
     FileStamp materialsFile_;
     std::optional<WorkshopPrices> prices_;
-    MaterialCatalogue catalogue_;
 };

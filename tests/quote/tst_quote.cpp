@@ -3,6 +3,7 @@
 #include "calc/DesignCalculation.h"
 #include "calc/DesignNotation.h"
 #include "calc/DoorSet.h"
+#include "quote/OrderTotal.h"
 #include "quote/Quote.h"
 #include "quote/QuoteError.h"
 #include "tests/calc/Orders.h"
@@ -332,6 +333,19 @@ private slots:
         } catch (const QuoteError& refused) {
             QCOMPARE(QString::fromUtf8(refused.what()), error);
         }
+    }
+
+    // The book's total of an order calculates it with the materials the prices were read for; a
+    // material they do not know leaves the order without a total, as any order that cannot be read.
+    void theBooksTotalTakesTheListsMaterials() {
+        TOrderInputs inputs = DefaultOrderInputs();
+        inputs.DesignText = "mirror_silver | board_oak";
+        WorkshopPrices prices = DesignPriceList();
+        QCOMPARE(OrderTotal(inputs, &prices), std::optional<Kopecks>());
+        prices.catalogue = DesignCatalogue();
+        const TOrderParams order = DefaultOrder();
+        const DoorDesign design{"", ParseDesignDoors("mirror_silver | board_oak", DesignCatalogue())};
+        QCOMPARE(OrderTotal(inputs, &prices), std::optional(DesignQuoteOf(prices, order, design).total));
     }
 
     void noQuote_data() {
