@@ -142,6 +142,14 @@ CalculatedOrder CalculateOrder(const TOrderInputs& inputs, const MaterialCatalog
     return order;
 }
 
+bool HasOwnDesign(const CalculatedOrder& order) {
+    const DoorDesign& design = order.design;
+    if (!design.colour.empty()) return true;
+    if (design.doors.empty()) return false;
+    const std::string& material = design.doors.front().sections.front().material;
+    return !IsUniform(design) || (material != kFill4 && material != kFill8 && material != kFill10);
+}
+
 CalculatedOrder CalculateOrder(const TOrderInputs& inputs) {
     return CalculateOrder(inputs, DefaultCatalogue());
 }

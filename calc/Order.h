@@ -44,6 +44,11 @@ CalculatedOrder CalculateOrder(const TOrderInputs& inputs, const MaterialCatalog
 // The same with the default materials only.
 CalculatedOrder CalculateOrder(const TOrderInputs& inputs);
 
+// The order has a colour, or doors other than the uniform ones of a default material: what an order of
+// the doors, middle frames and fill fields alone cannot be, and what the outputs then tell besides
+// today's figures.
+bool HasOwnDesign(const CalculatedOrder& order);
+
 // How an order is known and whom it is for; it travels with the order to the quote page, the
 // sketch's title block and the plans.
 struct OrderIdentity {

@@ -48,6 +48,11 @@ public:
         return true;
     }
 
+    bool MayGiveDesigns() const override {
+        return columns_[std::size_t(OrderField::Colour)] != kNoColumn ||
+               columns_[std::size_t(OrderField::Design)] != kNoColumn;
+    }
+
 private:
     [[noreturn]] void Refuse(const std::string& message) {
         throw OrderFileError("line " + std::to_string(table_.headerLine()) + ": " + message);

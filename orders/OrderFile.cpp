@@ -25,6 +25,10 @@ bool OrderFileReader::Next(OrderRecord& record) {
     return orders_->Next(record);
 }
 
+bool OrderFileReader::MayGiveDesigns() const {
+    return orders_->MayGiveDesigns();
+}
+
 std::optional<OrderFileFormat> FormatFromFileName(std::string_view fileName) {
     std::string lowered(fileName);
     std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -52,6 +52,10 @@ public:
     // The next order, skipping empty lines; false at the end of the file.
     bool Next(OrderRecord& record);
 
+    // Whether its orders may have a colour or a design: a CSV file with a colour or design column, and
+    // any JSON Lines file, whose every line may give them.
+    bool MayGiveDesigns() const;
+
     class Orders;  // the format's own reading
 
 private:

@@ -15,6 +15,7 @@ class OrderFileReader::Orders {
 public:
     virtual ~Orders() = default;
     virtual bool Next(OrderRecord& record) = 0;
+    virtual bool MayGiveDesigns() const { return true; }
 };
 
 // What the reading of every order takes; both must outlive the orders.

@@ -88,7 +88,7 @@ OrderFileNotice OrderFileInput::noticePrinter() const {
 GivenOrderFile::GivenOrderFile(const OrderFileOptions& options)
     : fileName_(options.file), input_(options.file, options.format) {
     try {
-        reader_.emplace(input_.stream(), input_.format(), options.encoding, input_.noticePrinter());
+        reader_.emplace(input_.stream(), input_.format(), options.encoding, input_.noticePrinter(), options.catalogue);
     } catch (const OrderFileError& error) {
         throw OrderFileError(fileName_ + ": " + error.what());
     }

@@ -44,6 +44,9 @@ public:
     // The next order, or why it could not be read; false at the end of the file.
     bool Next(OrderRecord& record);
 
+    // Whether its orders may have colours and designs (see OrderFileReader::MayGiveDesigns).
+    bool MayGiveDesigns() const { return reader_->MayGiveDesigns(); }
+
     // Tells of an order that failed, on standard error, as FILE:LINE: message.
     void PrintFailure(const OrderRecord& record, const std::string& message) const;
 

@@ -1,6 +1,9 @@
 #include "cli/common/OrderJson.h"
 
 #include "calc/PriceList.h"
+#include "orders/JsonDesign.h"
+
+#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cstdint>
@@ -26,5 +29,16 @@ void AppendOrderObject(std::string& out, const TOrderParams& order) {
     Member(out, "doors", order.DoorsAmount);
     Member(out, "middle_frames", order.MiddleFrames);
     Member(out, "fill", order.FillWidth);
+    out += '}';
+}
+
+void AppendOrderObject(std::string& out, const CalculatedOrder& order) {
+    AppendOrderObject(out, order.params);
+    if (!HasOwnDesign(order)) return;
+    out.pop_back();
+    if (!order.design.colour.empty())
+        out += ",\"colour\":" +
+               nlohmann::json(order.design.colour).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!order.design.doors.empty()) out += ",\"design\":" + DesignJson(order.design.doors);
     out += '}';
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The command-line options that describe one order, shared by korvena-report and korvena-plan.
 
+#include "calc/MaterialCatalogue.h"
 #include "calc/OrderChoices.h"
 #include "calc/OrderInputs.h"
 #include "orders/OrderFile.h"
@@ -66,6 +67,7 @@ struct OrderFileOptions {
     std::string file;                                // --orders; "-" for standard input; empty when not given
     std::optional<OrderFileFormat> format;           // --input-format; from the file name when not given
     InputEncoding encoding = InputEncoding::Detect;  // --input-encoding
+    MaterialCatalogue catalogue;                     // the materials the orders' designs name
 
     bool Given() const { return !file.empty(); }
 };

@@ -13,10 +13,10 @@ int Refuse(const std::string& message) {
     return Fail(message, kExitUnusable);
 }
 
-std::unique_ptr<OrderWriter> WriterFor(const ReportRequest& request) {
+std::unique_ptr<OrderWriter> WriterFor(const ReportRequest& request, const GivenOrderFile& orders) {
     switch (request.format) {
     case OutputFormat::Json: return MakeJsonWriter();
-    case OutputFormat::Csv: return MakeCsvWriter(request.spreadsheet);
+    case OutputFormat::Csv: return MakeCsvWriter(request.spreadsheet, orders.MayGiveDesigns());
     case OutputFormat::Text: break;
     }
     return MakeTextWriter(request.windows1251);
@@ -45,7 +45,7 @@ int AnswerOrderFile(const ReportRequest& request) {
     try {
         GivenOrderFile orders(request.orderFile);
         BlockOutput output;
-        const bool allAnswered = AnswerOrders(orders, *WriterFor(request), output);
+        const bool allAnswered = AnswerOrders(orders, *WriterFor(request, orders), output);
         if (!output.Finish()) {
             Complain("cannot write the answers to standard output");
             return kExitSomeFailed;

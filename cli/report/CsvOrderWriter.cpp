@@ -1,11 +1,13 @@
 // CSV answers: a header row, then one row per order with its fields and every figure.
 
+#include "calc/DesignNotation.h"
 #include "calc/PriceList.h"
 #include "cli/report/CsvFields.h"
 #include "cli/report/OrderWriter.h"
 #include "orders/FormulaGuard.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -36,13 +38,19 @@ constexpr std::string_view kColumns[] = {"line",
                                          "seal_length",
                                          "warnings",
                                          "error"};
+// After every column of the answers of orders without designs, so that each keeps its place.
+constexpr std::string_view kDesignColumns[] = {"colour", "design", "panels"};
 constexpr int kFigureColumns = 16;  // upper_guide to seal_length
 
 class CsvOrderWriter : public OrderWriter {
 public:
-    explicit CsvOrderWriter(bool spreadsheet) : csv_(spreadsheet) {}
+    CsvOrderWriter(bool spreadsheet, bool designs) : csv_(spreadsheet), designs_(designs) {}
 
-    void WriteStart(std::string& out) override { csv_.Header(out, kColumns); }
+    void WriteStart(std::string& out) override {
+        std::vector<std::string_view> columns(std::begin(kColumns), std::end(kColumns));
+        if (designs_) columns.insert(columns.end(), std::begin(kDesignColumns), std::end(kDesignColumns));
+        csv_.Header(out, columns);
+    }
 
     void WriteOrder(std::string& out, const OrderRecord& record) override {
         const TOrderParams& order = record.order->params;
@@ -72,6 +80,7 @@ public:
             warnings += (warnings.empty() ? "" : "; ") + warning.message;
         TextField(out, warnings);
         Field(out, "");
+        if (designs_) DesignFields(out, *record.order);
         EndRow(out);
     }
 
@@ -80,10 +89,22 @@ public:
         TextField(out, record.id);
         csv_.Empty(out, 7 + kFigureColumns + 1);  // the order's fields, the figures, the warnings
         TextField(out, record.error);
+        if (designs_) csv_.Empty(out, int(std::size(kDesignColumns)));
         EndRow(out);
     }
 
 private:
+    // The colour, the design's text where the order has its own, and every group of panels.
+    void DesignFields(std::string& out, const CalculatedOrder& order) const {
+        TextField(out, order.design.colour);
+        TextField(out, HasOwnDesign(order) ? DesignDoorsText(order.design.doors) : std::string());
+        std::string panels;
+        for (const DesignPanels& group : order.designFigures.panels)
+            panels += (panels.empty() ? "" : "; ") + group.material + " " + std::to_string(group.count) + " x " +
+                      std::to_string(group.length) + " x " + std::to_string(group.height);
+        TextField(out, panels);
+    }
+
     void Field(std::string& out, std::string_view text) const { csv_.Field(out, text); }
 
     // A text the file's reader gave or wrote, which a spreadsheet must not take for a formula.
@@ -104,10 +125,11 @@ private:
     static void EndRow(std::string& out) { CsvFields::EndRow(out); }
 
     CsvFields csv_;
+    bool designs_;
 };
 
 }  // namespace
 
-std::unique_ptr<OrderWriter> MakeCsvWriter(bool spreadsheet) {
-    return std::make_unique<CsvOrderWriter>(spreadsheet);
+std::unique_ptr<OrderWriter> MakeCsvWriter(bool spreadsheet, bool designs) {
+    return std::make_unique<CsvOrderWriter>(spreadsheet, designs);
 }

@@ -51,12 +51,34 @@ void PiecesMember(std::string& out, std::string_view key, const CutPieces& piece
     out += '}';
 }
 
-void OrderMember(std::string& out, const TOrderParams& order) {
+void OrderMember(std::string& out, const CalculatedOrder& order) {
     Key(out, "order");
     AppendOrderObject(out, order);
 }
 
-void CutListMember(std::string& out, const CutListFigures& figures) {
+void PanelsMember(std::string& out, const DesignFigures& figures) {
+    Key(out, "panels");
+    out += '[';
+    for (const DesignPanels& group : figures.panels) {
+        if (out.back() != '[') out += ',';
+        out += '{';
+        Text(out, "material", group.material);
+        Text(out, "name", group.name);
+        Number(out, "thickness", group.thickness);
+        Number(out, "count", group.count);
+        Number(out, "length", group.length);
+        Number(out, "height", group.height);
+        Key(out, "seal");
+        out += group.seal ? "true" : "false";
+        out += '}';
+    }
+    out += ']';
+}
+
+// The fills of a uniform order, as ever; the panels of an order with its own design, which a design
+// unlike has in their place.
+void CutListMember(std::string& out, const CalculatedOrder& order) {
+    const CutListFigures& figures = order.figures;
     Key(out, "cut_list");
     out += '{';
     Number(out, "upper_guide", figures.upperGuide);
@@ -66,12 +88,15 @@ void CutListMember(std::string& out, const CutListFigures& figures) {
     if (figures.middleFrames) PiecesMember(out, "middle_frames", *figures.middleFrames);
     PiecesMember(out, "lower_frames", figures.lowerFrames);
     Number(out, "wheel_sets", figures.wheelSets);
-    Key(out, "fills");
-    out += '{';
-    Number(out, "count", figures.fills.count);
-    Number(out, "length", figures.fills.length);
-    Number(out, "height", figures.fillHeight);
-    out += '}';
+    if (order.design.doors.empty() || IsUniform(order.design)) {
+        Key(out, "fills");
+        out += '{';
+        Number(out, "count", figures.fills.count);
+        Number(out, "length", figures.fills.length);
+        Number(out, "height", figures.fillHeight);
+        out += '}';
+    }
+    if (HasOwnDesign(order)) PanelsMember(out, order.designFigures);
     if (figures.schlegelLength) Number(out, "schlegel_length", *figures.schlegelLength);
     if (figures.sealLength) Number(out, "seal_length", *figures.sealLength);
     out += '}';
@@ -100,8 +125,8 @@ class JsonOrderWriter : public OrderWriter {
 public:
     void WriteOrder(std::string& out, const OrderRecord& record) override {
         StartLine(out, record);
-        OrderMember(out, record.order->params);
-        CutListMember(out, record.order->figures);
+        OrderMember(out, *record.order);
+        CutListMember(out, *record.order);
         WarningsMember(out, record.order->warnings);
         out += "}\n";
     }

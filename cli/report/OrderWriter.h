@@ -22,4 +22,5 @@ public:
 std::unique_ptr<OrderWriter> MakeTextWriter(bool windows1251);
 std::unique_ptr<OrderWriter> MakeJsonWriter();
 // `spreadsheet`: a UTF-8 byte-order mark and ';' between fields, as a spreadsheet in a Russian locale opens.
-std::unique_ptr<OrderWriter> MakeCsvWriter(bool spreadsheet);
+// `designs`: the columns colour, design and panels after all others, for a file whose orders may have them.
+std::unique_ptr<OrderWriter> MakeCsvWriter(bool spreadsheet, bool designs);
