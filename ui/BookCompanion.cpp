@@ -60,6 +60,13 @@ std::optional<Quote> BookCompanion::quoteOf(const TOrderInputs& inputs) {
     return OrderQuote(inputs, prices);
 }
 
+MaterialCatalogue BookCompanion::materials() {
+    try {
+        prices_.prices(LoadQuoteSettings().pricesPath);
+    } catch (const QuoteError&) {}
+    return prices_.catalogue();
+}
+
 void BookCompanion::showBookOrder(const OrderIdentity& order) {
     form_.ShowBookOrder(order);
 }

@@ -26,6 +26,7 @@ public:
     void showInputs(const TOrderInputs& inputs) override;
     std::optional<qint64> quoteTotal(const TOrderInputs& inputs) override;
     std::optional<Quote> quoteOf(const TOrderInputs& inputs) override;
+    MaterialCatalogue materials() override;
     void showBookOrder(const OrderIdentity& order) override;
     void showAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs) override;
     void markChanged(const QString& number) override;

@@ -25,6 +25,9 @@ public:
     virtual std::optional<qint64> quoteTotal(const TOrderInputs& inputs) = 0;
     // The whole quote of which quoteTotal is the total.
     virtual std::optional<Quote> quoteOf(const TOrderInputs& inputs) = 0;
+    // The workshop's materials catalogue that price list is read for; the default materials when
+    // none can be read.
+    virtual MaterialCatalogue materials() = 0;
     // The book's order the main window holds now, which the customer's quote page names; empty
     // when the main window's order is not one of the book's.
     virtual void showBookOrder(const OrderIdentity& order) = 0;

@@ -22,7 +22,9 @@
 #include "ui/book/NewOrderDialog.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -438,6 +441,44 @@ private slots:
         QVERIFY(!listed.isEmpty());
         QCOMPARE(pictures->Quote->Total->text(), "Итого: " + listed + " руб.");
         SaveQuoteSettings({});
+    }
+
+    // The main window has no designer yet: an order's colour and design survive its opening and a
+    // save of its width from there, and the list names the design's materials as the workshop's
+    // catalogue does.
+    void anOpenedDesignIsSavedAsItWasAndListedByItsMaterials() {
+        SaveQuoteSettings({WritePriceList(), "Мастерская", "", 10});
+        const QString materials = qEnvironmentVariable("XDG_CONFIG_HOME") + "/korvena/materials.csv";
+        QDir().mkpath(QFileInfo(materials).path());
+        const auto putBack = qScopeGuard([&] {
+            QFile::remove(materials);
+            SaveQuoteSettings({});
+        });
+        WriteFile(materials,
+                  "code;name;thickness;kind;sheet;trim;kerf;turn\nglass_matt;Стекло матовое "
+                  "сатин;4;стекло;3210×2250;0;0;да\n");
+        const QString database = NewBook("sqlite");
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder order = OrderFor("Белова", "2400");
+        order.inputs.ColourText = "white";
+        order.inputs.DesignText = "glass_matt | glass_matt/fill_10";
+        desk.add(order);
+
+        BookWindow& window = OpenWindow(database);
+        const int row = RowOf(window, order.number);
+        QVERIFY(row >= 0);
+        QCOMPARE(window.list()->index(row, OrderListModel::Colour).data().toString(), "white");
+        QCOMPARE(window.list()->index(row, OrderListModel::Fill).data().toString(),
+                 "Стекло матовое сатин, Плита 10 мм");
+        window.openOrder(order.number);
+        fixture_.form()->SEWidth->setText("1700");
+        fixture_.watchdog().expectModal(true);
+        AnswerSaveOver(order.number);
+        window.SaveButton->click();
+        const TOrderInputs stored = desk.order(order.number).inputs;
+        QCOMPARE(stored.WidthText, "1700");
+        QCOMPARE(stored.ColourText, "white");
+        QCOMPARE(stored.DesignText, order.inputs.DesignText);
     }
 
     void sizeAndColumnsAreRemembered() {

@@ -198,6 +198,7 @@ void BookWindow::connectBook() {
         ShowOpened();
     }
     model_ = new OrderListModel(book_.get(), this);
+    model_->setMaterials(host_.materials());
     connect(model_, &OrderListModel::failed, this, &BookWindow::ShowProblem);
     connect(model_, &OrderListModel::modelAboutToBeReset, this, [this] { keptSelection_ = SelectedNumbers(); });
     connect(model_, &OrderListModel::rowsInserted, this, &BookWindow::SelectKept);
@@ -490,9 +491,10 @@ void BookWindow::ExportClick() {
 void BookWindow::PlanClick() {
     RunOnBook([this] {
         std::vector<IdentifiedOrder> orders;
+        const MaterialCatalogue materials = host_.materials();
         for (const BookOrder& order : SelectedOrders())
             orders.push_back(
-                {CalculateOrder(order.inputs), {order.number.toStdString(), order.customer.toStdString()}});
+                {CalculateOrder(order.inputs, materials), {order.number.toStdString(), order.customer.toStdString()}});
         if (!orders.empty()) host_.planTogether(orders);
     });
 }
