@@ -62,9 +62,10 @@ std::optional<Quote> BookCompanion::quoteOf(const TOrderInputs& inputs) {
 
 MaterialCatalogue BookCompanion::materials() {
     try {
-        prices_.prices(LoadQuoteSettings().pricesPath);
-    } catch (const QuoteError&) {}
-    return prices_.catalogue();
+        return prices_.prices(LoadQuoteSettings().pricesPath).catalogue;
+    } catch (const QuoteError&) {
+        return {};
+    }
 }
 
 void BookCompanion::showBookOrder(const OrderIdentity& order) {
