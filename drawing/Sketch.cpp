@@ -5,6 +5,7 @@
 #include "drawing/DimensionLine.h"
 #include "drawing/DoorSetLayout.h"
 #include "drawing/SectionFill.h"
+#include "drawing/SectionName.h"
 #include "drawing/SketchDesign.h"
 #include "drawing/SketchTitleRows.h"
 #include "drawing/TitleBlock.h"
@@ -24,9 +25,6 @@ constexpr double kWall = 8;  // the wall band drawn around the opening
 constexpr double kWarningHeight = 18;
 constexpr double kSectionDimension = 12;  // from a section's left edge to its height's dimension line
 constexpr double kSectionDimensionRoom = 30;
-constexpr int kSectionNameSize = 10;
-constexpr int kSmallSectionNameSize = 8;
-constexpr int kNameFlags = Qt::AlignCenter | Qt::TextWordWrap;
 const QColor kWarningColour(0xb0, 0x10, 0x10);
 const QColor kWallColour(0xdc, 0xdc, 0xdc);
 const QColor kRailColour(0x70, 0x78, 0x82);
@@ -143,42 +141,6 @@ void DrawDoor(QPainter& painter, const DoorLayout& door, const TOrderParams& ord
     if (!IsBoard(order))
         for (const QRectF& panel : door.panels) DrawGlint(painter, toCanvas(panel));
     if (order.UseShlegel) DrawSchlegel(painter, door, toCanvas);
-}
-
-// The label that `name` takes in the font of `size`, wrapped to `width`, its box centred on the origin.
-QRectF NameBox(const QString& name, int size, double width) {
-    const QRectF text = QFontMetricsF(PictureFont(size)).boundingRect(QRectF(0, 0, width, 1e4), kNameFlags, name);
-    if (text.width() > width) return {};
-    const QSizeF box = text.adjusted(-3, -1, 3, 1).size();
-    return QRectF(QPointF(-box.width() / 2, -box.height() / 2), box);
-}
-
-// The material's name in a white label amid the section: across it, smaller where the room is narrow,
-// along it where even that is too wide; left out where it does not fit at all.
-void DrawSectionName(QPainter& painter, const QRectF& room, const QString& name) {
-    painter.save();
-    painter.translate(room.center());
-    QRectF box;
-    int size = 0;
-    for (const int tried : {kSectionNameSize, kSmallSectionNameSize}) {
-        box = NameBox(name, tried, room.width() - 8);
-        size = tried;
-        if (!box.isEmpty() && box.height() <= room.height() - 4) break;
-        box = {};
-    }
-    if (box.isEmpty()) {
-        box = NameBox(name, kSectionNameSize, room.height() - 8);
-        size = kSectionNameSize;
-        if (box.isEmpty() || box.height() > room.width() - 4) return painter.restore();
-        painter.rotate(-90);  // reads bottom to top, as the heights do
-    }
-    painter.setFont(PictureFont(size));
-    painter.setPen(QPen(kOutline, 0.5));
-    painter.setBrush(Qt::white);
-    painter.drawRect(box);
-    painter.setPen(Qt::black);
-    painter.drawText(box, kNameFlags, name);
-    painter.restore();
 }
 
 // Each section in its material, its height dimensioned along its left side and, with `names`, its
