@@ -47,4 +47,3 @@ void DrawSectionName(QPainter& painter, const QRectF& room, const QString& name)
     painter.drawText(box, kNameFlags, name);
     painter.restore();
 }
-
