@@ -1,7 +1,8 @@
 // Sheet plans of the fill panels against their proven bound and against the guillotine baseline
 // (GuillotineBaseline.h): door batches of 5, 20 and 50 orders, 20 batches each, per fill; then the classic classes
 // I–VI of Berkey and Wang (1987), n = 20..100, from a generator of our own; then 200 panels and the time they take, and
-// the peak memory of the whole run. `bench_sheets quick` makes fewer class instances.
+// the peak memory of the whole run. `bench_sheets quick` makes fewer class instances; `bench_sheets limits` plans the
+// slow instances at time limits of 2, 10 and 30 s.
 
 #include "GuillotineBaseline.h"
 
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,17 @@ struct Tally {
     double slowest = 0.0;
 };
 
+SheetInput DoorBatch(int orders, int batch) {
+    Random random(std::uint64_t(orders * 1000 + batch));
+    SheetInput input;
+    for (int o = 0; o < orders; ++o) {
+        const std::vector<SheetPanel> panels = FillPanelsOfOrder(std::to_string(o + 1), RandomOrder(random));
+        input.panels.insert(input.panels.end(), panels.begin(), panels.end());
+    }
+    for (const std::string fill : {"4", "8", "10"}) input.materials.push_back(DefaultSheetMaterial(fill));
+    return input;
+}
+
 void DoorBatches() {
     std::printf("door batches: per fill, sheets against the bound and the baseline\n");
     std::printf("%7s %5s %6s %9s %10s %11s %7s %9s %12s %9s\n", "orders", "fill", "plans", "at bound", "one above",
@@ -63,13 +76,7 @@ void DoorBatches() {
     for (const int orders : {5, 20, 50}) {
         std::map<std::string, Tally> tallies;
         for (int batch = 0; batch < 20; ++batch) {
-            Random random(std::uint64_t(orders * 1000 + batch));
-            SheetInput input;
-            for (int o = 0; o < orders; ++o) {
-                const std::vector<SheetPanel> panels = FillPanelsOfOrder(std::to_string(o + 1), RandomOrder(random));
-                input.panels.insert(input.panels.end(), panels.begin(), panels.end());
-            }
-            for (const std::string fill : {"4", "8", "10"}) input.materials.push_back(DefaultSheetMaterial(fill));
+            SheetInput input = DoorBatch(orders, batch);
             input.timeLimitSeconds = 30.0;
             const auto start = std::chrono::steady_clock::now();
             const SheetPlan plan = MakeSheetPlan(input);
@@ -108,6 +115,17 @@ struct ClassShape {
 constexpr ClassShape kClasses[] = {{"I", 10, 10},   {"II", 10, 30},  {"III", 35, 40},
                                    {"IV", 35, 100}, {"V", 100, 100}, {"VI", 100, 300}};
 
+SheetInput ClassInstance(const ClassShape& shape, int n, int i, double seconds) {
+    Random random(std::uint64_t(n * 100 + i + 1) ^ std::uint64_t(shape.most * 7919 + shape.bin));
+    SheetInput input;
+    input.materials.push_back({"c", {{shape.bin, shape.bin}}, 0, 0});
+    input.smallestRemnant = {shape.bin, shape.bin};
+    input.timeLimitSeconds = seconds;
+    for (int p = 0; p < n; ++p)
+        input.panels.push_back({"c", random.Between(1, shape.most), random.Between(1, shape.most), "", "", false});
+    return input;
+}
+
 void Classes(int perSize) {
     std::printf("\nclasses of Berkey and Wang, %d instances for each n of 20, 40, .., 100; 2 s each\n", perSize);
     std::printf("%5s %10s %14s %11s %9s\n", "class", "instances", "ours / bound", "baseline / bound", "slowest");
@@ -116,14 +134,7 @@ void Classes(int perSize) {
         int instances = 0;
         for (int n = 20; n <= 100; n += 20)
             for (int i = 0; i < perSize; ++i) {
-                Random random(std::uint64_t(n * 100 + i + 1) ^ std::uint64_t(shape.most * 7919 + shape.bin));
-                SheetInput input;
-                input.materials.push_back({"c", {{shape.bin, shape.bin}}, 0, 0});
-                input.smallestRemnant = {shape.bin, shape.bin};
-                input.timeLimitSeconds = 2.0;
-                for (int p = 0; p < n; ++p)
-                    input.panels.push_back(
-                        {"c", random.Between(1, shape.most), random.Between(1, shape.most), "", "", false});
+                const SheetInput input = ClassInstance(shape, n, i, 2.0);
                 const auto start = std::chrono::steady_clock::now();
                 const SheetPlan plan = MakeSheetPlan(input);
                 slowest = std::max(slowest, Seconds(start));
@@ -155,9 +166,41 @@ void TwoHundredPanels() {
     }
 }
 
+// The instances that leave a gap at 2 s, planned again at longer limits: the sheets must never rise.
+void TimeLimits() {
+    std::printf("\nsheets at --time-limit 2, 10 and 30 s (new sheets, bound stated, seconds)\n");
+    struct Named {
+        std::string name;
+        SheetInput input;
+    };
+    std::vector<Named> instances;
+    for (const int c : {1, 3, 5}) instances.push_back({std::string("class ") + kClasses[c].name + ", n = 100",
+                                                       ClassInstance(kClasses[c], 100, 0, 0.0)});
+    instances.push_back({"50 door orders, batch 0", DoorBatch(50, 0)});
+    for (Named& named : instances) {
+        std::printf("%-26s", named.name.c_str());
+        for (const double limit : {2.0, 10.0, 30.0}) {
+            named.input.timeLimitSeconds = limit;
+            const auto start = std::chrono::steady_clock::now();
+            const SheetPlan plan = MakeSheetPlan(named.input);
+            std::int64_t sheets = 0, bound = 0;
+            for (const MaterialPlan& material : plan.materials) {
+                sheets += material.newSheets;
+                bound += material.lowerBound;
+            }
+            std::printf("  %3lld / %3lld %5.1fs", (long long)sheets, (long long)bound, Seconds(start));
+        }
+        std::printf("\n");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "limits") == 0) {
+        TimeLimits();
+        return 0;
+    }
     const bool quick = argc > 1 && std::strcmp(argv[1], "quick") == 0;
     DoorBatches();
     Classes(quick ? 2 : 10);

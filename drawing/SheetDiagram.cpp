@@ -77,10 +77,15 @@ Row HeaderRow(const MaterialPlan& material) {
                        .arg(parts.isEmpty() ? QStringLiteral("ничего") : parts.join(", "));
     if (!material.notPlaced.empty()) {
         line += QStringLiteral(" · не размещено %1 шт.").arg(material.notPlaced.size());
-    } else if (material.optimal) {
-        line += QStringLiteral(" · оптимально");
     } else {
-        line += QStringLiteral(" · до нижней границы %1 шт.").arg(material.newSheets - material.lowerBound);
+        const QString basis = material.boundKind == SheetBound::TwoStageLp ? QStringLiteral("LP двух стадий")
+                              : material.boundKind == SheetBound::LargePanels ? QStringLiteral("по крупным панелям")
+                                                                              : QStringLiteral("по площади");
+        if (material.optimal) line += QStringLiteral(" · оптимально (граница %1)").arg(basis);
+        else
+            line += QStringLiteral(" · до нижней границы (%1) %2 шт.")
+                        .arg(basis)
+                        .arg(material.newSheets - material.lowerBound);
     }
     const QString name = QString::fromStdString(SheetMaterialTitle(material));
     return {kHeaderHeight,

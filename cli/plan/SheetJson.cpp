@@ -49,6 +49,9 @@ ordered_json SheetKindsJson(const SheetPlan& plan) {
         kind.update(ordered_json{{"kerf", material.kerf},
                                  {"trim", material.trim},
                                  {"lower_bound", material.lowerBound},
+                                 {"lower_bound_kind", material.boundKind == SheetBound::TwoStageLp    ? "two_stage_lp"
+                                                      : material.boundKind == SheetBound::LargePanels ? "large_panels"
+                                                                                                      : "area"},
                                  {"optimal", material.optimal},
                                  {"not_placed", notPlaced},
                                  {"sheets", sheets}});

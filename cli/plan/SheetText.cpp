@@ -23,6 +23,17 @@ void Line(std::string& out, const std::string& text) {
     out += kLineEnd;
 }
 
+// What the bound rests on: each holds for every plan of the stages allowed.
+std::string BoundBasis(const MaterialPlan& material) {
+    switch (material.boundKind) {
+    case SheetBound::TwoStageLp:
+        return "Нижняя граница: LP двухстадийного раскроя (полосы, разрезанные на панели), округлённое вверх";
+    case SheetBound::LargePanels: return "Нижняя граница: панели больше половины листа в обе стороны, по одной на лист";
+    case SheetBound::Area: break;
+    }
+    return "Нижняя граница: площадь панелей с пропилом, делённая на площадь листа, округлённая вверх";
+}
+
 std::string Size(std::int64_t a, std::int64_t b) {
     return Number(a) + " × " + Number(b);
 }
@@ -122,6 +133,7 @@ void AppendMaterial(std::string& out, const MaterialPlan& material) {
         if (material.timeLimitReached) line += " (поиск остановлен по времени)";
         Line(out, line);
     }
+    Line(out, BoundBasis(material));
     for (const NotPlacedPanel& panel : material.notPlaced)
         Line(out, "Не размещено: " + Size(panel.width, panel.height) + PanelName(panel) + " — " +
                       NotPlacedReason(material, panel));

@@ -86,6 +86,13 @@ struct PlannedSheet {
     int layout = 0;  // sheets with the same number are cut alike (panel sizes and places, not orders)
 };
 
+// What a material's lower bound rests on. Each holds for every plan the saw could cut with the stages allowed.
+enum class SheetBound {
+    Area,         // every panel with a kerf on two sides, over the largest new sheet, the remnants filled first
+    LargePanels,  // the panels more than half a sheet both ways, which take a sheet each
+    TwoStageLp,   // the LP of the strip patterns rounded up: every two-stage plan is one of them
+};
+
 struct MaterialPlan {
     std::string name;
     std::int64_t kerf = 0;
@@ -95,7 +102,8 @@ struct MaterialPlan {
     std::string title;
     std::vector<PlannedSheet> sheets;  // remnants first, then new sheets, sheets of one layout together
     std::vector<NotPlacedPanel> notPlaced;
-    std::int64_t lowerBound = 0;  // no plan of strips cut across the sheet needs fewer new sheets
+    std::int64_t lowerBound = 0;  // no plan of the stages allowed needs fewer new sheets
+    SheetBound boundKind = SheetBound::Area;
     std::int64_t newSheets = 0;
     bool optimal = false;  // newSheets meets lowerBound
     bool timeLimitReached = false;

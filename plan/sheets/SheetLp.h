@@ -26,7 +26,9 @@
 // be worth at y (the pricing's upper bound), rounded up; once no pattern prices out, the LP's value rounded up. What
 // it proves: no plan whose sheets are ripped into strips across their whole length or width, the strips cross-cut
 // into panels and each panel trimmed to its height in a third stage (as every plan this program makes), with the
-// panels turned only where they may turn, needs fewer new sheets. Guillotine plans of more stages may need fewer.
+// panels turned only where they may turn, needs fewer new sheets. A three-stage plan that stacks panels in one
+// piece of a strip and parts them in the third stage may need fewer, so the plan states it only for two stages
+// (SheetOptimiser.h); beyond, it only tells the search when strips can do no better.
 //
 // The rows are those the bars' LP has too (plan/common/CoverRows.h); the integer programme over the patterns found
 // is plan/common/PatternProgramme.h.

@@ -32,6 +32,9 @@ constexpr int kDiveRounds = 10;
 // Sheets of the LP rounded down that return to the rest planned on its own, at most.
 constexpr std::int64_t kMostReleased = 6;
 
+// How far the search that goes on after the first steps scales its limits up, at most.
+constexpr int kLargestScale = 64;
+
 // Passes of sequential value correction.
 constexpr int kValueCorrectionPasses = 6;
 
@@ -146,7 +149,7 @@ bool Covers(const SheetProblem& problem, const SheetSolution& solution) {
 
 // Branch and bound over the patterns found, for a plan with fewer new sheets than the incumbent.
 std::optional<SheetSolution> SolveOverPatterns(const SheetProblem& problem, const std::vector<SheetPattern>& patterns,
-                                               std::int64_t incumbent, double seconds) {
+                                               std::int64_t incumbent, double seconds, int nodes = kNodeLimit) {
     std::set<SheetPattern> known;
     std::vector<SheetPattern> distinct;
     const CoverRows rows = RowsOf(problem);
@@ -159,7 +162,7 @@ std::optional<SheetSolution> SolveOverPatterns(const SheetProblem& problem, cons
         cost.push_back(problem.sheets[std::size_t(pattern.sheet)].cost);
     }
     const std::optional<std::vector<std::int64_t>> cut =
-        SolveOverPatterns(rows, columns, cost, double(incumbent), 1.0, {kNodeLimit, seconds});
+        SolveOverPatterns(rows, columns, cost, double(incumbent), 1.0, {nodes, seconds});
     if (!cut) return std::nullopt;
     SheetSolution solution;
     for (std::size_t j = 0; j < distinct.size(); ++j)
@@ -171,7 +174,7 @@ std::optional<SheetSolution> SolveOverPatterns(const SheetProblem& problem, cons
 // left, then branch and bound over its patterns. The LP of the rest is small and its patterns fit what is left,
 // where those of the whole problem often do not.
 std::optional<SheetSolution> RoundDownAndSolveRest(const SheetProblem& problem, const SheetLp& lp, std::int64_t release,
-                                                   std::int64_t incumbent, const Deadline& deadline) {
+                                                   std::int64_t incumbent, const Deadline& deadline, int scale = 1) {
     RoundedDown rounded = RoundDown(problem, lp, release);
     const SheetProblem& rest = rounded.rest;
     SheetSolution& solution = rounded.fixed;
@@ -180,10 +183,11 @@ std::optional<SheetSolution> RoundDownAndSolveRest(const SheetProblem& problem, 
     SheetSolution restPlan = ShelfFirstFit(rest);
     SheetLp restLp(rest);
     for (const SheetPatternUse& use : restPlan) restLp.Add(use.pattern);
-    GenerateColumns(rest, restLp, NewSheets(rest, restPlan), deadline);
-    if (restLp.Patterns().size() > kMostExactPatterns || deadline.Passed()) return std::nullopt;
-    const std::optional<SheetSolution> better = SolveOverPatterns(
-        rest, restLp.Patterns(), std::min(NewSheets(rest, restPlan), incumbent - fixed), deadline.SecondsLeft());
+    GenerateColumns(rest, restLp, NewSheets(rest, restPlan), deadline, kMostColumnRounds * scale);
+    if (restLp.Patterns().size() > kMostExactPatterns * std::size_t(scale) || deadline.Passed()) return std::nullopt;
+    const std::optional<SheetSolution> better =
+        SolveOverPatterns(rest, restLp.Patterns(), std::min(NewSheets(rest, restPlan), incumbent - fixed),
+                          deadline.SecondsLeft(), kNodeLimit * scale);
     if (better) restPlan = *better;
     solution.insert(solution.end(), restPlan.begin(), restPlan.end());
     return solution;
@@ -228,6 +232,35 @@ private:
     double onRemnants_ = 0.0;
 };
 
+// The time the first steps leave goes to the same steps made larger: each round lets column generation, and the
+// branch and bound over the patterns found and over the rest of the LP rounded down, go twice as far as the round
+// before, until a plan meets the strip bound or the deadline passes. Only a plan with fewer sheets replaces the one
+// there is, so a longer time limit never gives a worse plan.
+void SearchOn(const SheetProblem& problem, SheetLp& lp, Incumbent& incumbent, std::int64_t& stripBound,
+              const Deadline& deadline) {
+    const auto goOn = [&] { return incumbent.Sheets() > stripBound && !deadline.Passed(); };
+    std::size_t dived = lp.Patterns().size();
+    for (int scale = 2; goOn(); scale = std::min(2 * scale, kLargestScale)) {
+        const SheetLpBound bound =
+            GenerateColumns(problem, lp, incumbent.Sheets(), Deadline(deadline.SecondsLeft() * kColumnShare),
+                            kMostColumnRounds * scale);
+        stripBound = std::max(stripBound, bound.bound);
+        // A dive over the same patterns makes the same plan.
+        if (goOn() && lp.Patterns().size() > dived) {
+            dived = lp.Patterns().size();
+            incumbent.Offer(Dive(problem, lp.Patterns(), deadline));
+        }
+        if (goOn() && lp.Patterns().size() <= kMostExactPatterns * std::size_t(scale)) {
+            std::vector<SheetPattern> patterns = lp.Patterns();
+            for (const SheetPatternUse& use : incumbent.Best()) patterns.push_back(use.pattern);
+            incumbent.Offer(SolveOverPatterns(problem, patterns, incumbent.Sheets(), deadline.SecondsLeft() / 2,
+                                              kNodeLimit * scale));
+        }
+        for (std::int64_t release = 0; goOn() && lp.Solve() && release < incumbent.Sheets(); release = 2 * release + 2)
+            incumbent.Offer(RoundDownAndSolveRest(problem, lp, release, incumbent.Sheets(), deadline, scale));
+    }
+}
+
 }  // namespace
 
 std::int64_t AreaBound(const SheetProblem& problem) {
@@ -245,13 +278,36 @@ std::int64_t AreaBound(const SheetProblem& problem) {
     return RoundUp((area - remnants) / largest);
 }
 
+std::int64_t LargePanelBound(const SheetProblem& problem) {
+    const std::int64_t k = problem.kerf;
+    // Two panels share a sheet only side by side along L or along W, with a kerf between.
+    const auto large = [&](const PanelType& type, bool rotated) {
+        for (const SheetStock& stock : problem.sheets) {
+            const std::int64_t length = stock.size.length - 2 * problem.trim,
+                               width = stock.size.width - 2 * problem.trim;
+            const std::int64_t along = rotated ? type.dy : type.dx, across = rotated ? type.dx : type.dy;
+            if (stock.available >= 0 || 2 * (along + k) <= length + k || 2 * (across + k) <= width + k) return false;
+        }
+        return true;
+    };
+    const bool remnants = std::any_of(problem.sheets.begin(), problem.sheets.end(),
+                                      [](const SheetStock& stock) { return stock.available >= 0; });
+    if (remnants) return 0;
+    std::int64_t count = 0;
+    for (const PanelType& type : problem.panels)
+        if (large(type, false) && (!type.mayRotate || large(type, true))) count += type.demand;
+    return count;
+}
+
 SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadline) {
     SheetOptimum result;
     Incumbent incumbent(problem, ShelfFirstFit(problem));
-    result.lowerBound = AreaBound(problem);
-    const auto proven = [&] { return incumbent.Sheets() <= result.lowerBound; };
+    const std::int64_t area = AreaBound(problem);
+    const std::int64_t large = LargePanelBound(problem);
+    result.stripBound = std::max(area, large);  // strip plans are plans: what bounds all bounds them
+    const auto exhausted = [&] { return incumbent.Sheets() <= result.stripBound; };
     const Deadline effort(std::min(deadline.SecondsLeft(), kEffortSeconds));
-    const auto goOn = [&] { return !proven() && !effort.Passed(); };
+    const auto goOn = [&] { return !exhausted() && !effort.Passed(); };
     // The plans of sequential value correction start the LP off with their patterns.
     std::vector<SheetPattern> seen;
     std::vector<double> values = PanelAreas(problem);
@@ -270,7 +326,7 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
         for (const SheetPattern& pattern : seen) lp.Add(pattern);
         const SheetLpBound bound = GenerateColumns(
             problem, lp, incumbent.Sheets(), Deadline(effort.SecondsLeft() * kColumnShare / (1.0 - kCorrectionShare)));
-        result.lowerBound = std::max(result.lowerBound, bound.bound);
+        result.stripBound = std::max(result.stripBound, bound.bound);
         if (goOn() && lp.Solve()) incumbent.Offer(RoundDownAndFill(problem, lp, effort));
         if (goOn()) incumbent.Offer(Dive(problem, lp.Patterns(), effort));
         if (goOn() && lp.Patterns().size() <= kMostExactPatterns) {
@@ -283,8 +339,17 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
              release = 2 * release + 2) {
             incumbent.Offer(RoundDownAndSolveRest(problem, lp, release, incumbent.Sheets(), effort));
         }
+        SearchOn(problem, lp, incumbent, result.stripBound, deadline);
     }
-    result.timeLimitReached = deadline.Passed() && !proven();
+    // Strip patterns hold every two-stage plan, so their LP bounds those; a third stage may stack panels in a
+    // strip's piece, which no strip pattern does, and then only the area is a bound that holds.
+    result.lowerBound = std::max(area, large);
+    result.boundKind = large > area ? SheetBound::LargePanels : SheetBound::Area;
+    if (problem.stages < 3 && result.stripBound > result.lowerBound) {
+        result.lowerBound = result.stripBound;
+        result.boundKind = SheetBound::TwoStageLp;
+    }
+    result.timeLimitReached = deadline.Passed() && !exhausted();
     result.solution = incumbent.Best();
     return result;
 }

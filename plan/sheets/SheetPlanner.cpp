@@ -159,6 +159,7 @@ MaterialPlan PlanMaterial(const SheetInput& input, const SheetMaterial& material
         }
     NumberLayouts(plan.sheets);
     plan.lowerBound = optimum.lowerBound;
+    plan.boundKind = optimum.boundKind;
     plan.optimal = plan.newSheets <= plan.lowerBound;
     plan.timeLimitReached = optimum.timeLimitReached;
     return plan;

@@ -75,6 +75,7 @@ SheetPlan Checked(const SheetInput& input) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Case)
+Q_DECLARE_METATYPE(SheetBound)
 
 class TestSheetPlan : public QObject {
     Q_OBJECT
@@ -157,6 +158,34 @@ private slots:
         QCOMPARE(std::int64_t(remnants), given.fromRemnants);
         QCOMPARE(std::int64_t(material.notPlaced.size()), given.notPlaced);
         if (given.proven) QVERIFY(material.optimal);
+    }
+
+    // One sheet 1000 × 1000 holds these in three stages: ripped at 600 across L, the wide strip cross-cut at 400
+    // along it, and what is left, 600 × 600, cut in the third stage into the two panels 600 long and 300 wide
+    // stacked in it. A strip pattern keeps one panel to a piece, so no strip plan cuts them from one sheet and the
+    // strips' LP bound is 2: stated for three stages, it would call a plan optimal that a saw beats by a sheet.
+    void theBoundHoldsForPanelsStackedInTheThirdStage_data() {
+        QTest::addColumn<int>("stages");
+        QTest::addColumn<std::int64_t>("bound");
+        QTest::addColumn<SheetBound>("kind");
+        QTest::newRow("three stages: only the area bounds plans that stack")
+            << 3 << std::int64_t(1) << SheetBound::Area;
+        QTest::newRow("two stages: every plan is one of strips") << 2 << std::int64_t(2) << SheetBound::TwoStageLp;
+    }
+
+    void theBoundHoldsForPanelsStackedInTheThirdStage() {
+        QFETCH(int, stages);
+        QFETCH(std::int64_t, bound);
+        QFETCH(SheetBound, kind);
+        SheetInput input = OneMaterial({1000, 1000}, 0, 0);
+        input.stages = stages;
+        Add(input, 600, 400);
+        Add(input, 300, 600, 2);
+        Add(input, 400, 1000);
+        const MaterialPlan material = Checked(input).materials.front();
+        QCOMPARE(material.lowerBound, bound);
+        QCOMPARE(material.boundKind, kind);
+        QCOMPARE(material.optimal, material.newSheets == bound);
     }
 
     // One panel 500 wide on a sheet 1000 × 500: what is left of the sheet's length is kept from 300 mm on.
