@@ -174,8 +174,15 @@ void TimeLimits() {
         SheetInput input;
     };
     std::vector<Named> instances;
-    for (const int c : {1, 3, 5}) instances.push_back({std::string("class ") + kClasses[c].name + ", n = 100",
-                                                       ClassInstance(kClasses[c], 100, 0, 0.0)});
+    // Of classes II, IV and VI at n = 100, the first two that end above their bound at 2 s.
+    for (const int c : {1, 3, 5})
+        for (int i = 0, found = 0; i < 10 && found < 2; ++i) {
+            SheetInput input = ClassInstance(kClasses[c], 100, i, 2.0);
+            const MaterialPlan material = MakeSheetPlan(input).materials.front();
+            if (material.newSheets <= material.lowerBound) continue;
+            instances.push_back({std::string("class ") + kClasses[c].name + ", n = 100, #" + std::to_string(i), input});
+            ++found;
+        }
     instances.push_back({"50 door orders, batch 0", DoorBatch(50, 0)});
     for (Named& named : instances) {
         std::printf("%-26s", named.name.c_str());

@@ -33,7 +33,7 @@ constexpr int kDiveRounds = 10;
 constexpr std::int64_t kMostReleased = 6;
 
 // How far the search that goes on after the first steps scales its limits up, at most.
-constexpr int kLargestScale = 64;
+constexpr int kLargestScale = 16;
 
 // Passes of sequential value correction.
 constexpr int kValueCorrectionPasses = 6;
@@ -240,7 +240,10 @@ void SearchOn(const SheetProblem& problem, SheetLp& lp, Incumbent& incumbent, st
               const Deadline& deadline) {
     const auto goOn = [&] { return incumbent.Sheets() > stripBound && !deadline.Passed(); };
     std::size_t dived = lp.Patterns().size();
+    // A round at the largest limits that finds neither a pattern nor a plan would only repeat itself.
     for (int scale = 2; goOn(); scale = std::min(2 * scale, kLargestScale)) {
+        const std::size_t patternsBefore = lp.Patterns().size();
+        const std::int64_t sheetsBefore = incumbent.Sheets();
         const SheetLpBound bound =
             GenerateColumns(problem, lp, incumbent.Sheets(), Deadline(deadline.SecondsLeft() * kColumnShare),
                             kMostColumnRounds * scale);
@@ -258,6 +261,8 @@ void SearchOn(const SheetProblem& problem, SheetLp& lp, Incumbent& incumbent, st
         }
         for (std::int64_t release = 0; goOn() && lp.Solve() && release < incumbent.Sheets(); release = 2 * release + 2)
             incumbent.Offer(RoundDownAndSolveRest(problem, lp, release, incumbent.Sheets(), deadline, scale));
+        if (scale == kLargestScale && lp.Patterns().size() == patternsBefore && incumbent.Sheets() == sheetsBefore)
+            break;
     }
 }
 
