@@ -13,8 +13,12 @@ const QStringList kFontFamilies{QStringLiteral("Liberation Sans"), QStringLitera
 
 }  // namespace
 
+double CanvasScale(const QRectF& area) {
+    return std::min(area.width() / kCanvasWidth, area.height() / kCanvasHeight);
+}
+
 QRectF BeginCanvas(QPainter& painter, const QRectF& area) {
-    const double scale = std::min(area.width() / kCanvasWidth, area.height() / kCanvasHeight);
+    const double scale = CanvasScale(area);
     painter.translate(area.topLeft());
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -14,6 +14,9 @@ inline constexpr double kCanvasHeight = 600;
 // Sets the painter up for the area (painter.save() first) and returns the canvas rectangle.
 QRectF BeginCanvas(QPainter& painter, const QRectF& area);
 
+// The area's units to one canvas unit, as BeginCanvas scales the painter.
+double CanvasScale(const QRectF& area);
+
 // The pictures' font, at a size in canvas units: a sans-serif whose metrics SVG viewers can match.
 QFont PictureFont(int size, bool bold = false);
 

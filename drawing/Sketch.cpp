@@ -50,8 +50,8 @@ QStringList Warnings(const CalculatedOrder& order) {
     return warnings;
 }
 
-// Red lines across the top of the page; returns the height they take.
-double DrawWarnings(QPainter& painter, const QRectF& canvas, const QStringList& warnings) {
+// Red lines across the top of the page, kWarningHeight each.
+void DrawWarnings(QPainter& painter, const QRectF& canvas, const QStringList& warnings) {
     painter.setPen(kWarningColour);
     painter.setFont(PictureFont(12, true));
     double top = canvas.top() + kMargin;
@@ -60,7 +60,6 @@ double DrawWarnings(QPainter& painter, const QRectF& canvas, const QStringList& 
                          Qt::AlignLeft | Qt::AlignVCenter, warning);
         top += kWarningHeight;
     }
-    return top - canvas.top() - kMargin;
 }
 
 // Millimetres of the opening to canvas units.
@@ -195,6 +194,20 @@ void DrawDimensions(QPainter& painter, const DoorSetLayout& layout, const Identi
                   outside, QString::number(sketch.order.results.DoorHeight));
 }
 
+const QString kHeading = QStringLiteral("Korvena — эскиз комплекта дверей");
+
+QSizeF BlockSize(const std::vector<TitleRow>& rows, SketchTitleBlock titleBlock) {
+    return titleBlock == SketchTitleBlock::With ? TitleBlockSize(kHeading, rows) : QSizeF(0, -kMargin);
+}
+
+// Where the doors go on the canvas, below the warnings and beside or above the title block: what the
+// painting and the search for a point's section share.
+ToCanvas PlaceDoors(const QRectF& canvas, const IdentifiedOrder& sketch, const DoorSetLayout& layout,
+                    const std::vector<TitleRow>& rows, SketchTitleBlock titleBlock) {
+    const double warnings = double(Warnings(sketch.order).size()) * kWarningHeight;
+    return PlaceDrawing(canvas.adjusted(0, warnings, 0, 0), BlockSize(rows, titleBlock), layout.opening);
+}
+
 // The page every sketch has, the doors drawn by `drawDoors` once the drawing is placed.
 void PaintDrawing(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch, const DoorSetLayout& layout,
                   const std::vector<TitleRow>& rows, SketchTitleBlock titleBlock,
@@ -208,19 +221,18 @@ void PaintDrawing(QPainter& painter, const QRectF& area, const IdentifiedOrder& 
         return;
     }
 
-    const QString heading = QStringLiteral("Korvena — эскиз комплекта дверей");
-    const bool withBlock = titleBlock == SketchTitleBlock::With;
-    const QSizeF blockSize = withBlock ? TitleBlockSize(heading, rows) : QSizeF(0, -kMargin);
-    const double warnings = DrawWarnings(painter, canvas, Warnings(sketch.order));
-    const ToCanvas toCanvas = PlaceDrawing(canvas.adjusted(0, warnings, 0, 0), blockSize, layout.opening);
+    DrawWarnings(painter, canvas, Warnings(sketch.order));
+    const ToCanvas toCanvas = PlaceDoors(canvas, sketch, layout, rows, titleBlock);
 
     DrawOpening(painter, layout, toCanvas);
     drawDoors(toCanvas);
     DrawDimensions(painter, layout, sketch, toCanvas);
     const QPointF blockCorner = canvas.bottomRight() - QPointF(kMargin, kMargin);
-    if (withBlock)
+    if (titleBlock == SketchTitleBlock::With) {
+        const QSizeF blockSize = BlockSize(rows, titleBlock);
         DrawTitleBlock(painter, QRectF(blockCorner - QPointF(blockSize.width(), blockSize.height()), blockSize),
-                       heading, rows);
+                       kHeading, rows);
+    }
     painter.restore();
 }
 
@@ -294,4 +306,33 @@ void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& s
 void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch, SketchTitleBlock titleBlock) {
     static const MaterialCatalogue defaults;
     PaintSketch(painter, area, sketch, defaults, titleBlock);
+}
+
+std::vector<SketchDoorShape> SketchDoorShapes(const QRectF& area, const IdentifiedOrder& sketch,
+                                              const MaterialCatalogue& catalogue, SketchTitleBlock titleBlock) {
+    const SketchDesign doors{sketch.order.design, sketch.order.designFigures, catalogue};
+    const bool uniform = DrawnAsUniformFill(doors);
+    const TOrderParams& order = sketch.order.params;
+    const DoorSetLayout layout =
+        uniform ? LayOutDoorSet(order, sketch.order.results) : LayOutDoorSet(order, sketch.order.results, doors.design);
+    if (!layout.drawable()) return {};
+    const std::vector<TitleRow> rows = uniform ? UniformTitleRows(sketch) : DesignTitleRows(sketch, doors);
+    const double scale = CanvasScale(area);
+    const ToCanvas toCanvas =
+        PlaceDoors(QRectF(0, 0, area.width() / scale, area.height() / scale), sketch, layout, rows, titleBlock);
+    const ToCanvas toArea{area.topLeft() + toCanvas.origin * scale, toCanvas.scale * scale};
+    std::vector<SketchDoorShape> shapes;
+    for (const DoorLayout& door : layout.doors) {
+        SketchDoorShape shape{toArea(door.outline), door.front, {}, {}};
+        for (std::size_t i = 0; i < door.panels.size(); ++i) {
+            shape.sections.push_back(toArea(door.panels[i]));
+            if (i == 0) continue;
+            const QRectF& above = door.panels[i - 1];
+            const QRectF& below = door.panels[i];
+            shape.middleFrames.push_back(
+                toArea(QRectF(QPointF(above.left(), above.bottom()), QPointF(below.right(), below.top()))));
+        }
+        shapes.push_back(std::move(shape));
+    }
+    return shapes;
 }

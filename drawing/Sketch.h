@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <vector>
+
 class MaterialCatalogue;  // calc/MaterialCatalogue.h
 
 enum class SketchTitleBlock { With, Without };
@@ -28,6 +30,19 @@ void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& s
 // as one of no particular kind.
 void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch,
                  SketchTitleBlock titleBlock = SketchTitleBlock::With);
+
+// Where PaintSketch with the same arguments draws each door, its sections (top to bottom) and the
+// middle frames between them, in the coordinates of `area`: what a click on the sketch is found in.
+// Empty when the sketch draws no doors.
+struct SketchDoorShape {
+    QRectF outline;
+    bool front = false;                // drawn over the doors behind
+    std::vector<QRectF> sections;      // the visible panels
+    std::vector<QRectF> middleFrames;  // between sections i and i + 1
+};
+std::vector<SketchDoorShape> SketchDoorShapes(const QRectF& area, const IdentifiedOrder& sketch,
+                                              const MaterialCatalogue& catalogue,
+                                              SketchTitleBlock titleBlock = SketchTitleBlock::With);
 
 // The fills of the sketch's parts. Every door is one shape in its track's profile colour, every
 // visible fill panel one shape in its kind's colour (or its material's swatch), so a reader of the

@@ -3,7 +3,8 @@
 #include "ui/PicturesWindow.h"
 #include "ui/QuoteTab.h"
 
-PicturesCompanion::PicturesCompanion() = default;
+PicturesCompanion::PicturesCompanion(WindowDesign& design, std::function<void()> designChanged)
+    : design_(design), designChanged_(std::move(designChanged)) {}
 PicturesCompanion::~PicturesCompanion() = default;
 
 void PicturesCompanion::follow(const CalculatedOrder& order) {
@@ -23,7 +24,7 @@ void PicturesCompanion::showAgreedQuote(const Agreed& agreed) {
 
 void PicturesCompanion::open(QWidget& mainWindow) {
     if (!window_) {
-        window_ = std::make_unique<PicturesWindow>(mainWindow);
+        window_ = std::make_unique<PicturesWindow>(mainWindow, design_, designChanged_);
         window_->Quote->setBookOrder(bookOrder_);
         window_->Quote->setAgreedQuote(agreed_.quote, agreed_.on, agreed_.inputs);
         window_->showOrder(last_);

@@ -9,14 +9,18 @@
 
 #include <QDate>
 
+#include <functional>
 #include <memory>
 
 class PicturesWindow;
 class QWidget;
+class WindowDesign;
 
 class PicturesCompanion {
 public:
-    PicturesCompanion();
+    // The window's «Эскиз» tab designs `design`, which outlives the companion; `designChanged` makes
+    // the main window's order of it.
+    PicturesCompanion(WindowDesign& design, std::function<void()> designChanged);
     ~PicturesCompanion();
 
     // After every successful recalculation; an open window redraws.
@@ -43,5 +47,7 @@ private:
     IdentifiedOrder last_;
     OrderIdentity bookOrder_;
     Agreed agreed_;
+    WindowDesign& design_;
+    std::function<void()> designChanged_;
     std::unique_ptr<PicturesWindow> window_;
 };

@@ -4,6 +4,8 @@
 #include "output/PrintPages.h"
 #include "platform/qt/ErrorBox.h"
 #include "ui/CuttingTab.h"
+#include "ui/DesignerSketch.h"
+#include "ui/DesignerTab.h"
 #include "ui/QuoteTab.h"
 #include "ui/SketchView.h"
 
@@ -25,15 +27,17 @@ QString WithPdfSuffix(const QString& path) {
 
 }  // namespace
 
-PicturesWindow::PicturesWindow(QWidget& mainWindow) : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow) {
+PicturesWindow::PicturesWindow(QWidget& mainWindow, WindowDesign& design, std::function<void()> designChanged)
+    : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow) {
     setWindowTitle(QStringLiteral("Эскиз и раскрой — Korvena"));
     resize(820, 600);
 
     Tabs = new QTabWidget;
-    Sketch = new SketchView;
+    Designer = new DesignerTab(design, std::move(designChanged));
+    Sketch = Designer->Sketch;
     Cutting = new CuttingTab;
     Quote = new QuoteTab;
-    Tabs->addTab(Sketch, QStringLiteral("Эскиз"));
+    Tabs->addTab(Designer, QStringLiteral("Эскиз"));
     Tabs->addTab(Cutting, QStringLiteral("Раскрой"));
     Tabs->addTab(Quote, QStringLiteral("Смета"));
 
@@ -56,6 +60,7 @@ PicturesWindow::PicturesWindow(QWidget& mainWindow) : QWidget(nullptr, Qt::Windo
 
 void PicturesWindow::showOrder(const IdentifiedOrder& sketch) {
     Sketch->setSketch(sketch);
+    Designer->refresh();
     Cutting->setOrder(sketch);
     Quote->setOrder(sketch);
 }

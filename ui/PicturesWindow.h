@@ -8,17 +8,23 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QPushButton;
 class QTabWidget;
 class CuttingTab;
+class DesignerTab;
 class QuoteTab;
 class SketchView;
+class WindowDesign;
 
 class PicturesWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PicturesWindow(QWidget& mainWindow);
+    // The «Эскиз» tab designs `design`, which outlives the window; `designChanged` makes the main
+    // window's order of it.
+    PicturesWindow(QWidget& mainWindow, WindowDesign& design, std::function<void()> designChanged);
 
     // The order the main window calculated last.
     void showOrder(const IdentifiedOrder& sketch);
@@ -27,7 +33,8 @@ public:
     void savePdf(const QString& path) const;
 
     QTabWidget* Tabs = nullptr;
-    SketchView* Sketch = nullptr;
+    DesignerTab* Designer = nullptr;
+    SketchView* Sketch = nullptr;  // the designer's
     CuttingTab* Cutting = nullptr;
     QuoteTab* Quote = nullptr;
     QPushButton* SavePdfButton = nullptr;

@@ -100,15 +100,15 @@ void TForm1::SEHeightChange() {
 
 // The group unchecks the other fill buttons itself, before the checked one's click.
 void TForm1::RBFillWidth1Click() {
-    RunGuarded(this, [this] { Recalculate(); });
+    RunGuarded(this, [this] { UniformChange(); });
 }
 
 void TForm1::RBFillWidth2Click() {
-    RunGuarded(this, [this] { Recalculate(); });
+    RunGuarded(this, [this] { UniformChange(); });
 }
 
 void TForm1::RBFillWidth3Click() {
-    RunGuarded(this, [this] { Recalculate(); });
+    RunGuarded(this, [this] { UniformChange(); });
 }
 
 void TForm1::ActSaveExecute() {
@@ -194,8 +194,10 @@ void TForm1::LinkActions() {
 void TForm1::BindEvents() {
     connect(CBUseShlegel, &QCheckBox::toggled, this, &TForm1::ActCalculateExecute);
     connect(CBProfileType, &QComboBox::currentIndexChanged, this, &TForm1::ActCalculateExecute);
-    connect(CBDoorsAmount, &QComboBox::currentIndexChanged, this, &TForm1::ActCalculateExecute);
-    connect(CBMiddleFrame, &QComboBox::currentIndexChanged, this, &TForm1::ActCalculateExecute);
+    connect(CBDoorsAmount, &QComboBox::currentIndexChanged, this,
+            [this] { RunGuarded(this, [this] { DoorsChange(); }); });
+    connect(CBMiddleFrame, &QComboBox::currentIndexChanged, this,
+            [this] { RunGuarded(this, [this] { UniformChange(); }); });
     connect(SEWidth, &TSpinEdit::changed, this, &TForm1::SEWidthChange);
     connect(SEHeight, &TSpinEdit::changed, this, &TForm1::SEHeightChange);
     // A radio button's click counts only when it checks the button.
@@ -229,15 +231,53 @@ TOrderInputs TForm1::ReadInputs() const {
     inputs.DoorsText = ToCp1251WithQuestionMarks(CBDoorsAmount->currentText());
     inputs.MiddleFramesText = ToCp1251WithQuestionMarks(CBMiddleFrame->currentText());
     inputs.FillWidth = GetFillWidth();
+    Design.putTexts(inputs);
     return inputs;
 }
 
 // The book's window hears of every change, also of one the report refuses.
 void TForm1::Recalculate() {
     if (bookDocument_) bookDocument_->inputsChanged();
-    const CalculatedOrder order = CalculateOrder(ReadInputs());
+    const CalculatedOrder order = CalculateOrder(ReadInputs(), Design.editor().catalogue());
+    Design.editor().setDoorHeight(order.results.DoorHeight);
     ReplaceMemoText(*MResults, ReportForResultsBox(BuildReport(order)));
     Pictures.follow(order);
+}
+
+int TForm1::SelectedNumber(const QComboBox& selector) const {
+    bool number = false;
+    const int value = selector.currentText().toInt(&number);
+    return number ? value : -1;
+}
+
+void TForm1::DoorsChange() {
+    Design.chooseDoors(SelectedNumber(*CBDoorsAmount), SelectedNumber(*CBMiddleFrame), GetFillWidth());
+    ShowDesignFields();
+    Recalculate();
+}
+
+void TForm1::UniformChange() {
+    Design.chooseUniform(SelectedNumber(*CBDoorsAmount), SelectedNumber(*CBMiddleFrame), GetFillWidth());
+    Recalculate();
+}
+
+void TForm1::DesignChange() {
+    RunGuarded(this, [this] {
+        ShowDesignFields();
+        Recalculate();
+    });
+}
+
+// The fields say the middle frames and fill of doors all alike; of doors that differ they keep what they said.
+void TForm1::ShowDesignFields() {
+    const std::optional<WindowDesign::Fields> fields = Design.fieldsOfDesign();
+    if (!fields) return;
+    const QSignalBlocker noFramesChange(CBMiddleFrame), noFill1Change(RBFillWidth1), noFill2Change(RBFillWidth2),
+        noFill3Change(RBFillWidth3);
+    CBMiddleFrame->setCurrentText(QString::number(fields->middleFrames));
+    QRadioButton* const fillButtons[] = {RBFillWidth1, RBFillWidth2, RBFillWidth3};
+    for (std::size_t i = 0; i < std::size(fillButtons); ++i)
+        fillButtons[i]->setChecked(kFillChoices[i] == fields->fillWidth);
 }
 
 // A size field keeps at most four characters, with the caret after them.
@@ -261,6 +301,7 @@ void TForm1::ShowOrderChoices() {
     for (std::size_t i = 0; i < std::size(fillButtons); ++i)
         fillButtons[i]->setText(QStringLiteral("%1 мм").arg(kFillChoices[i]));
     PutInputs(DefaultOrderInputs());
+    Design.open(DefaultOrderInputs());
 }
 
 void TForm1::ShowInputs(const TOrderInputs& inputs) {
@@ -270,6 +311,8 @@ void TForm1::ShowInputs(const TOrderInputs& inputs) {
             noHeightChange(SEHeight), noDoorsChange(CBDoorsAmount), noFramesChange(CBMiddleFrame),
             noFill1Change(RBFillWidth1), noFill2Change(RBFillWidth2), noFill3Change(RBFillWidth3);
         PutInputs(inputs);
+        Design.open(inputs);
+        ShowDesignFields();
     }
     ActCalculateExecute();
 }

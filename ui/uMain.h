@@ -5,6 +5,7 @@
 #include "output/SaveDialog.h"
 #include "ui/BookCompanion.h"
 #include "ui/PicturesCompanion.h"
+#include "ui/WindowDesign.h"
 #include "ui_TForm1.h"
 
 #include <QWidget>
@@ -71,9 +72,17 @@ private:
     void Recalculate();
     void SizeFieldChange(TSpinEdit& field);
     void SetLabel6Underline(bool on);
+    // The doors selector, and the middle-frame selector and fill buttons, over the design.
+    void DoorsChange();
+    void UniformChange();
+    // The designer changed the design: the fields say what they can of it, and the order follows.
+    void DesignChange();
+    void ShowDesignFields();
+    int SelectedNumber(const QComboBox& selector) const;
 
     TSaveDialog SaveDialog;
-    PicturesCompanion Pictures;  // follows every recalculation
+    WindowDesign Design;  // the order's doors, which the designer and the selectors change
+    PicturesCompanion Pictures{Design, [this] { DesignChange(); }};  // follows every recalculation
     QString plainTitle_;
     BookDocument* bookDocument_ = nullptr;  // before Book, which clears it as it goes
     BookCompanion Book{*this};

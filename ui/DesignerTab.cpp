@@ -1,0 +1,38 @@
+#include "ui/DesignerTab.h"
+
+#include "ui/DesignerSketch.h"
+#include "ui/designer/DesignPanel.h"
+
+#include <QHBoxLayout>
+
+namespace {
+
+// The colours the profiles are commonly made in; any other may be typed.
+const QStringList kColours = {QStringLiteral("серебро"), QStringLiteral("золото"), QStringLiteral("шампань"),
+                              QStringLiteral("бронза"),  QStringLiteral("белый"),  QStringLiteral("чёрный")};
+
+}  // namespace
+
+DesignerTab::DesignerTab(WindowDesign& design, std::function<void()> designChanged, QWidget* parent) : QWidget(parent) {
+    Sketch = new DesignerSketch(design.editor());
+    Sketch->setMaterials(design.editor().catalogue());
+    Panel = new DesignPanel(design.editor());
+    Panel->setCatalogueProblem(design.catalogueProblem());
+    Panel->setColours(kColours);
+    Panel->setFixedWidth(Panel->sizeHint().width() + 40);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Sketch, 1);
+    layout->addWidget(Panel);
+
+    connect(Panel, &DesignPanel::designChanged, this, designChanged);
+    connect(Sketch, &DesignerSketch::designChanged, this, designChanged);
+    connect(Panel, &DesignPanel::selectionChanged, Sketch, qOverload<>(&QWidget::update));
+    connect(Sketch, &DesignerSketch::selectionChanged, Panel, &DesignPanel::refresh);
+    refresh();
+}
+
+void DesignerTab::refresh() {
+    Panel->refresh();
+    Sketch->update();
+}

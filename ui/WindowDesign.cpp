@@ -1,0 +1,91 @@
+#include "ui/WindowDesign.h"
+
+#include "calc/DesignError.h"
+#include "calc/DesignNotation.h"
+#include "calc/Material.h"
+#include "orders/MaterialsCatalogue.h"
+#include "platform/Cp1251.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+MaterialCatalogue ReadCatalogue(QString& problem) {
+    try {
+        const std::filesystem::path programDir =
+            QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+        return ReadChosenMaterials("", programDir).catalogue;
+    } catch (const DesignError& error) {
+        problem = QStringLiteral("Каталог материалов не читается: %1. Пока предлагаются материалы по умолчанию.")
+                      .arg(QString::fromStdString(error.russian()));
+        return {};
+    }
+}
+
+std::string FillCode(int fillWidth) {
+    return std::string(DefaultMaterialOfThickness(std::to_string(fillWidth)).value_or(""));
+}
+
+bool IsDefaultMaterial(const std::string& code) {
+    return code == kFill4 || code == kFill8 || code == kFill10;
+}
+
+}  // namespace
+
+WindowDesign::WindowDesign() : catalogue_(ReadCatalogue(catalogueProblem_)), editor_({}, 0, catalogue_) {}
+
+void WindowDesign::putTexts(TOrderInputs& inputs) const {
+    const DoorDesign& design = editor_.design();
+    inputs.ColourText = cp1251::FromUtf8Lossy(design.colour);
+    const bool fieldsSayIt = design.doors.empty() ||
+                             (IsUniform(design) && IsDefaultMaterial(design.doors.front().sections.front().material));
+    inputs.DesignText = fieldsSayIt ? std::string() : cp1251::FromUtf8Lossy(DesignDoorsText(design.doors));
+}
+
+std::optional<WindowDesign::Fields> WindowDesign::fieldsOfDesign() const {
+    const DoorDesign& design = editor_.design();
+    if (design.doors.empty() || !IsUniform(design)) return std::nullopt;
+    const DesignDoor& door = design.doors.front();
+    return Fields{int(door.sections.size()) - 1, editor_.catalogue().Named(door.sections.front().material).thickness};
+}
+
+void WindowDesign::open(const TOrderInputs& inputs) {
+    DoorDesign design;
+    design.colour = cp1251::ToUtf8(inputs.ColourText);
+    if (!inputs.DesignText.empty()) {
+        try {
+            design.doors = ParseDesignDoors(cp1251::ToUtf8(inputs.DesignText), editor_.catalogue());
+        } catch (const DesignError&) {
+            // the doors of the fields, below
+        }
+    }
+    if (design.doors.empty()) {
+        const int doors = std::atoi(inputs.DoorsText.c_str());
+        const int middleFrames = std::atoi(inputs.MiddleFramesText.c_str());
+        const std::string fill = FillCode(inputs.FillWidth);
+        if (doors > 0 && middleFrames >= 0 && middleFrames < int(kMostSections) && !fill.empty())
+            design.doors = UniformDesign(doors, middleFrames, fill).doors;
+    }
+    editor_.open(std::move(design));
+}
+
+bool WindowDesign::openFields(int doors, int middleFrames, int fillWidth) {
+    const std::string fill = FillCode(fillWidth);
+    if (doors < 1 || middleFrames < 0 || middleFrames >= int(kMostSections) || fill.empty()) return false;
+    DoorDesign design = UniformDesign(doors, middleFrames, fill);
+    design.colour = editor_.design().colour;
+    editor_.open(std::move(design));
+    return true;
+}
+
+bool WindowDesign::chooseDoors(int doors, int middleFrames, int fillWidth) {
+    if (editor_.design().doors.empty()) return openFields(doors, middleFrames, fillWidth);
+    return editor_.setDoorCount(std::size_t(std::max(doors, 0)));
+}
+
+bool WindowDesign::chooseUniform(int doors, int middleFrames, int fillWidth) {
+    if (editor_.design().doors.empty()) return openFields(doors, middleFrames, fillWidth);
+    const std::string fill = FillCode(fillWidth);
+    return !fill.empty() && editor_.setUniform(middleFrames, fill);
+}
