@@ -1,0 +1,201 @@
+// The designer in the pictures window on a real X server, walked through as a user designs: each
+// step through the sketch and its panel, and after each the main window's report and the quote tab's
+// total are those korvena-report gives for the same order; a frame dragged beyond its room; the main
+// window's selectors over a design whose doors differ, and «Отменить» bringing the design back.
+
+#include "DesignerSteps.h"
+#include "ProgramRun.h"
+#include "WindowFixture.h"
+#include "calc/DesignNotation.h"
+#include "calc/DoorDesign.h"
+#include "platform/Cp1251.h"
+#include "ui/DesignerSketch.h"
+#include "ui/DesignerTab.h"
+#include "ui/PicturesWindow.h"
+#include "ui/QuoteTab.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The order of the main window's inputs as one row of an order file.
+QByteArray OrderFile(const TOrderInputs& inputs) {
+    const bool design = !inputs.DesignText.empty();
+    return "profile;schlegel;width;height;doors;middle_frames;fill;colour;design\n" +
+           QByteArray::fromStdString(cp1251::ToUtf8(inputs.ProfileText)) + ";" + (inputs.UseShlegel ? "да" : "нет") +
+           ";" + QByteArray::fromStdString(inputs.WidthText) + ";" + QByteArray::fromStdString(inputs.HeightText) +
+           ";" + QByteArray::fromStdString(inputs.DoorsText) + ";" +
+           (design ? QByteArray() : QByteArray::fromStdString(inputs.MiddleFramesText)) + ";" +
+           (design ? QByteArray() : QByteArray::number(inputs.FillWidth)) + ";" +
+           QByteArray::fromStdString(cp1251::ToUtf8(inputs.ColourText)) + ";" +
+           QByteArray::fromStdString(cp1251::ToUtf8(inputs.DesignText)) + "\n";
+}
+
+// A design of one door as the design text writes it.
+QString DoorText(const DoorDesign& design, std::size_t door) {
+    return QString::fromStdString(DesignDoorsText({design.doors.at(door)}));
+}
+
+}  // namespace
+
+class TestDesignerWindow : public QObject {
+    Q_OBJECT
+
+    WindowFixture fixture_;
+    QTemporaryDir dir_;
+    PicturesWindow* pictures_ = nullptr;
+
+    TForm1& form() { return *fixture_.form(); }
+
+    // The design the main window's order is made of now.
+    DoorDesign design() {
+        const TOrderInputs inputs = form().ReadInputs();
+        if (inputs.DesignText.empty()) {
+            const int doors = std::stoi(inputs.DoorsText), frames = std::stoi(inputs.MiddleFramesText);
+            return UniformDesign(doors, frames, "fill_" + std::to_string(inputs.FillWidth));
+        }
+        DoorDesign design;
+        design.doors = ParseDesignDoors(cp1251::ToUtf8(inputs.DesignText), {});
+        return design;
+    }
+
+    // The main window's report and the quote tab's total are korvena-report's for the same order.
+    void checkAgainstProgram(const char* step) {
+        const QString file = dir_.filePath("order.csv");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(OrderFile(form().ReadInputs()));
+        out.close();
+
+        const ProgramRun report = RunProgram(REPORT_COMMAND, {"--orders", file});
+        QVERIFY2(report.exitCode == 0, report.err.constData());
+        QString expected = QString::fromUtf8(report.out).remove('\r');
+        expected = expected.mid(expected.indexOf('\n') + 1);  // the file's order is named; the window's is not
+        const QString shown = form().MResults->toPlainText();
+        QVERIFY2(expected.trimmed() == shown.trimmed(),
+                 qPrintable(QString("%1:\n%2\n---\n%3").arg(step, shown, expected)));
+        QVERIFY(shown.contains(QString::fromUtf8("Средняя рамка")));
+
+        const ProgramRun quote = RunProgram(REPORT_COMMAND, {"--quote", "--format", "json", "--orders", file});
+        QVERIFY2(quote.exitCode == 0, quote.err.constData());
+        const qint64 total = QJsonDocument::fromJson(quote.out).object().value("total_kopecks").toInteger(-1);
+        pictures_->Tabs->setCurrentWidget(pictures_->Quote);
+        QVERIFY2(pictures_->Quote->quote(), step);
+        QCOMPARE(pictures_->Quote->quote()->total, total);
+        pictures_->Tabs->setCurrentWidget(pictures_->Designer);
+    }
+
+private slots:
+    void init() {
+        fixture_.start();
+        form().SEWidth->setText("2400");
+        form().CBDoorsAmount->setCurrentText("3");
+        form().CBUseShlegel->setChecked(true);
+        pictures_ = OpenDesigner(form());
+        QVERIFY(pictures_);
+    }
+
+    void cleanup() {
+        pictures_ = nullptr;
+        fixture_.finish();
+    }
+
+    // One walk through the designer, each step checked against the program.
+    void designsStepByStep() {
+        ClickSection(*pictures_, 1, 0);
+        QCOMPARE(pictures_->Designer->Sketch->hasFocus(), true);
+        ClickButton(*pictures_, "addFrame");
+        ClickButton(*pictures_, "addFrame");
+        QCOMPARE(design().doors[1].sections.size(), 3u);
+        checkAgainstProgram("two middle frames added");
+
+        ClickSection(*pictures_, 1, 0);
+        PressKey(*pictures_, Qt::Key_Down);
+        ChooseMaterial(*pictures_, "fill_10");
+        TypeHeight(*pictures_, 1200);
+        QCOMPARE(DoorText(design(), 1), "fill_4/fill_10:1200/fill_4");
+        checkAgainstProgram("the middle section of board, 1200 mm");
+
+        PressKey(*pictures_, Qt::Key_Right);  // to the third door's section beside it
+        ChooseMaterial(*pictures_, "fill_8");
+        QCOMPARE(DoorText(design(), 2), "fill_8");
+        checkAgainstProgram("the third door of 8 mm board");
+
+        ClickSection(*pictures_, 1, 2);
+        ClickButton(*pictures_, "removeFrame");
+        QCOMPARE(DoorText(design(), 1), "fill_4/fill_4:1800");
+        checkAgainstProgram("a middle frame removed");
+
+        CopyToDoor(*pictures_, 0);
+        QCOMPARE(DoorText(design(), 0), "fill_4/fill_4:1800");
+        checkAgainstProgram("door 2 copied to door 1");
+
+        PressKey(*pictures_, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(DoorText(design(), 0), "fill_4");
+        checkAgainstProgram("the copy undone");
+        PressKey(*pictures_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(DoorText(design(), 0), "fill_4/fill_4:1800");
+        checkAgainstProgram("the copy redone");
+
+        for (int change = 0; change < 7; ++change) ClickButton(*pictures_, "undo");
+        QVERIFY(form().ReadInputs().DesignText.empty());
+        QCOMPARE(design(), UniformDesign(3, 0, "fill_4"));
+        checkAgainstProgram("every change undone");
+    }
+
+    // However far a frame is dragged, the heights stay within the door's room and the order is one the
+    // calculation takes.
+    void dragsWithinTheRoom_data() {
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("a little down") << 20;
+        QTest::newRow("far down") << 2000;
+        QTest::newRow("far up") << -2000;
+    }
+
+    void dragsWithinTheRoom() {
+        QFETCH(int, pixels);
+        ClickSection(*pictures_, 0, 0);
+        ClickButton(*pictures_, "addFrame");
+        const DoorDesign before = design();
+        DragFrame(*pictures_, 0, 0, pixels);
+        const std::vector<DesignSection> sections = design().doors[0].sections;
+        QVERIFY(sections[0].height && sections[1].height);
+        QVERIFY(*sections[0].height >= 1 && *sections[1].height >= 1);
+        QCOMPARE(design().doors[1], before.doors[1]);
+        checkAgainstProgram("a frame dragged");
+        ClickButton(*pictures_, "undo");
+        QCOMPARE(design(), before);
+    }
+
+    // The selectors make every door alike; over doors that differ «Отменить» brings them back.
+    void selectorsOverADesign() {
+        ClickSection(*pictures_, 2, 0);
+        ChooseMaterial(*pictures_, "fill_10");
+        const DoorDesign designed = design();
+        form().CBMiddleFrame->setCurrentText("2");
+        QCOMPARE(design(), UniformDesign(3, 2, "fill_4"));
+        QVERIFY2(DesignerStatus(*pictures_).contains("Отменить"), qPrintable(DesignerStatus(*pictures_)));
+        checkAgainstProgram("the middle-frame selector");
+        ClickButton(*pictures_, "undo");
+        QCOMPARE(design(), designed);
+        checkAgainstProgram("the design back");
+
+        form().CBDoorsAmount->setCurrentText("4");
+        QCOMPARE(DoorText(design(), 3), "fill_10");
+        checkAgainstProgram("a door added like the last");
+        form().RBFillWidth2->click();  // with the middle frames the selector still shows
+        QCOMPARE(design(), UniformDesign(4, 2, "fill_8"));
+        QCOMPARE(form().RBFillWidth2->isChecked(), true);
+        checkAgainstProgram("the fill buttons");
+        ClickButton(*pictures_, "undo");
+        QCOMPARE(DoorText(design(), 3), "fill_10");
+        QCOMPARE(form().CBDoorsAmount->currentText(), "4");
+    }
+};
+
+QTEST_MAIN(TestDesignerWindow)
+#include "tst_designer_window.moc"
