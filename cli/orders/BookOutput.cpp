@@ -89,20 +89,21 @@ std::string ShownOnTerminal(const std::string& utf8) {
 }
 
 std::string ListHeader(ListFormat format, bool, DesignColumns design) {
-    if (format == ListFormat::Spreadsheet) return SpreadsheetHeader();
+    if (format == ListFormat::Spreadsheet) return SpreadsheetHeader(design == DesignColumns::With);
     const std::optional<OrderFileFormat> orderFile = OrderFileFormatOf(format);
     return orderFile ? OrderFileHeader(*orderFile, design) : std::string();
 }
 
 bool NeedsDesignColumns(const BookOrder& order, ListFormat format) {
-    return format == ListFormat::Csv && (!order.inputs.ColourText.empty() || !order.inputs.DesignText.empty());
+    return (format == ListFormat::Csv || format == ListFormat::Spreadsheet) &&
+           (!order.inputs.ColourText.empty() || !order.inputs.DesignText.empty());
 }
 
 std::string ListLine(const BookOrder& order, ListFormat format, bool, DesignColumns design) {
     if (const std::optional<OrderFileFormat> orderFile = OrderFileFormatOf(format))
         return OrderFileLine(OrderFileEntryOf(order), *orderFile, design);
     switch (format) {
-    case ListFormat::Spreadsheet: return SpreadsheetLine(order);
+    case ListFormat::Spreadsheet: return SpreadsheetLine(order, design == DesignColumns::With);
     case ListFormat::Json:
         return JsonLine(Json{{"number", Utf8(order.number)},
                              {"status", Utf8(StatusName(order.status))},

@@ -17,7 +17,8 @@ std::string ListHeader(ListFormat format, bool exporting, DesignColumns design =
 std::string ListLine(const BookOrder& order, ListFormat format, bool exporting,
                      DesignColumns design = DesignColumns::Without);
 
-// Whether a CSV list without the design columns has no place for this order's colour or design.
+// Whether a CSV list or a spreadsheet's table without the design columns has no place for this
+// order's colour or design.
 bool NeedsDesignColumns(const BookOrder& order, ListFormat format);
 
 std::string HistoryLine(const StatusChange& change);

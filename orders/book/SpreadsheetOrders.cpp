@@ -27,16 +27,29 @@ std::string Row(const std::vector<std::string>& fields) {
 
 }  // namespace
 
-std::string SpreadsheetHeader() {
-    return "\xEF\xBB\xBF" + Row(std::vector<std::string>(std::begin(kHeadings), std::end(kHeadings)));
+std::string SpreadsheetHeader(bool design) {
+    std::vector<std::string> headings(std::begin(kHeadings), std::end(kHeadings));
+    if (design) headings.insert(headings.end(), {"Цвет", "Дизайн"});
+    return "\xEF\xBB\xBF" + Row(headings);
 }
 
-std::string SpreadsheetLine(const BookOrder& order) {
+std::string SpreadsheetLine(const BookOrder& order, bool design) {
     const TOrderInputs& inputs = order.inputs;
-    return Row({order.number.toStdString(), order.created.toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
-                order.customer.toStdString(), order.phone.toStdString(), order.address.toStdString(),
-                order.note.toStdString(), StatusName(order.status).toStdString(), ProfileLetter(inputs),
-                inputs.UseShlegel ? "да" : "нет", cp1251::ToUtf8(inputs.WidthText), cp1251::ToUtf8(inputs.HeightText),
-                cp1251::ToUtf8(inputs.DoorsText), cp1251::ToUtf8(inputs.MiddleFramesText),
-                std::to_string(inputs.FillWidth), order.total ? DecimalText(*order.total, 2, ',') : std::string()});
+    std::vector<std::string> fields{order.number.toStdString(),
+                                    order.created.toString(QStringLiteral("dd.MM.yyyy")).toStdString(),
+                                    order.customer.toStdString(),
+                                    order.phone.toStdString(),
+                                    order.address.toStdString(),
+                                    order.note.toStdString(),
+                                    StatusName(order.status).toStdString(),
+                                    ProfileLetter(inputs),
+                                    inputs.UseShlegel ? "да" : "нет",
+                                    cp1251::ToUtf8(inputs.WidthText),
+                                    cp1251::ToUtf8(inputs.HeightText),
+                                    cp1251::ToUtf8(inputs.DoorsText),
+                                    cp1251::ToUtf8(inputs.MiddleFramesText),
+                                    std::to_string(inputs.FillWidth),
+                                    order.total ? DecimalText(*order.total, 2, ',') : std::string()};
+    if (design) fields.insert(fields.end(), {cp1251::ToUtf8(inputs.ColourText), cp1251::ToUtf8(inputs.DesignText)});
+    return Row(fields);
 }

@@ -7,8 +7,9 @@
 
 #include <string>
 
-// The byte-order mark and the heading row.
-std::string SpreadsheetHeader();
+// The byte-order mark and the heading row; with `design`, the colour's and the design's after all
+// others, which only a table of orders with either needs.
+std::string SpreadsheetHeader(bool design = false);
 
 // One order, with its line end.
-std::string SpreadsheetLine(const BookOrder& order);
+std::string SpreadsheetLine(const BookOrder& order, bool design = false);

@@ -175,6 +175,12 @@ private slots:
         const ProgramRun plain = Orders(book, {"export", "--format", format, "--search", "Без дизайна"});
         QCOMPARE(plain.exitCode, 0);
         QVERIFY2(!plain.out.contains("colour") && !plain.out.contains("design"), plain.out.constData());
+
+        const ProgramRun table = Orders(book, {"export", "--spreadsheet"});
+        QVERIFY2(table.out.contains(";Сумма, руб.;Цвет;Дизайн\r\n") && table.out.contains(";золото;" + design + "\r\n"),
+                 table.out.constData());
+        const ProgramRun plainTable = Orders(book, {"export", "--spreadsheet", "--search", "Без дизайна"});
+        QVERIFY2(plainTable.out.contains(";Сумма, руб.\r\n"), plainTable.out.constData());
     }
 
     // Every bad row is reported, and then nothing of the file is entered.

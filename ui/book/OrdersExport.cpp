@@ -10,13 +10,13 @@
 
 void WriteOrdersCsv(const QString& path, const QList<BookOrder>& orders, ExportForm form) {
     std::string bytes;
+    std::vector<OrderFileEntry> entries;
+    for (const BookOrder& order : orders) entries.push_back(OrderFileEntryOf(order));
+    const DesignColumns design = NeedDesignColumns(entries) ? DesignColumns::With : DesignColumns::Without;
     if (form == ExportForm::Spreadsheet) {
-        bytes = SpreadsheetHeader();
-        for (const BookOrder& order : orders) bytes += SpreadsheetLine(order);
+        bytes = SpreadsheetHeader(design == DesignColumns::With);
+        for (const BookOrder& order : orders) bytes += SpreadsheetLine(order, design == DesignColumns::With);
     } else {
-        std::vector<OrderFileEntry> entries;
-        for (const BookOrder& order : orders) entries.push_back(OrderFileEntryOf(order));
-        const DesignColumns design = NeedDesignColumns(entries) ? DesignColumns::With : DesignColumns::Without;
         bytes = OrderFileHeader(OrderFileFormat::Csv, design);
         for (const OrderFileEntry& entry : entries) bytes += OrderFileLine(entry, OrderFileFormat::Csv, design);
     }
