@@ -127,14 +127,19 @@ private:
     std::array<std::optional<std::int64_t>, std::size(kFillAdditions)> lengths_;
 };
 
-void AddPanel(std::vector<DesignPanels>& panels, const Material& material, std::int64_t length, std::int64_t height) {
-    for (DesignPanels& group : panels)
+// Returns the index of the panel's group.
+std::size_t AddPanel(std::vector<DesignPanels>& panels, const Material& material, std::int64_t length,
+                     std::int64_t height) {
+    for (std::size_t index = 0; index < panels.size(); ++index) {
+        DesignPanels& group = panels[index];
         if (group.material == material.code && group.length == length && group.height == height) {
             ++group.count;
-            return;
+            return index;
         }
+    }
     panels.push_back(
         {material.code, material.name, material.thickness, 1, length, height, TakesSeal(material.thickness)});
+    return panels.size() - 1;
 }
 
 }  // namespace
@@ -160,12 +165,13 @@ DesignFigures CalculateDesign(const TOrderParams& order, const TCalcResults& res
         figures.panelCount += space.middleFrames + 1;
         const std::int64_t framesParts =
             kFillHeightRules[space.middleFrames].subtracted * kParts / (space.middleFrames + 1);
+        std::vector<std::size_t>& sectionPanels = figures.sectionPanels.emplace_back();
         for (const DesignSection& section : door.sections) {
             const Material& material = catalogue.Named(section.material);
             const std::int32_t addition = ThicknessAddition(material.thickness);
             const std::int64_t shareParts = section.height ? *section.height * kParts : space.sharedParts;
-            AddPanel(figures.panels, material, panelLength(material.thickness),
-                     RoundQuotient(shareParts + addition * kParts, kParts));
+            sectionPanels.push_back(AddPanel(figures.panels, material, panelLength(material.thickness),
+                                             RoundQuotient(shareParts + addition * kParts, kParts)));
             if (!TakesSeal(material.thickness)) continue;
             sealed = true;
             sealParts += 2 * frame * kParts + 2 * (shareParts + framesParts);

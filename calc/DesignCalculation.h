@@ -28,7 +28,10 @@ struct DesignFigures {
     std::int64_t middleFrames = 0;                 // in the set, all of the frame length
     std::int64_t panelCount = 0;                   // in the set
     std::vector<DesignPanels> panels;              // by material and size, as they first appear
-    std::optional<std::int64_t> sealLength;        // in all, 10 % added; nullopt when no panel takes one
+    // Door by door, top to bottom: the index in `panels` of each section's panel, for papers that follow one
+    // panel to its door (the piece labels).
+    std::vector<std::vector<std::size_t>> sectionPanels;
+    std::optional<std::int64_t> sealLength;  // in all, 10 % added; nullopt when no panel takes one
 };
 
 // The figures of `design` for `order`, whose calculation `results` is (CalculateDoorSet(order)); the

@@ -73,12 +73,16 @@ void PaintPdfPages(QPdfWriter& writer, const std::vector<PagePainter>& pages) {
 }
 
 void WritePdfFile(const QString& path, const NextPage& next) {
+    WritePdfFile(path, next, PicturePageLayout());
+}
+
+void WritePdfFile(const QString& path, const NextPage& next, const QPageLayout& layout) {
     try {
         WholeFileWriter file(std::filesystem::path(path.toStdU16String()));
         WholeFileDevice device(file);
         {
             QPdfWriter writer(&device);
-            writer.setPageLayout(PicturePageLayout());
+            writer.setPageLayout(layout);
             writer.setCreator(QStringLiteral("Korvena"));
             PaintNextPages(writer, next, &device, path);
         }

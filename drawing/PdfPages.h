@@ -37,3 +37,5 @@ void PaintPdfPages(QPdfWriter& writer, const std::vector<PagePainter>& pages);
 // written. Throws PictureFileError, and whatever `next` throws, leaving the old file as it was.
 void WritePdfFile(const QString& path, const NextPage& next);
 void WritePdfFile(const QString& path, const std::vector<PagePainter>& pages);
+// The same on pages of the given layout rather than the pictures' A4.
+void WritePdfFile(const QString& path, const NextPage& next, const QPageLayout& layout);

@@ -3,6 +3,7 @@
 #include "cli/common/GuiStart.h"
 #include "cli/common/Program.h"
 #include "drawing/CuttingDiagram.h"
+#include "drawing/LabelPages.h"
 #include "drawing/PictureFileError.h"
 #include "drawing/PlanPages.h"
 #include "drawing/SheetDiagram.h"
@@ -40,6 +41,19 @@ bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, 
             const QSizeF page = PicturePageLayout().paintRect(QPageLayout::Point).size();
             WritePdfFile(file, PlanPages(bars ? &plan : nullptr, sheets, page, failed));
         }
+    } catch (const PictureFileError& error) {
+        Complain(error.what());
+        return false;
+    }
+    return true;
+}
+
+bool WriteLabelsFile(int argc, char** argv, const std::string& path, const std::vector<PieceLabel>& labels,
+                     const LabelLayout& layout) {
+    UseOffscreenWithoutDisplay();
+    QGuiApplication application(argc, argv);
+    try {
+        WriteLabelFile(QFile::decodeName(path.c_str()), labels, layout);
     } catch (const PictureFileError& error) {
         Complain(error.what());
         return false;

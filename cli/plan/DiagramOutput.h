@@ -3,6 +3,8 @@
 // without Qt links NoDiagrams.cpp instead, which refuses the diagram formats.
 
 #include "plan/model/BarPlan.h"
+#include "plan/model/LabelLayout.h"
+#include "plan/model/PieceLabels.h"
 #include "plan/model/SheetPlan.h"
 
 #include <string>
@@ -13,3 +15,8 @@
 // `sheets` is given. Returns false, with the reason on standard error, when the file cannot be written.
 bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, const BarPlan& plan,
                       const std::vector<FailedOrder>& failed, bool bars = true, const SheetPlan* sheets = nullptr);
+
+// Starts Qt's graphics as above and writes the plan's piece labels to `path` as a PDF file; false, with the reason on
+// standard error, when it cannot be written.
+bool WriteLabelsFile(int argc, char** argv, const std::string& path, const std::vector<PieceLabel>& labels,
+                     const LabelLayout& layout);

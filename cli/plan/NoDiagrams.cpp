@@ -8,3 +8,8 @@ bool WriteDiagramFile(int, char**, const std::string&, bool svg, const BarPlan&,
     Complain(std::string("--format ") + (svg ? "svg" : "pdf") + " needs a build with Qt, which this one lacks");
     return false;
 }
+
+bool WriteLabelsFile(int, char**, const std::string&, const std::vector<PieceLabel>&, const LabelLayout&) {
+    Complain("--labels needs a build with Qt, which this one lacks");
+    return false;
+}

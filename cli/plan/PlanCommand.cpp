@@ -1,5 +1,6 @@
 #include "cli/plan/PlanCommand.h"
 
+#include "cli/common/LabelOptions.h"
 #include "cli/common/OptionValues.h"
 #include "cli/common/OrderOptionRows.h"
 #include "cli/common/QuotedArgument.h"
@@ -119,6 +120,15 @@ CommandOptions<PlanRequest> MakePlanOptions() {
                   r.outputFile = value;
                   if (r.outputFile.empty()) RefuseValue("--output", "a file name", "");
               }},
+             {"--labels", "FILE",
+              "also write a label for every piece of the plan to FILE (.pdf), in the\n"
+              "order the saw cuts them, each with its bar or sheet and a QR code",
+              0, [](PlanRequest& r, std::string_view value) { r.labelsPath = LabelsPathFrom(value); }},
+             {"--label-size", "S", kLabelSizeHelp, 0,
+              [](PlanRequest& r, std::string_view value) {
+                  r.labelLayout = LabelSizeFrom(value);
+                  r.labelSizeGiven = true;
+              }},
              {"--encoding", "E", "text plan in utf-8 (default) or windows-1251", 0,
               [](PlanRequest& r, std::string_view value) { r.windows1251 = Windows1251Value("--encoding", value); }},
              {"--help", "", "show this help", 0, [](PlanRequest& r, std::string_view) { r.help = true; }},
@@ -150,6 +160,13 @@ CommandOptions<PlanRequest> MakePlanOptions() {
              return (r.format == PlanFormat::Svg || r.format == PlanFormat::Pdf) && r.outputFile.empty();
          },
          "--format svg and pdf draw the cutting diagram into a file: give --output FILE"},
+        {0, [](const PlanRequest& r, const GivenOptions&) { return r.labelSizeGiven && r.labelsPath.empty(); },
+         "--label-size needs --labels FILE"},
+        {0,
+         [](const PlanRequest& r, const GivenOptions&) {
+             return !r.labelsPath.empty() && !r.outputFile.empty() && r.labelsPath == r.outputFile;
+         },
+         "--labels and --output name the same file: give each its own"},
     };
     return command;
 }

@@ -5,6 +5,7 @@
 #include "cli/plan/SheetOptions.h"
 #include "orders/OrderFile.h"
 #include "plan/model/BarPlan.h"
+#include "plan/model/LabelLayout.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,7 +27,10 @@ struct PlanRequest {
     PlanSettings settings;                  // kerf, trim, min-offcut, and the lengths of --stock
     std::vector<std::int64_t> stockForAll;  // --stock-length; empty for the defaults
     double timeLimitSeconds = 10.0;
-    SheetRequest sheets;  // the fill sheets
+    SheetRequest sheets;      // the fill sheets
+    std::string labelsPath;   // also write the plan's piece labels there (.pdf)
+    LabelLayout labelLayout;  // the labels' paper: a roll of 58 × 40 unless --label-size says otherwise
+    bool labelSizeGiven = false;
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.

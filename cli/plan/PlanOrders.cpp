@@ -11,7 +11,7 @@
 namespace {
 
 // Every order of the file, a bad one reported where it stands and the reading going on past it.
-OrdersToPlan OrdersOfFile(const OrderFileOptions& orderFile) {
+OrdersToPlan OrdersOfFile(const OrderFileOptions& orderFile, std::vector<IdentifiedOrder>* added) {
     GivenOrderFile file(orderFile);
     OrdersToPlan orders;
     ForEachOrder(file, [&](const OrderRecord& record) -> std::optional<std::string> {
@@ -20,6 +20,7 @@ OrdersToPlan OrdersOfFile(const OrderFileOptions& orderFile) {
             return record.error;
         }
         if (const FailedOrder* failure = AddOrderToPlan(orders, record.id, *record.order)) return failure->message;
+        if (added) added->push_back({*record.order, {record.id, {}}});
         if (std::int64_t(orders.pieces.size()) > kMostPlanPieces)
             throw PlanFileError(orderFile.file + ":" + std::to_string(record.line) + ": more than " +
                                 std::to_string(kMostPlanPieces) + " pieces in all; plan the file in parts");
@@ -36,9 +37,9 @@ void Append(std::vector<T>& to, std::vector<T>&& from) {
 }  // namespace
 
 void AddOrdersOfFile(const OrderFileOptions& orderFile, BarInput& input, std::vector<SheetPanel>& panels,
-                     std::vector<FailedOrder>& failed) {
+                     std::vector<FailedOrder>& failed, std::vector<IdentifiedOrder>* added) {
     try {
-        OrdersToPlan orders = OrdersOfFile(orderFile);
+        OrdersToPlan orders = OrdersOfFile(orderFile, added);
         Append(input.pieces, std::move(orders.pieces));
         input.schlegelLength += orders.schlegelLength;
         input.sealLength += orders.sealLength;

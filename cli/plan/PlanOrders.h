@@ -11,5 +11,6 @@
 // Adds each good order's pieces and schlegel and seal lengths to `input`, and its fill panels to `panels`; an order
 // that cannot be read or planned goes to `failed` and to standard error as FILE:LINE: message. Throws PlanFileError
 // (cli/plan/PlanFiles.h) when the file cannot be used at all. FILE "-" is standard input.
+// Each order added is also kept in `added` where given, for the labels of its pieces.
 void AddOrdersOfFile(const OrderFileOptions& orderFile, BarInput& input, std::vector<SheetPanel>& panels,
-                     std::vector<FailedOrder>& failed);
+                     std::vector<FailedOrder>& failed, std::vector<IdentifiedOrder>* added = nullptr);

@@ -49,7 +49,7 @@ bool WritePlan(const std::string& bytes, const std::string& file) {
 // --orders gather theirs (plan/model/OrdersToPlan.h): an order that cannot be cut is reported and gives none.
 // False, with the reason on standard error, when the options do not make an order.
 bool AddOrderPieces(const TOrderInputs& inputs, BarInput& input, std::vector<SheetPanel>& panels,
-                    std::vector<FailedOrder>& failed) {
+                    std::vector<FailedOrder>& failed, std::vector<IdentifiedOrder>& added) {
     CalculatedOrder order;
     try {
         order = CalculateOrder(inputs);
@@ -59,6 +59,7 @@ bool AddOrderPieces(const TOrderInputs& inputs, BarInput& input, std::vector<She
     }
     OrdersToPlan orders;
     if (const FailedOrder* failure = AddOrderToPlan(orders, "", order)) Complain(failure->message);
+    else added.push_back({order, {}});
     input.pieces = std::move(orders.pieces);
     input.schlegelLength = orders.schlegelLength;
     input.sealLength = orders.sealLength;
@@ -71,9 +72,10 @@ int RunPlan(const ProgramArguments& program) {
     PlanRequest request;
     try {
         request = ParsePlanCommand(program.utf8);
-        RefuseOutputOverInput("--output", request.outputFile,
-                              {request.orderFile.file, request.piecesFile, request.remnantsFile,
-                               request.sheets.panelsFile, request.sheets.remnantsFile});
+        const std::vector<std::string> inputs{request.orderFile.file, request.piecesFile, request.remnantsFile,
+                                              request.sheets.panelsFile, request.sheets.remnantsFile};
+        RefuseOutputOverInput("--output", request.outputFile, inputs);
+        RefuseOutputOverInput("--labels", request.labelsPath, inputs);
     } catch (const UsageError& error) {
         return Fail(error.what(), kExitUnusable);
     }
@@ -84,6 +86,7 @@ int RunPlan(const ProgramArguments& program) {
     input.stockForAll = request.stockForAll;
     input.timeLimitSeconds = request.timeLimitSeconds;
     std::vector<FailedOrder> failed;
+    std::vector<IdentifiedOrder> planned;  // whose pieces the labels name
     const SheetRequest& sheetRequest = request.sheets;
     SheetSources sheetSources;
     sheetSources.materials = OrderFills(sheetSources.catalogue);
@@ -99,8 +102,8 @@ int RunPlan(const ProgramArguments& program) {
             failed.insert(failed.end(), pieces.refusedLines.begin(), pieces.refusedLines.end());
             input.pieces = std::move(pieces.pieces);
         } else if (request.orderFile.Given()) {
-            AddOrdersOfFile(request.orderFile, input, sheetSources.panels, failed);
-        } else if (!AddOrderPieces(request.order, input, sheetSources.panels, failed)) {
+            AddOrdersOfFile(request.orderFile, input, sheetSources.panels, failed, &planned);
+        } else if (!AddOrderPieces(request.order, input, sheetSources.panels, failed, planned)) {
             return kExitUnusable;
         }
         if (!request.remnantsFile.empty()) input.remnants = ReadRemnantsFile(request.remnantsFile);
@@ -144,6 +147,12 @@ int RunPlan(const ProgramArguments& program) {
             allPanelsPlaced = false;
         }
     const bool allPlaced = failed.empty() && plan.notPlaced.empty() && allPanelsPlaced;
+    // The labels are of this very plan: another run may place the pieces otherwise.
+    if (!request.labelsPath.empty() && !WriteLabelsFile(program.argc, program.argv, request.labelsPath,
+                                                        PlanLabels(planned, sheetRequest.bars ? &plan : nullptr,
+                                                                   sheetRequest.sheets ? &sheetPlan : nullptr),
+                                                        request.labelLayout))
+        return kExitUnusable;
     if (request.format == PlanFormat::Svg || request.format == PlanFormat::Pdf) {
         if (!WriteDiagramFile(program.argc, program.argv, request.outputFile, request.format == PlanFormat::Svg, plan,
                               failed, sheetRequest.bars, sheetRequest.sheets ? &sheetPlan : nullptr))

@@ -1,6 +1,7 @@
 // korvena-report without Qt: --sketch is refused plainly.
 
 #include "cli/common/Program.h"
+#include "cli/report/LabelOutput.h"
 #include "cli/report/OrderSketches.h"
 #include "cli/report/QuotePages.h"
 #include "cli/report/WindowSettings.h"
@@ -11,6 +12,10 @@ int RunSketch(int, char**, const ReportRequest&, const CalculatedOrder&) {
 
 int RunQuotePages(int, char**, const ReportRequest&, const std::filesystem::path&, const CalculatedOrder&) {
     return Fail("--quote-pdf needs a build with Qt, which this one lacks", kExitUnusable);
+}
+
+int RunLabels(int, char**, const ReportRequest&, const CalculatedOrder&) {
+    return Fail("--labels needs a build with Qt, which this one lacks", kExitUnusable);
 }
 
 std::string WindowPriceListPath() {

@@ -1,5 +1,6 @@
 #include "cli/report/ReportCommand.h"
 
+#include "cli/common/LabelOptions.h"
 #include "cli/common/OptionValues.h"
 #include "cli/common/OrderOptionRows.h"
 
@@ -57,6 +58,15 @@ CommandOptions<ReportRequest> MakeReportOptions() {
          "write the door-set sketch to FILE instead of the report: SVG or PDF,\n"
          "by FILE's extension (.svg or .pdf); with --orders a PDF, a page per order",
          0, [](ReportRequest& r, std::string_view value) { r.sketchPath = SketchPathFrom(value); }});
+    oneOrder.options.push_back(
+        {"--labels", "FILE",
+         "write a label for every cut piece to FILE (.pdf) instead of the report,\n"
+         "with a QR code of the order and the piece; with --orders for each order",
+         0, [](ReportRequest& r, std::string_view value) { r.labelsPath = LabelsPathFrom(value); }});
+    oneOrder.options.push_back({"--label-size", "S", kLabelSizeHelp, 0, [](ReportRequest& r, std::string_view value) {
+                                    r.labelLayout = LabelSizeFrom(value);
+                                    r.labelSizeGiven = true;
+                                }});
     command.sections.push_back(std::move(oneOrder));
 
     OptionSection<ReportRequest> manyOrders{"Many orders:", {}};
@@ -134,6 +144,13 @@ CommandOptions<ReportRequest> MakeReportOptions() {
              return r.orderFile.Given() && !r.sketchPath.empty() && !LowerCase(r.sketchPath).ends_with(".pdf");
          },
          "--sketch with --orders writes a PDF, a page per order: give a file name ending in .pdf"},
+        {0,
+         [](const ReportRequest& r, Given) {
+             return !r.labelsPath.empty() && (Quoting(r) || !r.sketchPath.empty() || r.format != OutputFormat::Text);
+         },
+         "--labels writes the labels alone: give it without --quote, --quote-pdf, --sketch and --format"},
+        {0, [](const ReportRequest& r, Given) { return r.labelSizeGiven && r.labelsPath.empty(); },
+         "--label-size needs --labels FILE"},
         {0, [](const ReportRequest& r, Given) { return r.spreadsheet && r.format != OutputFormat::Csv; },
          "--spreadsheet is for --format csv"},
         {0, [](const ReportRequest& r, Given) { return r.windows1251 && r.format != OutputFormat::Text; },

@@ -4,6 +4,7 @@
 #include "cli/common/OrderOptions.h"
 #include "cli/report/OrderWriter.h"
 #include "orders/OrderFile.h"
+#include "plan/model/LabelLayout.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ struct ReportRequest {
     bool windows1251 = false;  // print the bytes a saved report file holds instead of UTF-8
     TOrderInputs inputs;       // starts as the window's default order
     std::string sketchPath;    // write the door-set sketch there (.svg or .pdf) instead of the report
+    std::string labelsPath;    // write the piece labels there (.pdf) instead of the report
+    LabelLayout labelLayout;   // the labels' paper: a roll of 58 × 40 unless --label-size says otherwise
+    bool labelSizeGiven = false;
 
     OrderFileOptions orderFile;  // many orders from a file instead of the one order above
     OutputFormat format = OutputFormat::Text;

@@ -6,6 +6,7 @@
 #include "cli/common/OutputOverInput.h"
 #include "cli/common/Program.h"
 #include "cli/report/AnswerOrderFile.h"
+#include "cli/report/LabelOutput.h"
 #include "cli/report/OrderSketches.h"
 #include "cli/report/QuoteCommand.h"
 #include "cli/report/QuotePages.h"
@@ -42,11 +43,13 @@ int RunReport(const ProgramArguments& program) {
         if (!request.pricesFile.empty()) inputs.push_back(request.pricesFile);
         RefuseOutputOverInput("--sketch", request.sketchPath, inputs);
         RefuseOutputOverInput("--quote-pdf", request.quotePdfPath, inputs);
+        RefuseOutputOverInput("--labels", request.labelsPath, inputs);
     } catch (const UsageError& error) {
         return Fail(error.what(), kExitUnusable);
     }
     if (request.help) return WriteHelp(HelpOf(ReportOptions()));
     const bool quoting = request.quote || !request.quotePdfPath.empty();
+    if (request.orderFile.Given() && !request.labelsPath.empty()) return RunLabels(argc, argv, request, {});
     if (request.orderFile.Given() && quoting) return RunQuoteOf(argc, argv, request, {});
     if (request.orderFile.Given())
         return request.sketchPath.empty() ? AnswerOrderFile(request) : RunSketch(argc, argv, request, {});
@@ -61,6 +64,7 @@ int RunReport(const ProgramArguments& program) {
 
     if (quoting) return RunQuoteOf(argc, argv, request, order);
     if (!request.sketchPath.empty()) return RunSketch(argc, argv, request, order);
+    if (!request.labelsPath.empty()) return RunLabels(argc, argv, request, order);
     const std::string report = BuildReport(order);
     if (!WriteToStandardOutput(request.windows1251 ? report : cp1251::ToUtf8(report)))
         return Fail("cannot write the report to standard output", kExitSomeFailed);
