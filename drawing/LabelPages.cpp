@@ -59,8 +59,8 @@ void DrawLabelInUnits(QPainter& painter, const QRectF& label, const PieceLabel& 
     // The plan's place may be long ("Средняя рамка двери, цвет ..., брус 12, деталь 3"): it breaks at its commas.
     const QStringList parts = Text(piece.source).split(QStringLiteral(", "), Qt::SkipEmptyParts);
     if (parts.size() > 1) {
-        top = DrawLine(painter, text, top, line * 0.9, parts.mid(0, parts.size() - 2).join(QStringLiteral(", ")),
-                       false);
+        top =
+            DrawLine(painter, text, top, line * 0.9, parts.mid(0, parts.size() - 2).join(QStringLiteral(", ")), false);
         top = DrawLine(painter, text, top, line * 0.9, parts.mid(parts.size() - 2).join(QStringLiteral(", ")), false);
     } else top = DrawLine(painter, text, top, line * 0.9, Text(piece.source), false);
     const QRectF below(qr.left(), qr.bottom(), qr.width(), inside.bottom() - qr.bottom());
@@ -100,8 +100,8 @@ QPageLayout LabelPageLayout(const LabelLayout& layout) {
     if (layout.columns > 0)
         return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
     const QSizeF size(layout.width, layout.height);
-    return QPageLayout(QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                       QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
+                       QMarginsF(), QPageLayout::Millimeter);
 }
 
 void DrawPieceLabel(QPainter& painter, const QRectF& box, const PieceLabel& label) {

@@ -13,8 +13,8 @@ constexpr int kQuietZone = 4;
 }  // namespace
 
 QrModules EncodeQr(const std::string& text) {
-    const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeString8bit(text.c_str(), 0, QR_ECLEVEL_M), &QRcode_free);
+    const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(QRcode_encodeString8bit(text.c_str(), 0, QR_ECLEVEL_M),
+                                                               &QRcode_free);
     if (!code) throw std::runtime_error("the piece's code \"" + text + "\" cannot be made a QR code");
     QrModules modules;
     modules.size = code->width;
@@ -39,8 +39,8 @@ void DrawQr(QPainter& painter, const QRectF& box, const QrModules& code) {
             }
             const int start = column;
             while (column < code.size && code.dark[std::size_t(row * code.size + column)]) ++column;
-            painter.drawRect(QRectF(origin.x() + start * module, origin.y() + row * module,
-                                    (column - start) * module, module));
+            painter.drawRect(
+                QRectF(origin.x() + start * module, origin.y() + row * module, (column - start) * module, module));
         }
     painter.restore();
 }

@@ -68,4 +68,3 @@ inline std::optional<LabelLayout> LabelLayoutNamed(std::string_view name) {
     if (!Fits(layout)) return std::nullopt;
     return layout;
 }
-

@@ -29,7 +29,7 @@ std::string Door(std::int64_t door) {
 
 // A label together with what the plan knows its piece by.
 struct KeyedLabel {
-    std::string kind;  // a bar kind, or a sheet material's name for a panel
+    std::string kind;                    // a bar kind, or a sheet material's name for a panel
     std::int64_t width = 0, height = 0;  // a bar piece's length is its width
     PieceLabel label;
 };
@@ -171,8 +171,7 @@ void AddBarLabels(const BarPlan& bars, LabelPool& pool, std::vector<PieceLabel>&
             for (std::size_t cut = 0; cut < kind.bars[bar].cuts.size(); ++cut) {
                 const PlanCut& piece = kind.bars[bar].cuts[cut];
                 PieceLabel label = pool.take(piece.order, kind.kind, piece.length, 0);
-                label.source =
-                    title + ", брус " + std::to_string(bar + 1) + ", деталь " + std::to_string(cut + 1);
+                label.source = title + ", брус " + std::to_string(bar + 1) + ", деталь " + std::to_string(cut + 1);
                 labels.push_back(std::move(label));
             }
     }
@@ -194,8 +193,7 @@ void AddSheetLabels(const SheetPlan& sheets, LabelPool& pool, std::vector<PieceL
                 const std::int64_t width = panel.rotated ? panel.rect.dx : panel.rect.dy;
                 const std::int64_t height = panel.rotated ? panel.rect.dy : panel.rect.dx;
                 PieceLabel label = pool.take(panel.order, material.name, width, height);
-                label.source =
-                    title + ", лист " + std::to_string(sheet + 1) + ", деталь " + std::to_string(index + 1);
+                label.source = title + ", лист " + std::to_string(sheet + 1) + ", деталь " + std::to_string(index + 1);
                 labels.push_back(std::move(label));
             }
         }

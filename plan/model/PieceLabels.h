@@ -11,14 +11,13 @@
 #include <string>
 #include <vector>
 
-
 struct PieceLabel {
     std::string order;     // the order's id; may be empty
     int piece = 0;         // the piece's number in its order, counted along the order's cut list from 1
     std::string position;  // the door and the place on it: «Д2, рамка средняя 1»; a guide rail has no door
     std::string material;  // a profile piece's colour or profile, a panel's material
     std::string size;      // «2450 мм», a panel's «width × height мм»
-    std::string source;    // where the plan cuts it: «Профиль Н, брус 3, деталь 2»; empty without a plan
+    std::string source;  // where the plan cuts it: «Профиль Н, брус 3, деталь 2»; empty without a plan
 };
 
 // What a label's QR code holds: the order's id and the piece's number, "17/5", so that a scanner reading the last

@@ -61,8 +61,8 @@ QStringList CodesByLabel(const QString& pdf, int columns = 1, int rows = 1, doub
         const double left = (image.width() - columns * w * pixelsPerMm) / 2;
         const double top = (image.height() - rows * h * pixelsPerMm) / 2;
         for (int cell = 0; cell < columns * rows; ++cell) {
-            const QRect box(int(left + (cell % columns) * w * pixelsPerMm), int(top + (cell / columns) * h * pixelsPerMm),
-                            int(w * pixelsPerMm), int(h * pixelsPerMm));
+            const QRect box(int(left + (cell % columns) * w * pixelsPerMm),
+                            int(top + (cell / columns) * h * pixelsPerMm), int(w * pixelsPerMm), int(h * pixelsPerMm));
             const QString file = pngs.filePath(QString("label-%1.png").arg(labels.size(), 4, 10, QChar('0')));
             image.copy(box).save(file);
             labels << file;
@@ -172,10 +172,10 @@ private slots:
     void refusesWhatCannotBeLabelled_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a size too small") << QStringList{"--labels", "x.pdf", "--label-size", "10x10"}
-                                          << "--label-size";
-        QTest::newRow("a grid wider than A4") << QStringList{"--labels", "x.pdf", "--label-size", "a4-0x8"}
-                                              << "--label-size";
+        QTest::newRow("a size too small")
+            << QStringList{"--labels", "x.pdf", "--label-size", "10x10"} << "--label-size";
+        QTest::newRow("a grid wider than A4")
+            << QStringList{"--labels", "x.pdf", "--label-size", "a4-0x8"} << "--label-size";
         QTest::newRow("a size without labels") << QStringList{"--label-size", "58x40"} << "--label-size needs";
         QTest::newRow("not a PDF") << QStringList{"--labels", "x.png"} << "--labels";
         QTest::newRow("with a quote") << QStringList{"--labels", "x.pdf", "--quote"} << "--labels writes";
