@@ -104,9 +104,9 @@ private slots:
         QCOMPARE(book.order(entered.number).phone, theirs.phone);
     }
 
-    // The main window shows no colour or design, and a design's doors only as its fields can: saves
-    // of its other fields keep the opened order's colour and design with its own texts of the doors;
-    // a change of the doors says what the doors are, and the colour stays.
+    // A colour and design the main window shows as opened, here none, as where its catalogue lacks
+    // the design's materials: saves of its other fields keep the opened order's with its own texts of
+    // the doors; a change of the doors, the design or the colour there is saved as the window has it.
     void anOpenedDesignSurvivesASaveOfOtherFields() {
         OrderBook book{BookLocationFrom(NewBook(QStringLiteral("sqlite")))};
         BookOrder entered;
@@ -140,6 +140,14 @@ private slots:
         QCOMPARE(book.order(copy.number).inputs.DoorsText, "3");
         QCOMPARE(book.order(copy.number).inputs.DesignText, "");
         QCOMPARE(book.order(copy.number).inputs.ColourText, "gold");
+
+        TOrderInputs redesigned = threeDoors;
+        redesigned.ColourText = "white";
+        redesigned.DesignText = "fill_4 | fill_4 | fill_10";
+        QVERIFY(opened.modified(redesigned));
+        opened.save(book, redesigned, std::nullopt);
+        QCOMPARE(book.order(copy.number).inputs.ColourText, "white");
+        QCOMPARE(book.order(copy.number).inputs.DesignText, "fill_4 | fill_4 | fill_10");
     }
 
     void aSaveAsNewEntersAnotherOrderAndOpensIt() {

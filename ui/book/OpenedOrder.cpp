@@ -15,10 +15,10 @@ bool SameDoors(const TOrderInputs& a, const TOrderInputs& b) {
     return a.DoorsText == b.DoorsText && a.MiddleFramesText == b.MiddleFramesText && a.FillWidth == b.FillWidth;
 }
 
-// The main window's inputs, which hold no colour or design.
 bool SameInputs(const TOrderInputs& a, const TOrderInputs& b) {
     return a.ProfileText == b.ProfileText && a.UseShlegel == b.UseShlegel && a.WidthText == b.WidthText &&
-           a.HeightText == b.HeightText && SameDoors(a, b);
+           a.HeightText == b.HeightText && SameDoors(a, b) && a.ColourText == b.ColourText &&
+           a.DesignText == b.DesignText;
 }
 
 }  // namespace
@@ -49,9 +49,8 @@ TOrderInputs OpenedOrder::inputsToSave(const TOrderInputs& current) const {
     TOrderInputs inputs = current;
     if (!order_) return inputs;
     const TOrderInputs& opened = order_->inputs;
-    inputs.ColourText = opened.ColourText;
-    // The main window shows a design's doors as well as its fields can, not always as typed.
-    if (!opened.DesignText.empty() && SameDoors(current, shown_)) {
+    if (current.ColourText == shown_.ColourText) inputs.ColourText = opened.ColourText;
+    if (!opened.DesignText.empty() && current.DesignText == shown_.DesignText && SameDoors(current, shown_)) {
         inputs.DesignText = opened.DesignText;
         inputs.DoorsText = opened.DoorsText;
         inputs.MiddleFramesText = opened.MiddleFramesText;

@@ -1,8 +1,8 @@
 #pragma once
 // The book's order the main window holds, kept as a document is: which order it is, what the main
 // window showed when it was opened or last saved (so that a change can be told), and whether the
-// user has agreed to save changed figures over it. The main window has no colour or design of its
-// own yet: the opened order's go with what it saves.
+// user has agreed to save changed figures over it. A colour or design the main window shows as the
+// order was opened with is saved as the order has it.
 
 #include "calc/OrderInputs.h"
 #include "orders/book/BookOrder.h"
@@ -36,9 +36,10 @@ public:
     bool asksBeforeSaving(const TOrderInputs& current) const;
     void agreeToOverwrite() { overwriteAgreed_ = true; }
 
-    // What a save of the main window's `current` inputs stores: them, with the opened order's colour,
-    // and its design while the doors, middle frames and fill are as it was opened with (with its own
-    // texts of them then); once those change, they say what the doors are.
+    // What a save of the main window's `current` inputs stores: them, but the opened order's own
+    // colour while the main window's is as it was opened, and its own design, doors, middle frames
+    // and fill texts while the main window's design and those fields are: its texts as they were
+    // typed, and a design the main window could not read (a material its catalogue lacks) whole.
     TOrderInputs inputsToSave(const TOrderInputs& current) const;
 
     // Stores the main window's inputs as inputsToSave gives them, with their quote priced now, over
