@@ -16,7 +16,25 @@ const std::vector<OptionHelp> kOrderOptionHelp = {
     {"--doors", "N", "2, 3, 4 or 5; default 2"},
     {"--middle-frames", "N", "middle frames per door, 0 to 4; default 0"},
     {"--fill", "MM", "fill thickness, 4, 8 or 10; default 4"},
+    {"--colour", "TEXT", "the profile's colour, a free text; default none"},
+    {"--design", "TEXT",
+     "each door's sections: doors left to right separated by '|', sections\n"
+     "top to bottom by '/', each MATERIAL or MATERIAL:HEIGHT (mm), e.g.\n"
+     "\"mirror_silver | 10/mirror_silver:1200/10\"; it gives the doors, middle\n"
+     "frames and fill, and --doors, --middle-frames and --fill given with it\n"
+     "must agree"},
 };
+
+const OptionHelp kMaterialsOptionHelp = {"--materials", "FILE",
+                                         "the materials catalogue (CSV: code, name, thickness, kind, sheet, trim,\n"
+                                         "kerf, turn, swatch) whose codes --design and the orders' designs name;\n"
+                                         "default the user's $XDG_CONFIG_HOME/korvena/materials.csv, else the\n"
+                                         "example installed; fill_4, fill_8 and fill_10 are always there"};
+
+std::string MaterialsFileFrom(std::string_view value) {
+    if (value.empty()) throw UsageError("--materials needs a file name");
+    return std::string(value);
+}
 
 std::string_view ArgumentReader::NextOption() {
     std::string_view argument = arguments_[next_++];
@@ -73,6 +91,8 @@ constexpr OrderOption kOrderOptions[] = {
     {"--doors", OrderField::Doors},
     {"--middle-frames", OrderField::MiddleFrames},
     {"--fill", OrderField::Fill},
+    {"--colour", OrderField::Colour},
+    {"--design", OrderField::Design},
 };
 
 std::string FieldValueOf(std::string_view option, OrderField field, std::string_view value) {
@@ -97,6 +117,22 @@ void SetField(TOrderInputs& inputs, OrderField field, std::string value) {
 }
 
 }  // namespace
+
+TOrderInputs UntypedOrderInputs() {
+    TOrderInputs inputs = DefaultOrderInputs();
+    inputs.DoorsText.clear();
+    inputs.MiddleFramesText.clear();
+    inputs.FillWidth = 0;
+    return inputs;
+}
+
+void FinishOrderInputs(TOrderInputs& inputs) {
+    if (!inputs.DesignText.empty()) return;
+    const TOrderInputs defaults = DefaultOrderInputs();
+    if (inputs.DoorsText.empty()) inputs.DoorsText = defaults.DoorsText;
+    if (inputs.MiddleFramesText.empty()) inputs.MiddleFramesText = defaults.MiddleFramesText;
+    if (inputs.FillWidth == 0) inputs.FillWidth = defaults.FillWidth;
+}
 
 void TakeOrderOption(std::string_view option, std::string_view value, TOrderInputs& inputs) {
     if (option == "--schlegel") inputs.UseShlegel = true;

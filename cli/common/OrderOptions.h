@@ -53,8 +53,21 @@ struct OptionHelp {
     std::string_view name, value, help;
 };
 
-// The options of an order's fields, --profile to --fill.
+// The options of an order's fields, --profile to --design.
 extern const std::vector<OptionHelp> kOrderOptionHelp;
+
+// The inputs the order options start from: the window's default order, but with the doors, middle
+// frames and fill not yet given, since a design given with them must agree with them alone.
+TOrderInputs UntypedOrderInputs();
+
+// Gives an order without a design the window's doors, middle frames and fill where the options gave none.
+void FinishOrderInputs(TOrderInputs& inputs);
+
+// --materials FILE, the catalogue the orders' designs name their materials from.
+extern const OptionHelp kMaterialsOptionHelp;
+
+// The file --materials names, which may not be empty. Throws UsageError.
+std::string MaterialsFileFrom(std::string_view value);
 
 // Takes the value of an order option into `inputs` (none for --schlegel). Throws UsageError.
 void TakeOrderOption(std::string_view option, std::string_view value, TOrderInputs& inputs);

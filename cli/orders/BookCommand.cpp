@@ -35,7 +35,7 @@ bool ReadPrices(const OrdersAction& action, const BookRequest& request, const st
     try {
         const std::string chosen = request.pricesFile.empty() ? SettingsPriceListPath() : request.pricesFile;
         // The list's codes are checked against the materials the orders may name.
-        prices = ReadChosenWorkshopPrices(chosen, programDir, ReadChosenMaterials("", programDir).catalogue);
+        prices = ReadChosenWorkshopPrices(chosen, programDir, request.orderFile.catalogue);
     } catch (const QuoteError& error) {
         return unusable(error.what());
     } catch (const DesignError& error) {

@@ -172,6 +172,9 @@ CommandOptions<BookRequest> MakeBookOptions() {
                                          r.pricesFile = std::string(value);
                                          if (r.pricesFile.empty()) throw UsageError("--prices needs a file name");
                                      }},
+                                    {std::string(kMaterialsOptionHelp.name), std::string(kMaterialsOptionHelp.value),
+                                     std::string(kMaterialsOptionHelp.help), priced,
+                                     [](BookRequest& r, Value value) { r.materialsFile = MaterialsFileFrom(value); }},
                                     {"--quote", "",
                                      "show: print the order's quote instead of its report: the agreed one\n"
                                      "of an accepted order, else priced by --prices",

@@ -43,7 +43,7 @@ void CheckArguments(BookRequest& request, const BookActionSpec& action) {
 BookRequest ParseBookCommand(const std::vector<std::string>& arguments) {
     const CommandOptions<BookRequest>& options = BookOptions();
     BookRequest request;
-    request.order.inputs = DefaultOrderInputs();
+    request.order.inputs = UntypedOrderInputs();
     const BookActionSpec* action = nullptr;
     GivenOptions given;
     ArgumentReader reader(arguments);
@@ -72,6 +72,7 @@ BookRequest ParseBookCommand(const std::vector<std::string>& arguments) {
         return request;
     }
     if (!action) throw UsageError("no action given; see --help");
+    FinishOrderInputs(request.order.inputs);
     CheckRules(options, request, given);
     if (request.spreadsheet) request.format = ListFormat::Spreadsheet;
     CheckArguments(request, *action);

@@ -29,9 +29,12 @@ struct BookRequest {
     bool quote = false;        // show --quote: the order's quote instead of its report
     // edit: the customer's fields given, each replacing the order's
     std::optional<QString> customer, phone, address, note;
-    OrderFileOptions orderFile;  // import's --input-format and --input-encoding; the file is its argument
+    // import's --input-format and --input-encoding, the file being its argument; and the materials
+    // catalogue (--materials) every action's orders are calculated with
+    OrderFileOptions orderFile;
     OrderStatus status = OrderStatus::Calculation;  // set-status
     TakenNumber taken = TakenNumber::Refuse;        // import: --renumber, --skip-existing
+    std::string materialsFile;                      // --materials; empty for the user's own catalogue, else the example
     std::string pricesFile;  // add, import, set-status, show --quote: --prices; empty for the user's own list,
                              // else the example
 };

@@ -1,10 +1,12 @@
 // korvena-orders: the order book from the command line, for scripts and for the workshop's desks.
 
+#include "calc/DesignError.h"
 #include "cli/common/OrderOptions.h"
 #include "cli/common/Program.h"
 #include "cli/orders/BookCommand.h"
 #include "cli/orders/BookOptions.h"
 #include "cli/orders/BookRequest.h"
+#include "orders/MaterialsCatalogue.h"
 #include "quote/PriceListLocation.h"
 
 #include <QCoreApplication>
@@ -19,6 +21,11 @@ int RunOrdersCommand(const ProgramArguments& program) {
         return Fail(error.what(), kExitUnusable);
     }
     if (request.action == BookAction::Help) return WriteHelp(HelpOf(BookOptions()));
+    try {
+        request.orderFile.catalogue = ReadChosenMaterials(request.materialsFile, ProgramDir(program.argv[0])).catalogue;
+    } catch (const DesignError& error) {
+        return Fail(error.what(), kExitUnusable);
+    }
     // Qt's SQL drivers are plugins, found through the application object.
     int argc = program.argc;
     QCoreApplication application(argc, program.argv);

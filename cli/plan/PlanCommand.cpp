@@ -65,6 +65,10 @@ CommandOptions<PlanRequest> MakePlanOptions() {
     OptionSection<PlanRequest> toCut{
         "What to cut (one order by default, the window's default order without options):",
         OrderOptionRows<PlanRequest>([](PlanRequest& r) -> TOrderInputs& { return r.order; }, kOneOrder)};
+    toCut.options.push_back({std::string(kMaterialsOptionHelp.name), std::string(kMaterialsOptionHelp.value),
+                             std::string(kMaterialsOptionHelp.help), 0, [](PlanRequest& r, std::string_view value) {
+                                 r.materialsFile = MaterialsFileFrom(value);
+                             }});
     toCut.options.push_back({"--orders", "FILE",
                              "every order of an order file (- for standard input), CSV or JSON Lines\n"
                              "as korvena-report --orders reads it",
@@ -180,8 +184,9 @@ const CommandOptions<PlanRequest>& PlanOptions() {
 
 PlanRequest ParsePlanCommand(const std::vector<std::string>& arguments) {
     PlanRequest request;
-    request.order = DefaultOrderInputs();
+    request.order = UntypedOrderInputs();
     ReadCommandLine(PlanOptions(), arguments, request);
+    FinishOrderInputs(request.order);
     // A pieces file lists bars only: the sheets have no panels from it.
     if (!request.piecesFile.empty() || !request.sheets.panelsFile.empty()) {
         request.sheets.bars = request.sheets.panelsFile.empty() && request.sheets.bars;

@@ -23,6 +23,7 @@ struct PlanRequest {
     TOrderInputs order;                     // one order from the order options, the window's default at first
     std::string piecesFile;                 // --pieces: plan these pieces instead of an order
     OrderFileOptions orderFile;             // --orders: plan every order of the file
+    std::string materialsFile;              // --materials; empty for the user's own catalogue, else the example
     std::string remnantsFile;               // remnants in the workshop
     PlanSettings settings;                  // kerf, trim, min-offcut, and the lengths of --stock
     std::vector<std::int64_t> stockForAll;  // --stock-length; empty for the defaults

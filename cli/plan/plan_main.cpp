@@ -1,5 +1,6 @@
 // korvena-plan: how many stock bars to buy and how to cut them, for one order, an order file or a list of pieces.
 
+#include "calc/DesignError.h"
 #include "calc/Order.h"
 #include "cli/common/CommandLine.h"
 #include "cli/common/ErrorLine.h"
@@ -14,6 +15,7 @@
 #include "cli/plan/SheetFiles.h"
 #include "cli/plan/SheetInputs.h"
 #include "cli/plan/SheetOutput.h"
+#include "orders/MaterialsCatalogue.h"
 #include "plan/bars/BarPlanner.h"
 #include "plan/model/DoorFills.h"
 #include "plan/model/OrdersToPlan.h"
@@ -22,6 +24,7 @@
 #include "platform/Cp1251.h"
 #include "platform/ErrorMessage.h"
 #include "platform/WholeFile.h"
+#include "quote/PriceListLocation.h"
 
 #include <string>
 #include <vector>
@@ -48,13 +51,17 @@ bool WritePlan(const std::string& bytes, const std::string& file) {
 // Fills the pieces and the fill panels of the plan from the one order of the order options, as the window and
 // --orders gather theirs (plan/model/OrdersToPlan.h): an order that cannot be cut is reported and gives none.
 // False, with the reason on standard error, when the options do not make an order.
-bool AddOrderPieces(const TOrderInputs& inputs, BarInput& input, std::vector<SheetPanel>& panels,
-                    std::vector<FailedOrder>& failed, std::vector<IdentifiedOrder>& added) {
+bool AddOrderPieces(const TOrderInputs& inputs, const MaterialCatalogue& catalogue, BarInput& input,
+                    std::vector<SheetPanel>& panels, std::vector<FailedOrder>& failed,
+                    std::vector<IdentifiedOrder>& added) {
     CalculatedOrder order;
     try {
-        order = CalculateOrder(inputs);
+        order = CalculateOrder(inputs, catalogue);
     } catch (const EConvertError& error) {
         PrintErrorLine(cp1251::ToUtf8(WithFullStop(error.what())));
+        return false;
+    } catch (const DesignError& error) {
+        Complain(error.what());
         return false;
     }
     OrdersToPlan orders;
@@ -80,6 +87,11 @@ int RunPlan(const ProgramArguments& program) {
         return Fail(error.what(), kExitUnusable);
     }
     if (request.help) return WriteHelp(HelpOf(PlanOptions()));
+    try {
+        request.orderFile.catalogue = ReadChosenMaterials(request.materialsFile, ProgramDir(program.argv[0])).catalogue;
+    } catch (const DesignError& error) {
+        return Fail(error.what(), kExitUnusable);
+    }
 
     BarInput input;
     input.settings = request.settings;
@@ -103,7 +115,8 @@ int RunPlan(const ProgramArguments& program) {
             input.pieces = std::move(pieces.pieces);
         } else if (request.orderFile.Given()) {
             AddOrdersOfFile(request.orderFile, input, sheetSources.panels, failed, &planned);
-        } else if (!AddOrderPieces(request.order, input, sheetSources.panels, failed, planned)) {
+        } else if (!AddOrderPieces(request.order, request.orderFile.catalogue, input, sheetSources.panels, failed,
+                                   planned)) {
             return kExitUnusable;
         }
         if (!request.remnantsFile.empty()) input.remnants = ReadRemnantsFile(request.remnantsFile);

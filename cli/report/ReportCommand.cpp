@@ -67,6 +67,10 @@ CommandOptions<ReportRequest> MakeReportOptions() {
                                     r.labelLayout = LabelSizeFrom(value);
                                     r.labelSizeGiven = true;
                                 }});
+    oneOrder.options.push_back(
+        {std::string(kMaterialsOptionHelp.name), std::string(kMaterialsOptionHelp.value),
+         std::string(kMaterialsOptionHelp.help), 0,
+         [](ReportRequest& r, std::string_view value) { r.materialsFile = MaterialsFileFrom(value); }});
     command.sections.push_back(std::move(oneOrder));
 
     OptionSection<ReportRequest> manyOrders{"Many orders:", {}};
@@ -168,7 +172,8 @@ const CommandOptions<ReportRequest>& ReportOptions() {
 
 ReportRequest ParseReportCommand(const std::vector<std::string>& arguments) {
     ReportRequest request;
-    request.inputs = DefaultOrderInputs();
+    request.inputs = UntypedOrderInputs();
     ReadCommandLine(ReportOptions(), arguments, request);
+    FinishOrderInputs(request.inputs);
     return request;
 }

@@ -19,6 +19,7 @@ struct ReportRequest {
     std::string labelsPath;    // write the piece labels there (.pdf) instead of the report
     LabelLayout labelLayout;   // the labels' paper: a roll of 58 × 40 unless --label-size says otherwise
     bool labelSizeGiven = false;
+    std::string materialsFile;  // --materials; empty for the user's own catalogue, else the example
 
     OrderFileOptions orderFile;  // many orders from a file instead of the one order above
     OutputFormat format = OutputFormat::Text;

@@ -1,5 +1,6 @@
 // korvena-report: the window's report for one order, or for every order of a file, for scripts.
 
+#include "calc/DesignError.h"
 #include "calc/Order.h"
 #include "calc/Report.h"
 #include "cli/common/ErrorLine.h"
@@ -12,6 +13,7 @@
 #include "cli/report/QuotePages.h"
 #include "cli/report/ReportCommand.h"
 #include "cli/report/WindowSettings.h"
+#include "orders/MaterialsCatalogue.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
 #include "platform/ErrorMessage.h"
@@ -48,6 +50,13 @@ int RunReport(const ProgramArguments& program) {
         return Fail(error.what(), kExitUnusable);
     }
     if (request.help) return WriteHelp(HelpOf(ReportOptions()));
+    MaterialCatalogue catalogue;
+    try {
+        catalogue = ReadChosenMaterials(request.materialsFile, ProgramDir(argv[0])).catalogue;
+    } catch (const DesignError& error) {
+        return Fail(error.what(), kExitUnusable);
+    }
+    request.orderFile.catalogue = catalogue;
     const bool quoting = request.quote || !request.quotePdfPath.empty();
     if (request.orderFile.Given() && !request.labelsPath.empty()) return RunLabels(argc, argv, request, {});
     if (request.orderFile.Given() && quoting) return RunQuoteOf(argc, argv, request, {});
@@ -56,10 +65,12 @@ int RunReport(const ProgramArguments& program) {
 
     CalculatedOrder order;
     try {
-        order = CalculateOrder(request.inputs);
+        order = CalculateOrder(request.inputs, catalogue);
     } catch (const EConvertError& error) {
         PrintErrorLine(cp1251::ToUtf8(WithFullStop(error.what())));
         return kExitUnusable;
+    } catch (const DesignError& error) {
+        return Fail(error.what(), kExitUnusable);
     }
 
     if (quoting) return RunQuoteOf(argc, argv, request, order);

@@ -107,6 +107,55 @@ private slots:
                                   "fill_4 2 x 566 x 2300; fill_10 2 x 569 x 541; fill_4 1 x 566 x 1200"),
                  rows[1]);
     }
+
+    // The options of one order give what its row gives, with the catalogue --materials names.
+    void theOptionsGiveADesignAsAFileDoes() {
+        const QString materials = WriteFile("materials.csv",
+                                            "code;name;thickness;kind;sheet;trim;kerf;turn\n"
+                                            "mirror_gold;Зеркало золото;4;mirror;3210x2250;0;0;yes\n");
+        const QString file = WriteFile("gold.csv",
+                                       "profile,width,height,colour,design\n"
+                                       "С,1900,2600,золото,mirror_gold | 10/mirror_gold:900\n");
+        const ProgramRun fromFile = RunReport({"--orders", file, "--materials", materials});
+        QCOMPARE(fromFile.exitCode, 0);
+        const ProgramRun fromOptions =
+            RunReport({"--profile=С", "--width=1900", "--height=2600", "--colour=золото", "--design",
+                       "mirror_gold | 10/mirror_gold:900", "--doors=2", "--materials", materials});
+        QCOMPARE(fromOptions.err, QByteArray());
+        QCOMPARE(fromOptions.exitCode, 0);
+        QCOMPARE("Заказ: 2\r\n" + fromOptions.out + "\r\n", fromFile.out);
+        QVERIFY(fromOptions.out.contains("Дверь 2: Плита 10 мм | Зеркало золото 900 мм\r\n"));
+    }
+
+    void anOrderTheOptionsCannotMakeIsRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("doors") << QStringList{"--design", "4|4", "--doors", "3"}
+                               << QByteArray("korvena-report: the design has 2 doors, the doors field 3\n");
+        QTest::newRow("fill") << QStringList{"--fill", "8", "--design", "10|10"}
+                              << QByteArray(
+                                     "korvena-report: the design's material fill_10 is 10 mm thick, the fill "
+                                     "field 8\n");
+        QTest::newRow("material") << QStringList{"--design", "4|gold", "--materials", "@empty"}
+                                  << QByteArray(
+                                         "korvena-report: door 2, section 1: unknown material 'gold'; the "
+                                         "catalogue has fill_4, fill_8, fill_10\n");
+        QTest::newRow("catalogue") << QStringList{"--materials", "@bad"} << QByteArray("korvena-report: @bad:2: ");
+    }
+
+    void anOrderTheOptionsCannotMakeIsRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, message);
+        const QString empty = WriteFile("empty.csv", "code,name,thickness,kind,sheet,trim,kerf,turn\n");
+        const QString bad = WriteFile("bad.csv",
+                                      "code,name,thickness,kind,sheet,trim,kerf,turn\n"
+                                      "gold,Золото,6,mirror,3210x2250,0,0,yes\n");
+        arguments.replaceInStrings("@empty", empty).replaceInStrings("@bad", bad);
+        const ProgramRun run = RunReport(arguments);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith(message.replace("@bad", bad.toUtf8())), run.err);
+        QCOMPARE(run.exitCode, 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReportDesigns)

@@ -1,3 +1,4 @@
+#include "calc/DesignError.h"
 #include "calc/Order.h"
 #include "calc/Report.h"
 #include "cli/common/ExitStatus.h"
@@ -42,9 +43,12 @@ public:
         if (request.quote) return ShowQuote(order, prices);
         CalculatedOrder calculated;
         try {
-            calculated = CalculateOrder(order.inputs);
+            calculated = CalculateOrder(order.inputs, request.orderFile.catalogue);
         } catch (const EConvertError& error) {
             Complain(cp1251::ToUtf8(WithFullStop(error.what())));
+            return kExitSomeFailed;
+        } catch (const DesignError& error) {
+            Complain(error.what());
             return kExitSomeFailed;
         }
         const std::string report = BuildReport(calculated);
