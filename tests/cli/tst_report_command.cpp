@@ -112,8 +112,8 @@ private slots:
                                        << QByteArray("korvena-report: --doors needs a value\n");
         QTest::newRow("flag with value") << QStringList{"--schlegel=yes"}
                                          << QByteArray("korvena-report: --schlegel takes no value\n");
-        QTest::newRow("unknown option") << QStringList{"--colour", "red"}
-                                        << QByteArray("korvena-report: unknown option '--colour'; see --help\n");
+        QTest::newRow("unknown option") << QStringList{"--shade", "red"}
+                                        << QByteArray("korvena-report: unknown option '--shade'; see --help\n");
         QTest::newRow("stray argument") << QStringList{"1200"}
                                         << QByteArray("korvena-report: unknown option '1200'; see --help\n");
         QTest::newRow("100,000 characters") << QStringList{"--width", QString(100000, u'7')}
