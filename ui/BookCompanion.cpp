@@ -86,5 +86,6 @@ void BookCompanion::attach(BookDocument* document) {
 }
 
 void BookCompanion::planTogether(const std::vector<IdentifiedOrder>& orders) {
-    form_.PlanTogether(orders);
+    // Their designs were calculated with the catalogue, whose sheets their panels are cut from.
+    form_.PlanTogether(orders, materials());
 }

@@ -144,6 +144,7 @@ void CuttingTab::planTogether(const std::vector<IdentifiedOrder>& orders) {
 }
 
 void CuttingTab::setMaterials(MaterialCatalogue materials) {
+    if (materials.materials() == materials_.materials()) return;
     materials_ = std::move(materials);
     ++generation_;
     if (isVisible()) Replan();

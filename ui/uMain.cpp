@@ -165,8 +165,9 @@ void TForm1::ShowChangedMark(const QString& number) {
     setWindowTitle(number.isEmpty() ? plainTitle_ : QStringLiteral("%1 — заказ %2 изменён").arg(plainTitle_, number));
 }
 
-void TForm1::PlanTogether(const std::vector<IdentifiedOrder>& orders) {
+void TForm1::PlanTogether(const std::vector<IdentifiedOrder>& orders, const MaterialCatalogue& materials) {
     Pictures.open(*this);
+    Pictures.window()->Cutting->setMaterials(materials);
     Pictures.window()->Tabs->setCurrentWidget(Pictures.window()->Cutting);
     Pictures.window()->Cutting->planTogether(orders);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the order's inputs, the results box and the commands on the results.
 
+#include "calc/MaterialCatalogue.h"
 #include "calc/OrderInputs.h"
 #include "output/SaveDialog.h"
 #include "ui/BookCompanion.h"
@@ -48,9 +49,10 @@ public:
     TOrderInputs ReadInputs() const;
     // Puts an order into the inputs and recalculates once, as if it had been typed.
     void ShowInputs(const TOrderInputs& inputs);
-    // Opens the pictures window with these orders planned together in its cutting tab. Throws
-    // EConvertError for an order whose inputs cannot be read.
-    void PlanTogether(const std::vector<IdentifiedOrder>& orders);
+    // Opens the pictures window with these orders planned together in its cutting tab, their panels cut from the
+    // sheets of the catalogue their designs were calculated with. Throws EConvertError for an order whose inputs
+    // cannot be read.
+    void PlanTogether(const std::vector<IdentifiedOrder>& orders, const MaterialCatalogue& materials = {});
     // The book's order the inputs hold, for the customer's quote page; an empty number for none.
     void ShowBookOrder(const OrderIdentity& order);
     void ShowAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs);
