@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cfenv>
 
 namespace {
 
@@ -100,6 +101,25 @@ private slots:
                 if (results.ShlegelLength != RoundExact(std::int64_t{results.DoorHeight} * 2 * doors * 11, 10))
                     QFAIL(qPrintable(QString("height %1, %2 doors").arg(height).arg(doors)));
             }
+    }
+
+    // Halves go to the even neighbour whatever rounding mode a library may have left the processor in.
+    void halvesGoToEvenInEveryRoundingMode_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("to nearest") << FE_TONEAREST;
+        QTest::newRow("upward") << FE_UPWARD;
+        QTest::newRow("downward") << FE_DOWNWARD;
+        QTest::newRow("toward zero") << FE_TOWARDZERO;
+    }
+    void halvesGoToEvenInEveryRoundingMode() {
+        QFETCH(int, mode);
+        const int before = std::fegetround();
+        std::fesetround(mode);
+        const std::int64_t rounded[] = {RoundHalfEven(2.5L),  RoundHalfEven(3.5L),  RoundHalfEven(-2.5L),
+                                        RoundHalfEven(-3.5L), RoundHalfEven(2.49L), RoundHalfEven(-2.51L)};
+        std::fesetround(before);
+        const std::int64_t expected[] = {2, 4, -2, -4, 2, -3};
+        for (int i = 0; i < 6; ++i) QCOMPARE(rounded[i], expected[i]);
     }
 
     // Every total the window can reach, whatever frame and door height it came from.
