@@ -22,7 +22,8 @@ public:
 
     virtual std::optional<QString> defaultPrinter() = 0;
     virtual QueueStatus queue(const QString& printer) = 0;
-    virtual bool submitPdf(const QString& printer, const QByteArray& pdf) = 0;
+    // `media` names the paper as IPP does ("Custom.58x40mm"); empty: the queue's default.
+    virtual bool submitPdf(const QString& printer, const QByteArray& pdf, const QString& media) = 0;
 };
 
 // The module's entry: a new connection to the server the user's CUPS settings name, or null with

@@ -74,7 +74,7 @@ public:
 
     std::optional<QString> defaultPrinter() override;
     QueueStatus queue(const QString& printer) override;
-    bool submitPdf(const QString& printer, const QByteArray& pdf) override;
+    bool submitPdf(const QString& printer, const QByteArray& pdf, const QString& media) override;
 
 private:
     http_t* http_;
@@ -97,9 +97,13 @@ QueueStatus LibCupsConnection::queue(const QString& printer) {
     return {StateOf(*dest), *layout};
 }
 
-bool LibCupsConnection::submitPdf(const QString& printer, const QByteArray& pdf) {
+bool LibCupsConnection::submitPdf(const QString& printer, const QByteArray& pdf, const QString& media) {
     const QByteArray name = Utf8(printer);
-    const int job = cupsCreateJob(http_, name.constData(), "", 0, nullptr);
+    int optionCount = 0;
+    cups_option_t* options = nullptr;
+    if (!media.isEmpty()) optionCount = cupsAddOption(CUPS_MEDIA, Utf8(media).constData(), optionCount, &options);
+    const int job = cupsCreateJob(http_, name.constData(), "", optionCount, options);
+    cupsFreeOptions(optionCount, options);
     if (job == 0) return false;
     if (SendDocument(http_, name.constData(), job, pdf)) return true;
     cupsCancelJob2(http_, name.constData(), job, 0);

@@ -35,6 +35,6 @@ QueueStatus CupsScheduler::queue(const QString& printer) {
     return connection_->queue(printer);
 }
 
-bool CupsScheduler::submitPdf(const QString& printer, const QByteArray& pdf) {
-    return connection_ && connection_->submitPdf(printer, pdf);
+bool CupsScheduler::submitPdf(const QString& printer, const QByteArray& pdf, const QString& media) {
+    return connection_ && connection_->submitPdf(printer, pdf, media);
 }

@@ -26,8 +26,9 @@ public:
     QueueStatus queue(const QString& printer);
 
     // Hands a PDF document to the printer as one job with the printer's default settings and an
-    // empty title. False when the scheduler did not take the job.
-    bool submitPdf(const QString& printer, const QByteArray& pdf);
+    // empty title, on `media` where it names a paper (IPP's name, "Custom.58x40mm"). False when the
+    // scheduler did not take the job.
+    bool submitPdf(const QString& printer, const QByteArray& pdf, const QString& media = {});
 
 private:
     std::unique_ptr<CupsConnection> connection_;

@@ -15,6 +15,6 @@ QueueStatus CupsScheduler::queue(const QString&) {
     return {};
 }
 
-bool CupsScheduler::submitPdf(const QString&, const QByteArray&) {
+bool CupsScheduler::submitPdf(const QString&, const QByteArray&, const QString&) {
     return false;
 }
