@@ -237,13 +237,22 @@ private:
 // before, until a plan meets the strip bound or the deadline passes. Only a plan with fewer sheets replaces the one
 // there is, so a longer time limit never gives a worse plan.
 void SearchOn(const SheetProblem& problem, SheetLp& lp, Incumbent& incumbent, std::int64_t& stripBound,
-              const Deadline& deadline) {
+              std::vector<double> values, const Deadline& deadline) {
     const auto goOn = [&] { return incumbent.Sheets() > stripBound && !deadline.Passed(); };
     std::size_t dived = lp.Patterns().size();
     // A round at the largest limits that finds neither a pattern nor a plan would only repeat itself.
     for (int scale = 2; goOn(); scale = std::min(2 * scale, kLargestScale)) {
-        const std::size_t patternsBefore = lp.Patterns().size();
         const std::int64_t sheetsBefore = incumbent.Sheets();
+        // Value correction goes on where the first steps left it; its plans' patterns join the LP.
+        for (int pass = 0; pass < kValueCorrectionPasses * scale && goOn(); ++pass) {
+            const std::optional<SheetSolution> solution =
+                FillSheetBySheet(problem, values, Demand(problem), Available(problem), deadline);
+            if (!solution) break;
+            incumbent.Offer(solution);
+            for (const SheetPatternUse& use : *solution) lp.Add(use.pattern);
+            values = CorrectedValues(problem, *solution, values);
+        }
+        const std::size_t patternsBefore = lp.Patterns().size();
         const SheetLpBound bound =
             GenerateColumns(problem, lp, incumbent.Sheets(), Deadline(deadline.SecondsLeft() * kColumnShare),
                             kMostColumnRounds * scale);
@@ -344,7 +353,7 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
              release = 2 * release + 2) {
             incumbent.Offer(RoundDownAndSolveRest(problem, lp, release, incumbent.Sheets(), effort));
         }
-        SearchOn(problem, lp, incumbent, result.stripBound, deadline);
+        SearchOn(problem, lp, incumbent, result.stripBound, values, deadline);
     }
     // Strip patterns hold every two-stage plan, so their LP bounds those; a third stage may stack panels in a
     // strip's piece, which no strip pattern does, and then only the area is a bound that holds.
