@@ -4,6 +4,7 @@
 
 #include "BookEngines.h"
 #include "BookWindowSteps.h"
+#include "DesignerSteps.h"
 #include "PdfTools.h"
 #include "PrivatePostgres.h"
 #include "TestFiles.h"
@@ -443,9 +444,8 @@ private slots:
         SaveQuoteSettings({});
     }
 
-    // The main window has no designer yet: an order's colour and design survive its opening and a
-    // save of its width from there, and the list names the design's materials as the workshop's
-    // catalogue does.
+    // An order's colour and design, as typed, survive its opening and a save of its width from there, and the list
+    // names the design's materials as the workshop's catalogue does.
     void anOpenedDesignIsSavedAsItWasAndListedByItsMaterials() {
         SaveQuoteSettings({WritePriceList(), "Мастерская", "", 10});
         const QString materials = qEnvironmentVariable("XDG_CONFIG_HOME") + "/korvena/materials.csv";
@@ -479,6 +479,42 @@ private slots:
         QCOMPARE(stored.WidthText, "1700");
         QCOMPARE(stored.ColourText, "white");
         QCOMPARE(stored.DesignText, order.inputs.DesignText);
+    }
+
+    // A design made in the designer and saved in the book is the same design when a window started
+    // afresh opens it again.
+    void aDesignFromTheDesignerReopensAfterARestart() {
+        const QString database = NewBook("sqlite");
+        BookWindow& window = OpenWindow(database);
+        PicturesWindow* pictures = OpenDesigner(*fixture_.form());
+        QVERIFY(pictures);
+        ClickSection(*pictures, 1, 0);
+        ClickButton(*pictures, "addFrame");
+        ClickSection(*pictures, 1, 1);
+        ChooseMaterial(*pictures, "fill_10");
+        TypeHeight(*pictures, 900);
+        const TOrderInputs designed = fixture_.form()->ReadInputs();
+        QCOMPARE(designed.DesignText, "fill_4 | fill_4/fill_10:900");
+        const QString designedReport = fixture_.form()->MResults->toPlainText();
+
+        fixture_.watchdog().expectModal(true);
+        window.SaveButton->click();
+        QVERIFY(window.NewOrder);
+        window.NewOrder->Customer->setText("Орлова");
+        PressDialogSave(*window.NewOrder);
+        QTRY_VERIFY(!window.NewOrder);
+        const QString number = window.opened()->number;
+
+        window_.reset();
+        host_.reset();
+        fixture_.finish();
+        fixture_.start();
+        host_ = std::make_unique<BookCompanion>(*fixture_.form());
+        OpenWindow(database).openOrder(number);
+        const TOrderInputs reopened = fixture_.form()->ReadInputs();
+        QCOMPARE(reopened.DesignText, designed.DesignText);
+        QCOMPARE(reopened.DoorsText, designed.DoorsText);
+        QCOMPARE(fixture_.form()->MResults->toPlainText(), designedReport);
     }
 
     void sizeAndColumnsAreRemembered() {
