@@ -1,5 +1,6 @@
 #include "ui/uMain.h"
 
+#include "calc/DesignError.h"
 #include "calc/Order.h"
 #include "calc/OrderChoices.h"
 #include "calc/Report.h"
@@ -239,7 +240,16 @@ TOrderInputs TForm1::ReadInputs() const {
 // The book's window hears of every change, also of one the report refuses.
 void TForm1::Recalculate() {
     if (bookDocument_) bookDocument_->inputsChanged();
-    const CalculatedOrder order = CalculateOrder(ReadInputs(), Design.editor().catalogue());
+    CalculatedOrder order;
+    try {
+        order = CalculateOrder(ReadInputs(), Design.editor().catalogue());
+    } catch (const DesignError& refused) {
+        // A size being typed passes through sizes the design's fixed heights do not fit: said here,
+        // not in a box at every key.
+        ReplaceMemoText(*MResults, QStringLiteral("Дизайн дверей не подходит к этим размерам: %1.\r\n")
+                                       .arg(QString::fromStdString(refused.russian())));
+        return;
+    }
     Design.editor().setDoorHeight(order.results.DoorHeight);
     ReplaceMemoText(*MResults, ReportForResultsBox(BuildReport(order)));
     Pictures.follow(order);

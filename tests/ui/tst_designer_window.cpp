@@ -171,6 +171,19 @@ private slots:
         QCOMPARE(design(), before);
     }
 
+    // Typing a height the design's fixed heights do not fit says so in the results box, without a box
+    // at every key, and the report comes back with a height that fits.
+    void aHeightTheDesignDoesNotFit() {
+        ClickSection(*pictures_, 0, 0);
+        ClickButton(*pictures_, "addFrame");
+        TypeHeight(*pictures_, 2000);
+        form().SEHeight->setText("2");
+        QVERIFY2(form().MResults->toPlainText().startsWith("Дизайн дверей не подходит к этим размерам: дверь 1"),
+                 qPrintable(form().MResults->toPlainText()));
+        form().SEHeight->setText("2500");
+        checkAgainstProgram("the height typed again");
+    }
+
     // The selectors make every door alike; over doors that differ «Отменить» brings them back.
     void selectorsOverADesign() {
         ClickSection(*pictures_, 2, 0);
