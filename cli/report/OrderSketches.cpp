@@ -26,11 +26,12 @@ PagePainter FailurePage(const OrderRecord& record) {
 
 // A page for every order of the file, in its order, with the order's id; false when some order
 // could not be read.
-bool PagesOfOrders(GivenOrderFile& orders, std::vector<PagePainter>& pages, QStringList& ids) {
+bool PagesOfOrders(GivenOrderFile& orders, const MaterialCatalogue& materials, std::vector<PagePainter>& pages,
+                   QStringList& ids) {
     return ForEachOrder(orders, [&](const OrderRecord& record) -> std::optional<std::string> {
         ids << QString::fromStdString(record.id);
         if (record.order) {
-            pages.push_back(SketchPage({*record.order, {record.id, {}}}));
+            pages.push_back(SketchPage({*record.order, {record.id, {}}}, materials));
             return std::nullopt;
         }
         pages.push_back(FailurePage(record));
@@ -45,7 +46,7 @@ int SketchesOfFile(int argc, char** argv, const ReportRequest& request) {
     bool allRead = false;
     try {
         GivenOrderFile orders(request.orderFile);
-        allRead = PagesOfOrders(orders, pages, ids);
+        allRead = PagesOfOrders(orders, request.orderFile.catalogue, pages, ids);
     } catch (const OrderFileError& error) {
         return Refuse(error.what());
     }
@@ -61,5 +62,5 @@ int SketchesOfFile(int argc, char** argv, const ReportRequest& request) {
 
 int RunSketch(int argc, char** argv, const ReportRequest& request, const CalculatedOrder& order) {
     if (request.orderFile.Given()) return SketchesOfFile(argc, argv, request);
-    return WriteSketchFile(argc, argv, request.sketchPath, {order, {}});
+    return WriteSketchFile(argc, argv, request.sketchPath, {order, {}}, request.orderFile.catalogue);
 }

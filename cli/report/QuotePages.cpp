@@ -25,8 +25,9 @@ PagePainter QuotePagePainter(QuotePageContent content) {
     };
 }
 
-QuotePageContent PageFor(const QuoteHeading& heading, const OrderIdentity& identity) {
-    return {heading, {{}, identity}, std::nullopt, {}, false};
+QuotePageContent PageFor(const QuoteHeading& heading, const OrderIdentity& identity,
+                         const MaterialCatalogue& materials) {
+    return {heading, {{}, identity}, std::nullopt, {}, false, materials};
 }
 
 // The order's id and the customer an order file names beside the order, as the book's export writes it.
@@ -39,8 +40,9 @@ OrderIdentity IdentityOf(const OrderRecord& record) {
 std::pair<QuotePageContent, std::optional<std::string>> OrderPage(const QuoteHeading& heading,
                                                                   const WorkshopPrices& prices,
                                                                   const CalculatedOrder& order,
-                                                                  const OrderIdentity& identity) {
-    QuotePageContent content = PageFor(heading, identity);
+                                                                  const OrderIdentity& identity,
+                                                                  const MaterialCatalogue& materials) {
+    QuotePageContent content = PageFor(heading, identity, materials);
     content.sample = prices.example;
     content.sketch.order = order;
     std::variant<Quote, QuoteFailure> quote = QuoteOrder(prices, order);
@@ -55,10 +57,12 @@ std::pair<QuotePageContent, std::optional<std::string>> OrderPage(const QuoteHea
 // The pages of the file's orders, made one at a time as the PDF takes them.
 class FilePages {
 public:
-    FilePages(RereadableOrderFile& orders, const QuoteHeading& heading, const WorkshopPrices& prices)
+    FilePages(RereadableOrderFile& orders, const QuoteHeading& heading, const WorkshopPrices& prices,
+              const MaterialCatalogue& materials)
         : orders_(orders, [this](const OrderRecord& record) { return MakePage(record); }),
           heading_(heading),
-          prices_(prices) {}
+          prices_(prices),
+          materials_(materials) {}
 
     bool allQuoted() const { return orders_.allAnswered(); }
 
@@ -73,8 +77,9 @@ private:
         QuoteHeading heading = heading_;
         heading.page = ++pageNumber_;
         const OrderIdentity identity = IdentityOf(record);
-        std::pair<QuotePageContent, std::optional<std::string>> page{PageFor(heading, identity), record.error};
-        if (record.order) page = OrderPage(heading, prices_, *record.order, identity);
+        std::pair<QuotePageContent, std::optional<std::string>> page{PageFor(heading, identity, materials_),
+                                                                     record.error};
+        if (record.order) page = OrderPage(heading, prices_, *record.order, identity, materials_);
         else page.first.whyNot = QString::fromStdString(record.message);
         content_ = std::move(page.first);
         return page.second;
@@ -83,6 +88,7 @@ private:
     EachOrder<RereadableOrderFile> orders_;
     const QuoteHeading& heading_;
     const WorkshopPrices& prices_;
+    const MaterialCatalogue& materials_;
     int pageNumber_ = 0;
     QuotePageContent content_;
 };
@@ -96,7 +102,7 @@ int WriteFilePages(int argc, char** argv, const ReportRequest& request, QuoteHea
         if (count == 0) return Refuse(fileName + ": no orders to quote");
         heading.pages = int(count);
         orders.Restart();
-        FilePages pages(orders, heading, prices);
+        FilePages pages(orders, heading, prices, request.orderFile.catalogue);
         if (WritePdfPages(argc, argv, request.quotePdfPath, std::ref(pages)) != kExitSuccess) return kExitSomeFailed;
         return pages.allQuoted() ? kExitSuccess : kExitSomeFailed;
     } catch (const OrderFileError& error) {
@@ -124,7 +130,7 @@ int RunQuotePages(int argc, char** argv, const ReportRequest& request, const std
     if (request.orderFile.Given()) return WriteFilePages(argc, argv, request, heading, prices);
 
     heading.page = heading.pages = 1;
-    auto [page, failed] = OrderPage(heading, prices, order, {});
+    auto [page, failed] = OrderPage(heading, prices, order, {}, request.orderFile.catalogue);
     if (failed) Complain(*failed);
     const std::vector<PagePainter> pages{QuotePagePainter(std::move(page))};
     if (WritePdfPages(argc, argv, request.quotePdfPath, EachOf(pages)) != kExitSuccess) return kExitSomeFailed;

@@ -64,6 +64,35 @@ private slots:
         QVERIFY2(svg.err.contains("--sketch with --orders writes a PDF"), svg.err);
     }
 
+    // A design's sections in the catalogue's materials, by its swatch and name, one order or a file of them.
+    void designIsDrawnWithTheCataloguesMaterials() {
+        const QString catalogue = dir_.filePath("materials.csv");
+        QFile file(catalogue);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "code,name,thickness,kind,sheet,trim,kerf,turn,swatch\n"
+            "mirror_bronze,Зеркало бронза,4,mirror,3210×2250,0,0,yes,#A47E5E\n");
+        file.close();
+        const QString design = "mirror_bronze | 10/mirror_bronze:1200/10";
+        const QString svg = dir_.filePath("design.svg");
+        const Run run =
+            RunReport({"--design", design, "--colour", "золото", "--materials", catalogue, "--sketch", svg});
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray picture = Contents(svg);
+        QVERIFY(picture.contains("fill=\"#a47e5e\""));
+        for (const char* text : {">Зеркало бронза</text>", ">1200</text>", ">золото</text>"})
+            QVERIFY2(picture.contains(text), text);
+
+        const QString orders = dir_.filePath("designs.csv");
+        QFile ordersFile(orders);
+        QVERIFY(ordersFile.open(QIODevice::WriteOnly));
+        ordersFile.write(("id,profile,schlegel,width,height,design\nD-1,Н,0,1800,2500," + design + "\n").toUtf8());
+        ordersFile.close();
+        const QString pdf = dir_.filePath("designs.pdf");
+        QCOMPARE(RunReport({"--orders", orders, "--materials", catalogue, "--sketch", pdf}).exitCode, 0);
+        QVERIFY(PdfLayoutLines(pdf).join('\n').contains("Зеркало бронза"));
+    }
+
     void refusesWhatItCannotWrite() {
         const Run png = RunReport({"--sketch", dir_.filePath("sketch.png")});
         QCOMPARE(png.exitCode, 2);
