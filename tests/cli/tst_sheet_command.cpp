@@ -291,43 +291,69 @@ private slots:
         QCOMPARE(withoutSheets, barsJson);
     }
 
-    // A set of a glass or mirror door and a board door of two sections: each material on sheets of its own, of its
-    // sizes, trim, kerf and turn rule, the panels sized as the design's groups; the plan passes the sheet checker.
+    // A set of a mirror door and a board door of two sections: each material on sheets of its own, of the sizes,
+    // trim, kerf and turn rule of the catalogue or the options, which may name a material by its code; the panels
+    // sized as the design's groups. The plan passes the sheet checker.
     void aDesignsMaterialsAreCutApart_data() {
         QTest::addColumn<QString>("design");
-        QTest::addColumn<QStringList>("options");
-        QTest::addColumn<QStringList>("names");  // of sheet_kinds, in order
-        QTest::newRow("default materials") << "4 | 10/10" << QStringList() << QStringList{"4", "10"};
+        QTest::addColumn<QStringList>("options");    // CATALOGUE stands for the catalogue's file
+        QTest::addColumn<QStringList>("names");      // of sheet_kinds, in order
+        QTest::addColumn<QStringList>("materials");  // as planned: name:LxW:trim:kerf:turns
+        const QStringList defaults{"4:3210x2250:0:0:1", "10:2800x2070:10:4:0"};
+        QTest::newRow("default materials") << "4 | 10/10" << QStringList() << QStringList{"4", "10"} << defaults;
+        QTest::newRow("a default material by its code")
+            << "4 | 10/10" << QStringList{"--sheet", "fill_10=3000x2000", "--sheet-kerf", "4=1"}
+            << QStringList{"4", "10"} << QStringList{"4:3210x2250:0:1:1", "10:3000x2000:10:4:0"};
+        const QStringList catalogue{"--materials", "CATALOGUE"};
+        QTest::newRow("the catalogue's") << "mirror_silver | oak/oak" << catalogue
+                                         << QStringList{"Зеркало серебро", "ЛДСП Дуб"}
+                                         << QStringList{"mirror_silver:3000x2000:5:2:1", "oak:2750x1830:12:3:0"};
+        QTest::newRow("options over the catalogue")
+            << "mirror_silver | oak/oak"
+            << catalogue + QStringList{"--sheet", "oak=2500x1800", "--sheet-trim", "oak=0", "--rotate", "oak"}
+            << QStringList{"Зеркало серебро", "ЛДСП Дуб"}
+            << QStringList{"mirror_silver:3000x2000:5:2:1", "oak:2500x1800:0:3:1"};
     }
     void aDesignsMaterialsAreCutApart() {
         QFETCH(QString, design);
         QFETCH(QStringList, options);
         QFETCH(QStringList, names);
+        QFETCH(QStringList, materials);
         QTemporaryDir dir;
         const QString orders =
             WriteFile(dir, "orders.csv", "id,profile,width,height,design\nD-1,Н,2400,2600," + design.toUtf8() + "\n");
+        options.replaceInStrings("CATALOGUE", WriteFile(dir, "materials.csv",
+                                                        "code,name,thickness,kind,sheet,trim,kerf,turn\n"
+                                                        "mirror_silver,Зеркало серебро,4,mirror,3000×2000,5,2,yes\n"
+                                                        "oak,ЛДСП Дуб,10,board,2750×1830,12,3,no\n"));
         const ProgramRun run =
             RunPlan(QStringList{"--orders", orders, "--only", "sheets", "--format", "json"} + options);
-        QCOMPARE(run.exitCode, 0);
-        const QJsonArray kinds = Json(run)["sheet_kinds"].toArray();
+        QVERIFY2(run.exitCode == 0, run.err.constData());
         QStringList shown;
-        for (const QJsonValue kind : kinds) shown << kind["name"].toString();
+        for (const QJsonValue kind : Json(run)["sheet_kinds"].toArray()) shown << kind["name"].toString();
         QCOMPARE(shown, names);
 
-        const MaterialCatalogue catalogue;
+        MaterialCatalogue catalogue;
+        catalogue.Put({"mirror_silver", "Зеркало серебро", 4, MaterialKind::Mirror, {{3000, 2000}}, 5, 2, true, {}});
+        catalogue.Put({"oak", "ЛДСП Дуб", 10, MaterialKind::Board, {{2750, 1830}}, 12, 3, false, {}});
+        SheetInput input;
+        for (const QString& material : materials) {
+            const QStringList parts = material.split(':');
+            const QStringList sheet = parts[1].split('x');
+            input.materials.push_back({parts[0].toStdString(),
+                                       {{sheet[0].toLongLong(), sheet[1].toLongLong()}},
+                                       parts[2].toLongLong(),
+                                       parts[3].toLongLong(),
+                                       parts[4] == "1"});
+        }
         TOrderInputs inputs{"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "2400", "2600", "", "", 0};
         inputs.DesignText = design.toStdString();
-        SheetInput input;
         for (SheetPanel panel : FillPanelsOfOrder("D-1", CalculateOrder(inputs, catalogue))) {
-            const SheetMaterial material = SheetMaterialNamed(panel.material, catalogue);
-            panel.mayRotate = material.turns;
+            panel.mayRotate =
+                panel.material == input.materials[0].name ? input.materials[0].turns : input.materials[1].turns;
             input.panels.push_back(panel);
-            if (input.materials.empty() || input.materials.back().name != material.name)
-                input.materials.push_back(material);
         }
         QCOMPARE(input.panels.size(), std::size_t(3));
-        QCOMPARE(input.materials.size(), std::size_t(2));
-        QCOMPARE(input.materials[1].stock, (std::vector<SheetSize>{{2800, 2070}}));
         QCOMPARE(SheetFault(SheetPlanFromJson(Json(run)), input), QString());
     }
 
