@@ -101,6 +101,7 @@ int RunPlan(const ProgramArguments& program) {
     std::vector<IdentifiedOrder> planned;  // whose pieces the labels name
     const SheetRequest& sheetRequest = request.sheets;
     SheetSources sheetSources;
+    sheetSources.catalogue = request.orderFile.catalogue;
     sheetSources.materials = OrderFills(sheetSources.catalogue);
     try {
         if (!sheetRequest.panelsFile.empty()) {
