@@ -1,15 +1,33 @@
 #include "ui/DesignerTab.h"
 
+#include "drawing/QuoteSettings.h"
+#include "quote/QuoteError.h"
 #include "ui/DesignerSketch.h"
+#include "ui/QuotePrices.h"
 #include "ui/designer/DesignPanel.h"
 
 #include <QHBoxLayout>
 
 namespace {
 
-// The colours the profiles are commonly made in; any other may be typed.
+// The colours profiles are commonly made in; any other may be typed.
 const QStringList kColours = {QStringLiteral("серебро"), QStringLiteral("золото"), QStringLiteral("шампань"),
                               QStringLiteral("бронза"),  QStringLiteral("белый"),  QStringLiteral("чёрный")};
+
+// Those, and the colours the workshop's price list prices.
+QStringList Colours() {
+    QStringList colours = kColours;
+    try {
+        QuotePrices prices;
+        for (const PriceRow& row : prices.prices(LoadQuoteSettings().pricesPath).rows) {
+            const QString colour = QString::fromStdString(row.colour);
+            if (!colour.isEmpty() && !colours.contains(colour)) colours << colour;
+        }
+    } catch (const QuoteError&) {
+        // the quote tab says why the list cannot be used
+    }
+    return colours;
+}
 
 }  // namespace
 
@@ -18,7 +36,7 @@ DesignerTab::DesignerTab(WindowDesign& design, std::function<void()> designChang
     Sketch->setMaterials(design.editor().catalogue());
     Panel = new DesignPanel(design.editor());
     Panel->setCatalogueProblem(design.catalogueProblem());
-    Panel->setColours(kColours);
+    Panel->setColours(Colours());
     Panel->setFixedWidth(Panel->sizeHint().width() + 40);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
