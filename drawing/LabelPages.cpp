@@ -117,11 +117,6 @@ NextPage LabelPages(const std::vector<PieceLabel>& labels, const LabelLayout& la
     };
 }
 
-int LabelPageCount(std::size_t labels, const LabelLayout& layout) {
-    const std::size_t perPage = LabelsPerPage(layout);
-    return int((labels + perPage - 1) / perPage);
-}
-
 void WriteLabelFile(const QString& path, const std::vector<PieceLabel>& labels, const LabelLayout& layout) {
     WritePdfFile(path, LabelPages(labels, layout), LabelPageLayout(layout));
 }

@@ -20,8 +20,5 @@ void DrawPieceLabel(QPainter& painter, const QRectF& box, const PieceLabel& labe
 // The vector of labels must outlive the pages.
 NextPage LabelPages(const std::vector<PieceLabel>& labels, const LabelLayout& layout);
 
-// How many pages the labels take.
-int LabelPageCount(std::size_t labels, const LabelLayout& layout);
-
 // Writes the labels as a PDF file, whole or not at all. Throws PictureFileError.
 void WriteLabelFile(const QString& path, const std::vector<PieceLabel>& labels, const LabelLayout& layout);
