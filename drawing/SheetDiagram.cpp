@@ -77,17 +77,17 @@ Row HeaderRow(const MaterialPlan& material) {
                        .arg(parts.isEmpty() ? QStringLiteral("ничего") : parts.join(", "));
     if (!material.notPlaced.empty()) {
         line += QStringLiteral(" · не размещено %1 шт.").arg(material.notPlaced.size());
+    } else if (material.optimal) {
+        line += QStringLiteral(" · оптимально");
     } else {
-        const QString basis = material.boundKind == SheetBound::TwoStageLp ? QStringLiteral("LP двух стадий")
-                              : material.boundKind == SheetBound::LargePanels ? QStringLiteral("по крупным панелям")
-                                                                              : QStringLiteral("по площади");
-        if (material.optimal) line += QStringLiteral(" · оптимально (граница %1)").arg(basis);
-        else
-            line += QStringLiteral(" · до нижней границы (%1) %2 шт.")
-                        .arg(basis)
-                        .arg(material.newSheets - material.lowerBound);
+        line += QStringLiteral(" · до нижней границы %1 шт.").arg(material.newSheets - material.lowerBound);
     }
-    const QString name = QString::fromStdString(SheetMaterialTitle(material));
+    // The heading's own line has room to say what the bound rests on, where the line below is full.
+    const QString basis = material.boundKind == SheetBound::TwoStageLp    ? QStringLiteral("LP двух стадий")
+                          : material.boundKind == SheetBound::LargePanels ? QStringLiteral("крупные панели")
+                                                                          : QStringLiteral("площадь");
+    const QString name =
+        QString::fromStdString(SheetMaterialTitle(material)) + QStringLiteral(" · нижняя граница: ") + basis;
     return {kHeaderHeight,
             [name, line](QPainter& painter, double top) {
                 painter.setPen(QPen(kOutline, 0.8));

@@ -216,6 +216,48 @@ private slots:
         QVERIFY(!drawn.contains("оптимально"));
     }
 
+    // Three stages cut these from one sheet 1000 × 1000 (the two 600 × 300 stacked in one piece of a strip), strips
+    // need two: the bound stated is the area's, one sheet, in the text, the JSON and the diagram, with two stages the
+    // strips' LP, two sheets, met.
+    void theBoundStatedSaysWhatItRestsOn_data() {
+        QTest::addColumn<QString>("stages");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("three stages") << "3"
+                                      << "До нижней границы (1 шт.): 1 шт.\r\nНижняя граница: площадь панелей"
+                                      << "area"
+                                      << "Материал m · нижняя граница: площадь";
+        QTest::newRow("two stages") << "2"
+                                    << "Оптимально: нижняя граница 2 шт.\r\nНижняя граница: LP двухстадийного"
+                                    << "two_stage_lp"
+                                    << "Материал m · нижняя граница: LP двух стадий";
+    }
+
+    void theBoundStatedSaysWhatItRestsOn() {
+        QFETCH(QString, stages);
+        QFETCH(QString, line);
+        QFETCH(QString, kind);
+        QFETCH(QString, heading);
+        QTemporaryDir dir;
+        const QString panels =
+            WriteFile(dir, "panels.csv", "material,width,height,count\nm,600,400,1\nm,300,600,2\nm,400,1000,1\n");
+        const QStringList arguments{"--panels", panels,         "--sheet", "m=1000x1000", "--sheet-kerf",
+                                    "m=0",      "--sheet-trim", "m=0",     "--stages",    stages};
+        const ProgramRun text = RunPlan(arguments);
+        QVERIFY2(QString::fromUtf8(text.out).contains(line), text.out.constData());
+        const QJsonObject json = Json(RunPlan(arguments + QStringList{"--format", "json"}));
+        QCOMPARE(json["sheet_kinds"][0]["lower_bound_kind"].toString(), kind);
+        const QString svg = dir.filePath("sheets.svg");
+        RunPlan(arguments + QStringList{"--format", "svg", "--output", svg});
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // The drawing sets each run of one script as a text of its own: read as what it shows.
+        const QString shown =
+            QString::fromUtf8(file.readAll()).remove(QRegularExpression("<[^>]*>")).remove(QChar('\n'));
+        QVERIFY2(shown.contains(heading), qPrintable(shown));
+    }
+
     void badSheetOptionsAreRefused_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("size without ×") << QStringList{"--sheet", "8=2800"};
