@@ -169,6 +169,26 @@ private slots:
             QVERIFY2(QString(texts[page]).replace('\n', ' ').contains("лист "), qPrintable(texts[page]));
     }
 
+    // A design's panels go to their doors and sections, each in its own material and size, after the profile pieces
+    // (12 of them here: the second door's two middle frames among them). One order without an id is headed by the
+    // piece.
+    void designPanelsFindTheirSections() {
+        const QString pdf = dir_.filePath("design.pdf");
+        const ProgramRun run =
+            Run(REPORT_COMMAND, {"--design", "fill_4 | fill_10/fill_4:1200/fill_10", "--labels", pdf});
+        QVERIFY2(run.exitCode == 0, run.err);
+        QStringList panels;
+        for (const QString& page : PdfPageTexts(pdf))
+            if (page.contains("панель")) panels << page.simplified().section(QChar(' '), 2);
+        const QStringList expected{
+            "Д1, панель Стекло или зеркало 4 мм 560 × 2400 мм /13",
+            "Д2, панель 1 Плита 10 мм 564 × 591 мм /14",
+            "Д2, панель 2 Стекло или зеркало 4 мм 560 × 1200 мм /15",
+            "Д2, панель 3 Плита 10 мм 564 × 591 мм /16",
+        };
+        QCOMPARE(panels, expected);
+    }
+
     void refusesWhatCannotBeLabelled_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
