@@ -36,6 +36,7 @@ PicturesWindow::PicturesWindow(QWidget& mainWindow, WindowDesign& design, std::f
     Designer = new DesignerTab(design, std::move(designChanged));
     Sketch = Designer->Sketch;
     Cutting = new CuttingTab;
+    Cutting->setMaterials(design.editor().catalogue());  // the designer's materials are cut from their own sheets
     Quote = new QuoteTab;
     Tabs->addTab(Designer, QStringLiteral("Эскиз"));
     Tabs->addTab(Cutting, QStringLiteral("Раскрой"));

@@ -9,8 +9,10 @@
 #include "calc/DesignNotation.h"
 #include "calc/DoorDesign.h"
 #include "platform/Cp1251.h"
+#include "ui/CuttingTab.h"
 #include "ui/DesignerSketch.h"
 #include "ui/DesignerTab.h"
+#include "ui/DiagramView.h"
 #include "ui/PicturesWindow.h"
 #include "ui/QuoteTab.h"
 
@@ -102,6 +104,18 @@ private slots:
     void cleanup() {
         pictures_ = nullptr;
         fixture_.finish();
+    }
+
+    // A section of one of the workshop's materials is cut in the «Раскрой» tab from that material's sheets.
+    void cuttingTabCutsTheDesignersMaterials() {
+        ClickSection(*pictures_, 0, 0);
+        ChooseMaterial(*pictures_, "mirror_silver");
+        pictures_->Tabs->setCurrentWidget(pictures_->Cutting);
+        QTRY_VERIFY_WITH_TIMEOUT(pictures_->Cutting->Diagram->sheets() && !pictures_->Cutting->planning(), 20000);
+        QStringList codes;
+        for (const MaterialPlan& material : pictures_->Cutting->Diagram->sheets()->materials)
+            codes << QString::fromStdString(material.code);
+        QVERIFY2(codes.contains("mirror_silver"), qPrintable(codes.join(',')));
     }
 
     // One walk through the designer, each step checked against the program.
