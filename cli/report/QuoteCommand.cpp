@@ -77,8 +77,7 @@ int RunQuote(const ReportRequest& request, const std::filesystem::path& programD
     WorkshopPrices prices;
     try {
         // The list's codes are checked against the materials the orders may name.
-        prices =
-            ReadChosenWorkshopPrices(request.pricesFile, programDir, ReadChosenMaterials("", programDir).catalogue);
+        prices = ReadChosenWorkshopPrices(request.pricesFile, programDir, request.orderFile.catalogue);
     } catch (const QuoteError& error) {
         return Refuse(error.what());
     } catch (const DesignError& error) {

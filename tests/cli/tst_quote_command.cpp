@@ -267,6 +267,30 @@ private slots:
                                      "wheel_set Ролики 150000", "seal Уплотнитель 1985", "work_door Сборка 300000"}));
     }
 
+    // A material only --materials names is priced by the list's row of its code, in text and on the page.
+    void theChosenMaterialsArePriced_data() {
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("--quote") << false;
+        QTest::newRow("--quote-pdf") << true;
+    }
+
+    void theChosenMaterialsArePriced() {
+        QFETCH(bool, pdf);
+        const QString materials = dir_.filePath("gold materials.csv");
+        WriteFile(materials,
+                  "code;name;thickness;kind;sheet;trim;kerf;turn\n"
+                  "mirror_gold;Зеркало золото;4;mirror;3210x2250;0;0;yes\n");
+        const QString prices = dir_.filePath("prices with gold.csv");
+        WriteFile(prices, kPrices + "mirror_gold;Зеркало золото;м²;3 000\n");
+        const QString page = dir_.filePath("gold.pdf");
+        QStringList arguments{"--prices", prices, "--materials", materials, "--design", "mirror_gold | mirror_gold"};
+        arguments << (pdf ? QStringList{"--quote-pdf", page} : QStringList{"--quote"});
+        const ProgramRun run = RunReport(arguments);
+        QVERIFY2(run.exitCode == 0, run.err);
+        const QString text = pdf ? PdfLayoutLines(page).join('\n') : QString::fromUtf8(run.out);
+        QVERIFY2(text.contains("Зеркало золото"), qPrintable(text));
+    }
+
     void theUsersPriceListWinsOverTheExample() {
         const QString userList = qEnvironmentVariable("XDG_CONFIG_HOME") + "/korvena/prices.csv";
         QVERIFY(!qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"));  // never the user's own list
