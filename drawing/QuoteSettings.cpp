@@ -14,7 +14,8 @@ QuoteSettings LoadQuoteSettings() {
     QSettings store(QStringLiteral("Korvena"), QStringLiteral("Korvena"));
     QuoteSettings settings{store.value("quote/pricesPath").toString(), store.value("quote/workshop").toString(),
                            store.value("quote/contacts").toString(),
-                           store.value("quote/validDays", defaults.validDays).toInt()};
+                           store.value("quote/validDays", defaults.validDays).toInt(),
+                           store.value("quote/materialsPath").toString()};
     if (settings.validDays < 1 || settings.validDays > kLongestValidity) settings.validDays = defaults.validDays;
     return settings;
 }
@@ -25,6 +26,7 @@ void SaveQuoteSettings(const QuoteSettings& settings) {
     store.setValue("quote/workshop", settings.workshop);
     store.setValue("quote/contacts", settings.contacts);
     store.setValue("quote/validDays", settings.validDays);
+    store.setValue("quote/materialsPath", settings.materialsPath);
 }
 
 std::string SettingsPriceListPath() {

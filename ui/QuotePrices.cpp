@@ -1,6 +1,7 @@
 #include "ui/QuotePrices.h"
 
 #include "calc/DesignError.h"
+#include "drawing/QuoteSettings.h"
 #include "orders/MaterialsCatalogue.h"
 #include "quote/PriceListLocation.h"
 #include "quote/PriceListReader.h"
@@ -26,8 +27,9 @@ QString PathToUse(const QString& chosenPath) {
         ("нет прайс-листа: выберите файл в настройках сметы или положите цены мастерской в " + user).toStdString());
 }
 
-// The user's catalogue, else the example's; empty when there is neither.
+// The catalogue chosen in the settings, else the user's, else the example's; empty when there is none.
 QString MaterialsPath() {
+    if (QString chosen = LoadQuoteSettings().materialsPath; !chosen.isEmpty()) return chosen;
     const auto path = DefaultWorkshopFilePath(ProgramDir(), kMaterialsFileName);
     return path ? QFile::decodeName(path->string().c_str()) : QString();
 }

@@ -55,6 +55,10 @@ QuoteTab::QuoteTab(QWidget* parent) : QWidget(parent) {
     PricesPath = new QLineEdit(settings.pricesPath);
     PricesPath->setPlaceholderText(QStringLiteral("свой прайс-лист или пример из поставки"));
     ChoosePrices = new QPushButton(QStringLiteral("Выбрать…"));
+    MaterialsPath = new QLineEdit(settings.materialsPath);
+    MaterialsPath->setPlaceholderText(QStringLiteral("свой каталог или пример из поставки"));
+    MaterialsPath->setToolTip(QStringLiteral("Конструктор берёт материалы из этого файла при запуске программы"));
+    ChooseMaterials = new QPushButton(QStringLiteral("Выбрать…"));
     Workshop = new QLineEdit(settings.workshop);
     Contacts = new QLineEdit(settings.contacts);
     ValidDays = new QSpinBox;
@@ -65,6 +69,9 @@ QuoteTab::QuoteTab(QWidget* parent) : QWidget(parent) {
     pricesRow->addWidget(new QLabel(QStringLiteral("Прайс-лист:")));
     pricesRow->addWidget(PricesPath, 1);
     pricesRow->addWidget(ChoosePrices);
+    pricesRow->addWidget(new QLabel(QStringLiteral("Материалы:")));
+    pricesRow->addWidget(MaterialsPath, 1);
+    pricesRow->addWidget(ChooseMaterials);
     auto* headingRow = new QHBoxLayout;
     headingRow->addWidget(new QLabel(QStringLiteral("Мастерская:")));
     headingRow->addWidget(Workshop, 1);
@@ -113,6 +120,8 @@ QuoteTab::QuoteTab(QWidget* parent) : QWidget(parent) {
 
     connect(PricesPath, &QLineEdit::editingFinished, this, &QuoteTab::SettingsChange);
     connect(ChoosePrices, &QPushButton::clicked, this, &QuoteTab::ChoosePricesClick);
+    connect(MaterialsPath, &QLineEdit::editingFinished, this, &QuoteTab::SettingsChange);
+    connect(ChooseMaterials, &QPushButton::clicked, this, &QuoteTab::ChooseMaterialsClick);
     for (QLineEdit* field : {Workshop, Contacts})
         connect(field, &QLineEdit::textChanged, this, &QuoteTab::SettingsChange);
     connect(ValidDays, &QSpinBox::valueChanged, this, &QuoteTab::SettingsChange);
@@ -174,13 +183,20 @@ void QuoteTab::SettingsChange() {
 }
 
 void QuoteTab::ChoosePricesClick() {
-    RunGuarded(this, [this] {
-        const QString start = PricesPath->text().isEmpty() ? QString() : QFileInfo(PricesPath->text()).path();
-        const QString chosen =
-            QFileDialog::getOpenFileName(this, QStringLiteral("Прайс-лист"), start, QStringLiteral("CSV (*.csv)"),
-                                         nullptr, QFileDialog::DontUseNativeDialog);
+    ChooseFile(*PricesPath, QStringLiteral("Прайс-лист"));
+}
+
+void QuoteTab::ChooseMaterialsClick() {
+    ChooseFile(*MaterialsPath, QStringLiteral("Каталог материалов"));
+}
+
+void QuoteTab::ChooseFile(QLineEdit& field, const QString& title) {
+    RunGuarded(this, [this, &field, &title] {
+        const QString start = field.text().isEmpty() ? QString() : QFileInfo(field.text()).path();
+        const QString chosen = QFileDialog::getOpenFileName(this, title, start, QStringLiteral("CSV (*.csv)"), nullptr,
+                                                            QFileDialog::DontUseNativeDialog);
         if (chosen.isEmpty()) return;
-        PricesPath->setText(chosen);
+        field.setText(chosen);
         SettingsChange();
     });
 }
@@ -284,5 +300,6 @@ void QuoteTab::ShowFailure(const QString& why) {
 }
 
 QuoteSettings QuoteTab::FieldSettings() const {
-    return {PricesPath->text().trimmed(), Workshop->text(), Contacts->text(), ValidDays->value()};
+    return {PricesPath->text().trimmed(), Workshop->text(), Contacts->text(), ValidDays->value(),
+            MaterialsPath->text().trimmed()};
 }

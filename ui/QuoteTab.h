@@ -40,6 +40,8 @@ public:
 
     QLineEdit* PricesPath = nullptr;
     QPushButton* ChoosePrices = nullptr;
+    QLineEdit* MaterialsPath = nullptr;  // read by the designer when the window starts
+    QPushButton* ChooseMaterials = nullptr;
     QLineEdit* Workshop = nullptr;
     QLineEdit* Contacts = nullptr;
     QSpinBox* ValidDays = nullptr;
@@ -61,12 +63,14 @@ protected:
 private:
     void SettingsChange();
     void ChoosePricesClick();
+    void ChooseMaterialsClick();
     void Refresh();
     void ShowQuote(const Quote& quote);
     void ShowFailure(const QString& why);
     bool ShowAgreed();
     QString AgreedLine() const;
     QuoteSettings FieldSettings() const;
+    void ChooseFile(QLineEdit& field, const QString& title);
 
     QuotePrices prices_;
     QuotePageContent content_;

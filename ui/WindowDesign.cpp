@@ -3,6 +3,7 @@
 #include "calc/DesignError.h"
 #include "calc/DesignNotation.h"
 #include "calc/Material.h"
+#include "drawing/QuoteSettings.h"
 #include "orders/MaterialsCatalogue.h"
 #include "platform/Cp1251.h"
 
@@ -11,11 +12,13 @@
 
 namespace {
 
+// The catalogue chosen in the settings, read once: the designer, the cutting and the book keep to it.
 MaterialCatalogue ReadCatalogue(QString& problem) {
     try {
         const std::filesystem::path programDir =
             QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-        return ReadChosenMaterials("", programDir).catalogue;
+        return ReadChosenMaterials(QFile::encodeName(LoadQuoteSettings().materialsPath).toStdString(), programDir)
+            .catalogue;
     } catch (const DesignError& error) {
         problem = QStringLiteral("Каталог материалов не читается: %1. Пока предлагаются материалы по умолчанию.")
                       .arg(QString::fromStdString(error.russian()));
