@@ -102,8 +102,10 @@ std::string DoorText(const DesignDoor& door, const DesignFigures& figures) {
 
 void AppendDoors(std::string& report, const CalculatedOrder& order) {
     for (std::size_t door = 0; door < order.design.doors.size(); ++door) {
-        const std::string label = std::string("Дверь "_cp1251) + std::string(Decimal(std::int64_t(door) + 1).view());
-        report += label + ": " + DoorText(order.design.doors[door], order.designFigures);
+        constexpr std::string_view kDoor = "Дверь "_cp1251;
+        report.append(kDoor);
+        report.append(Decimal(std::int64_t(door) + 1).view());
+        report += ": " + DoorText(order.design.doors[door], order.designFigures);
         report.append(kLineEnd);
     }
 }
