@@ -1,5 +1,6 @@
 // korvena-report --orders --format json over many orders: processor time per order next to the
-// time the calculation and report of one order take in this process, and the program's peak
+// time the calculation and report of one order take in this process, the same orders written as
+// designs whose doors differ against the same orders in uniform fields, and the program's peak
 // memory for a small and a large file, which should be the same.
 //
 //   bench_batch [ORDERS]   (default 1000000)
@@ -40,15 +41,32 @@ std::vector<TOrderInputs> SampleOrders() {
     return orders;
 }
 
-std::filesystem::path WriteOrderFile(const std::vector<TOrderInputs>& sample, long count) {
-    const auto path = std::filesystem::temp_directory_path() / ("bench_batch_" + std::to_string(count) + ".csv");
+// The order's doors with its sections, each door starting from another fill than the one before, so
+// that no design is uniform: "4/10 | 10/4".
+std::string DesignOf(const TOrderInputs& order) {
+    const char* const fills[] = {"4", "10"};
+    const int doors = std::stoi(order.DoorsText), sections = std::stoi(order.MiddleFramesText) + 1;
+    std::string design;
+    for (int door = 0; door < doors; ++door) {
+        if (door > 0) design += " | ";
+        for (int section = 0; section < sections; ++section)
+            design += (section > 0 ? "/" : "") + std::string(fills[(door + section) % 2]);
+    }
+    return design;
+}
+
+std::filesystem::path WriteOrderFile(const std::vector<TOrderInputs>& sample, long count, bool designs = false) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("bench_batch_" + std::to_string(count) + (designs ? "_designs" : "") + ".csv");
     std::ofstream file(path, std::ios::binary);
-    file << "id,profile,schlegel,width,height,doors,middle_frames,fill\n";
+    file << (designs ? "id,profile,schlegel,width,height,design\n"
+                     : "id,profile,schlegel,width,height,doors,middle_frames,fill\n");
     for (long i = 0; i < count; ++i) {
         const TOrderInputs& order = sample[std::size_t(i) % sample.size()];
         file << "Z-" << i << ',' << (order.ProfileText == kProfileH ? "H" : "C") << ',' << order.UseShlegel << ','
-             << order.WidthText << ',' << order.HeightText << ',' << order.DoorsText << ',' << order.MiddleFramesText
-             << ',' << order.FillWidth << '\n';
+             << order.WidthText << ',' << order.HeightText << ',';
+        if (designs) file << DesignOf(order) << '\n';
+        else file << order.DoorsText << ',' << order.MiddleFramesText << ',' << order.FillWidth << '\n';
     }
     if (!file.flush()) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
@@ -120,18 +138,24 @@ int main(int argc, char** argv) {
     const std::vector<TOrderInputs> sample = SampleOrders();
     const auto fewFile = WriteOrderFile(sample, few);
     const auto manyFile = WriteOrderFile(sample, many);
+    const auto designsFile = WriteOrderFile(sample, many, true);
 
     RunBatch(fewFile);  // warms the program and the file into the caches
     const ChildRun small = RunBatch(fewFile);
     const ChildRun large = RunBatch(manyFile);
+    const ChildRun designs = RunBatch(designsFile);
     const double calc = CalculateAndReport(sample, many);
     std::filesystem::remove(fewFile);
     std::filesystem::remove(manyFile);
+    std::filesystem::remove(designsFile);
 
     const double batchPerOrder = large.seconds / double(many) * 1e9;
     const double calcPerOrder = calc / double(many) * 1e9;
     std::printf("%ld orders, korvena-report --orders --format json: %.0f ns per order (processor time)\n", many,
                 batchPerOrder);
+    const double designsPerOrder = designs.seconds / double(many) * 1e9;
+    std::printf("%ld orders as designs whose doors differ:          %.0f ns per order, %.2f times the uniform\n", many,
+                designsPerOrder, designsPerOrder / batchPerOrder);
     std::printf("%ld orders, CalculateDoorSet + BuildReport:      %.0f ns per order\n", many, calcPerOrder);
     std::printf("ratio %.2f (goal: at most 3)\n", batchPerOrder / calcPerOrder);
     std::printf("peak memory: %.1f MiB for %ld orders, %.1f MiB for %ld orders, difference %.1f MiB (goal: within 2)\n",
