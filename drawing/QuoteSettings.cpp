@@ -32,3 +32,7 @@ void SaveQuoteSettings(const QuoteSettings& settings) {
 std::string SettingsPriceListPath() {
     return QFile::encodeName(LoadQuoteSettings().pricesPath).toStdString();
 }
+
+std::string SettingsMaterialsPath() {
+    return QFile::encodeName(LoadQuoteSettings().materialsPath).toStdString();
+}

@@ -23,3 +23,5 @@ void SaveQuoteSettings(const QuoteSettings& settings);
 // The price list chosen in the settings as a path for the standard library's files; empty when none
 // is chosen (then the user's own list is used, else the example installed).
 std::string SettingsPriceListPath();
+// The materials file chosen in the window's settings, as a file name; empty when none is chosen.
+std::string SettingsMaterialsPath();

@@ -6,6 +6,7 @@
 #include "cli/orders/BookCommand.h"
 #include "cli/orders/BookOptions.h"
 #include "cli/orders/BookRequest.h"
+#include "drawing/QuoteSettings.h"
 #include "orders/MaterialsCatalogue.h"
 #include "quote/PriceListLocation.h"
 
@@ -21,6 +22,8 @@ int RunOrdersCommand(const ProgramArguments& program) {
         return Fail(error.what(), kExitUnusable);
     }
     if (request.action == BookAction::Help) return WriteHelp(HelpOf(BookOptions()));
+    // Orders and price lists the window made name the materials it was given.
+    if (request.materialsFile.empty()) request.materialsFile = SettingsMaterialsPath();
     try {
         request.orderFile.catalogue = ReadChosenMaterials(request.materialsFile, ProgramDir(program.argv[0])).catalogue;
     } catch (const DesignError& error) {

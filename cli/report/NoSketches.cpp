@@ -21,3 +21,7 @@ int RunLabels(int, char**, const ReportRequest&, const CalculatedOrder&) {
 std::string WindowPriceListPath() {
     return {};
 }
+
+std::string WindowMaterialsPath() {
+    return {};
+}

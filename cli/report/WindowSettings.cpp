@@ -5,3 +5,7 @@
 std::string WindowPriceListPath() {
     return SettingsPriceListPath();
 }
+
+std::string WindowMaterialsPath() {
+    return SettingsMaterialsPath();
+}

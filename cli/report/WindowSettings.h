@@ -6,3 +6,5 @@
 
 // The price list chosen in the window's settings; empty when none is chosen.
 std::string WindowPriceListPath();
+// The materials file chosen in the window's settings; empty when none is chosen.
+std::string WindowMaterialsPath();

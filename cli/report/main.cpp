@@ -50,6 +50,8 @@ int RunReport(const ProgramArguments& program) {
         return Fail(error.what(), kExitUnusable);
     }
     if (request.help) return WriteHelp(HelpOf(ReportOptions()));
+    // Orders and price lists the window made name the materials it was given.
+    if (request.materialsFile.empty()) request.materialsFile = WindowMaterialsPath();
     MaterialCatalogue catalogue;
     try {
         catalogue = ReadChosenMaterials(request.materialsFile, ProgramDir(argv[0])).catalogue;

@@ -13,6 +13,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +43,8 @@ class TestWindowPrices : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { QSettings(QStringLiteral("Korvena"), QStringLiteral("Korvena")).clear(); }
+
     void aListChosenInTheWindowPricesEveryProgramAlike() {
         QVERIFY(!qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"));  // never the user's own settings
         QTemporaryDir folder;
@@ -83,6 +86,31 @@ private slots:
         const QList<QByteArray> lines = listed.out.trimmed().split('\n');
         QCOMPARE(lines.size(), 2);
         for (const QByteArray& line : lines) QCOMPARE(TotalOf(line), *window);
+    }
+
+    // A materials file chosen in the window names the materials every program's orders and prices may name,
+    // without --materials.
+    void materialsChosenInTheWindowAreEveryProgramsToo() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QuoteSettings settings = LoadQuoteSettings();
+        settings.pricesPath = folder.filePath("workshop.csv");
+        WriteFile(settings.pricesPath, kChosenPrices + "mirror_gold,Зеркало золото,м²,5000\n");
+        settings.materialsPath = folder.filePath("materials.csv");
+        WriteFile(settings.materialsPath,
+                  "code,name,thickness,kind,sheet,trim,kerf,turn\n"
+                  "mirror_gold,Зеркало золото,4,mirror,3210x2250,0,0,yes\n");
+        SaveQuoteSettings(settings);
+        const QStringList design{"--width", "2400", "--height", "2600", "--design", "mirror_gold|mirror_gold|fill_8"};
+
+        const ProgramRun quote = RunProgram(REPORT_COMMAND, QStringList{"--quote", "--format=json"} + design);
+        QCOMPARE(quote.err, QByteArray());
+        QVERIFY(TotalOf(quote.out) > 0);
+        const QString book = folder.filePath("orders.sqlite");
+        const ProgramRun added = RunProgram(BOOK_COMMAND, QStringList{"--database", book, "add"} + design);
+        QVERIFY2(added.exitCode == 0, added.err.constData());
+        const ProgramRun listed = RunProgram(BOOK_COMMAND, {"--database", book, "list", "--format", "json"});
+        QCOMPARE(TotalOf(listed.out.trimmed()), TotalOf(quote.out));
     }
 };
 

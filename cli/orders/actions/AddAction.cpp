@@ -1,4 +1,5 @@
-#include "calc/OrderInputs.h"
+#include "calc/DesignError.h"
+#include "calc/Order.h"
 #include "cli/common/ExitStatus.h"
 #include "cli/common/Program.h"
 #include "cli/orders/OrderPricing.h"
@@ -14,13 +15,16 @@ public:
     BookAccess access() const override { return BookAccess::Enter; }
     bool needsPrices(const BookRequest&) const override { return true; }
 
-    // The window's refusal of an order's figures.
+    // The window's refusal of an order's figures, or of its design.
     bool acceptable(const BookRequest& request) const override {
         try {
-            ReadOrder(request.order.inputs);
+            CalculateOrder(request.order.inputs, request.orderFile.catalogue);
             return true;
         } catch (const EConvertError& error) {
             Complain(cp1251::ToUtf8(WithFullStop(error.what())));
+            return false;
+        } catch (const DesignError& error) {
+            Complain(error.what());
             return false;
         }
     }
