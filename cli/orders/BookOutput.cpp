@@ -145,15 +145,26 @@ std::string NamedField(const char* name, const QString& value) {
     return value.isEmpty() ? std::string() : std::string(", ") + name + " «" + Utf8(value) + "»";
 }
 
+// ", дверей 3, средних рамок 1, заполнение 4" as ever; of an order with a design only the fields it was given,
+// since the design says the rest.
+std::string DoorFigures(const TOrderInputs& inputs) {
+    const bool design = !inputs.DesignText.empty();
+    std::string figures;
+    if (!design || !inputs.DoorsText.empty()) figures += ", дверей " + cp1251::ToUtf8(inputs.DoorsText);
+    if (!design || !inputs.MiddleFramesText.empty())
+        figures += ", средних рамок " + cp1251::ToUtf8(inputs.MiddleFramesText);
+    if (!design || inputs.FillWidth != 0) figures += ", заполнение " + std::to_string(inputs.FillWidth);
+    return figures;
+}
+
 }  // namespace
 
 std::string VersionLine(const OrderVersion& version, int ordinal) {
     const TOrderInputs& inputs = version.inputs;
-    const std::string figures =
-        cp1251::ToUtf8(inputs.ProfileText) + (inputs.UseShlegel ? ", шлегель, " : ", без шлегеля, ") +
-        cp1251::ToUtf8(inputs.WidthText) + " × " + cp1251::ToUtf8(inputs.HeightText) + ", дверей " +
-        cp1251::ToUtf8(inputs.DoorsText) + ", средних рамок " + cp1251::ToUtf8(inputs.MiddleFramesText) +
-        ", заполнение " + std::to_string(inputs.FillWidth) + ColourNamed(inputs) + DesignNamed(inputs);
+    const std::string figures = cp1251::ToUtf8(inputs.ProfileText) +
+                                (inputs.UseShlegel ? ", шлегель, " : ", без шлегеля, ") +
+                                cp1251::ToUtf8(inputs.WidthText) + " × " + cp1251::ToUtf8(inputs.HeightText) +
+                                DoorFigures(inputs) + ColourNamed(inputs) + DesignNamed(inputs);
     const std::string customer = NamedField("заказчик", version.customer) + NamedField("телефон", version.phone) +
                                  NamedField("адрес", version.address) + NamedField("примечание", version.note);
     const std::string total = version.total ? ", сумма " + RoublesText(*version.total) : std::string();

@@ -734,6 +734,17 @@ private slots:
         QCOMPARE(Orders(book, {"show", open, "--quote", "--prices", laterList}).out, quoted(laterList));
     }
 
+    // An order entered by its design alone is entered, and its history names the design, not the fields it left out.
+    void aDesignAloneIsEnteredAndNamedInTheHistory() {
+        const QString book = NewBook(kEngines.front());
+        const ProgramRun added =
+            Orders(book, {"add", "--width", "2400", "--height", "2600", "--design", "fill_4 | fill_10/fill_10"});
+        QVERIFY2(added.exitCode == 0, added.err.constData());
+        const ProgramRun run = Orders(book, {"history", QString::fromUtf8(added.out.trimmed())});
+        QVERIFY2(run.out.contains("2400 × 2600, дизайн fill_4 | fill_10/fill_10"), run.out.constData());
+        QVERIFY2(!run.out.contains("дверей"), run.out.constData());
+    }
+
     // Only the fields given change, through the book's ordinary save: the history keeps both.
     void editCorrectsTheCustomersFields_data() {
         AddEngineColumn();
