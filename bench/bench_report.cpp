@@ -1,9 +1,11 @@
-// One full report: the calculation and the text, as every recalculation of the window does; and the
-// calculation of a door design, five doors of three sections, against that of the uniform order.
+// One full report: the calculation and the text, as every recalculation of the window does; the
+// calculation of a door design, five doors of three sections, against that of the uniform order; and
+// the whole order and its report, typed as the window holds it, of both.
 
 #include "calc/DesignCalculation.h"
 #include "calc/DesignNotation.h"
 #include "calc/DoorSet.h"
+#include "calc/Order.h"
 #include "calc/PriceList.h"
 #include "calc/Report.h"
 
@@ -70,5 +72,33 @@ BENCHMARK(CalculateUniformOrder);
 
 BENCHMARK_CAPTURE(CalculateDesignOf, uniform, "4/4/4 | 4/4/4 | 4/4/4 | 4/4/4 | 4/4/4");
 BENCHMARK_CAPTURE(CalculateDesignOf, five_doors_three_sections,
+                  "10/mirror_silver:1200/10 | 4/4/4 | 10:400/mirror_silver/10:400 | 8/4:900/8 | "
+                  "mirror_silver/10/mirror_silver");
+
+namespace {
+
+// The five-door order as the window holds it, with `design` as its design text (none: the uniform order).
+void CalculateOrderAndReport(benchmark::State& state, const char* design) {
+    MaterialCatalogue catalogue;
+    catalogue.Put({"mirror_silver", "Зеркало серебро", 4, MaterialKind::Mirror, {{3210, 2250}}, 0, 0, true, {}});
+    TOrderInputs inputs;
+    inputs.ProfileText = std::string(kProfileH);
+    inputs.WidthText = "3600";
+    inputs.HeightText = "2600";
+    inputs.DoorsText = "5";
+    inputs.MiddleFramesText = design[0] ? "" : "2";
+    inputs.FillWidth = design[0] ? 0 : 4;
+    inputs.DesignText = design;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(inputs);
+        std::string report = BuildReport(CalculateOrder(inputs, catalogue));
+        benchmark::DoNotOptimize(report);
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(CalculateOrderAndReport, uniform_order, "");
+BENCHMARK_CAPTURE(CalculateOrderAndReport, five_doors_three_sections,
                   "10/mirror_silver:1200/10 | 4/4/4 | 10:400/mirror_silver/10:400 | 8/4:900/8 | "
                   "mirror_silver/10/mirror_silver");

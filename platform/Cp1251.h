@@ -45,6 +45,8 @@ inline constexpr std::array<char16_t, 256> kToUtf16 = [] {
 
 constexpr std::optional<char> FromUnicode(char32_t codePoint) {
     if (codePoint < 0x80) return static_cast<char>(codePoint);
+    // А to я, most of any Russian text, lie in one run of both code pages.
+    if (codePoint >= U'А' && codePoint <= U'я') return static_cast<char>(0xC0 + (codePoint - U'А'));
     for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
         if (kUpperHalf[i] == codePoint) return static_cast<char>(0x80 + i);
     return std::nullopt;
