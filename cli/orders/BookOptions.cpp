@@ -8,7 +8,7 @@
 #include <QDate>
 #include <QString>
 
-const std::vector<BookActionSpec> kBookActions = {
+const std::vector<BookActionRow> kBookActions = {
     {"add", BookAction::Add, AddAction, "[OPTION]...", "enter an order; prints its number"},
     {"import", BookAction::Import, ImportAction, "FILE",
      "enter every order of FILE (- for standard input), all of\n"
@@ -77,7 +77,7 @@ void TakeTaken(BookRequest& r, TakenNumber taken) {
 
 std::string ActionRows() {
     std::string rows;
-    for (const BookActionSpec& action : kBookActions)
+    for (const BookActionRow& action : kBookActions)
         if (action.listed)
             rows += HelpRow(std::string(action.word) + " " + std::string(action.arguments), action.help, kActionColumn);
     return rows;

@@ -13,7 +13,7 @@
 class OrdersAction;
 
 // An action: its word, what does it, the arguments --help names and how many of them it takes.
-struct BookActionSpec {
+struct BookActionRow {
     std::string_view word;
     BookAction action;
     std::unique_ptr<OrdersAction> (*make)();
@@ -23,7 +23,7 @@ struct BookActionSpec {
     bool listed = true;  // shown in --help
 };
 
-extern const std::vector<BookActionSpec> kBookActions;
+extern const std::vector<BookActionRow> kBookActions;
 
 // The group of an option that `action` takes; an option's groups are the actions that take it.
 constexpr unsigned TakenBy(BookAction action) {

@@ -17,13 +17,13 @@ std::string StatusChoices(std::string_view lastJoin, std::string_view firstNote)
 
 namespace {
 
-const BookActionSpec* ActionNamed(std::string_view word) {
-    for (const BookActionSpec& action : kBookActions)
+const BookActionRow* ActionNamed(std::string_view word) {
+    for (const BookActionRow& action : kBookActions)
         if (action.word == word) return &action;
     return nullptr;
 }
 
-void CheckArguments(BookRequest& request, const BookActionSpec& action) {
+void CheckArguments(BookRequest& request, const BookActionRow& action) {
     const std::string actionName(action.word);
     const std::size_t given = request.arguments.size();
     if (given < action.least) throw UsageError(actionName + " needs more arguments; see --help");
@@ -44,7 +44,7 @@ BookRequest ParseBookCommand(const std::vector<std::string>& arguments) {
     const CommandOptions<BookRequest>& options = BookOptions();
     BookRequest request;
     request.order.inputs = UntypedOrderInputs();
-    const BookActionSpec* action = nullptr;
+    const BookActionRow* action = nullptr;
     GivenOptions given;
     ArgumentReader reader(arguments);
     while (!reader.AtEnd()) {

@@ -2,7 +2,7 @@
 #include "cli/orders/actions/OrdersAction.h"
 
 std::unique_ptr<OrdersAction> ActionFor(BookAction action) {
-    for (const BookActionSpec& spec : kBookActions)
-        if (spec.action == action) return spec.make();
+    for (const BookActionRow& row : kBookActions)
+        if (row.action == action) return row.make();
     return nullptr;
 }
