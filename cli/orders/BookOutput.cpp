@@ -1,5 +1,7 @@
 #include "cli/orders/BookOutput.h"
 
+#include "calc/DesignError.h"
+#include "calc/Order.h"
 #include "calc/PriceList.h"
 #include "cli/common/OrderJson.h"
 #include "orders/book/BookOrderFile.h"
@@ -25,18 +27,26 @@ std::string When(const QDateTime& time) {
     return Utf8(time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
-// The same object as korvena-report --format json gives an order; null when the stored texts
-// are no order the window would calculate.
-Json OrderObject(const TOrderInputs& inputs) {
+// The order as the window would calculate its stored texts; nullopt when they are none.
+std::optional<CalculatedOrder> Calculated(const TOrderInputs& inputs, const MaterialCatalogue& catalogue) {
     try {
-        TOrderParams order = ReadOrder(inputs);
-        order.ProfileText = inputs.ProfileText == kProfileS ? kProfileS : kProfileH;  // as ProfileLetter names it
-        std::string object;
-        AppendOrderObject(object, order);
-        return Json::parse(object);
+        return CalculateOrder(inputs, catalogue);
     } catch (const EConvertError&) {
-        return nullptr;
+        return std::nullopt;
+    } catch (const DesignError&) {
+        return std::nullopt;
     }
+}
+
+// The same object as korvena-report --format json gives an order, an order given by its design alone
+// included; null when the stored texts are no order the window would calculate.
+Json OrderObject(const TOrderInputs& inputs, const MaterialCatalogue& catalogue) {
+    std::optional<CalculatedOrder> order = Calculated(inputs, catalogue);
+    if (!order) return nullptr;
+    order->params.ProfileText = inputs.ProfileText == kProfileS ? kProfileS : kProfileH;  // as ProfileLetter names it
+    std::string object;
+    AppendOrderObject(object, *order);
+    return Json::parse(object);
 }
 
 std::string JsonLine(const Json& object) {
@@ -55,6 +65,14 @@ std::string ColourNamed(const TOrderInputs& inputs) {
 // ", дизайн mirror | fill_10"; nothing for an order without a design.
 std::string DesignNamed(const TOrderInputs& inputs) {
     return inputs.DesignText.empty() ? std::string() : ", дизайн " + cp1251::ToUtf8(inputs.DesignText);
+}
+
+// ", дверей 3" as typed; of an order given by its design alone, the doors of its design, or nothing when the
+// design cannot be read.
+std::string ListedDoors(const TOrderInputs& inputs, const MaterialCatalogue& catalogue) {
+    if (!inputs.DoorsText.empty() || inputs.DesignText.empty()) return ", дверей " + cp1251::ToUtf8(inputs.DoorsText);
+    const std::optional<CalculatedOrder> order = Calculated(inputs, catalogue);
+    return order ? ", дверей " + std::to_string(order->params.DoorsAmount) : std::string();
 }
 
 // ", заполнение 4" as ever for an order without a design; its design as typed for one with.
@@ -99,7 +117,8 @@ bool NeedsDesignColumns(const BookOrder& order, ListFormat format) {
            (!order.inputs.ColourText.empty() || !order.inputs.DesignText.empty());
 }
 
-std::string ListLine(const BookOrder& order, ListFormat format, bool, DesignColumns design) {
+std::string ListLine(const BookOrder& order, ListFormat format, bool, DesignColumns design,
+                     const MaterialCatalogue& catalogue) {
     if (const std::optional<OrderFileFormat> orderFile = OrderFileFormatOf(format))
         return OrderFileLine(OrderFileEntryOf(order), *orderFile, design);
     switch (format) {
@@ -113,7 +132,7 @@ std::string ListLine(const BookOrder& order, ListFormat format, bool, DesignColu
                              {"note", Utf8(order.note)},
                              {"created", IsoDateTime(order.created)},
                              {"changed", IsoDateTime(order.changed)},
-                             {"order", OrderObject(order.inputs)},
+                             {"order", OrderObject(order.inputs, catalogue)},
                              {"total_kopecks", TotalValue(order)},
                              {"colour", cp1251::ToUtf8(order.inputs.ColourText)},
                              {"design", cp1251::ToUtf8(order.inputs.DesignText)}});
@@ -125,8 +144,8 @@ std::string ListLine(const BookOrder& order, ListFormat format, bool, DesignColu
     const std::string line = Utf8(order.number) + "  " + Utf8(order.created.toString(QStringLiteral("dd.MM.yyyy"))) +
                              "  " + Utf8(StatusName(order.status)) + "  " + Utf8(order.customer) + "  " +
                              Utf8(order.phone) + "  " + cp1251::ToUtf8(inputs.WidthText) + " × " +
-                             cp1251::ToUtf8(inputs.HeightText) + ", дверей " + cp1251::ToUtf8(inputs.DoorsText) +
-                             ListedFill(inputs) + ColourNamed(inputs) +
+                             cp1251::ToUtf8(inputs.HeightText) + ListedDoors(inputs, catalogue) + ListedFill(inputs) +
+                             ColourNamed(inputs) +
                              (order.total ? ", сумма " + RoublesText(*order.total) : std::string());
     return ShownOnTerminal(line) + "\n";
 }

@@ -2,6 +2,7 @@
 // How korvena-orders writes orders: the list as text, JSON Lines or CSV, the export as an order
 // file, and an order's history: its statuses and its versions. Every text is UTF-8.
 
+#include "calc/MaterialCatalogue.h"
 #include "cli/orders/BookRequest.h"
 #include "orders/OrderFileWriter.h"
 #include "orders/book/BookOrder.h"
@@ -13,9 +14,9 @@
 // columns come last, where `design` says so: only a list of orders with either needs them.
 std::string ListHeader(ListFormat format, bool exporting, DesignColumns design = DesignColumns::Without);
 
-// One order, with its line end.
-std::string ListLine(const BookOrder& order, ListFormat format, bool exporting,
-                     DesignColumns design = DesignColumns::Without);
+// One order, with its line end; the list's JSON and text calculate it with `catalogue`.
+std::string ListLine(const BookOrder& order, ListFormat format, bool exporting, DesignColumns design,
+                     const MaterialCatalogue& catalogue);
 
 // Whether a CSV list or a spreadsheet's table without the design columns has no place for this
 // order's colour or design.

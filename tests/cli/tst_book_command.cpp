@@ -745,6 +745,47 @@ private slots:
         QVERIFY2(!run.out.contains("дверей"), run.out.constData());
     }
 
+    // An order of a design is listed as the order korvena-report calculates from the same fields, however few
+    // of the doors, middle frames and fill fields it was given, and shown as its report.
+    void aDesignOrderIsListedAndShownAsCalculated_data() {
+        QTest::addColumn<QStringList>("fields");  // beside the width and height
+        QTest::addColumn<QByteArray>("doors");    // the text list's
+        QTest::newRow("design alone") << QStringList{"--design", "fill_4 | fill_10/fill_10"} << QByteArray("дверей 2");
+        QTest::newRow("design and colour alone")
+            << QStringList{"--colour", "золото", "--design", "mirror_silver|board_white/mirror_silver:900|fill_4"}
+            << QByteArray("дверей 3");
+        QTest::newRow("uniform design of the example's material")
+            << QStringList{"--design", "mirror_silver/mirror_silver|mirror_silver/mirror_silver"}
+            << QByteArray("дверей 2");
+        QTest::newRow("design with its doors field")
+            << QStringList{"--doors", "2", "--design", "fill_8|fill_10"} << QByteArray("дверей 2");
+    }
+    void aDesignOrderIsListedAndShownAsCalculated() {
+        QFETCH(QStringList, fields);
+        QFETCH(QByteArray, doors);
+        const QString book = NewBook(kEngines.front());
+        const QStringList order = QStringList{"--width", "2400", "--height", "2600"} + fields;
+        const ProgramRun added = Orders(book, QStringList{"add"} + order);
+        QVERIFY2(added.exitCode == 0, added.err.constData());
+        const QString number = QString::fromUtf8(added.out.trimmed());
+
+        const QString file = BookFolder() + QStringLiteral("/listed.csv");
+        const ProgramRun exported = Orders(book, {"export", "--format", "csv"});
+        WriteFile(file, exported.out);
+        const ProgramRun answered = RunProgram(REPORT_COMMAND, {"--orders", file, "--format", "json"});
+        QVERIFY2(answered.exitCode == 0, answered.err.constData());
+        const QJsonValue calculated = QJsonDocument::fromJson(answered.out).object().value("order");
+        QVERIFY(calculated.isObject());
+        QCOMPARE(ListedOrders(book).front().value("order"), calculated);
+
+        const ProgramRun listed = Orders(book, {"list"});
+        QVERIFY2(listed.out.contains("2400 × 2600, " + doors + ", дизайн "), listed.out.constData());
+
+        const ProgramRun shown = Orders(book, {"show", number});
+        QVERIFY2(shown.exitCode == 0, shown.err.constData());
+        QCOMPARE(shown.out, RunProgram(REPORT_COMMAND, order).out);
+    }
+
     // Only the fields given change, through the book's ordinary save: the history keeps both.
     void editCorrectsTheCustomersFields_data() {
         AddEngineColumn();

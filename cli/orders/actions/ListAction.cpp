@@ -30,7 +30,7 @@ public:
                              " was given a colour or a design while the orders were listed; list them again");
                     return kExitSomeFailed;
                 }
-                out += ListLine(order, request.format, exporting_, design);
+                out += ListLine(order, request.format, exporting_, design, request.orderFile.catalogue);
             }
             if (!WriteToStandardOutput(out)) {
                 Complain("cannot write the orders to standard output");
