@@ -103,7 +103,7 @@ void DesignerSketch::mouseMoveEvent(QMouseEvent* event) {
 void DesignerSketch::mouseReleaseEvent(QMouseEvent*) {
     if (!drag_) return;
     drag_.reset();
-    editor_.endDrag();
+    editor_.endEdit();
     changed(false);
 }
 

@@ -22,7 +22,7 @@ DesignEditor::DesignEditor(DoorDesign design, std::int32_t doorHeight, MaterialC
     : state_{std::move(design), {}}, doorHeight_(doorHeight), catalogue_(std::move(catalogue)) {}
 
 void DesignEditor::open(DoorDesign design) {
-    drag_.reset();
+    run_.reset();
     history_.clear();
     state_ = {std::move(design), {}};
     status_.clear();
@@ -42,7 +42,7 @@ bool DesignEditor::move(SelectionMove move) {
 }
 
 bool DesignEditor::setMaterial(const std::string& code) {
-    endDrag();
+    endRun();
     const DesignDoor* door = selectedDoor();
     if (!door) return false;
     const std::optional<std::string> known = codeOf(code);
@@ -61,7 +61,7 @@ std::optional<HeightRange> DesignEditor::heightRange() const {
 }
 
 bool DesignEditor::setHeight(std::optional<std::int32_t> height) {
-    endDrag();
+    if (!continues(Run::Kind::Height, state_.selection)) endRun();
     const DesignDoor* door = selectedDoor();
     if (!door) return false;
     const DesignSelection selection = state_.selection;
@@ -74,14 +74,14 @@ bool DesignEditor::setHeight(std::optional<std::int32_t> height) {
             limit = range->least == range->most ? " — столько оставляют другие секции" : " — меньше нельзя";
         height = std::clamp(*height, range->least, range->most);
     }
-    DesignDoor changed = *door;
-    changed.sections[selection.section].height = height;
-    return changeDoor(std::move(changed), selection, "высота " + OfSectionText(selection),
-                      SectionTitle(selection) + ": высота " + HeightText(height) + limit);
+    DesignState after = state_;
+    after.design.doors[selection.door].sections[selection.section].height = height;
+    return keepInRun(Run::Kind::Height, selection, std::move(after), "высота " + OfSectionText(selection),
+                     SectionTitle(selection) + ": высота " + HeightText(height) + limit);
 }
 
 bool DesignEditor::addMiddleFrame() {
-    endDrag();
+    endRun();
     const DesignDoor* door = selectedDoor();
     if (!door) return false;
     const DesignSelection selection = state_.selection;
@@ -96,7 +96,7 @@ bool DesignEditor::addMiddleFrame() {
 }
 
 bool DesignEditor::removeMiddleFrame() {
-    endDrag();
+    endRun();
     const DesignDoor* door = selectedDoor();
     if (!door) return false;
     const DesignSelection selection = state_.selection;
@@ -110,7 +110,7 @@ bool DesignEditor::removeMiddleFrame() {
 }
 
 bool DesignEditor::copyToDoor(std::size_t door) {
-    endDrag();
+    endRun();
     const DesignDoor* source = selectedDoor();
     if (!source || door >= state_.design.doors.size() || door == state_.selection.door) return false;
     DesignState after = state_;
@@ -121,7 +121,7 @@ bool DesignEditor::copyToDoor(std::size_t door) {
 }
 
 bool DesignEditor::copyToAllDoors() {
-    endDrag();
+    endRun();
     const DesignDoor* source = selectedDoor();
     if (!source) return false;
     DesignState after = state_;
@@ -131,7 +131,7 @@ bool DesignEditor::copyToAllDoors() {
 }
 
 bool DesignEditor::setColour(std::string colour) {
-    endDrag();
+    endRun();
     DesignState after = state_;
     after.design.colour = std::move(colour);
     const std::string status =
@@ -146,7 +146,7 @@ std::optional<HeightRange> DesignEditor::frameRange(std::size_t door, std::size_
 }
 
 bool DesignEditor::dragFrame(std::size_t door, std::size_t frame, std::int32_t upper) {
-    if (drag_ && (drag_->door != door || drag_->frame != frame)) endDrag();
+    if (!continues(Run::Kind::Drag, {door, frame})) endRun();
     if (door >= state_.design.doors.size() || frame + 1 >= state_.design.doors[door].sections.size()) return false;
     const std::optional<HeightRange> range = frameRange(door, frame);
     if (!range) return refuse(Refused(DoorTitle(door) + ": секциям у средней рамки " + Number(frame) + " нет места"));
@@ -154,10 +154,7 @@ bool DesignEditor::dragFrame(std::size_t door, std::size_t frame, std::int32_t u
     DesignState after{state_.design, {door, frame}};
     after.design.doors[door] = WithFrameMoved(state_.design.doors[door], frame, height, doorHeight_);
     if (const std::optional<std::string> why = refusal(after.design)) return refuse(Refused(*why));
-    if (!drag_) {
-        history_.record(state_, "перемещение средней рамки двери " + Number(door));
-        drag_ = Drag{door, frame, state_.design};
-    }
+    if (!run_) startRun(Run::Kind::Drag, {door, frame}, "перемещение средней рамки двери " + Number(door));
     const bool changed = after.design != state_.design;
     const std::vector<DesignSection>& sections = after.design.doors[door].sections;
     status_ = DoorTitle(door) + ": секции " + Number(frame) + " и " + Number(frame + 1) + " — " +
@@ -166,13 +163,17 @@ bool DesignEditor::dragFrame(std::size_t door, std::size_t frame, std::int32_t u
     return changed;
 }
 
-void DesignEditor::endDrag() {
-    if (drag_ && drag_->before == state_.design) history_.forgetLast();
-    drag_.reset();
+void DesignEditor::endEdit() {
+    endRun();
+}
+
+void DesignEditor::endRun() {
+    if (run_ && run_->before == state_.design) history_.forgetLast();
+    run_.reset();
 }
 
 bool DesignEditor::setDoorCount(std::size_t doors) {
-    endDrag();
+    endRun();
     const std::size_t now = state_.design.doors.size();
     if (doors < 1 || now < 1 || doors == now) return false;
     DesignState after = state_;
@@ -192,7 +193,7 @@ bool DesignEditor::setDoorCount(std::size_t doors) {
 }
 
 bool DesignEditor::setUniform(std::int32_t middleFrames, const std::string& material) {
-    endDrag();
+    endRun();
     if (middleFrames < 0 || middleFrames >= std::int32_t(kMostSections)) return false;
     const std::optional<std::string> code = codeOf(material);
     if (!code) return false;
@@ -205,7 +206,7 @@ bool DesignEditor::setUniform(std::int32_t middleFrames, const std::string& mate
 }
 
 bool DesignEditor::undo() {
-    endDrag();
+    endRun();
     std::optional<DesignStep> step = history_.undo(state_);
     if (!step) return false;
     state_ = std::move(step->state);
@@ -214,7 +215,7 @@ bool DesignEditor::undo() {
 }
 
 bool DesignEditor::redo() {
-    endDrag();
+    endRun();
     std::optional<DesignStep> step = history_.redo(state_);
     if (!step) return false;
     state_ = std::move(step->state);
@@ -242,6 +243,29 @@ bool DesignEditor::keep(DesignState after, std::string change, std::string statu
     state_ = std::move(after);
     status_ = std::move(status);
     return true;
+}
+
+bool DesignEditor::keepInRun(Run::Kind kind, DesignSelection at, DesignState after, std::string change,
+                             std::string status) {
+    if (!continues(kind, at)) endRun();
+    if (after.design == state_.design) {
+        state_.selection = after.selection;
+        return false;
+    }
+    if (const std::optional<std::string> why = refusal(after.design)) return refuse(Refused(*why));
+    if (!run_) startRun(kind, at, std::move(change));
+    state_ = std::move(after);
+    status_ = std::move(status);
+    return true;
+}
+
+bool DesignEditor::continues(Run::Kind kind, DesignSelection at) const {
+    return run_ && run_->kind == kind && run_->at == at;
+}
+
+void DesignEditor::startRun(Run::Kind kind, DesignSelection at, std::string change) {
+    history_.record(state_, std::move(change));
+    run_ = Run{kind, at, state_.design};
 }
 
 bool DesignEditor::refuse(std::string status) {

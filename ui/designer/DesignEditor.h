@@ -47,7 +47,8 @@ public:
     // The fixed heights the selected section may take (DoorRoom.h); nullopt when it has no room.
     std::optional<HeightRange> heightRange() const;
     // The selected section's height, nullopt for «поровну»; a height beyond heightRange is taken at its
-    // nearest limit.
+    // nearest limit. Heights of the same section one after another (a height typed, an arrow held on the
+    // spin edit) are one change for «Отменить», until endEdit or any other change.
     bool setHeight(std::optional<std::int32_t> height);
     // A middle frame in the selected door, splitting the selected section (which stays selected, the new
     // one below it); false at kMostSections.
@@ -62,11 +63,13 @@ public:
 
     // Dragging middle frame `frame` (0: the upper one) of door `door` on the sketch: the heights the
     // section above it may take, and the drag to where that section is `upper` mm high (taken within
-    // them). The calls of one drag are one change for «Отменить»; the drag ends with endDrag or with any
+    // them). The calls of one drag are one change for «Отменить»; the drag ends with endEdit or with any
     // other change.
     std::optional<HeightRange> frameRange(std::size_t door, std::size_t frame) const;
     bool dragFrame(std::size_t door, std::size_t frame, std::int32_t upper);
-    void endDrag();
+    // The drag or the height edit going on is over (the mouse let go, the spin edit left): the next
+    // one is a change of its own. One that ended where it began is no change at all.
+    void endEdit();
 
     // The main window's doors selector: doors added like the last one, or the last ones dropped.
     bool setDoorCount(std::size_t doors);
@@ -78,9 +81,11 @@ public:
     bool redo();
 
 private:
-    struct Drag {
-        std::size_t door = 0;
-        std::size_t frame = 0;
+    // Changes that «Отменить» takes back as one: a frame's drag, the heights given one section, kept as
+    // the one change recorded before the first of them.
+    struct Run {
+        enum class Kind { Drag, Height } kind;
+        DesignSelection at;  // the door and frame dragged, or the section
         DoorDesign before;
     };
 
@@ -90,6 +95,12 @@ private:
     // Makes the change to `after`, named `change` for «Отменить», unless the calculation refuses it or
     // it changes nothing.
     bool keep(DesignState after, std::string change, std::string status);
+    // The same for a change that goes on the run of `kind` at `at` when one is going on.
+    bool keepInRun(Run::Kind kind, DesignSelection at, DesignState after, std::string change, std::string status);
+    bool continues(Run::Kind kind, DesignSelection at) const;
+    // Ends the run going on, of whatever kind; one that ended where it began is forgotten.
+    void endRun();
+    void startRun(Run::Kind kind, DesignSelection at, std::string change);
     bool refuse(std::string status);
     bool changeDoor(DesignDoor door, DesignSelection selection, std::string change, std::string status);
     const DesignDoor* selectedDoor() const;
@@ -101,5 +112,5 @@ private:
     MaterialCatalogue catalogue_;
     DesignHistory history_;
     std::string status_;
-    std::optional<Drag> drag_;
+    std::optional<Run> run_;
 };

@@ -73,8 +73,19 @@ QWidget* DesignPanel::sectionBox() {
     });
     connect(height_, &QSpinBox::valueChanged, this,
             [this](int height) { apply([&] { return editor_.setHeight(height); }); });
+    // Enter keeps the edit going; leaving the spin edit ends it, so that what was typed and stepped
+    // there is one change for «Отменить».
+    connect(height_, &QSpinBox::editingFinished, this, [this] {
+        if (!height_->hasFocus()) apply([&] { return editor_.endEdit(), false; });
+    });
     connect(shared_, &QCheckBox::toggled, this, [this](bool shared) {
-        apply([&] { return editor_.setHeight(shared ? std::nullopt : std::optional<std::int32_t>(height_->value())); });
+        apply([&] {
+            editor_.endEdit();
+            const bool changed =
+                editor_.setHeight(shared ? std::nullopt : std::optional<std::int32_t>(height_->value()));
+            editor_.endEdit();
+            return changed;
+        });
     });
     return box;
 }

@@ -69,8 +69,9 @@ bool Accepted(const DoorDesign& design, std::int32_t doorHeight) {
 
 // One step as a table writes it: "select 0 1", "material oak", "height 1200", "height -" («поровну»),
 // "add", "remove", "copy 1", "copyall", "colour золото", "drag 0 1 800" (door, frame, upper height),
-// "enddrag", "doors 4", "uniform 2 fill_4", "undo", "redo", "room 1500" (the doors' new height),
-// "open DESIGN", "key LRUD"; whether it changed the design or the selection.
+// "endedit" (or "enddrag": the drag or the typing is over), "doors 4", "uniform 2 fill_4", "undo",
+// "redo", "room 1500" (the doors' new height), "open DESIGN", "key LRUD"; whether it changed the
+// design or the selection.
 bool Step(DesignEditor& editor, std::int32_t& doorHeight, const QString& step) {
     const QStringList words = step.split(' ', Qt::SkipEmptyParts);
     const QString& verb = words.at(0);
@@ -86,7 +87,7 @@ bool Step(DesignEditor& editor, std::int32_t& doorHeight, const QString& step) {
     if (verb == "copyall") return editor.copyToAllDoors();
     if (verb == "colour") return editor.setColour(words.mid(1).join(' ').toStdString());
     if (verb == "drag") return editor.dragFrame(index(1), index(2), number(3));
-    if (verb == "enddrag") return editor.endDrag(), true;
+    if (verb == "endedit" || verb == "enddrag") return editor.endEdit(), true;
     if (verb == "doors") return editor.setDoorCount(index(1));
     if (verb == "uniform") return editor.setUniform(number(1), words.at(2).toStdString());
     if (verb == "undo") return editor.undo();
@@ -226,6 +227,12 @@ private slots:
         QTest::newRow("two drags two steps") << "4/4|4" << "drag 0 0 900; enddrag; drag 0 0 1000; enddrag; undo" << "4:900/4:1388|4" << "0 0" << "Отменено: перемещение средней рамки двери 1" << true << true << true;
         QTest::newRow("another frame ends a drag") << "4/4/4|4" << "drag 0 0 700; drag 0 1 700; undo" << "4:700/4:817/4|4" << "0 0" << "Отменено: перемещение средней рамки двери 1" << true << true << true;
         QTest::newRow("undo ends a drag") << "4/4|4" << "drag 0 0 900; undo; redo" << "4:900/4:1388|4" << "0 0" << "Повторено: перемещение средней рамки двери 1" << true << true << false;
+        QTest::newRow("heights of a section are one step") << "4/4|4" << "select 0 1; height 900; height 1000; height 1100; endedit; undo" << "4/4|4" << "0 1" << "Отменено: высота секции 2 двери 1" << true << false << true;
+        QTest::newRow("heights back where they began are no step") << "4/4:1000|4" << "select 0 1; height 900; height 1000; endedit" << "4/4:1000|4" << "0 1" << "Дверь 1, секция 2: высота 1000 мм" << true << false << false;
+        QTest::newRow("undo takes back the heights going on") << "4/4|4" << "material oak; height 900; height 1000; undo" << "oak/4|4" << "0 0" << "Отменено: высота секции 1 двери 1" << true << true << true;
+        QTest::newRow("an ended edit is a step of its own") << "4/4|4" << "height 900; endedit; height 1000; undo" << "4:900/4|4" << "0 0" << "Отменено: высота секции 1 двери 1" << true << true << true;
+        QTest::newRow("another section's heights are another step") << "4/4|4" << "height 900; select 0 1; height 700; undo" << "4:900/4|4" << "0 1" << "Отменено: высота секции 2 двери 1" << true << true << true;
+        QTest::newRow("another change ends the heights") << "4/4|4" << "select 0 1; height 900; material oak; height 1000; undo" << "4/oak:900|4" << "0 1" << "Отменено: высота секции 2 двери 1" << true << true << true;
         QTest::newRow("another order starts afresh") << "4/4|4" << "height 900; open 10|10" << "10|10" << "0 0" << "" << true << false << false;
         // clang-format on
     }

@@ -1,6 +1,6 @@
 // The designer's panel over its state, offscreen: the material drop-down grouped by thickness, and a
 // session of changes made through the panel's own widgets reaching the design, with «Отменить» and
-// «Повторить» by button and by key.
+// «Повторить» by button and by key, and the height spin edit's steps taken back at once.
 
 #include "Typing.h"
 #include "calc/DesignNotation.h"
@@ -130,6 +130,37 @@ private slots:
         QCOMPARE(Part<QLabel>(panel, "status")->text(), "Повторено: дверь 2 как дверь 1");
         QVERIFY(Part<QPushButton>(panel, "redo")->isEnabled());
         QCOMPARE(changes.count(), 10);
+    }
+
+    // What is typed and stepped in the height spin edit until it is left is one change for «Отменить».
+    void aSpinEditIsOneStep() {
+        DesignEditor editor(Design("4/4|4"), kDoorHeight, TestCatalogue());
+        DesignPanel panel(editor);
+        panel.show();
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        auto* height = Part<QSpinBox>(panel, "height");
+        auto* undo = Part<QPushButton>(panel, "undo");
+
+        height->setFocus();
+        for (int step = 0; step < 3; ++step) QTest::keyClick(height, Qt::Key_Up);
+        QCOMPARE(Doors(editor), "fill_4:1147/fill_4 | fill_4");
+        height->selectAll();
+        TypeText(height, "1200");
+        QTest::keyClick(height, Qt::Key_Return);
+        QTest::keyClick(height, Qt::Key_Down);
+        QCOMPARE(Doors(editor), "fill_4:1199/fill_4 | fill_4");
+        undo->setFocus();
+        height->setFocus();
+        QTest::keyClick(height, Qt::Key_Down);
+        undo->setFocus();
+        QCOMPARE(Doors(editor), "fill_4:1198/fill_4 | fill_4");
+
+        undo->click();
+        QCOMPARE(Doors(editor), "fill_4:1199/fill_4 | fill_4");
+        undo->click();
+        QCOMPARE(Doors(editor), "fill_4/fill_4 | fill_4");
+        QVERIFY(!undo->isEnabled());
     }
 
     void aBadCatalogueIsShown() {
