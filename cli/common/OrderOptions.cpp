@@ -28,8 +28,9 @@ const std::vector<OptionHelp> kOrderOptionHelp = {
 const OptionHelp kMaterialsOptionHelp = {"--materials", "FILE",
                                          "the materials catalogue (CSV: code, name, thickness, kind, sheet, trim,\n"
                                          "kerf, turn, swatch) whose codes --design and the orders' designs name;\n"
-                                         "default the user's $XDG_CONFIG_HOME/korvena/materials.csv, else the\n"
-                                         "example installed; fill_4, fill_8 and fill_10 are always there"};
+                                         "default the one chosen in the window's settings, else the user's\n"
+                                         "$XDG_CONFIG_HOME/korvena/materials.csv, else the example installed;\n"
+                                         "fill_4, fill_8 and fill_10 are always there"};
 
 std::string MaterialsFileFrom(std::string_view value) {
     if (value.empty()) throw UsageError("--materials needs a file name");

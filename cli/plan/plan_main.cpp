@@ -6,6 +6,7 @@
 #include "cli/common/ErrorLine.h"
 #include "cli/common/OutputOverInput.h"
 #include "cli/common/Program.h"
+#include "cli/common/WindowSettings.h"
 #include "cli/plan/DiagramOutput.h"
 #include "cli/plan/PlanCommand.h"
 #include "cli/plan/PlanFiles.h"
@@ -87,6 +88,8 @@ int RunPlan(const ProgramArguments& program) {
         return Fail(error.what(), kExitUnusable);
     }
     if (request.help) return WriteHelp(HelpOf(PlanOptions()));
+    // Orders the window made name the materials it was given, and the panels are cut on their sheets.
+    if (request.materialsFile.empty()) request.materialsFile = WindowMaterialsPath();
     try {
         request.orderFile.catalogue = ReadChosenMaterials(request.materialsFile, ProgramDir(program.argv[0])).catalogue;
     } catch (const DesignError& error) {

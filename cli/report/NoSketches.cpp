@@ -4,7 +4,6 @@
 #include "cli/report/LabelOutput.h"
 #include "cli/report/OrderSketches.h"
 #include "cli/report/QuotePages.h"
-#include "cli/report/WindowSettings.h"
 
 int RunSketch(int, char**, const ReportRequest&, const CalculatedOrder&) {
     return Fail("--sketch needs a build with Qt, which this one lacks", kExitUnusable);
@@ -16,12 +15,4 @@ int RunQuotePages(int, char**, const ReportRequest&, const std::filesystem::path
 
 int RunLabels(int, char**, const ReportRequest&, const CalculatedOrder&) {
     return Fail("--labels needs a build with Qt, which this one lacks", kExitUnusable);
-}
-
-std::string WindowPriceListPath() {
-    return {};
-}
-
-std::string WindowMaterialsPath() {
-    return {};
 }

@@ -1,6 +1,6 @@
 // The price list chosen in the window's settings is the workshop's for every program: the window's
 // quote, korvena-report's quotes and customer's pages, and the totals korvena-orders add and import
-// store, all without --prices.
+// store, all without --prices; so are the materials chosen there, korvena-plan's sheets included.
 #include "PdfTools.h"
 #include "ProgramRun.h"
 #include "TestFiles.h"
@@ -111,6 +111,33 @@ private slots:
         QVERIFY2(added.exitCode == 0, added.err.constData());
         const ProgramRun listed = RunProgram(BOOK_COMMAND, {"--database", book, "list", "--format", "json"});
         QCOMPARE(TotalOf(listed.out.trimmed()), TotalOf(quote.out));
+    }
+
+    // korvena-plan cuts a design's panels on the sheets of the materials chosen in the window, without
+    // --materials; --materials still chooses another.
+    void korvenaPlanCutsOnTheSheetsOfTheMaterialsChosenInTheWindow() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QuoteSettings settings = LoadQuoteSettings();
+        settings.materialsPath = folder.filePath("materials.csv");
+        WriteFile(settings.materialsPath,
+                  "code,name,thickness,kind,sheet,trim,kerf,turn\n"
+                  "mirror_gold,Зеркало золото,4,mirror,2600x1500,0,0,yes\n");
+        SaveQuoteSettings(settings);
+        const QStringList plan{"--width", "2400",   "--height", "2600", "--design", "mirror_gold|mirror_gold",
+                               "--only",  "sheets", "--format", "json"};
+
+        const ProgramRun chosen = RunProgram(PLAN_COMMAND, plan);
+        QVERIFY2(chosen.exitCode == 0, chosen.err.constData());
+        const QJsonObject kind = QJsonDocument::fromJson(chosen.out).object().value("sheet_kinds")[0].toObject();
+        QCOMPARE(kind.value("material").toString(), QStringLiteral("mirror_gold"));
+        QCOMPARE(kind.value("sheets")[0].toObject().value("dx").toInt(), 2600);
+
+        const QString other = folder.filePath("other.csv");
+        WriteFile(other, "code,name,thickness,kind,sheet\nglass_grey,Стекло серое,4,glass,3000x2000\n");
+        const ProgramRun given = RunProgram(PLAN_COMMAND, plan + QStringList{"--materials", other});
+        QCOMPARE(given.exitCode, 2);
+        QVERIFY2(given.err.contains("mirror_gold") && given.err.contains("glass_grey"), given.err.constData());
     }
 };
 

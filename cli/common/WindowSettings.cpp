@@ -1,4 +1,4 @@
-#include "cli/report/WindowSettings.h"
+#include "cli/common/WindowSettings.h"
 
 #include "drawing/QuoteSettings.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The workshop's settings as the window keeps them, for korvena-report: a build without Qt has no
-// window, and so none (NoSketches.cpp).
+// The workshop's files as the window's settings choose them, for the command-line programs: a build
+// without Qt has no window, and so none (NoWindowSettings.cpp).
 
 #include <string>
 
