@@ -2,9 +2,11 @@
 
 #include "calc/DesignError.h"
 #include "calc/DesignNotation.h"
+#include "calc/DoorSet.h"
 #include "calc/Material.h"
 #include "drawing/QuoteSettings.h"
 #include "orders/MaterialsCatalogue.h"
+#include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
 
 #include <QCoreApplication>
@@ -91,4 +93,16 @@ bool WindowDesign::chooseUniform(int doors, int middleFrames, int fillWidth) {
     if (editor_.design().doors.empty()) return openFields(doors, middleFrames, fillWidth);
     const std::string fill = FillCode(fillWidth);
     return !fill.empty() && editor_.setUniform(middleFrames, fill);
+}
+
+bool WindowDesign::fitToHeight(const TOrderInputs& inputs) {
+    TOrderInputs fields = inputs;
+    fields.DesignText.clear();  // the doors' height is the opening's, whatever the design
+    std::int32_t doorHeight = 0;
+    try {
+        doorHeight = CalculateDoorSet(ReadOrder(fields)).DoorHeight;
+    } catch (const EConvertError&) {
+        return false;
+    }
+    return editor_.fitToDoorHeight(doorHeight);
 }

@@ -41,6 +41,11 @@ public:
     bool chooseDoors(int doors, int middleFrames, int fillWidth);
     bool chooseUniform(int doors, int middleFrames, int fillWidth);
 
+    // The inputs' opening height as the doors' height the design is fitted to (DesignEditor's
+    // fitToDoorHeight); false when the design stays as it was, also for inputs that cannot be read,
+    // which the order's calculation then refuses.
+    bool fitToHeight(const TOrderInputs& inputs);
+
 private:
     bool openFields(int doors, int middleFrames, int fillWidth);
 

@@ -239,6 +239,7 @@ TOrderInputs TForm1::ReadInputs() const {
 
 // The book's window hears of every change, also of one the report refuses.
 void TForm1::Recalculate() {
+    if (Design.fitToHeight(ReadInputs())) ShowDesignFields();
     if (bookDocument_) bookDocument_->inputsChanged();
     CalculatedOrder order;
     try {
@@ -250,7 +251,6 @@ void TForm1::Recalculate() {
                                        .arg(QString::fromStdString(refused.russian())));
         return;
     }
-    Design.editor().setDoorHeight(order.results.DoorHeight);
     ReplaceMemoText(*MResults, ReportForResultsBox(BuildReport(order)));
     Pictures.follow(order);
 }

@@ -198,6 +198,40 @@ private slots:
         checkAgainstProgram("the height typed again");
     }
 
+    // A lower opening typed key by key fits the design's fixed heights to the doors, from the design as
+    // it was at each key; the status line says so. Typed back, the design is as it was; after another
+    // change «Отменить» brings it back once the opening is high enough again, and not before.
+    void aLowerOpeningFitsTheDesign() {
+        ClickSection(*pictures_, 0, 0);
+        ClickButton(*pictures_, "addFrame");
+        TypeHeight(*pictures_, 2000);
+        const DoorDesign designed = design();
+        const auto typeOpening = [&](const QString& height) {
+            form().SEHeight->setFocus();
+            form().SEHeight->selectAll();
+            QTest::keyClicks(form().SEHeight, height);
+        };
+        typeOpening("1800");
+        QCOMPARE(DoorText(design(), 0), "fill_4:1687/fill_4");
+        QVERIFY2(DesignerStatus(*pictures_).startsWith("Дверь 1: высоты секций подогнаны"),
+                 qPrintable(DesignerStatus(*pictures_)));
+        checkAgainstProgram("the design fitted to a lower opening");
+        typeOpening("2500");
+        QCOMPARE(design(), designed);
+
+        typeOpening("1800");
+        ClickSection(*pictures_, 0, 1);
+        ChooseMaterial(*pictures_, "fill_10");
+        ClickButton(*pictures_, "undo");
+        ClickButton(*pictures_, "undo");
+        QCOMPARE(DoorText(design(), 0), "fill_4:1687/fill_4");
+        QVERIFY2(DesignerStatus(*pictures_).startsWith("Нельзя отменить"), qPrintable(DesignerStatus(*pictures_)));
+        typeOpening("2500");
+        ClickButton(*pictures_, "undo");
+        QCOMPARE(design(), designed);
+        checkAgainstProgram("the design back at the opening it was made for");
+    }
+
     // The selectors make every door alike; over doors that differ «Отменить» brings them back.
     void selectorsOverADesign() {
         ClickSection(*pictures_, 2, 0);

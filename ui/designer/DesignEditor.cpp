@@ -3,6 +3,7 @@
 #include "calc/DesignError.h"
 #include "ui/designer/DesignTexts.h"
 #include "ui/designer/DoorEdits.h"
+#include "ui/designer/DoorFit.h"
 
 #include <algorithm>
 
@@ -16,6 +17,15 @@ std::string Number(std::size_t index) {
     return std::to_string(index + 1);
 }
 
+// «Дверь 1», «Двери 1 и 3», «Двери 1, 2 и 4».
+std::string DoorsTitle(const std::vector<std::size_t>& doors) {
+    if (doors.size() == 1) return DoorTitle(doors.front());
+    std::string text = "Двери " + Number(doors.front());
+    for (std::size_t index = 1; index < doors.size(); ++index)
+        text += (index + 1 == doors.size() ? " и " : ", ") + Number(doors[index]);
+    return text;
+}
+
 }  // namespace
 
 DesignEditor::DesignEditor(DoorDesign design, std::int32_t doorHeight, MaterialCatalogue catalogue)
@@ -26,6 +36,32 @@ void DesignEditor::open(DoorDesign design) {
     history_.clear();
     state_ = {std::move(design), {}};
     status_.clear();
+}
+
+bool DesignEditor::fitToDoorHeight(std::int32_t doorHeight) {
+    if (doorHeight == doorHeight_) return false;
+    doorHeight_ = doorHeight;
+    const bool fitting = run_ && run_->kind == Run::Kind::Fit;
+    if (!fitting) endRun();
+    const DoorDesign& before = fitting ? run_->before : state_.design;
+    std::optional<FittedDesign> fitted = FittedToDoorHeight(before, doorHeight);
+    if (!fitted || fitted->design == state_.design) return false;
+    const std::string height = " высотой " + std::to_string(doorHeight) + " мм";
+    if (fitted->changedDoors.empty()) {
+        state_.design = std::move(fitted->design);
+        endRun();
+        status_ = "Высоты секций снова как были: они помещаются в двери" + height;
+        return true;
+    }
+    if (!fitting) {
+        history_.record(state_, "высоты секций, подогнанные к высоте дверей");
+        run_ = Run{Run::Kind::Fit, {}, state_.design};
+    }
+    state_.design = std::move(fitted->design);
+    const bool one = fitted->changedDoors.size() == 1;
+    status_ = DoorsTitle(fitted->changedDoors) + ": высоты секций подогнаны к " + (one ? "двери" : "дверям") + height +
+              kUndoHint;
+    return true;
 }
 
 bool DesignEditor::select(DesignSelection selection) {
@@ -164,7 +200,7 @@ bool DesignEditor::dragFrame(std::size_t door, std::size_t frame, std::int32_t u
 }
 
 void DesignEditor::endEdit() {
-    endRun();
+    if (run_ && run_->kind != Run::Kind::Fit) endRun();
 }
 
 void DesignEditor::endRun() {
@@ -207,6 +243,9 @@ bool DesignEditor::setUniform(std::int32_t middleFrames, const std::string& mate
 
 bool DesignEditor::undo() {
     endRun();
+    if (const DesignStep* next = history_.nextUndo())
+        if (const std::optional<std::string> why = refusal(next->state.design))
+            return refuse("Нельзя отменить «" + next->change + "»: " + *why);
     std::optional<DesignStep> step = history_.undo(state_);
     if (!step) return false;
     state_ = std::move(step->state);
@@ -216,6 +255,9 @@ bool DesignEditor::undo() {
 
 bool DesignEditor::redo() {
     endRun();
+    if (const DesignStep* next = history_.nextRedo())
+        if (const std::optional<std::string> why = refusal(next->state.design))
+            return refuse("Нельзя повторить «" + next->change + "»: " + *why);
     std::optional<DesignStep> step = history_.redo(state_);
     if (!step) return false;
     state_ = std::move(step->state);

@@ -34,6 +34,12 @@ public:
     // What the order around the design says, which is no change of the design and is not undone: its
     // doors' height, the catalogue chosen, another order's design (whose history starts afresh).
     void setDoorHeight(std::int32_t doorHeight) { doorHeight_ = doorHeight; }
+    // The doors' height changed in the main window (DoorFit.h): the design fitted to it, which is a
+    // change for «Отменить». Heights one after another, with no other change between (an opening's
+    // height being typed), are one change, each fitted from the design before the first, so that a
+    // height passed on the way changes nothing; one the design fits again brings it back as it was.
+    // A height no heights can fit leaves the design as it is, for the order to refuse.
+    bool fitToDoorHeight(std::int32_t doorHeight);
     void setCatalogue(MaterialCatalogue catalogue) { catalogue_ = std::move(catalogue); }
     void open(DoorDesign design);
 
@@ -77,15 +83,17 @@ public:
     // sections of `material`.
     bool setUniform(std::int32_t middleFrames, const std::string& material);
 
+    // A step back or on to a design the doors' height does not fit now is not made (the status line says
+    // why): the height is changed back first.
     bool undo();
     bool redo();
 
 private:
-    // Changes that «Отменить» takes back as one: a frame's drag, the heights given one section, kept as
-    // the one change recorded before the first of them.
+    // Changes that «Отменить» takes back as one: a frame's drag, the heights given one section, the fits
+    // to the doors' heights, kept as the one change recorded before the first of them.
     struct Run {
-        enum class Kind { Drag, Height } kind;
-        DesignSelection at;  // the door and frame dragged, or the section
+        enum class Kind { Drag, Height, Fit } kind;
+        DesignSelection at;  // the door and frame dragged, or the section; none for a fit
         DoorDesign before;
     };
 

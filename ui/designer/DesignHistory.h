@@ -33,6 +33,9 @@ public:
 
     bool canUndo() const { return !done_.empty(); }
     bool canRedo() const { return !undone_.empty(); }
+    // The state undo or redo would go to, with its change's name; null when there is none.
+    const DesignStep* nextUndo() const { return done_.empty() ? nullptr : &done_.back(); }
+    const DesignStep* nextRedo() const { return undone_.empty() ? nullptr : &undone_.back(); }
 
     // The state before the last change, which `current` is after; nullopt when there is none.
     std::optional<DesignStep> undo(DesignState current);

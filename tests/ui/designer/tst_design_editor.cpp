@@ -70,8 +70,8 @@ bool Accepted(const DoorDesign& design, std::int32_t doorHeight) {
 // One step as a table writes it: "select 0 1", "material oak", "height 1200", "height -" («поровну»),
 // "add", "remove", "copy 1", "copyall", "colour золото", "drag 0 1 800" (door, frame, upper height),
 // "endedit" (or "enddrag": the drag or the typing is over), "doors 4", "uniform 2 fill_4", "undo",
-// "redo", "room 1500" (the doors' new height), "open DESIGN", "key LRUD"; whether it changed the
-// design or the selection.
+// "redo", "room 1500" (the doors' new height), "fit 1500" (the doors' new height, the design fitted to
+// it), "open DESIGN", "key LRUD"; whether it changed the design or the selection.
 bool Step(DesignEditor& editor, std::int32_t& doorHeight, const QString& step) {
     const QStringList words = step.split(' ', Qt::SkipEmptyParts);
     const QString& verb = words.at(0);
@@ -93,6 +93,7 @@ bool Step(DesignEditor& editor, std::int32_t& doorHeight, const QString& step) {
     if (verb == "undo") return editor.undo();
     if (verb == "redo") return editor.redo();
     if (verb == "room") return editor.setDoorHeight(doorHeight = number(1)), true;
+    if (verb == "fit") return editor.fitToDoorHeight(doorHeight = number(1));
     if (verb == "open") return editor.open(Design(words.at(1))), true;
     if (verb == "key") {
         bool moved = false;
@@ -233,6 +234,15 @@ private slots:
         QTest::newRow("an ended edit is a step of its own") << "4/4|4" << "height 900; endedit; height 1000; undo" << "4:900/4|4" << "0 0" << "Отменено: высота секции 1 двери 1" << true << true << true;
         QTest::newRow("another section's heights are another step") << "4/4|4" << "height 900; select 0 1; height 700; undo" << "4:900/4|4" << "0 1" << "Отменено: высота секции 2 двери 1" << true << true << true;
         QTest::newRow("another change ends the heights") << "4/4|4" << "select 0 1; height 900; material oak; height 1000; undo" << "4/oak:900|4" << "0 1" << "Отменено: высота секции 2 двери 1" << true << true << true;
+        QTest::newRow("a lower door clamps fixed heights") << "4:2000/4|4" << "fit 1860" << "4:1787/4|4" << "0 0" << "Дверь 1: высоты секций подогнаны к двери высотой 1860 мм. Отменить — Ctrl+Z" << true << true << false;
+        QTest::newRow("what still fits is kept") << "4:1000/4|4:2000/4|4:1900/4" << "fit 1860" << "4:1000/4|4:1787/4|4:1787/4" << "0 0" << "Двери 2 и 3: высоты секций подогнаны к дверям высотой 1860 мм. Отменить — Ctrl+Z" << true << true << false;
+        QTest::newRow("fixed heights give up their parts") << "4:1200/4/4:900|4" << "fit 1860" << "4:1014/4/4:761|4" << "0 0" << "Дверь 1: высоты секций подогнаны к двери высотой 1860 мм. Отменить — Ctrl+Z" << true << true << false;
+        QTest::newRow("fixed only grow with the door") << "4:1000/4:1288|4" << "fit 2460" << "4:1044/4:1344|4" << "0 0" << "Дверь 1: высоты секций подогнаны к двери высотой 2460 мм. Отменить — Ctrl+Z" << true << true << false;
+        QTest::newRow("shared doors have nothing to fit") << "4/4|4" << "fit 1500" << "4/4|4" << "0 0" << "" << false << false << false;
+        QTest::newRow("heights passed on the way change nothing") << "4:2000/4|4" << "fit 1500; fit 100; fit 2360" << "4:2000/4|4" << "0 0" << "Высоты секций снова как были: они помещаются в двери высотой 2360 мм" << true << false << false;
+        QTest::newRow("the heights typed are one fit") << "4:2000/4|4" << "fit 1500; fit 1400; undo" << "4:1327/4|4" << "0 0" << "Нельзя отменить «высоты секций, подогнанные к высоте дверей»: дверь 1: высота секции 2000 больше места под заполнение 1328 мм" << false << true << false;
+        QTest::newRow("a fit undone once the height is back") << "4:2000/4|4" << "fit 1500; material oak; fit 2360; undo; undo" << "4:2000/4|4" << "0 0" << "Отменено: высоты секций, подогнанные к высоте дверей" << true << false << true;
+        QTest::newRow("no redo the height does not fit") << "4/4|4" << "height 2000; undo; fit 1500; redo" << "4/4|4" << "0 0" << "Нельзя повторить «высота секции 1 двери 1»: дверь 1: высота секции 2000 больше места под заполнение 1428 мм" << false << false << true;
         QTest::newRow("another order starts afresh") << "4/4|4" << "height 900; open 10|10" << "10|10" << "0 0" << "" << true << false << false;
         // clang-format on
     }
