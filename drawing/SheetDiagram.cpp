@@ -83,7 +83,8 @@ Row HeaderRow(const MaterialPlan& material) {
         line += QStringLiteral(" · до нижней границы %1 шт.").arg(material.newSheets - material.lowerBound);
     }
     // The heading's own line has room to say what the bound rests on, where the line below is full.
-    const QString basis = material.boundKind == SheetBound::TwoStageLp    ? QStringLiteral("LP двух стадий")
+    const QString basis = material.boundKind == SheetBound::TwoStageLp     ? QStringLiteral("LP двух стадий")
+                          : material.boundKind == SheetBound::ThreeStageLp ? QStringLiteral("LP трёх стадий")
                           : material.boundKind == SheetBound::LargePanels ? QStringLiteral("крупные панели")
                                                                           : QStringLiteral("площадь");
     const QString name =

@@ -26,6 +26,16 @@ ordered_json SheetJson(const PlannedSheet& sheet) {
             {"panels", panels},        {"cuts", cuts},           {"remnants", remnants}};
 }
 
+const char* BoundKindName(SheetBound kind) {
+    switch (kind) {
+    case SheetBound::TwoStageLp: return "two_stage_lp";
+    case SheetBound::ThreeStageLp: return "three_stage_lp";
+    case SheetBound::LargePanels: return "large_panels";
+    case SheetBound::Area: break;
+    }
+    return "area";
+}
+
 }  // namespace
 
 ordered_json SheetKindsJson(const SheetPlan& plan) {
@@ -49,9 +59,7 @@ ordered_json SheetKindsJson(const SheetPlan& plan) {
         kind.update(ordered_json{{"kerf", material.kerf},
                                  {"trim", material.trim},
                                  {"lower_bound", material.lowerBound},
-                                 {"lower_bound_kind", material.boundKind == SheetBound::TwoStageLp    ? "two_stage_lp"
-                                                      : material.boundKind == SheetBound::LargePanels ? "large_panels"
-                                                                                                      : "area"},
+                                 {"lower_bound_kind", BoundKindName(material.boundKind)},
                                  {"optimal", material.optimal},
                                  {"not_placed", notPlaced},
                                  {"sheets", sheets}});

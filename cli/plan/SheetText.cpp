@@ -28,6 +28,9 @@ std::string BoundBasis(const MaterialPlan& material) {
     switch (material.boundKind) {
     case SheetBound::TwoStageLp:
         return "Нижняя граница: LP двухстадийного раскроя (полосы, разрезанные на панели), округлённое вверх";
+    case SheetBound::ThreeStageLp:
+        return "Нижняя граница: LP трёхстадийного раскроя (полосы, куски полос, стопки панелей в кусках), "
+               "округлённое вверх";
     case SheetBound::LargePanels: return "Нижняя граница: панели больше половины листа в обе стороны, по одной на лист";
     case SheetBound::Area: break;
     }
@@ -81,11 +84,16 @@ void AppendLayout(std::string& out, const MaterialPlan& material, std::size_t fi
         const bool across = strip.dx == length;
         std::string line = "    Полоса " + Number(std::int64_t(s + 1)) + " (" + Number(across ? strip.dy : strip.dx) +
                            " мм" + (across ? "" : ", вдоль ширины листа") + "):";
+        // Panels of one piece of the strip, stacked and parted by cuts across it, stand apart by a slash.
         std::string separator = " ";
+        const PlacedPanel* before = nullptr;
         for (std::size_t p = 0; p < sheet.panels.size(); ++p) {
-            if (sheet.panels[p].strip != int(s)) continue;
-            line += separator + PanelText(sheet.panels[p], orders[p]);
+            const PlacedPanel& panel = sheet.panels[p];
+            if (panel.strip != int(s)) continue;
+            if (before && (across ? before->rect.x == panel.rect.x : before->rect.y == panel.rect.y)) separator = " / ";
+            line += separator + PanelText(panel, orders[p]);
             separator = " | ";
+            before = &panel;
         }
         Line(out, line);
     }

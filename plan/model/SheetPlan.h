@@ -88,9 +88,10 @@ struct PlannedSheet {
 
 // What a material's lower bound rests on. Each holds for every plan the saw could cut with the stages allowed.
 enum class SheetBound {
-    Area,         // every panel with a kerf on two sides, over the largest new sheet, the remnants filled first
-    LargePanels,  // the panels more than half a sheet both ways, which take a sheet each
-    TwoStageLp,   // the LP of the strip patterns rounded up: every two-stage plan is one of them
+    Area,          // every panel with a kerf on two sides, over the largest new sheet, the remnants filled first
+    LargePanels,   // the panels more than half a sheet both ways, which take a sheet each
+    TwoStageLp,    // the LP of the strip patterns rounded up: every two-stage plan is one of them
+    ThreeStageLp,  // the LP of the patterns of strips, pieces and stacks rounded up: so is every three-stage plan
 };
 
 struct MaterialPlan {

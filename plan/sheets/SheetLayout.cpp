@@ -48,33 +48,44 @@ public:
     }
 
 private:
+    // The strip cut into its pieces in the second stage, then each piece's stack parted, bottom up, by cuts across
+    // of the stage after: between its panels, and above the top one when it is lower than the strip.
     void CrossCut(const Strip& strip, std::int64_t v, const PieceOrigin& origin) {
-        const StripExtent first =
-            ExtentOf(problem_.panels[std::size_t(strip.panels.front().type)], strip.panels.front().rotated, turned_);
-        const bool cross = strip.panels.size() > 1 || first.along < u1_ - u0_;
+        const StripExtent first = ExtentOf(strip.panels.front());
+        const bool stacks = std::any_of(strip.panels.begin() + 1, strip.panels.end(),
+                                        [](const StripPanel& panel) { return !panel.stacked; });
+        const bool cross = stacks || first.along < u1_ - u0_;
         const int crossStage = StageOf(origin, CutLine::AlongStrips);
         const PieceOrigin panelOrigin = cross ? PieceOrigin{CutLine::AlongStrips, crossStage} : origin;
-        std::vector<SheetCut> trims;
+        const int partStage = StageOf(panelOrigin, CutLine::AcrossStrips);
+        std::vector<SheetCut> parts;
         std::int64_t u = u0_;
-        for (const StripPanel& panel : strip.panels) {
-            const StripExtent e = ExtentOf(problem_.panels[std::size_t(panel.type)], panel.rotated, turned_);
-            if (u + e.along < u1_) AlongCut(crossStage, u + e.along, v, v + strip.height);
-            PlacedPanel placed;
-            placed.rect = ToSheet(u, v, e.along, e.across);
-            placed.rotated = panel.rotated;
-            placed.strip = int(sheet_.strips.size()) - 1;
-            result_.sheet.panels.push_back(placed);
-            result_.types.push_back(panel.type);
-            if (e.across < strip.height) {
-                trims.push_back(Cut(StageOf(panelOrigin, CutLine::AcrossStrips), CutLine::AcrossStrips, v + e.across, u,
-                                    u + e.along));
-                const std::int64_t above = v + e.across + problem_.kerf;
-                Leftover(u, above, e.along, v + strip.height - above);
-            }
-            u += e.along + problem_.kerf;
+        for (std::size_t p = 0; p < strip.panels.size();) {
+            const std::int64_t along = ExtentOf(strip.panels[p]).along;
+            if (u + along < u1_) AlongCut(crossStage, u + along, v, v + strip.height);
+            std::int64_t w = v;
+            do {
+                const StripPanel& panel = strip.panels[p];
+                const StripExtent e = ExtentOf(panel);
+                PlacedPanel placed;
+                placed.rect = ToSheet(u, w, e.along, e.across);
+                placed.rotated = panel.rotated;
+                placed.strip = int(sheet_.strips.size()) - 1;
+                result_.sheet.panels.push_back(placed);
+                result_.types.push_back(panel.type);
+                if (w + e.across < v + strip.height)
+                    parts.push_back(Cut(partStage, CutLine::AcrossStrips, w + e.across, u, u + along));
+                w += e.across + problem_.kerf;
+            } while (++p < strip.panels.size() && strip.panels[p].stacked);
+            Leftover(u, w, along, v + strip.height - w);
+            u += along + problem_.kerf;
         }
-        sheet_.cuts.insert(sheet_.cuts.end(), trims.begin(), trims.end());
+        sheet_.cuts.insert(sheet_.cuts.end(), parts.begin(), parts.end());
         Leftover(u, v, u1_ - u, strip.height);
+    }
+
+    StripExtent ExtentOf(const StripPanel& panel) const {
+        return ::ExtentOf(problem_.panels[std::size_t(panel.type)], panel.rotated, turned_);
     }
 
     SheetRect ToSheet(std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv) const {

@@ -135,8 +135,10 @@ SheetLpBound GenerateColumns(const SheetProblem& problem, SheetLp& lp, std::int6
                 priced = PriceSheetClosely(problem, t, values, all, priced, enough, deadline);
                 if (priced.value > enough && lp.Add(priced.pattern)) addedOfType = true;
             }
-            // Still unsettled: exact pricing decides.
-            if (pricing == Pricing::Exact && !addedOfType && priced.upperBound > enough && !deadline.Passed()) {
+            // Still unsettled: exact pricing decides. It knows strips of one panel per piece only, so it settles
+            // nothing for the stacks of three stages.
+            if (pricing == Pricing::Exact && problem.stages < 3 && !addedOfType && priced.upperBound > enough &&
+                !deadline.Passed()) {
                 if (const std::optional<PricedPattern> exact = PriceExactly(problem, t, values, all, deadline)) {
                     if (exact->value > enough && lp.Add(exact->pattern)) addedOfType = true;
                     priced.upperBound = std::min(priced.upperBound, exact->upperBound);

@@ -17,18 +17,19 @@
 //     subject to  sum_i a_ip y_i + w_t(p) <= c_t(p)  for every pattern p
 //                 y >= 0, w <= 0
 //
-// Pricing, per sheet type: the strip pattern that maximises sum_i a_ip y_i with a_ip <= d_i. The knapsacks of
-// SheetPatterns.h come first, then their Lagrangian bound that keeps to the demand across strips, and when neither
-// settles whether a pattern prices out, exact pricing (SheetPricingTable.h, else SheetPricingModel.h). A pattern
-// worth more than c_t - w_t joins the LP, and with it a few patterns of the panels the one before leaves over.
+// Pricing, per sheet type: the staged pattern that maximises sum_i a_ip y_i with a_ip <= d_i. The knapsacks of
+// SheetPatterns.h come first, then their Lagrangian bound that keeps to the demand across strips, and for two
+// stages, when neither settles whether a pattern prices out, exact pricing (SheetPricingTable.h, else
+// SheetPricingModel.h). A pattern worth more than c_t - w_t joins the LP, and with it a few patterns of the panels
+// the one before leaves over.
 //
 // The bound: Farley's (1990, plan/common/FarleyBound.h) at every round, with v_t the most a pattern of type t can
 // be worth at y (the pricing's upper bound), rounded up; once no pattern prices out, the LP's value rounded up. What
-// it proves: no plan whose sheets are ripped into strips across their whole length or width, the strips cross-cut
-// into panels and each panel trimmed to its height in a third stage (as every plan this program makes), with the
-// panels turned only where they may turn, needs fewer new sheets. A three-stage plan that stacks panels in one
-// piece of a strip and parts them in the third stage may need fewer, so the plan states it only for two stages
-// (SheetOptimiser.h); beyond, it only tells the search when strips can do no better.
+// it proves: no plan of the patterns priced needs fewer new sheets. With two stages those are every two-stage plan:
+// strips across the whole length or width, cut into panels as high as their strip. With three they are every
+// three-stage plan: strips either way, cut into pieces, each piece a stack of panels as long as itself parted by
+// cuts across (the upper bounds of the stacked pricing count every strip height there can be). Either way the
+// panels turn only where they may turn.
 //
 // The rows are those the bars' LP has too (plan/common/CoverRows.h); the integer programme over the patterns found
 // is plan/common/PatternProgramme.h.

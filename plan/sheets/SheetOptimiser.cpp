@@ -234,11 +234,11 @@ private:
 
 // The time the first steps leave goes to the same steps made larger: each round lets column generation, and the
 // branch and bound over the patterns found and over the rest of the LP rounded down, go twice as far as the round
-// before, until a plan meets the strip bound or the deadline passes. Only a plan with fewer sheets replaces the one
+// before, until a plan meets the model's bound or the deadline passes. Only a plan with fewer sheets replaces the one
 // there is, so a longer time limit never gives a worse plan.
-void SearchOn(const SheetProblem& problem, SheetLp& lp, Incumbent& incumbent, std::int64_t& stripBound,
+void SearchOn(const SheetProblem& problem, SheetLp& lp, Incumbent& incumbent, std::int64_t& modelBound,
               std::vector<double> values, const Deadline& deadline) {
-    const auto goOn = [&] { return incumbent.Sheets() > stripBound && !deadline.Passed(); };
+    const auto goOn = [&] { return incumbent.Sheets() > modelBound && !deadline.Passed(); };
     std::size_t dived = lp.Patterns().size();
     // A round at the largest limits that finds neither a pattern nor a plan would only repeat itself.
     for (int scale = 2; goOn(); scale = std::min(2 * scale, kLargestScale)) {
@@ -256,7 +256,7 @@ void SearchOn(const SheetProblem& problem, SheetLp& lp, Incumbent& incumbent, st
         const SheetLpBound bound =
             GenerateColumns(problem, lp, incumbent.Sheets(), Deadline(deadline.SecondsLeft() * kColumnShare),
                             kMostColumnRounds * scale);
-        stripBound = std::max(stripBound, bound.bound);
+        modelBound = std::max(modelBound, bound.bound);
         // A dive over the same patterns makes the same plan.
         if (goOn() && lp.Patterns().size() > dived) {
             dived = lp.Patterns().size();
@@ -318,8 +318,8 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
     Incumbent incumbent(problem, ShelfFirstFit(problem));
     const std::int64_t area = AreaBound(problem);
     const std::int64_t large = LargePanelBound(problem);
-    result.stripBound = std::max(area, large);  // strip plans are plans: what bounds all bounds them
-    const auto exhausted = [&] { return incumbent.Sheets() <= result.stripBound; };
+    result.modelBound = std::max(area, large);  // plans of staged patterns are plans: what bounds all bounds them
+    const auto exhausted = [&] { return incumbent.Sheets() <= result.modelBound; };
     const Deadline effort(std::min(deadline.SecondsLeft(), kEffortSeconds));
     const auto goOn = [&] { return !exhausted() && !effort.Passed(); };
     // The plans of sequential value correction start the LP off with their patterns.
@@ -340,7 +340,7 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
         for (const SheetPattern& pattern : seen) lp.Add(pattern);
         const SheetLpBound bound = GenerateColumns(
             problem, lp, incumbent.Sheets(), Deadline(effort.SecondsLeft() * kColumnShare / (1.0 - kCorrectionShare)));
-        result.stripBound = std::max(result.stripBound, bound.bound);
+        result.modelBound = std::max(result.modelBound, bound.bound);
         if (goOn() && lp.Solve()) incumbent.Offer(RoundDownAndFill(problem, lp, effort));
         if (goOn()) incumbent.Offer(Dive(problem, lp.Patterns(), effort));
         if (goOn() && lp.Patterns().size() <= kMostExactPatterns) {
@@ -353,15 +353,15 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
              release = 2 * release + 2) {
             incumbent.Offer(RoundDownAndSolveRest(problem, lp, release, incumbent.Sheets(), effort));
         }
-        SearchOn(problem, lp, incumbent, result.stripBound, values, deadline);
+        SearchOn(problem, lp, incumbent, result.modelBound, values, deadline);
     }
-    // Strip patterns hold every two-stage plan, so their LP bounds those; a third stage may stack panels in a
-    // strip's piece, which no strip pattern does, and then only the area is a bound that holds.
+    // The staged patterns hold every plan of two stages, and of three; a fourth stage may cut what they do not,
+    // and then only the area and the large panels are bounds that hold.
     result.lowerBound = std::max(area, large);
     result.boundKind = large > area ? SheetBound::LargePanels : SheetBound::Area;
-    if (problem.stages < 3 && result.stripBound > result.lowerBound) {
-        result.lowerBound = result.stripBound;
-        result.boundKind = SheetBound::TwoStageLp;
+    if (problem.stages <= 3 && result.modelBound > result.lowerBound) {
+        result.lowerBound = result.modelBound;
+        result.boundKind = problem.stages < 3 ? SheetBound::TwoStageLp : SheetBound::ThreeStageLp;
     }
     result.timeLimitReached = deadline.Passed() && !exhausted();
     result.solution = incumbent.Best();

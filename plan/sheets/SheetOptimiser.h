@@ -1,21 +1,22 @@
 #pragma once
 // The integer plan of one material, in steps: finite first fit as a start; the plan that fills sheet after sheet;
-// column generation over strip patterns (Gilmore and Gomory 1965) for the master LP and its bound; the LP's solution
+// column generation over staged patterns (Gilmore and Gomory 1965) for the master LP and its bound; the LP's solution
 // rounded down and the residual problem filled sheet by sheet; and branch and bound (CBC) over the patterns found when
-// the problem is small. Each step runs only while a plan of strips may still save a sheet and there is time left;
-// after the first 1.5 s the steps go on, larger, to the deadline.
+// the problem is small. Each step runs only while a plan of those patterns may still save a sheet and there is time
+// left; after the first 1.5 s the steps go on, larger, to the deadline.
 
 #include "plan/common/Deadline.h"
 #include "plan/sheets/SheetPatterns.h"
 
 struct SheetOptimum {
     SheetSolution solution;
-    // New sheets no plan of the stages allowed can do without. Three stages and more stack panels in a strip's
-    // pieces, which strip patterns do not, so the strip LP bounds only two-stage plans; beyond, the area does.
+    // New sheets no plan of the stages allowed can do without: the LP of the staged patterns when every plan of
+    // the stages is one of them (two or three stages), else the area or the large panels.
     std::int64_t lowerBound = 0;
     SheetBound boundKind = SheetBound::Area;
-    // New sheets no plan of strips can do without: once a plan meets it, no further search of strips saves one.
-    std::int64_t stripBound = 0;
+    // New sheets no plan of the staged patterns can do without: once a plan meets it, no further search of them
+    // saves one.
+    std::int64_t modelBound = 0;
     bool timeLimitReached = false;
 };
 

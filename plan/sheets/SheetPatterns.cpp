@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace {
@@ -35,9 +36,9 @@ bool BestFit(const SheetProblem& problem, const PanelType& type, bool turned, st
     return found;
 }
 
-PricedStrip PriceStrip(const SheetProblem& problem, bool turned, std::int64_t length, std::int64_t height,
-                       const std::vector<double>& values, const std::vector<std::int64_t>& most,
-                       const Deadline& deadline) {
+PricedStrip PriceFlatStrip(const SheetProblem& problem, bool turned, std::int64_t length, std::int64_t height,
+                           const std::vector<double>& values, const std::vector<std::int64_t>& most,
+                           const Deadline& deadline) {
     std::vector<KnapsackItem> items;
     std::vector<StripPanel> fits;
     for (std::size_t i = 0; i < problem.panels.size(); ++i) {
@@ -60,6 +61,103 @@ PricedStrip PriceStrip(const SheetProblem& problem, bool turned, std::int64_t le
     return priced;
 }
 
+// Table updates of the stack heights one pricing reckons, at most.
+constexpr std::int64_t kMostStackSteps = std::int64_t(1) << 22;
+
+// Distinct stacks of one length a strip takes, at most: the best, then the best of what it leaves, and so on.
+constexpr int kStacksPerLength = 3;
+
+struct PricedStack {
+    std::vector<StripPanel> panels;  // from the strip's edge up
+    double value = 0.0;
+    double bound = 0.0;  // no stack of this length and height is worth more
+};
+
+// The most valuable stack of panels exactly `along` long in the strip and together no higher than `height`: a
+// knapsack over the panels that are that long in some orientation they may take.
+PricedStack PriceStack(const SheetProblem& problem, bool turned, std::int64_t along, std::int64_t height,
+                       const std::vector<double>& values, const std::vector<std::int64_t>& most,
+                       const Deadline& deadline) {
+    std::vector<KnapsackItem> items;
+    std::vector<StripPanel> fits;
+    for (std::size_t i = 0; i < problem.panels.size(); ++i) {
+        if (most[i] <= 0 || values[i] <= 0.0) continue;
+        const PanelType& type = problem.panels[i];
+        for (const bool rotated : {false, true}) {
+            if (rotated && (!type.mayRotate || type.dx == type.dy)) continue;
+            const StripExtent extent = ExtentOf(type, rotated, turned);
+            if (extent.along != along || extent.across > height) continue;
+            const std::int64_t room = (height + problem.kerf) / (extent.across + problem.kerf);
+            items.push_back({extent.across + problem.kerf, values[i], std::min(most[i], room)});
+            fits.push_back({int(i), rotated, true});
+        }
+    }
+    PricedStack stack;
+    if (items.empty()) return stack;
+    const KnapsackBest best = SolveKnapsack(items, height + problem.kerf, deadline);
+    stack.value = best.value;
+    stack.bound = best.bound;
+    for (std::size_t j = 0; j < items.size(); ++j)
+        for (std::int64_t c = 0; c < best.counts[j]; ++c) stack.panels.push_back(fits[j]);
+    if (!stack.panels.empty()) stack.panels.front().stacked = false;
+    return stack;
+}
+
+// A strip of three stages: a knapsack over the stacks of each length along it. Its bound lets each piece be the
+// best stack of its length, however often the pieces together take a type; the stacks it chooses from keep to
+// `most` together, each length's next stack priced on what the copies of the one before leave.
+PricedStrip PriceStackedStrip(const SheetProblem& problem, bool turned, std::int64_t length, std::int64_t height,
+                              const std::vector<double>& values, const std::vector<std::int64_t>& most,
+                              const Deadline& deadline) {
+    std::set<std::int64_t> lengths;
+    for (std::size_t i = 0; i < problem.panels.size(); ++i) {
+        if (most[i] <= 0 || values[i] <= 0.0) continue;
+        for (const bool rotated : {false, true}) {
+            if (rotated && !problem.panels[i].mayRotate) continue;
+            const StripExtent extent = ExtentOf(problem.panels[i], rotated, turned);
+            if (extent.across <= height && extent.along <= length) lengths.insert(extent.along);
+        }
+    }
+    std::vector<KnapsackItem> items, bounds;
+    std::vector<PricedStack> stacks;
+    for (const std::int64_t along : lengths) {
+        const std::int64_t room = (length + problem.kerf) / (along + problem.kerf);
+        std::vector<std::int64_t> left = most;
+        std::int64_t taken = 0;
+        for (int n = 0; n < kStacksPerLength && taken < room; ++n) {
+            PricedStack stack = PriceStack(problem, turned, along, height, values, left, deadline);
+            if (stack.panels.empty()) break;
+            if (n == 0) bounds.push_back({along + problem.kerf, stack.bound, room});
+            std::vector<std::int64_t> inStack(problem.panels.size(), 0);
+            for (const StripPanel& panel : stack.panels) ++inStack[std::size_t(panel.type)];
+            std::int64_t copies = room - taken;
+            for (std::size_t i = 0; i < inStack.size(); ++i)
+                if (inStack[i] > 0) copies = std::min(copies, left[i] / inStack[i]);
+            for (std::size_t i = 0; i < inStack.size(); ++i) left[i] -= copies * inStack[i];
+            taken += copies;
+            items.push_back({along + problem.kerf, stack.value, copies});
+            stacks.push_back(std::move(stack));
+        }
+    }
+    PricedStrip priced;
+    priced.strip.height = height;
+    if (items.empty()) return priced;
+    const KnapsackBest best = SolveKnapsack(items, length + problem.kerf, deadline);
+    priced.value = best.value;
+    priced.bound = std::max(best.value, SolveKnapsack(bounds, length + problem.kerf, deadline).bound);
+    for (std::size_t j = 0; j < items.size(); ++j)
+        for (std::int64_t c = 0; c < best.counts[j]; ++c)
+            priced.strip.panels.insert(priced.strip.panels.end(), stacks[j].panels.begin(), stacks[j].panels.end());
+    return priced;
+}
+
+PricedStrip PriceStrip(const SheetProblem& problem, bool turned, std::int64_t length, std::int64_t height,
+                       const std::vector<double>& values, const std::vector<std::int64_t>& most,
+                       const Deadline& deadline) {
+    if (problem.stages < 3) return PriceFlatStrip(problem, turned, length, height, values, most, deadline);
+    return PriceStackedStrip(problem, turned, length, height, values, most, deadline);
+}
+
 std::set<std::int64_t> StripHeights(const SheetProblem& problem, bool turned, StripExtent room,
                                     const std::vector<double>& values, const std::vector<std::int64_t>& most) {
     std::set<std::int64_t> heights;
@@ -71,6 +169,9 @@ std::set<std::int64_t> StripHeights(const SheetProblem& problem, bool turned, St
             if (extent.across <= room.across && extent.along <= room.along) heights.insert(extent.across);
         }
     }
+    // Stacks make strips as high as panels stacked, which need not be one panel's height: the whole room across
+    // stands for those above the highest panel.
+    if (problem.stages >= 3 && !heights.empty()) heights.insert(room.across);
     return heights;
 }
 
@@ -99,19 +200,72 @@ struct RelaxedSheet {
     double bound = 0.0;  // no set of strips is worth more, even with the demand across strips ignored
 };
 
+// Which heights across a stack of the panels worth anything can have, up to the room across: stacks of panels
+// as long as each other, kerfs between them, no more of a type than `most`. reachable[h] for a stack h high; every
+// height counts as reachable when the tables would take more than kMostStackSteps.
+std::vector<char> StackHeights(const SheetProblem& problem, bool turned, StripExtent room,
+                               const std::vector<double>& values, const std::vector<std::int64_t>& most) {
+    const std::int64_t capacity = room.across + problem.kerf;
+    struct Part {
+        std::int64_t weight, copies;
+    };
+    std::map<std::int64_t, std::vector<Part>> byLength;
+    std::int64_t steps = 0;
+    for (std::size_t i = 0; i < problem.panels.size(); ++i) {
+        if (most[i] <= 0 || values[i] <= 0.0) continue;
+        for (const bool rotated : {false, true}) {
+            const PanelType& type = problem.panels[i];
+            if (rotated && (!type.mayRotate || type.dx == type.dy)) continue;
+            const StripExtent extent = ExtentOf(type, rotated, turned);
+            if (extent.across > room.across || extent.along > room.along) continue;
+            const std::int64_t weight = extent.across + problem.kerf;
+            std::int64_t left = std::min(most[i], capacity / weight);
+            for (std::int64_t copies = 1; left > 0; copies *= 2, steps += capacity) {
+                byLength[extent.along].push_back({weight, std::min(copies, left)});
+                left -= std::min(copies, left);
+            }
+        }
+    }
+    std::vector<char> reachable(std::size_t(room.across + 1), steps > kMostStackSteps ? 1 : 0);
+    if (steps > kMostStackSteps) return reachable;
+    std::vector<char> reach;  // [h + kerf] for a stack h high
+    for (const auto& [along, parts] : byLength) {
+        reach.assign(std::size_t(capacity + 1), 0);
+        reach[0] = 1;
+        for (const Part& part : parts) {
+            const std::int64_t shift = part.weight * part.copies;
+            for (std::int64_t c = capacity; c >= shift; --c)
+                if (reach[std::size_t(c - shift)]) reach[std::size_t(c)] = 1;
+        }
+        for (std::int64_t h = 1; h <= room.across; ++h)
+            if (reach[std::size_t(h + problem.kerf)]) reachable[std::size_t(h)] = 1;
+    }
+    return reachable;
+}
+
 RelaxedSheet PriceRelaxed(const SheetProblem& problem, bool turned, StripExtent room, std::int64_t capacity,
                           const std::vector<double>& values, const std::vector<std::int64_t>& most,
                           const Deadline& deadline) {
     RelaxedSheet relaxed;
     std::vector<KnapsackItem> items, bounds;
+    // A strip of stacks is as high as its highest stack, which need not be one panel's height: the bound counts it
+    // as high as the next height priced, which is worth at least as much, and as low as the lowest stack above the
+    // height priced before, which it is at least.
+    std::vector<char> reachable;
+    if (problem.stages >= 3) reachable = StackHeights(problem, turned, room, values, most);
+    std::int64_t above = -1;
     for (const std::int64_t height : StripHeights(problem, turned, room, values, most)) {
         if (deadline.Passed()) break;
-        if (height + problem.kerf > capacity) continue;
+        std::int64_t lowest = height;
+        if (problem.stages >= 3 && above >= 0)
+            for (lowest = above + 1; lowest < height && !reachable[std::size_t(lowest)]; ++lowest) {}
+        above = height;
+        if (lowest + problem.kerf > capacity) continue;
         PricedStrip strip = PriceStrip(problem, turned, room.along, height, values, most, deadline);
         if (strip.strip.panels.empty()) continue;
-        const std::int64_t fit = capacity / (height + problem.kerf);
-        items.push_back({height + problem.kerf, strip.value, fit});
-        bounds.push_back({height + problem.kerf, strip.bound, fit});
+        bounds.push_back({lowest + problem.kerf, strip.bound, capacity / (lowest + problem.kerf)});
+        if (height + problem.kerf > capacity) continue;
+        items.push_back({height + problem.kerf, strip.value, capacity / (height + problem.kerf)});
         relaxed.strips.push_back(std::move(strip));
     }
     if (relaxed.strips.empty()) return relaxed;
@@ -243,15 +397,28 @@ double AreaValueBound(const SheetProblem& problem, int sheet, const std::vector<
 
 }  // namespace
 
+std::int64_t StackedHeight(const SheetProblem& problem, const std::vector<StripPanel>& panels, bool turned) {
+    std::int64_t highest = 0, stack = 0;
+    for (const StripPanel& panel : panels) {
+        const std::int64_t across = ExtentOf(problem.panels[std::size_t(panel.type)], panel.rotated, turned).across;
+        stack = panel.stacked ? stack + problem.kerf + across : across;
+        highest = std::max(highest, stack);
+    }
+    return highest;
+}
+
 Strip KeepNeeded(const SheetProblem& problem, const Strip& strip, bool turned, std::vector<std::int64_t>& left) {
     Strip kept;
-    for (const StripPanel& panel : strip.panels) {
+    bool pieceKept = false;  // a panel of the piece at hand is kept, so the next one of it lies on that
+    for (StripPanel panel : strip.panels) {
+        if (!panel.stacked) pieceKept = false;
         if (left[std::size_t(panel.type)] <= 0) continue;
         --left[std::size_t(panel.type)];
+        panel.stacked = pieceKept;
+        pieceKept = true;
         kept.panels.push_back(panel);
-        kept.height =
-            std::max(kept.height, ExtentOf(problem.panels[std::size_t(panel.type)], panel.rotated, turned).across);
     }
+    kept.height = StackedHeight(problem, kept.panels, turned);
     return kept;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// The two-stage (strip) patterns of Gilmore and Gomory (1965) for one material, and the pricing that finds the most
-// valuable one. A sheet is ripped into strips across its whole length (or, turned, its whole width); each strip is
-// cross-cut into panels side by side; a panel lower than its strip is trimmed to its size in a third stage, which
-// two-stage plans forgo. Pricing is a knapsack per strip height over the panels, and a knapsack over the strips.
+// The staged patterns of Gilmore and Gomory (1965) for one material, and the pricing that finds the most valuable
+// one. A sheet is ripped into strips across its whole length (or, turned, its whole width) in the first stage; each
+// strip is cross-cut into pieces side by side in the second. With two stages each piece is one panel as high as its
+// strip. With three, a piece is a stack of panels all as long as the piece, parted by cuts of the third stage, the
+// last of which trims off what is left above the stack (the exact three-stage patterns of Vanderbeck 2001). More
+// stages than three are planned in the same three-stage model. Pricing is a knapsack per piece length over the
+// panels of the stack, a knapsack per strip height over the pieces, and a knapsack over the strips.
 
 #include "plan/common/Deadline.h"
 #include "plan/model/SheetPlan.h"
@@ -35,12 +38,13 @@ struct SheetProblem {
 struct StripPanel {
     int type = 0;
     bool rotated = false;
+    bool stacked = false;  // lies on the panel before it, in the same piece, as long along the strip as that one
     friend auto operator<=>(const StripPanel&, const StripPanel&) = default;
 };
 
 struct Strip {
-    std::int64_t height = 0;  // across the strip
-    std::vector<StripPanel> panels;
+    std::int64_t height = 0;         // across the strip
+    std::vector<StripPanel> panels;  // piece by piece along the strip, each piece's stack from the strip's edge up
     friend auto operator<=>(const Strip&, const Strip&) = default;
 };
 
@@ -65,6 +69,9 @@ struct StripExtent {
 
 // Where a panel of a type lies when turned or not, in a pattern's own frame.
 StripExtent ExtentOf(const PanelType& type, bool rotated, bool turned);
+
+// How high across the strip its highest stack of these panels is, kerfs between them included.
+std::int64_t StackedHeight(const SheetProblem& problem, const std::vector<StripPanel>& panels, bool turned);
 
 // The strip with only the panels still needed, each taken off `left`, and as high as those panels need.
 Strip KeepNeeded(const SheetProblem& problem, const Strip& strip, bool turned, std::vector<std::int64_t>& left);

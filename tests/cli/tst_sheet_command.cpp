@@ -216,32 +216,46 @@ private slots:
         QVERIFY(!drawn.contains("оптимально"));
     }
 
-    // Three stages cut these from one sheet 1000 × 1000 (the two 600 × 300 stacked in one piece of a strip), strips
-    // need two: the bound stated is the area's, one sheet, in the text, the JSON and the diagram, with two stages the
-    // strips' LP, two sheets, met.
+    // Three stages cut the first panels from one sheet 1000 × 1000 (the two 600 × 300 stacked in one piece of a
+    // strip), which the area proves, where strips need two, which their LP proves with two stages. Four panels
+    // 600 long and 400 wide take two sheets at three stages (two a sheet, stacked or side by side), which the
+    // area does not prove and the LP of three stages does; with four stages only the area is a bound that holds.
+    // The bound says what it rests on in the text, the JSON and the diagram.
     void theBoundStatedSaysWhatItRestsOn_data() {
+        QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("stages");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("three stages") << "3"
-                                      << "До нижней границы (1 шт.): 1 шт.\r\nНижняя граница: площадь панелей"
-                                      << "area"
-                                      << "Материал m · нижняя граница: площадь";
-        QTest::newRow("two stages") << "2"
+        const QString stacked = "m,600,400,1\nm,300,600,2\nm,400,1000,1\n", four = "m,400,600,4\n";
+        QTest::newRow("three stages, stacked") << stacked << "3"
+                                               << "Оптимально: нижняя граница 1 шт.\r\nНижняя граница: площадь панелей"
+                                               << "area"
+                                               << "Материал m · нижняя граница: площадь";
+        QTest::newRow("two stages") << stacked << "2"
                                     << "Оптимально: нижняя граница 2 шт.\r\nНижняя граница: LP двухстадийного"
                                     << "two_stage_lp"
                                     << "Материал m · нижняя граница: LP двух стадий";
+        QTest::newRow("three stages, two a sheet")
+            << four << "3"
+            << "Оптимально: нижняя граница 2 шт.\r\nНижняя граница: LP трёхстадийного"
+            << "three_stage_lp"
+            << "Материал m · нижняя граница: LP трёх стадий";
+        QTest::newRow("four stages, two a sheet")
+            << four << "4"
+            << "До нижней границы (1 шт.): 1 шт.\r\nНижняя граница: площадь панелей"
+            << "area"
+            << "Материал m · нижняя граница: площадь";
     }
 
     void theBoundStatedSaysWhatItRestsOn() {
+        QFETCH(QString, rows);
         QFETCH(QString, stages);
         QFETCH(QString, line);
         QFETCH(QString, kind);
         QFETCH(QString, heading);
         QTemporaryDir dir;
-        const QString panels =
-            WriteFile(dir, "panels.csv", "material,width,height,count\nm,600,400,1\nm,300,600,2\nm,400,1000,1\n");
+        const QString panels = WriteFile(dir, "panels.csv", ("material,width,height,count\n" + rows).toUtf8());
         const QStringList arguments{"--panels", panels,         "--sheet", "m=1000x1000", "--sheet-kerf",
                                     "m=0",      "--sheet-trim", "m=0",     "--stages",    stages};
         const ProgramRun text = RunPlan(arguments);

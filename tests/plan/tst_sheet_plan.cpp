@@ -142,6 +142,15 @@ private slots:
         staged.stages = 2;
         QTest::newRow("two stages") << Unproven(staged, 2);
 
+        // Three stages part the two 300 wide in one piece 600 long: one sheet; two stages keep them apart.
+        SheetInput stacked = OneMaterial({1000, 1000}, 0, 0);
+        Add(stacked, 600, 400);
+        Add(stacked, 300, 600, 2);
+        Add(stacked, 400, 1000);
+        QTest::newRow("stacked in a piece") << Expect(stacked, 1);
+        stacked.stages = 2;
+        QTest::newRow("stacked in a piece, two stages") << Expect(stacked, 2);
+
         for (const unsigned seed : {1u, 2u, 3u})
             for (const bool turned : {false, true})
                 QTest::addRow("cut from one sheet, seed %u%s", seed, turned ? ", strips across" : "")
@@ -186,6 +195,31 @@ private slots:
         QCOMPARE(material.lowerBound, bound);
         QCOMPARE(material.boundKind, kind);
         QCOMPARE(material.optimal, material.newSheets == bound);
+    }
+
+    // Four panels 600 long and 400 wide, two to a sheet 1000 × 1000 however cut, where their area would fit four:
+    // the LP of the staged patterns proves two sheets with two or three stages, which hold every plan; with four only
+    // the area is a bound that holds.
+    void theBoundIsTheStagedLpWhereItHoldsForEveryPlan_data() {
+        QTest::addColumn<int>("stages");
+        QTest::addColumn<std::int64_t>("bound");
+        QTest::addColumn<SheetBound>("kind");
+        QTest::newRow("two stages") << 2 << std::int64_t(2) << SheetBound::TwoStageLp;
+        QTest::newRow("three stages") << 3 << std::int64_t(2) << SheetBound::ThreeStageLp;
+        QTest::newRow("four stages") << 4 << std::int64_t(1) << SheetBound::Area;
+    }
+
+    void theBoundIsTheStagedLpWhereItHoldsForEveryPlan() {
+        QFETCH(int, stages);
+        QFETCH(std::int64_t, bound);
+        QFETCH(SheetBound, kind);
+        SheetInput input = OneMaterial({1000, 1000}, 0, 0);
+        input.stages = stages;
+        Add(input, 400, 600, 4);
+        const MaterialPlan material = Checked(input).materials.front();
+        QCOMPARE(material.newSheets, std::int64_t(2));
+        QCOMPARE(material.lowerBound, bound);
+        QCOMPARE(material.boundKind, kind);
     }
 
     // One panel 500 wide on a sheet 1000 × 500: what is left of the sheet's length is kept from 300 mm on.
