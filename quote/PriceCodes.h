@@ -21,7 +21,10 @@ enum class PriceCode {
     Schlegel,
     Seal,
     WorkDoor,
+    // The line of a hardware row, which the price list names by a code of its own.
+    Hardware,
 };
+// The codes a price list names; Hardware is none of them.
 inline constexpr std::size_t kPriceCodeCount = std::size_t(PriceCode::WorkDoor) + 1;
 
 // What a price is per, and so how the quantity of its line is measured.
@@ -59,8 +62,11 @@ inline constexpr std::string_view kSettingCodes[kSettingCodeCount] = {
 };
 // clang-format on
 
+// Hardware is counted in pieces and cut from nothing.
+inline constexpr PriceCodeInfo kHardwareInfo = {"hardware", PriceUnit::Piece, false};
+
 inline const PriceCodeInfo& InfoOf(PriceCode code) {
-    return kPriceCodes[std::size_t(code)];
+    return code == PriceCode::Hardware ? kHardwareInfo : kPriceCodes[std::size_t(code)];
 }
 
 // The unit a quantity is shown in, as the quote prints it.

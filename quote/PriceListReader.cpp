@@ -12,7 +12,10 @@
 
 namespace {
 
-enum Column { kCode, kName, kPrice, kColour, kColumnCount };
+enum Column { kCode, kName, kPrice, kColour, kPer, kQuantity, kColumnCount };
+
+// A hardware row's count: whole, and few enough that any order's pieces of it stay countable.
+constexpr std::int64_t kMostHardwareQuantity = 100000;
 constexpr std::size_t kNoColumn = std::size_t(-1);
 
 // The headers each column is known by; the unit column is for the workshop's eyes only, as the
@@ -23,6 +26,9 @@ std::optional<Column> ColumnNamed(std::string name) {
     if (name == "name" || name == "наименование" || name == "Наименование") return kName;
     if (name == "price" || name == "цена" || name == "Цена") return kPrice;
     if (name == "colour" || name == "color" || name == "цвет" || name == "Цвет") return kColour;
+    if (name == "per" || name == "на" || name == "На") return kPer;
+    if (name == "quantity" || name == "кол-во" || name == "Кол-во" || name == "количество" || name == "Количество")
+        return kQuantity;
     return std::nullopt;
 }
 
@@ -131,6 +137,10 @@ private:
 
     void ReadItem() {
         const std::string code = Field(kCode);
+        if (!Field(kPer).empty()) return ReadHardware(code);
+        if (!Field(kQuantity).empty())
+            Refuse("the quantity of '" + code + "' is for a hardware row, which needs the column per",
+                   "количество для «" + code + "» указывается только для фурнитуры, у которой заполнен столбец «на»");
         const std::optional<PriceCode> item = PriceCodeNamed(code);
         const std::optional<SettingCode> setting = SettingCodeNamed(code);
         const bool material = !item && !setting && IsMaterial(code);
@@ -159,6 +169,44 @@ private:
             break;
         case SettingCode::MinimumSet: prices_.minimumSet = value; break;
         }
+    }
+
+    // A row of the column per: a code of its own, its rule, how many of it, its price per piece.
+    void ReadHardware(const std::string& code) {
+        if (code.empty()) Refuse("a hardware row without a code", "у строки фурнитуры нет кода");
+        if (PriceCodeNamed(code) || SettingCodeNamed(code) || IsMaterial(code))
+            Refuse("the code '" + code +
+                       "' is taken by an item, a setting or a material; give the hardware a code of its own",
+                   "код «" + code + "» уже занят позицией, настройкой или материалом; дайте фурнитуре свой код");
+        const std::string per = Field(kPer);
+        const std::optional<HardwareRule> rule = HardwareRuleNamed(per);
+        if (!rule)
+            Refuse("unknown rule '" + per + "' in the column per: door, set, panel, middle_frame or metre_guide",
+                   "неизвестное правило «" + per + "» в столбце «на»: door, set, panel, middle_frame или metre_guide");
+        const std::string colour = Field(kColour);
+        const std::string colourKey = ColourKey(colour);
+        NoteOnce(code, colourKey, colour);
+        const std::int64_t quantity = HardwareQuantity(code);
+        const std::string name = Field(kName);
+        prices_.hardware.push_back(
+            HardwareRow{code, colourKey, row_.line,
+                        PriceItem{name.empty() ? code : name, Amount(code, AmountMark::Currency)}, *rule, quantity});
+    }
+
+    // 1 when the column is empty or absent.
+    std::int64_t HardwareQuantity(const std::string& code) const {
+        const std::string text = Field(kQuantity);
+        if (text.empty()) return 1;
+        std::int64_t quantity = 0;
+        const bool digits =
+            text.size() <= 6 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+        if (digits) quantity = std::stoll(text);
+        if (!digits || quantity < 1 || quantity > kMostHardwareQuantity)
+            Refuse("the quantity '" + text + "' of '" + code + "' is not a whole number from 1 to " +
+                       std::to_string(kMostHardwareQuantity),
+                   "количество «" + text + "» для «" + code + "» — не целое число от 1 до " +
+                       std::to_string(kMostHardwareQuantity));
+        return quantity;
     }
 
     // A code once for each colour, and once without one; colours as ColourKey compares them.

@@ -4,8 +4,9 @@
 // as the order files are read: ',' or ';', UTF-8 or Windows-1251, a byte-order mark, quoted fields.
 // Rows whose code begins with '#' are comments. A code is an item's, a setting's or a material's
 // of the catalogue the quotes are made for. A row with a colour prices its code for the orders of
-// that profile colour, a row without one for all others. A bad list is refused as a whole, never
-// partly used.
+// that profile colour, a row without one for all others. A row that fills the column per («на»)
+// is hardware under a code of its own, taken `quantity` («кол-во», 1 when empty) times per door,
+// set, panel, middle_frame or metre_guide. A bad list is refused as a whole, never partly used.
 
 #include "calc/MaterialCatalogue.h"
 #include "quote/WorkshopPrices.h"

@@ -3,6 +3,7 @@
 #include "calc/DesignCalculation.h"
 #include "calc/DoorDesign.h"
 #include "calc/PriceList.h"
+#include "quote/HardwareLines.h"
 #include "quote/QuoteError.h"
 
 #include <algorithm>
@@ -52,6 +53,12 @@ public:
                                  "материалов");
         Add(code, area, prices_.item(panels.material, colour_), panels.name);
         quote_.lines.back().material = panels.material;
+    }
+
+    void AddHardware(const std::vector<PricedHardware>& lines) {
+        for (const PricedHardware& line : lines)
+            quote_.lines.push_back(
+                {PriceCode::Hardware, line.name, line.quantity, line.price, line.sum, {}, line.code});
     }
 
     // A fill's length and height each, as their product may be positive when both are not.
@@ -114,12 +121,13 @@ void AddFrames(QuoteBuilder& quote, const TOrderParams& order, const CutListFigu
     quote.Add(PriceCode::FrameLower, Length(figures.lowerFrames));
 }
 
-// The wheels, schlegel, seal and work, after the fills.
+// The wheels, schlegel, seal, hardware and work, after the fills.
 void AddFittings(QuoteBuilder& quote, const TOrderParams& order, const CutListFigures& figures,
-                 const std::optional<std::int64_t>& sealLength) {
+                 const std::optional<std::int64_t>& sealLength, const std::vector<PricedHardware>& hardware) {
     quote.Add(PriceCode::WheelSet, figures.wheelSets);
     if (figures.schlegelLength) quote.Add(PriceCode::Schlegel, *figures.schlegelLength);
     if (sealLength) quote.Add(PriceCode::Seal, *sealLength);
+    quote.AddHardware(hardware);
     quote.Add(PriceCode::WorkDoor, order.DoorsAmount);
 }
 
@@ -139,6 +147,7 @@ std::vector<std::pair<const DesignPanels*, WideAmount>> AreasByMaterial(const st
 }  // namespace
 
 std::string_view PricedCode(const QuoteLine& line) {
+    if (line.code == PriceCode::Hardware) return line.hardware;
     return line.material.empty() ? InfoOf(line.code).code : std::string_view(line.material);
 }
 
@@ -175,7 +184,7 @@ Quote MakeQuote(const WorkshopPrices& prices, const TOrderParams& order, const C
     quote.Add(FillCode(order.FillWidth), Length(figures.fills) * figures.fillHeight);
     quote.RequirePositive(figures.fills.length);
     quote.RequirePositive(figures.fillHeight);
-    AddFittings(quote, order, figures, figures.sealLength);
+    AddFittings(quote, order, figures, figures.sealLength, HardwareLines(prices, HardwareCountsOf(order, figures), {}));
     return quote.Finish();
 }
 
@@ -191,6 +200,7 @@ Quote MakeQuote(const WorkshopPrices& prices, const TOrderParams& order, const C
         quote.RequirePositive(panels.length);
         quote.RequirePositive(panels.height);
     }
-    AddFittings(quote, order, figures, designFigures.sealLength);
+    AddFittings(quote, order, figures, designFigures.sealLength,
+                HardwareLines(prices, HardwareCountsOf(order, figures, designFigures), design.colour));
     return quote.Finish();
 }

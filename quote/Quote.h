@@ -23,9 +23,10 @@ struct QuoteLine {
     Kopecks price;          // per metre, square metre or piece
     Kopecks sum;
     std::string material = {};  // the code of a fill's material other than the default of its thickness
+    std::string hardware = {};  // the code of a hardware row (code Hardware)
 };
 
-// The code the line is priced by in the price list: its item's, or its material's.
+// The code the line is priced by in the price list: its item's, its material's, or its hardware's.
 std::string_view PricedCode(const QuoteLine& line);
 
 // The quantity's decimals in its unit: millimetres are thousandths of a metre, and so on.
@@ -55,7 +56,8 @@ bool MinimumApplied(const Quote& quote);
 
 // A line is priced as the workshop counts it, rounded to the kopeck, halves up: a profile piece
 // by the metre with the waste added, a fill by the square metre, schlegel and seal by the metre,
-// the rest by the piece. Throws QuoteError for a code the order needs that the list lacks, an
+// the rest by the piece; the hardware of the list's hardware rows (HardwareLines) before the work.
+// Throws QuoteError for a code the order needs that the list lacks, an
 // order that makes no real door, or sums past what kopecks can count.
 Quote MakeQuote(const WorkshopPrices& prices, const TOrderParams& order, const CutListFigures& figures);
 

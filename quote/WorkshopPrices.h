@@ -1,8 +1,9 @@
 #pragma once
 // A workshop's price list as read from its file: a name and a price for each code it gives, for
-// every order or for the orders of one profile colour, and the settings of its quotes.
+// every order or for the orders of one profile colour, its hardware rows, and the settings of its quotes.
 
 #include "calc/MaterialCatalogue.h"
+#include "quote/HardwareRule.h"
 #include "quote/Money.h"
 #include "quote/PriceCodes.h"
 
@@ -26,11 +27,22 @@ struct PriceRow {
     PriceItem item;
 };
 
+// A row of hardware: its code is its own, and an order takes `quantity` of it per what its rule counts.
+struct HardwareRow {
+    std::string code;
+    std::string colour;     // as PriceRow's
+    std::int64_t line = 0;  // in the file, for messages
+    PriceItem item;         // its price is per piece
+    HardwareRule rule = HardwareRule::Set;
+    std::int64_t quantity = 1;
+};
+
 struct WorkshopPrices {
     std::string fileName;  // as the messages name it
     bool example = false;  // the example installed with the program, whose prices are no one's
     std::array<std::optional<PriceItem>, kPriceCodeCount> items;  // the rows without a colour
     std::vector<PriceRow> rows;                                   // in the order of the file
+    std::vector<HardwareRow> hardware;                            // in the order of the file
     // The settings, percentages in hundredths; 0 when the file does not give them.
     std::int64_t wastePercent = 0;
     std::int64_t markupPercent = 0;

@@ -14,13 +14,23 @@ std::optional<std::int64_t> WholeFrom(const QJsonValue& value) {
     return ok ? std::optional(whole) : std::nullopt;
 }
 
+std::optional<PriceCode> CodeNamed(const std::string& code) {
+    if (code == InfoOf(PriceCode::Hardware).code) return PriceCode::Hardware;
+    return PriceCodeNamed(code);
+}
+
 std::optional<QuoteLine> LineFrom(const QJsonObject& object) {
-    const std::optional<PriceCode> code = PriceCodeNamed(object.value("code").toString().toStdString());
+    const std::optional<PriceCode> code = CodeNamed(object.value("code").toString().toStdString());
     const auto quantity = WholeFrom(object.value("quantity")), price = WholeFrom(object.value("price")),
                sum = WholeFrom(object.value("sum"));
     if (!code || !quantity || !price || !sum) return std::nullopt;
-    return QuoteLine{*code, object.value("name").toString().toStdString(),    *quantity, *price,
-                     *sum,  object.value("material").toString().toStdString()};
+    return QuoteLine{*code,
+                     object.value("name").toString().toStdString(),
+                     *quantity,
+                     *price,
+                     *sum,
+                     object.value("material").toString().toStdString(),
+                     object.value("hardware").toString().toStdString()};
 }
 
 // A text as a JSON string. One that needs escaping, or holds a surrogate (which the JSON writer
@@ -61,6 +71,11 @@ void AppendLine(QByteArray& json, const QuoteLine& line) {
     AppendKey(json, "code");
     AppendString(json, QString::fromUtf8(code.data(), qsizetype(code.size())));
     json += ',';
+    if (!line.hardware.empty()) {
+        AppendKey(json, "hardware");
+        AppendString(json, QString::fromStdString(line.hardware));
+        json += ',';
+    }
     // Only a catalogue's material has one, so that the lines of today's fills are kept as before.
     if (!line.material.empty()) {
         AppendKey(json, "material");

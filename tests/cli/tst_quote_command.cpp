@@ -175,6 +175,42 @@ private slots:
         QCOMPARE(checked, 9);
     }
 
+    // The hardware rows of a list join each form of the quote as lines of their own, before the work.
+    void hardwareJoinsEveryQuote_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("lines");  // in this order, among the others
+        QTest::newRow("text") << "text"
+                              << QStringList{"Стоппер: 4 шт. × 45,00 = 180,00 руб.",
+                                             "Саморез: 8 шт. × 3,00 = 24,00 руб.", "Сборка: 2 шт."};
+        QTest::newRow("json") << "json"
+                              << QStringList{R"({"code":"stopper","name":"Стоппер","quantity":4,"priced_quantity":4,)"
+                                             R"("unit":"шт.","price_kopecks":4500,"sum_kopecks":18000})",
+                                             R"({"code":"guide_screw")", R"({"code":"work_door")"};
+        QTest::newRow("csv") << "csv"
+                             << QStringList{",,stopper,Стоппер,4,шт.,4500,18000,,4",
+                                            ",,guide_screw,Саморез,8,шт.,300,2400,,8", ",,work_door,"};
+        QTest::newRow("pdf") << "pdf" << QStringList{"Стоппер", "Саморез", "Сборка"};
+    }
+
+    void hardwareJoinsEveryQuote() {
+        QFETCH(QString, format);
+        QFETCH(QStringList, lines);
+        const QString prices = dir_.filePath("prices with hardware.csv");
+        WriteFile(prices, "код;наименование;ед.;цена;на;кол-во\n" + kPrices.mid(kPrices.indexOf('\n') + 1) +
+                              "stopper;Стоппер;шт.;45;door;2\nguide_screw;Саморез;шт.;3;metre_guide;3\n");
+        const QString pdf = dir_.filePath("hardware.pdf");
+        const QStringList output =
+            format == "pdf" ? QStringList{"--quote-pdf", pdf} : QStringList{"--quote", "--format", format};
+        const ProgramRun run = RunReport(QStringList{"--prices", prices} + output);
+        QCOMPARE(run.exitCode, 0);
+        const QString out = format == "pdf" ? PdfLayoutLines(pdf).join('\n') : QString::fromUtf8(run.out);
+        qsizetype at = 0;
+        for (const QString& line : lines) {
+            at = out.indexOf(line, at);
+            QVERIFY2(at >= 0, qPrintable(line + " not in order in:\n" + out));
+        }
+    }
+
     void orderFileAnswersEveryOrder_data() {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QList<QByteArray>>("answers");  // what each answer starts with

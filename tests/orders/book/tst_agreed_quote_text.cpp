@@ -22,6 +22,7 @@ QString WrittenByJsonWriter(const AgreedQuote& agreed) {
             {"price", whole(line.price)},
             {"sum", whole(line.sum)}};
         if (!line.material.empty()) object.insert("material", QString::fromStdString(line.material));
+        if (!line.hardware.empty()) object.insert("hardware", QString::fromStdString(line.hardware));
         lines.append(object);
     }
     const Quote& quote = agreed.quote;
@@ -84,6 +85,23 @@ private slots:
         QCOMPARE(read->quote.lines[0].material, std::string());
         QCOMPARE(read->quote.lines[1].material, std::string("mirror_silver"));
         QCOMPARE(read->quote.lines[1].code, PriceCode::Fill4);
+    }
+
+    // A hardware row's line is kept by its own code, which no item of the price list has.
+    void aHardwareLineKeepsItsCode() {
+        AgreedQuote agreed;
+        agreed.when = QDateTime::fromMSecsSinceEpoch(1798790400123);
+        agreed.quote.lines = {{PriceCode::WheelSet, "Ролики", 2, 120000, 240000},
+                              {PriceCode::Hardware, "Стоппер", 4, 4500, 18000, {}, "stopper"}};
+        const QString text = AgreedQuoteText(agreed);
+        QCOMPARE(text, WrittenByJsonWriter(agreed));
+        const std::optional<AgreedQuote> read = AgreedQuoteFromText(text);
+        QVERIFY(read);
+        QCOMPARE(read->quote.lines.size(), std::size_t(2));
+        QCOMPARE(read->quote.lines[1].code, PriceCode::Hardware);
+        QCOMPARE(read->quote.lines[1].hardware, std::string("stopper"));
+        QCOMPARE(PricedCode(read->quote.lines[1]), std::string_view("stopper"));
+        QCOMPARE(AgreedQuoteText(*read), text);
     }
 
     void aQuoteWithoutLinesIsTheJsonWritersText() {
