@@ -49,7 +49,7 @@ HardwareCounts HardwareCountsOf(const TOrderParams& order, const CutListFigures&
 }
 
 std::vector<PricedHardware> HardwareLines(const WorkshopPrices& prices, const HardwareCounts& counts,
-                                        std::string_view colour) {
+                                          std::string_view colour) {
     const std::string colourKey = ColourKey(colour);
     std::vector<PricedHardware> lines;
     std::vector<std::string> done;

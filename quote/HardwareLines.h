@@ -43,7 +43,7 @@ HardwareCounts HardwareCountsOf(const TOrderParams& order, const CutListFigures&
 // rule counts nothing in the order (no middle frames) has no line. Per metre of guide the pieces
 // are rounded up in all. Throws QuoteError for sums past what kopecks can count.
 std::vector<PricedHardware> HardwareLines(const WorkshopPrices& prices, const HardwareCounts& counts,
-                                        std::string_view colour);
+                                          std::string_view colour);
 
 // The lines of `order` as its quote (MakeQuote) has them.
 std::vector<PricedHardware> HardwareLines(const WorkshopPrices& prices, const CalculatedOrder& order);

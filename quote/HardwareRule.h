@@ -10,7 +10,7 @@
 enum class HardwareRule { Door, Set, Panel, MiddleFrame, MetreGuide };
 
 inline constexpr std::array<std::string_view, 5> kHardwareRuleNames = {"door", "set", "panel", "middle_frame",
-                                                                      "metre_guide"};
+                                                                       "metre_guide"};
 
 inline std::optional<HardwareRule> HardwareRuleNamed(std::string_view name) {
     for (std::size_t i = 0; i < kHardwareRuleNames.size(); ++i)

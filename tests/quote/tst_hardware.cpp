@@ -2,12 +2,12 @@
 // cost, and where they stand in the quote.
 
 #include "calc/Order.h"
+#include "orders/MaterialsCatalogue.h"
 #include "platform/Cp1251.h"
 #include "quote/HardwareLines.h"
 #include "quote/PriceListReader.h"
 #include "quote/Quote.h"
 #include "quote/QuoteError.h"
-#include "orders/MaterialsCatalogue.h"
 #include "tests/calc/Orders.h"
 
 #include <QtTest>
@@ -77,11 +77,9 @@ private slots:
                                 {"design 4/4/4 | 4", Inputs("4/4/4 | 4", "2", "")},
                                 {"design 4 | 4/4/4 | 4/4", Inputs("4 | 4/4/4 | 4/4", "3", "")}};
         // Pieces per door, set, panel, middle frame, and per metre of guide (2 a metre, then 3).
-        const qint64 expected[][6] = {{4, 1, 2, 0, 5, 8},
-                                      {6, 1, 6, 3, 10, 15},
-                                      {4, 1, 4, 2, 5, 8},
-                                      {6, 1, 6, 3, 10, 15}};
-        const char* const rules[][2] = {{"door", "2"},        {"set", ""},          {"panel", "1"},
+        const qint64 expected[][6] = {
+            {4, 1, 2, 0, 5, 8}, {6, 1, 6, 3, 10, 15}, {4, 1, 4, 2, 5, 8}, {6, 1, 6, 3, 10, 15}};
+        const char* const rules[][2] = {{"door", "2"},         {"set", ""},          {"panel", "1"},
                                         {"middle_frame", "1"}, {"metre_guide", "2"}, {"metre_guide", "3"}};
         for (std::size_t order = 0; order < std::size(orders); ++order)
             for (std::size_t rule = 0; rule < std::size(rules); ++rule)
@@ -106,17 +104,19 @@ private slots:
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("no colour") << "" << QStringList{"screw 16 800", "stopper 4 4000"};
-        QTest::newRow("gold, spelled otherwise") << " Золото" << QStringList{"screw 16 800", "stopper 4 6000", "handle 2 50000"};
+        QTest::newRow("gold, spelled otherwise")
+            << " Золото" << QStringList{"screw 16 800", "stopper 4 6000", "handle 2 50000"};
         QTest::newRow("another colour") << "серебро" << QStringList{"screw 16 800", "stopper 4 4000"};
     }
 
     void theColoursRow() {
         QFETCH(QString, colour);
         QFETCH(QStringList, lines);
-        const WorkshopPrices prices = PricesWith("screw;Саморез;0,50;door;8\n"
-                                                 "stopper;Стоппер;10;door;2\n"
-                                                 "stopper;Стоппер золото;15;door;2;золото\n"
-                                                 "handle;Ручка золото;250;door;;золото\n");
+        const WorkshopPrices prices = PricesWith(
+            "screw;Саморез;0,50;door;8\n"
+            "stopper;Стоппер;10;door;2\n"
+            "stopper;Стоппер золото;15;door;2;золото\n"
+            "handle;Ручка золото;250;door;;золото\n");
         TOrderInputs inputs = Inputs("");
         inputs.ColourText = cp1251::FromUtf8Lossy(colour.toStdString());
         QCOMPARE(Lines(HardwareLines(prices, CalculateOrder(inputs))), lines);
@@ -127,7 +127,8 @@ private slots:
     void theQuoteTakesThem() {
         const CalculatedOrder order = CalculateOrder(Inputs("4/4/4 | 4", "2", ""));
         const Quote plain = MakeQuote(PricesWith(""), order);
-        const Quote quote = MakeQuote(PricesWith("softclose;Доводчик;1 200,00;door\nscrew;Саморез;0,50;panel;4\n"), order);
+        const Quote quote =
+            MakeQuote(PricesWith("softclose;Доводчик;1 200,00;door\nscrew;Саморез;0,50;panel;4\n"), order);
         QCOMPARE(quote.lines.size(), plain.lines.size() + 2);
         const QuoteLine& work = quote.lines.back();
         QCOMPARE(work.code, PriceCode::WorkDoor);
@@ -136,7 +137,8 @@ private slots:
         QCOMPARE(softClose.code, PriceCode::Hardware);
         QCOMPARE(PricedCode(softClose), "softclose");
         QCOMPARE(softClose.name, "Доводчик");
-        QCOMPARE((QList<qint64>{softClose.quantity, softClose.price, softClose.sum}), (QList<qint64>{2, 120000, 240000}));
+        QCOMPARE((QList<qint64>{softClose.quantity, softClose.price, softClose.sum}),
+                 (QList<qint64>{2, 120000, 240000}));
         QCOMPARE(PricedCode(screw), "screw");
         QCOMPARE((QList<qint64>{screw.quantity, screw.sum}), (QList<qint64>{16, 800}));
         QCOMPARE(PricedQuantityText(screw, 500), "16");
@@ -156,17 +158,20 @@ private slots:
             QTest::addRow("the quantity %s", quantity)
                 << QStringLiteral("stopper;;1;door;%1").arg(quantity) << notWhole.arg(quantity);
         QTest::newRow("a quantity without a rule")
-            << "stopper;;1;;2" << "prices.csv:16: the quantity of 'stopper' is for a hardware row, which needs the column per";
+            << "stopper;;1;;2"
+            << "prices.csv:16: the quantity of 'stopper' is for a hardware row, which needs the column per";
         QTest::newRow("an item's code") << "wheel_set;;1;door"
                                         << "prices.csv:16: the code 'wheel_set' is taken by an item, a setting or a "
                                            "material; give the hardware a code of its own";
         QTest::newRow("a setting's code") << "waste_percent;;1;set"
                                           << "prices.csv:16: the code 'waste_percent' is taken by an item, a setting "
                                              "or a material; give the hardware a code of its own";
-        QTest::newRow("no code") << ";Стоппер;1;door" << "prices.csv:16: a hardware row without a code";
+        QTest::newRow("no code") << ";Стоппер;1;door"
+                                 << "prices.csv:16: a hardware row without a code";
         QTest::newRow("a code twice") << "stopper;;1;door\nstopper;;2;set"
                                       << "prices.csv:17: the code 'stopper' is given twice, first on line 16";
-        QTest::newRow("a negative price") << "stopper;;-1;door" << "prices.csv:16: the value of 'stopper' is negative";
+        QTest::newRow("a negative price") << "stopper;;-1;door"
+                                          << "prices.csv:16: the value of 'stopper' is negative";
     }
 
     void badRows() {
@@ -196,7 +201,8 @@ private slots:
         std::istringstream in(taken.str());
         const WorkshopPrices prices = ReadWorkshopPrices(in, "prices.csv", catalogue);
         QCOMPARE(ReadWorkshopPricesFile(EXAMPLE_PRICES, catalogue).hardware.size(), std::size_t(0));
-        const std::vector<PricedHardware> lines = HardwareLines(prices, CalculateOrder(Inputs("", "3", "1"), catalogue));
+        const std::vector<PricedHardware> lines =
+            HardwareLines(prices, CalculateOrder(Inputs("", "3", "1"), catalogue));
         QCOMPARE(int(lines.size()), examples);
         for (const PricedHardware& line : lines) QVERIFY(line.sum > 0);
     }
