@@ -82,6 +82,7 @@ void BookConnection::fail(const QString& englishWhat, const QString& russianWhat
 // not kept: a SQLite statement left unfinished would hold its snapshot of the book, and the next
 // write would find it stale. The write transaction finishes the kept ones before it ends.
 QSqlQuery BookConnection::run(const QString& statement, const QVariantList& values, bool writing) const {
+    if (statementSeen_) statementSeen_(statement, values);
     QSqlQuery query(db_);
     // PostgreSQL prepares no table definitions; a statement without values needs no preparing.
     bool done = true;
@@ -327,10 +328,12 @@ void BookTransaction::finishKept() {
     for (QSqlQuery& query : connection_.prepared_) query.finish();
 }
 
+// A server that went away fails the transaction's BEGIN first: the next use must connect again.
 void BookTransaction::exec(const QString& statement) {
     QSqlQuery query(connection_.db_);
-    if (!query.exec(statement))
-        connection_.fail(QStringLiteral("write to"), QStringLiteral("записать в"), Why(query.lastError()));
+    if (query.exec(statement)) return;
+    connection_.lost_ = connection_.connectionLost();
+    connection_.fail(QStringLiteral("write to"), QStringLiteral("записать в"), Why(query.lastError()));
 }
 
 // Another program's import may hold the book far longer than the busy timeout: while its

@@ -39,6 +39,11 @@ public:
     QSqlQuery run(const QString& statement, const QVariantList& values, bool writing) const;
     // A server that went away and came back: the next use of the book connects again.
     void reconnectIfLost() const;
+    // Told of each statement run, with its values: how a test or a bench sees which queries a list
+    // asks and looks at their plans.
+    void setStatementSeen(std::function<void(const QString&, const QVariantList&)> seen) {
+        statementSeen_ = std::move(seen);
+    }
 
     // Whether another program has written to a SQLite book since it was opened or last asked.
     bool sqliteChangedElsewhere();
@@ -84,6 +89,7 @@ private:
     std::function<void()> waitingForImport_;
     bool importing_ = false;
     std::optional<qint64> dataVersion_;  // SQLite's, when last checked
+    std::function<void(const QString&, const QVariantList&)> statementSeen_;
 };
 
 // One write transaction: on SQLite BEGIN IMMEDIATE, so a writer waits (up to the busy timeout)

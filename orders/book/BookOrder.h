@@ -41,17 +41,44 @@ struct BookOrder {
     std::optional<AgreedQuote> agreed;
     qint64 version = 0;  // raised by every save; a save of an older version is refused
     bool inBin = false;
+    // Read back: the sum of the payments not cancelled, in kopecks; the book keeps it with every
+    // payment entered or cancelled (OrderBook::pay).
+    qint64 paid = 0;
+    std::optional<QDate> due;          // «срок»: the day it is promised for
+    std::optional<QDateTime> install;  // «монтаж»: the day and time of the fitter's visit (minutes)
+
+    // What the customer still owes: the total less what was paid, below zero when overpaid;
+    // nullopt for an order without a total.
+    std::optional<qint64> balance() const {
+        if (!total) return std::nullopt;
+        return *total - paid;
+    }
 };
 
 // What an import does with an order whose number the book already has.
 enum class TakenNumber { Refuse, Renumber, Skip };
 
-// Which orders a list shows. Empty members do not filter.
+// What a list is sorted by. Orders of the same key follow in the order of their numbers, the
+// same way round.
+enum class OrderSortKey { Number, Created, Customer, Phone, Status, Total, Paid, Balance, Due, Install };
+
+struct OrderSort {
+    OrderSortKey key = OrderSortKey::Created;
+    bool descending = true;
+};
+
+// Which orders a list shows, and in which order. Empty members do not filter.
 struct OrderFilter {
     QString search;                 // any part of the number, customer or phone, in any case
     QList<OrderStatus> statuses;    // any of these
     std::optional<QDate> from, to;  // entered on these days (local time), both included
     bool inBin = false;             // the bin instead of the book
+    bool unpaid = false;            // a balance above zero
+    // Due before this day and not yet «Готов» (nor «Выдан» or «Отменён»): the list asks with today.
+    std::optional<QDate> overdueOn;
+    std::optional<QDate> dueFrom, dueTo;          // due on these days, both included
+    std::optional<QDate> installFrom, installTo;  // installed on these days, both included
+    OrderSort sort;                               // newest first unless told otherwise
 };
 
 struct StatusChange {

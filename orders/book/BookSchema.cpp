@@ -66,6 +66,39 @@ const char* const kVersion5[] = {
     "ALTER TABLE order_versions ADD COLUMN design TEXT NOT NULL DEFAULT ''",
 };
 
+// Payments and the order's dates. A payment is kept for good: cancelling one marks it, with when
+// and by whom. `paid` is the sum of an order's payments not cancelled, kept with each of them, so
+// that the list sorts and filters by the balance through an index. `paid_on` and the dates are
+// texts ("2027-01-15", "2027-01-15 10:30", empty for none) that sort as their days do. The
+// indexes are the list's orders: each of them found a page at a time, never by sorting every row.
+const char* const kVersion6[] = {
+    "CREATE TABLE payments ("
+    " id %ID%,"
+    " order_id BIGINT NOT NULL REFERENCES orders (id),"
+    " paid_on TEXT NOT NULL, amount BIGINT NOT NULL, way INTEGER NOT NULL, note TEXT NOT NULL,"
+    " at BIGINT NOT NULL, os_user TEXT NOT NULL, host TEXT NOT NULL,"
+    " cancelled_at BIGINT, cancelled_user TEXT, cancelled_host TEXT)",
+    "CREATE INDEX payments_order ON payments (order_id, id)",
+    "CREATE TABLE date_changes ("
+    " id %ID%,"
+    " order_id BIGINT NOT NULL REFERENCES orders (id),"
+    " at BIGINT NOT NULL, which INTEGER NOT NULL, from_value TEXT NOT NULL, to_value TEXT NOT NULL,"
+    " os_user TEXT NOT NULL, host TEXT NOT NULL)",
+    "CREATE INDEX date_changes_order ON date_changes (order_id, id)",
+    "ALTER TABLE orders ADD COLUMN paid BIGINT NOT NULL DEFAULT 0",
+    "ALTER TABLE orders ADD COLUMN due TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE orders ADD COLUMN install TEXT NOT NULL DEFAULT ''",
+    "CREATE INDEX orders_by_number ON orders (in_bin, number)",
+    "CREATE INDEX orders_by_customer ON orders (in_bin, customer, number)",
+    "CREATE INDEX orders_by_phone ON orders (in_bin, phone, number)",
+    "CREATE INDEX orders_by_status ON orders (in_bin, status, number)",
+    "CREATE INDEX orders_by_total ON orders (in_bin, (COALESCE(total, -4611686018427387904)), number)",
+    "CREATE INDEX orders_by_paid ON orders (in_bin, paid, number)",
+    "CREATE INDEX orders_by_balance ON orders (in_bin, (COALESCE(total - paid, -4611686018427387904)), number)",
+    "CREATE INDEX orders_by_due ON orders (in_bin, due, number)",
+    "CREATE INDEX orders_by_install ON orders (in_bin, install, number)",
+};
+
 }  // namespace
 
 QStringList MigrationStatements(int version, BookEngine engine) {
@@ -84,5 +117,8 @@ QStringList MigrationStatements(int version, BookEngine engine) {
         for (const char* statement : kVersion4) statements << QString::fromUtf8(statement);
     if (version == 5)
         for (const char* statement : kVersion5) statements << QString::fromUtf8(statement);
+    if (version == 6)
+        for (const char* statement : kVersion6)
+            statements << QString::fromUtf8(statement).replace(QStringLiteral("%ID%"), id);
     return statements;
 }

@@ -6,6 +6,7 @@
 #include "orders/book/BookSchema.h"
 #include "orders/book/ImportMark.h"
 #include "orders/book/OrderColumns.h"
+#include "orders/book/OrderListQuery.h"
 #include "orders/book/OrderNumbering.h"
 #include "orders/book/SearchText.h"
 
@@ -347,7 +348,7 @@ int OrderBook::emptyBin() {
     int emptied = 0;
     {
         BookTransaction writing(connection_);
-        for (const char* table : {"status_changes", "order_versions"})
+        for (const char* table : {"status_changes", "order_versions", "payments", "date_changes"})
             run(QStringLiteral("DELETE FROM %1 WHERE order_id IN (SELECT id FROM orders WHERE in_bin = 1)")
                     .arg(QLatin1String(table)),
                 {}, true);
@@ -425,6 +426,7 @@ QString OrderBook::whereClause(const OrderFilter& filter, QVariantList& values) 
         conditions << QStringLiteral("created < ?");
         values << filter.to->addDays(1).startOfDay().toMSecsSinceEpoch();
     }
+    AppendMoneyAndDateConditions(filter, connection_.schema(), conditions, values);
     return conditions.join(QStringLiteral(" AND "));
 }
 
@@ -432,13 +434,10 @@ QList<BookOrder> OrderBook::orders(const OrderFilter& filter, int limit, const B
     connection_.reconnectIfLost();
     QVariantList values;
     QString where = whereClause(filter, values);
-    if (after) {
-        where += QStringLiteral(" AND (created < ? OR (created = ? AND number < ?))");
-        const qint64 created = after->created.toMSecsSinceEpoch();
-        values << created << created << after->number;
-    }
-    QString statement = QStringLiteral("SELECT %1 FROM orders WHERE %2 ORDER BY in_bin DESC, created DESC, number DESC")
-                            .arg(ReadColumns(connection_.schema()), where);
+    if (after) where += QStringLiteral(" AND ") + AfterCondition(filter.sort, connection_.schema(), *after, values);
+    QString statement =
+        QStringLiteral("SELECT %1 FROM orders WHERE %2 ORDER BY %3")
+            .arg(ReadColumns(connection_.schema()), where, OrderByClause(filter.sort, connection_.schema()));
     if (limit >= 0) {
         statement += QStringLiteral(" LIMIT ?");
         values << limit;

@@ -11,6 +11,7 @@
 #include "orders/book/BookLocation.h"
 #include "orders/book/BookOrder.h"
 #include "orders/book/BookSchema.h"
+#include "orders/book/Payment.h"
 
 #include <QList>
 #include <QObject>
@@ -59,6 +60,10 @@ public:
     // A writer on a SQLite book that another program's import holds waits for it as long as it
     // runs, after telling `waiting`; without it, the writer is refused at once with a message.
     void setWaitingForImport(const std::function<void()>& waiting) { connection_.setWaitingForImport(waiting); }
+    // Tells `seen` of every statement the book runs from now on, with its values.
+    void setStatementSeen(std::function<void(const QString&, const QVariantList&)> seen) {
+        connection_.setStatementSeen(std::move(seen));
+    }
 
     // Stores the order over the one with its number. Throws OrderChangedError when someone saved or
     // deleted it since `order.version` was read; `order` is left as it was then. From «Принят» on
@@ -80,6 +85,22 @@ public:
     void restore(const QString& number);
     // Deletes every order in the bin for good; returns how many there were.
     int emptyBin();
+
+    // Enters a payment of the order, setting its id, when it was entered and by whom; the order's
+    // paid sum goes up with it, nothing else of the order changes. Throws OrderNotFoundError, and
+    // BookError for an order in the bin, an amount not above zero or a date that is none.
+    void pay(const QString& number, Payment& payment);
+    // Marks the payment cancelled, keeping it, and takes it off its order's paid sum; returns the
+    // order's number. Throws BookError for a payment the book does not have or cancelled already.
+    QString cancelPayment(qint64 id);
+    // The order's payments, cancelled ones included, in the order they were entered. Throws
+    // OrderNotFoundError.
+    QList<Payment> payments(const QString& number) const;
+    // Sets («срок», «монтаж») or clears (nullopt) one of the order's dates; a change is kept in
+    // dateChanges as a status change is in history. Throws OrderNotFoundError.
+    void setDue(const QString& number, const std::optional<QDate>& due);
+    void setInstall(const QString& number, const std::optional<QDateTime>& install);
+    QList<DateChange> dateChanges(const QString& number) const;
 
     QList<StatusChange> history(const QString& number) const;
     // Every version of the order's inputs and customer fields that was saved, oldest first: one
@@ -113,6 +134,7 @@ private:
     void recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at);
     void recordVersion(const BookOrder& order, qint64 at);
     void changeOne(const QString& number, const std::function<void(qint64 at, OrderStatus status)>& change);
+    void setDate(const QString& number, OrderDate which, const QString& text);
     QString whereClause(const OrderFilter& filter, QVariantList& values) const;
     QSqlQuery run(const QString& statement, const QVariantList& values, bool writing) const;
     [[noreturn]] void refuseUnknown(const QString& number) const;

@@ -67,7 +67,7 @@ void ReadInputText(BookOrder& order, const QVariant& value) {
 }
 
 // In the order of the first schema's table, then what later schemas added.
-const std::array<Column, 21> kColumns{{
+const std::array<Column, 24> kColumns{{
     {"number", Entered, 1, Text<&BookOrder::number>, ReadText<&BookOrder::number>},
     {"created", Entered, 1, [](const OrderRow& row) -> QVariant { return row.created; },
      [](BookOrder& order, const QVariant& value) { order.created = FromMilliseconds(value); }},
@@ -107,6 +107,13 @@ const std::array<Column, 21> kColumns{{
      ReadInputText<&TOrderInputs::ColourText>},
     {"design", kInputField, kFirstSchemaWithDesign, InputText<&TOrderInputs::DesignText>,
      ReadInputText<&TOrderInputs::DesignText>},
+    // Only read here: payments and the dates' own changes write them.
+    {"paid", 0, kFirstSchemaWithPayments, nullptr,
+     [](BookOrder& order, const QVariant& value) { order.paid = value.toLongLong(); }},
+    {"due", 0, kFirstSchemaWithPayments, nullptr,
+     [](BookOrder& order, const QVariant& value) { order.due = DueFromText(value.toString()); }},
+    {"install", 0, kFirstSchemaWithPayments, nullptr,
+     [](BookOrder& order, const QVariant& value) { order.install = InstallFromText(value.toString()); }},
 }};
 
 QString Names(unsigned use, const QString& prefix = {}, const QString& suffix = {}) {
@@ -226,6 +233,24 @@ bool SameInputs(const QSqlQuery& row, int first, const BookOrder& order) {
 
 OrderStatus StatusFromValue(const QVariant& value) {
     return OrderStatus(std::clamp(value.toInt(), 0, kOrderStatusCount - 1));
+}
+
+QString DueText(const std::optional<QDate>& due) {
+    return due ? due->toString(Qt::ISODate) : QStringLiteral("");
+}
+
+QString InstallText(const std::optional<QDateTime>& install) {
+    return install ? install->toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QStringLiteral("");
+}
+
+std::optional<QDate> DueFromText(const QString& text) {
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+std::optional<QDateTime> InstallFromText(const QString& text) {
+    const QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm"));
+    return time.isValid() ? std::optional(time) : std::nullopt;
 }
 
 QDateTime FromMilliseconds(const QVariant& value) {

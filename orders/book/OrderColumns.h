@@ -55,3 +55,10 @@ bool SameInputs(const QSqlQuery& row, int first, const BookOrder& order);
 // The order's status as a row holds it; a number past the known ones reads as the last.
 OrderStatus StatusFromValue(const QVariant& value);
 QDateTime FromMilliseconds(const QVariant& value);
+
+// An order's dates as the book keeps them: "2027-01-15" and "2027-01-15 10:30" in local time, an
+// empty text for none, so that they sort as texts and need no time zone.
+QString DueText(const std::optional<QDate>& due);
+QString InstallText(const std::optional<QDateTime>& install);
+std::optional<QDate> DueFromText(const QString& text);
+std::optional<QDateTime> InstallFromText(const QString& text);

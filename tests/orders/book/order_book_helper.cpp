@@ -9,12 +9,19 @@
 //                                                   it, the book marked as being imported into
 //   order_book_helper add-note DATABASE BYTES MAX   one order with a note of BYTES bytes, no file
 //                                                   growing past MAX bytes
+//   order_book_helper pay DATABASE COUNT NUMBER     COUNT payments of the order, each cancelled
+//                                                   after the next is entered; prints "paying"
+//                                                   once the first is in
+//   order_book_helper pay-note DATABASE BYTES MAX NUMBER
+//                                                   one payment with a note of BYTES bytes, no
+//                                                   file growing past MAX bytes
 // Prints the numbers of the orders added; exit 0, or 1 with the book's message on failure.
 
 #include "calc/OrderChoices.h"
 #include "orders/book/OrderBook.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QTextStream>
 
 #include <sys/resource.h>
@@ -76,6 +83,24 @@ int Run(const QStringList& arguments) {
                 char ignored;
                 while (read(0, &ignored, 1) > 0) {}
             });
+    } else if (action == u"pay") {
+        qint64 previous = 0;
+        for (int i = 0; i < count; ++i) {
+            Payment payment;
+            payment.date = QDate::currentDate();
+            payment.amount = 100 + i;
+            book.pay(arguments.at(4), payment);
+            if (previous != 0) book.cancelPayment(previous);
+            previous = payment.id;
+            if (i == 0) out << "paying" << Qt::endl;
+        }
+    } else if (action == u"pay-note") {
+        Payment payment;
+        payment.date = QDate::currentDate();
+        payment.amount = 100;
+        payment.note = QString(count, u'ж');
+        LimitFileSize(arguments.at(4).toULongLong());
+        book.pay(arguments.at(5), payment);
     } else if (action == u"add-note") {
         BookOrder order = Order(0);
         order.note = QString(count, u'ж');
