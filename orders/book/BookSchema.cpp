@@ -68,7 +68,9 @@ const char* const kVersion5[] = {
 
 // Payments and the order's dates. A payment is kept for good: cancelling one marks it, with when
 // and by whom. `paid` is the sum of an order's payments not cancelled, kept with each of them, so
-// that the list sorts and filters by the balance through an index. `paid_on` and the dates are
+// that the list sorts and filters by the balance through an index. Names and phones are sorted by
+// their first hundred characters: an index entry has a limit, a customer's name has none, and the
+// number orders the names that begin alike. `paid_on` and the dates are
 // texts ("2027-01-15", "2027-01-15 10:30", empty for none) that sort as their days do. The
 // indexes are the list's orders: each of them found a page at a time, never by sorting every row.
 const char* const kVersion6[] = {
@@ -89,8 +91,8 @@ const char* const kVersion6[] = {
     "ALTER TABLE orders ADD COLUMN due TEXT NOT NULL DEFAULT ''",
     "ALTER TABLE orders ADD COLUMN install TEXT NOT NULL DEFAULT ''",
     "CREATE INDEX orders_by_number ON orders (in_bin, number)",
-    "CREATE INDEX orders_by_customer ON orders (in_bin, customer, number)",
-    "CREATE INDEX orders_by_phone ON orders (in_bin, phone, number)",
+    "CREATE INDEX orders_by_customer ON orders (in_bin, (substr(customer, 1, 100)), number)",
+    "CREATE INDEX orders_by_phone ON orders (in_bin, (substr(phone, 1, 100)), number)",
     "CREATE INDEX orders_by_status ON orders (in_bin, status, number)",
     "CREATE INDEX orders_by_total ON orders (in_bin, (COALESCE(total, -4611686018427387904)), number)",
     "CREATE INDEX orders_by_paid ON orders (in_bin, paid, number)",

@@ -21,19 +21,21 @@ QString KeyExpression(OrderSortKey key, int schema) {
     switch (key) {
     case OrderSortKey::Number: return QStringLiteral("number");
     case OrderSortKey::Created: return QStringLiteral("created");
-    case OrderSortKey::Customer: return QStringLiteral("customer");
-    case OrderSortKey::Phone: return QStringLiteral("phone");
+    case OrderSortKey::Customer: return QStringLiteral("substr(customer, 1, 100)");
+    case OrderSortKey::Phone: return QStringLiteral("substr(phone, 1, 100)");
     case OrderSortKey::Status: return QStringLiteral("status");
     case OrderSortKey::Total: return QStringLiteral("COALESCE(total, %1)").arg(kNoAmount);
     case OrderSortKey::Paid: return Column("paid", schema);
-    case OrderSortKey::Balance: return QStringLiteral("COALESCE(total - %1, %2)").arg(Column("paid", schema)).arg(kNoAmount);
+    case OrderSortKey::Balance:
+        return QStringLiteral("COALESCE(total - %1, %2)").arg(Column("paid", schema)).arg(kNoAmount);
     case OrderSortKey::Due: return Column("due", schema);
     case OrderSortKey::Install: return Column("install", schema);
     }
     return QStringLiteral("created");
 }
 
-// The key of an order as KeyExpression computes it in the book.
+// The key of an order as KeyExpression computes it in the book, but for the texts, which the
+// engine cuts.
 QVariant KeyValue(OrderSortKey key, const BookOrder& order) {
     switch (key) {
     case OrderSortKey::Number: return order.number;
@@ -103,5 +105,8 @@ QString AfterCondition(const OrderSort& sort, int schema, const BookOrder& last,
         return QStringLiteral("number %1 ?").arg(comparison);
     }
     values << KeyValue(key, last) << last.number;
-    return QStringLiteral("(%1, number) %2 (?, ?)").arg(KeyExpression(key, schema), comparison);
+    // A text is cut by the engine, as the index has it, in characters as the engine counts them.
+    const bool text = key == OrderSortKey::Customer || key == OrderSortKey::Phone;
+    return QStringLiteral("(%1, number) %2 (%3, ?)")
+        .arg(KeyExpression(key, schema), comparison, text ? QStringLiteral("substr(?, 1, 100)") : QStringLiteral("?"));
 }

@@ -11,8 +11,7 @@
 
 // The conditions of the filter's payments and dates, their values appended to `values`, for a book
 // read at `schema`: one without payments or dates has none to find.
-void AppendMoneyAndDateConditions(const OrderFilter& filter, int schema, QStringList& conditions,
-                                  QVariantList& values);
+void AppendMoneyAndDateConditions(const OrderFilter& filter, int schema, QStringList& conditions, QVariantList& values);
 
 // "created DESC, number DESC".
 QString OrderByClause(const OrderSort& sort, int schema);

@@ -11,10 +11,6 @@
 
 namespace {
 
-QVariant OptionalMilliseconds(const std::optional<QDateTime>& time) {
-    return time ? QVariant(time->toMSecsSinceEpoch()) : QVariant(QMetaType(QMetaType::LongLong));
-}
-
 PaymentWay WayFromValue(const QVariant& value) {
     return PaymentWay(std::clamp(value.toInt(), 0, kPaymentWayCount - 1));
 }
@@ -28,7 +24,8 @@ void OrderBook::pay(const QString& number, Payment& payment) {
         throw BookError(QStringLiteral("a payment must be above zero"),
                         QStringLiteral("сумма оплаты должна быть больше нуля"));
     if (!payment.date.isValid())
-        throw BookError(QStringLiteral("a payment needs the day it was paid"), QStringLiteral("не указана дата оплаты"));
+        throw BookError(QStringLiteral("a payment needs the day it was paid"),
+                        QStringLiteral("не указана дата оплаты"));
     if (payment.note.contains(QChar(0)))
         throw BookError(QStringLiteral("the note holds a NUL character"),
                         QStringLiteral("примечание содержит символ NUL"));
@@ -48,8 +45,8 @@ void OrderBook::pay(const QString& number, Payment& payment) {
         entered.user = user_;
         entered.host = host_;
         entered.cancelled.reset();
-        const QVariantList values{orderId,     DueText(entered.date), entered.amount,         int(entered.way),
-                                  entered.note, now.toMSecsSinceEpoch(), user_, host_};
+        const QVariantList values{orderId,      DueText(entered.date),   entered.amount, int(entered.way),
+                                  entered.note, now.toMSecsSinceEpoch(), user_,          host_};
         static const QString insert = QStringLiteral(
             "INSERT INTO payments (order_id, paid_on, amount, way, note, at, os_user, host) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");

@@ -19,8 +19,8 @@ QStringList PaymentWayNames();
 std::optional<PaymentWay> PaymentWayNamed(const QString& name);
 
 struct Payment {
-    qint64 id = 0;  // the book's, which cancelPayment takes; 0 for one not yet entered
-    QDate date;     // the day it was paid
+    qint64 id = 0;      // the book's, which cancelPayment takes; 0 for one not yet entered
+    QDate date;         // the day it was paid
     qint64 amount = 0;  // kopecks, above zero
     PaymentWay way = PaymentWay::Cash;
     QString note;

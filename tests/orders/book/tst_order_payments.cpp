@@ -79,9 +79,10 @@ bool PaidSumsAddUp(const QString& database, int& payments) {
     bool addUp = false;
     WithOwnConnection(database, [&](QSqlDatabase& db) {
         QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral(
-            "SELECT (SELECT count(*) FROM payments), (SELECT count(*) FROM orders o WHERE o.paid <> "
-            "(SELECT COALESCE(sum(p.amount), 0) FROM payments p WHERE p.order_id = o.id AND p.cancelled_at IS NULL))")));
+        QVERIFY(query.exec(
+            QStringLiteral("SELECT (SELECT count(*) FROM payments), (SELECT count(*) FROM orders o WHERE o.paid <> "
+                           "(SELECT COALESCE(sum(p.amount), 0) FROM payments p WHERE p.order_id = o.id AND "
+                           "p.cancelled_at IS NULL))")));
         QVERIFY(query.next());
         payments = query.value(0).toInt();
         addUp = query.value(1).toInt() == 0;
@@ -186,16 +187,16 @@ private slots:
                 return QTest::addRow("%s: %s", qPrintable(engine), name) << engine;
             };
             row("no payment") << qint64(100000) << QStringList{} << qint64(0) << qint64(100000) << true;
-            row("several payments") << qint64(100000) << QStringList{"30000", "20050"} << qint64(50050)
-                                    << qint64(49950) << true;
+            row("several payments") << qint64(100000) << QStringList{"30000", "20050"} << qint64(50050) << qint64(49950)
+                                    << true;
             row("paid in full") << qint64(100000) << QStringList{"60000", "40000"} << qint64(100000) << qint64(0)
                                 << false;
             row("a cancelled one") << qint64(100000) << QStringList{"30000", "20000", "~0"} << qint64(20000)
                                    << qint64(80000) << true;
             row("the total changed after payment")
                 << qint64(100000) << QStringList{"100000", "total=130000"} << qint64(100000) << qint64(30000) << true;
-            row("an overpayment") << qint64(100000) << QStringList{"70000", "50000"} << qint64(120000)
-                                  << qint64(-20000) << false;
+            row("an overpayment") << qint64(100000) << QStringList{"70000", "50000"} << qint64(120000) << qint64(-20000)
+                                  << false;
             row("a total lowered below what was paid")
                 << qint64(100000) << QStringList{"90000", "total=80000"} << qint64(90000) << qint64(-10000) << false;
             row("no total") << qint64(-1) << QStringList{"5000"} << qint64(5000) << qint64(-1) << false;
@@ -323,8 +324,8 @@ private slots:
         const QList<DateChange> changes = book.dateChanges(order.number);
         QStringList seen;
         for (const DateChange& change : changes)
-            seen << QStringLiteral("%1 %2→%3").arg(change.which == OrderDate::Due ? "срок" : "монтаж", change.from,
-                                                  change.to);
+            seen << QStringLiteral("%1 %2→%3")
+                        .arg(change.which == OrderDate::Due ? "срок" : "монтаж", change.from, change.to);
         QCOMPARE(seen, (QStringList{"срок →2027-01-20", "монтаж →2027-01-22 10:30", "срок 2027-01-20→2027-01-25",
                                     "монтаж 2027-01-22 10:30→"}));
         QVERIFY(!changes.front().user.isEmpty());
@@ -340,7 +341,8 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("expected");
         const auto rows = [](const QString& engine) {
-            const auto row = [&](const char* name, OrderSortKey key, bool descending, const char* filter) -> QTestData& {
+            const auto row = [&](const char* name, OrderSortKey key, bool descending,
+                                 const char* filter) -> QTestData& {
                 return QTest::addRow("%s: %s", qPrintable(engine), name)
                        << engine << int(key) << descending << QString::fromUtf8(filter);
             };
@@ -381,13 +383,14 @@ private slots:
         const Fixture fixture[] = {
             {"A", 1000, 0, OrderStatus::Calculation, {}, {}},
             {"B", 2000, 500, OrderStatus::InWork, QDate(2027, 1, 10), QDateTime(QDate(2027, 1, 12), QTime(23, 59))},
-            {"C", 3000, 2800, OrderStatus::Ready, QDate(2027, 1, 2), QDateTime(QDate(2027, 1, 12), QTime(0, 0)).addDays(-1)},
+            {"C", 3000, 2800, OrderStatus::Ready, QDate(2027, 1, 2),
+             QDateTime(QDate(2027, 1, 12), QTime(0, 0)).addDays(-1)},
             {"D", 4000, 4500, OrderStatus::Ready, QDate(2027, 2, 1), QDateTime(QDate(2027, 1, 13), QTime(0, 0))},
             {"E", -1, 300, OrderStatus::Calculation, {}, QDateTime(QDate(2027, 1, 5), QTime(9, 0))},
         };
         for (const Fixture& row : fixture) {
-            BookOrder order = NewOrder(QString::fromUtf8(row.customer),
-                                       row.total < 0 ? std::nullopt : std::optional(row.total));
+            BookOrder order =
+                NewOrder(QString::fromUtf8(row.customer), row.total < 0 ? std::nullopt : std::optional(row.total));
             order.status = row.status;
             book.add(order);
             if (row.paid > 0) {
@@ -527,9 +530,9 @@ private slots:
         OrderBook(BookLocationFrom(database)).pay(order.number, before);
 
         QString out;
-        QCOMPARE(RunHelper({"pay-note", database, QString::number(1 << 20), QString::number(64 << 10), order.number},
-                           &out),
-                 1);
+        QCOMPARE(
+            RunHelper({"pay-note", database, QString::number(1 << 20), QString::number(64 << 10), order.number}, &out),
+            1);
         QVERIFY2(out.startsWith(QStringLiteral("cannot write to the order book ")), qPrintable(out));
         OrderBook book(BookLocationFrom(database));
         QCOMPARE(book.payments(order.number).size(), 1);
