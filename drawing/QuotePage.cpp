@@ -48,16 +48,26 @@ double TableWidth() {
     return width;
 }
 
-void DrawRow(QPainter& painter, double top, const std::array<QString, 5>& cells) {
+void DrawRow(QPainter& painter, double top, double height, const std::array<QString, 5>& cells) {
     double left = kMargin;
     const QFontMetricsF metrics(painter.font());
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
-        const QRectF cell(left + kPadding, top, kColumns[i].width - 2 * kPadding, kRowHeight);
+        const QRectF cell(left + kPadding, top, kColumns[i].width - 2 * kPadding, height);
         painter.drawText(cell, kColumns[i].alignment | Qt::AlignVCenter,
                          metrics.elidedText(cells[i], Qt::ElideRight, cell.width()));
         left += kColumns[i].width;
     }
-    painter.drawLine(QPointF(kMargin, top + kRowHeight), QPointF(kMargin + TableWidth(), top + kRowHeight));
+    painter.drawLine(QPointF(kMargin, top + height), QPointF(kMargin + TableWidth(), top + height));
+}
+
+// The table's rows as tall as ever where the quote's lines fit above the page's foot with the totals under
+// them; closer, in smaller type, where they would not (many materials and hardware rows), so that none is cut off.
+double RowHeight(const Quote& quote, double tableTop, double bottom) {
+    const int totals = 1 + (quote.wastePercent > 0) + (quote.markupPercent > 0) + (quote.discountPercent > 0) +
+                       (MinimumApplied(quote) ? 1 : 0);
+    const double totalsHeight = 6 + totals * (kRowHeight + 2) + 4 + kRowHeight + 2;
+    const double rows = double(quote.lines.size() + 1);
+    return std::max(std::min(kRowHeight, (bottom - tableTop - totalsHeight) / rows), 6.0);
 }
 
 // A text wrapped at spaces to the width, as tall as its lines, `mostLines` at most.
@@ -150,23 +160,25 @@ double DrawTotal(QPainter& painter, double top, const QString& label, Kopecks su
     return top + kRowHeight + 2;
 }
 
-void DrawQuote(QPainter& painter, const Quote& quote, double tableTop) {
+void DrawQuote(QPainter& painter, const Quote& quote, double tableTop, double bottom) {
+    const double rowHeight = RowHeight(quote, tableTop, bottom);
+    const int fontSize = std::max(4, int(std::floor(10 * rowHeight / kRowHeight)));
     painter.setPen(QPen(Qt::black, 0.5));
-    painter.setFont(PictureFont(10, true));
-    DrawRow(painter, tableTop,
+    painter.setFont(PictureFont(fontSize, true));
+    DrawRow(painter, tableTop, rowHeight,
             {QString::fromUtf8(kColumns[0].title), QString::fromUtf8(kColumns[1].title),
              QString::fromUtf8(kColumns[2].title), QString::fromUtf8(kColumns[3].title),
              QString::fromUtf8(kColumns[4].title)});
-    painter.setFont(PictureFont(10));
-    double top = tableTop + kRowHeight;
+    painter.setFont(PictureFont(fontSize));
+    double top = tableTop + rowHeight;
     for (const QuoteLine& line : quote.lines) {
         const PriceUnit unit = InfoOf(line.code).unit;
         DrawRow(
-            painter, top,
+            painter, top, rowHeight,
             {QString::fromStdString(line.name), QString::fromStdString(PricedQuantityText(line, quote.wastePercent)),
              QString::fromUtf8(UnitText(unit).data(), qsizetype(UnitText(unit).size())),
              QString::fromStdString(RoublesText(line.price)), QString::fromStdString(RoublesText(line.sum))});
-        top += kRowHeight;
+        top += rowHeight;
     }
 
     top += 6;
@@ -230,7 +242,7 @@ void PaintQuotePage(QPainter& painter, const QRectF& area, const QuotePageConten
     DrawHeading(painter, canvas, content.heading, content.sketch.identity, heading);
     DrawColour(painter, heading, colour);
     if (content.quote) {
-        DrawQuote(painter, *content.quote, tableTop);
+        DrawQuote(painter, *content.quote, tableTop, canvas.bottom() - kMargin / 2);
     } else {
         const QRectF table(kMargin, tableTop, TableWidth(), 200);
         DrawMessage(painter, table, QStringLiteral("Смета не составлена"), content.whyNot);

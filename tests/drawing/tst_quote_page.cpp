@@ -118,6 +118,30 @@ private slots:
         QVERIFY(!has("эскиз") && !has("Проём,"));
         QVERIFY(has("2400") && has("2500"));  // the opening's dimension lines
     }
+
+    // A quote of many lines (many materials and hardware rows) keeps every line and its total on the page, its
+    // rows closer than a short quote's.
+    void everyLineOfALongQuoteIsOnThePage() {
+        const auto spacing = [&](int lines) {
+            QuotePageContent content = Page("Мастерская");
+            Quote quote;
+            for (int line = 1; line <= lines; ++line)
+                quote.lines.push_back({PriceCode::Hardware, "Строка" + std::to_string(line), 2, 100, 200, {}, "hw"});
+            quote.subtotal = quote.total = 200 * lines;
+            quote.wastePercent = 500;
+            content.quote = quote;
+            const QList<PdfWord> page = PageWords(dir_, content);
+            for (int line = 1; line <= lines; ++line)
+                if (HeightOf(page, QStringLiteral("Строка%1").arg(line)) < 0) return -1.0;
+            const double pageHeight = 595;  // A4 across, in points
+            if (HeightOf(page, "Итого:") > pageHeight - 10) return -1.0;
+            return HeightOf(page, "Строка2") - HeightOf(page, "Строка1");
+        };
+        const double shortQuote = spacing(9), longQuote = spacing(40);
+        QVERIFY(shortQuote > 0);
+        QVERIFY(longQuote > 0);
+        QVERIFY(longQuote < shortQuote);
+    }
 };
 
 QTEST_MAIN(TestQuotePage)
