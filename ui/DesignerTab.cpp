@@ -31,12 +31,11 @@ QStringList Colours() {
 
 }  // namespace
 
-DesignerTab::DesignerTab(WindowDesign& design, std::function<void()> designChanged, QWidget* parent) : QWidget(parent) {
+DesignerTab::DesignerTab(WindowDesign& design, std::function<void()> designChanged, QWidget* parent)
+    : QWidget(parent), design_(design) {
     Sketch = new DesignerSketch(design.editor());
-    Sketch->setMaterials(design.editor().catalogue());
     Panel = new DesignPanel(design.editor());
-    Panel->setCatalogueProblem(design.catalogueProblem());
-    Panel->setColours(Colours());
+    showCatalogue();
     Panel->setFixedWidth(Panel->sizeHint().width() + 40);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -48,6 +47,13 @@ DesignerTab::DesignerTab(WindowDesign& design, std::function<void()> designChang
     connect(Panel, &DesignPanel::selectionChanged, Sketch, qOverload<>(&QWidget::update));
     connect(Sketch, &DesignerSketch::selectionChanged, Panel, &DesignPanel::refresh);
     refresh();
+}
+
+void DesignerTab::showCatalogue() {
+    Sketch->setMaterials(design_.editor().catalogue());
+    Panel->setCatalogue(design_.editor().catalogue());
+    Panel->setCatalogueProblem(design_.catalogueProblem());
+    Panel->setColours(Colours());
 }
 
 void DesignerTab::refresh() {

@@ -20,7 +20,12 @@ public:
 
     // After the main window's order changed, by the designer or elsewhere.
     void refresh();
+    // After the catalogue was read again: its materials, or why it cannot be used.
+    void showCatalogue();
 
     DesignerSketch* Sketch = nullptr;
     DesignPanel* Panel = nullptr;
+
+private:
+    WindowDesign& design_;
 };

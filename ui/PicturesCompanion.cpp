@@ -3,13 +3,18 @@
 #include "ui/PicturesWindow.h"
 #include "ui/QuoteTab.h"
 
-PicturesCompanion::PicturesCompanion(WindowDesign& design, std::function<void()> designChanged)
-    : design_(design), designChanged_(std::move(designChanged)) {}
+PicturesCompanion::PicturesCompanion(WindowDesign& design, std::function<void()> designChanged,
+                                     std::function<void()> materialsChosen)
+    : design_(design), designChanged_(std::move(designChanged)), materialsChosen_(std::move(materialsChosen)) {}
 PicturesCompanion::~PicturesCompanion() = default;
 
 void PicturesCompanion::follow(const CalculatedOrder& order) {
     last_ = {order, {}};
     if (window_) window_->showOrder(last_);
+}
+
+void PicturesCompanion::showCatalogue() {
+    if (window_) window_->showCatalogue();
 }
 
 void PicturesCompanion::showBookOrder(const OrderIdentity& order) {
@@ -24,7 +29,7 @@ void PicturesCompanion::showAgreedQuote(const Agreed& agreed) {
 
 void PicturesCompanion::open(QWidget& mainWindow) {
     if (!window_) {
-        window_ = std::make_unique<PicturesWindow>(mainWindow, design_, designChanged_);
+        window_ = std::make_unique<PicturesWindow>(mainWindow, design_, designChanged_, materialsChosen_);
         window_->Quote->setBookOrder(bookOrder_);
         window_->Quote->setAgreedQuote(agreed_.quote, agreed_.on, agreed_.inputs);
         window_->showOrder(last_);

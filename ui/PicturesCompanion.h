@@ -19,12 +19,15 @@ class WindowDesign;
 class PicturesCompanion {
 public:
     // The window's «Эскиз» tab designs `design`, which outlives the companion; `designChanged` makes
-    // the main window's order of it.
-    PicturesCompanion(WindowDesign& design, std::function<void()> designChanged);
+    // the main window's order of it; `materialsChosen` reads the catalogue another file was chosen for.
+    PicturesCompanion(WindowDesign& design, std::function<void()> designChanged, std::function<void()> materialsChosen);
     ~PicturesCompanion();
 
     // After every successful recalculation; an open window redraws.
     void follow(const CalculatedOrder& order);
+
+    // The catalogue was read again: an open window shows its materials.
+    void showCatalogue();
 
     // The book's order the main window holds, named on the quote's page; empty for none.
     void showBookOrder(const OrderIdentity& order);
@@ -49,5 +52,6 @@ private:
     Agreed agreed_;
     WindowDesign& design_;
     std::function<void()> designChanged_;
+    std::function<void()> materialsChosen_;
     std::unique_ptr<PicturesWindow> window_;
 };

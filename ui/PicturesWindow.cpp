@@ -8,6 +8,7 @@
 #include "ui/DesignerTab.h"
 #include "ui/QuoteTab.h"
 #include "ui/SketchView.h"
+#include "ui/WindowDesign.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -27,8 +28,9 @@ QString WithPdfSuffix(const QString& path) {
 
 }  // namespace
 
-PicturesWindow::PicturesWindow(QWidget& mainWindow, WindowDesign& design, std::function<void()> designChanged)
-    : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow) {
+PicturesWindow::PicturesWindow(QWidget& mainWindow, WindowDesign& design, std::function<void()> designChanged,
+                               std::function<void()> materialsChosen)
+    : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow), design_(design) {
     setWindowTitle(QStringLiteral("Эскиз и раскрой — Korvena"));
     resize(820, 600);
 
@@ -53,6 +55,7 @@ PicturesWindow::PicturesWindow(QWidget& mainWindow, WindowDesign& design, std::f
     layout->addWidget(Tabs, 1);
     layout->addLayout(buttons);
 
+    connect(Quote, &QuoteTab::materialsChosen, this, std::move(materialsChosen));
     connect(SavePdfButton, &QPushButton::clicked, this, &PicturesWindow::SavePdfClick);
     connect(PrintButton, &QPushButton::clicked, this, &PicturesWindow::PrintClick);
     mainWindow_.installEventFilter(this);
@@ -64,6 +67,11 @@ void PicturesWindow::showOrder(const IdentifiedOrder& sketch) {
     Designer->refresh();
     Cutting->setOrder(sketch);
     Quote->setOrder(sketch);
+}
+
+void PicturesWindow::showCatalogue() {
+    Designer->showCatalogue();
+    Cutting->setMaterials(design_.editor().catalogue());
 }
 
 void PicturesWindow::savePdf(const QString& path) const {

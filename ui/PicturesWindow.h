@@ -23,11 +23,15 @@ class PicturesWindow : public QWidget {
 
 public:
     // The «Эскиз» tab designs `design`, which outlives the window; `designChanged` makes the main
-    // window's order of it.
-    PicturesWindow(QWidget& mainWindow, WindowDesign& design, std::function<void()> designChanged);
+    // window's order of it; `materialsChosen` reads the catalogue another file was chosen for.
+    PicturesWindow(QWidget& mainWindow, WindowDesign& design, std::function<void()> designChanged,
+                   std::function<void()> materialsChosen);
 
     // The order the main window calculated last.
     void showOrder(const IdentifiedOrder& sketch);
+
+    // The catalogue was read again: the designer offers its materials and the cutting cuts their sheets.
+    void showCatalogue();
 
     // The tab shown, as a PDF file. Throws PictureFileError.
     void savePdf(const QString& path) const;
@@ -49,5 +53,6 @@ private:
     PagesForArea ShownPages() const;
 
     QWidget& mainWindow_;
+    WindowDesign& design_;
     QString lastPdfPath_;  // the last PDF saved; its folder is offered next time
 };

@@ -57,7 +57,7 @@ QuoteTab::QuoteTab(QWidget* parent) : QWidget(parent) {
     ChoosePrices = new QPushButton(QStringLiteral("Выбрать…"));
     MaterialsPath = new QLineEdit(settings.materialsPath);
     MaterialsPath->setPlaceholderText(QStringLiteral("свой каталог или пример из поставки"));
-    MaterialsPath->setToolTip(QStringLiteral("Конструктор берёт материалы из этого файла при запуске программы"));
+    MaterialsPath->setToolTip(QStringLiteral("Материалы конструктора, раскроя и сметы"));
     ChooseMaterials = new QPushButton(QStringLiteral("Выбрать…"));
     Workshop = new QLineEdit(settings.workshop);
     Contacts = new QLineEdit(settings.contacts);
@@ -176,7 +176,9 @@ bool QuoteTab::eventFilter(QObject* watched, QEvent* event) {
 
 void QuoteTab::SettingsChange() {
     RunGuarded(this, [this] {
+        const bool materialsChanged = LoadQuoteSettings().materialsPath != FieldSettings().materialsPath;
         SaveQuoteSettings(FieldSettings());
+        if (materialsChanged) emit materialsChosen();
         stale_ = true;
         if (isVisible()) Refresh();
     });

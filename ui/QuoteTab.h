@@ -40,7 +40,7 @@ public:
 
     QLineEdit* PricesPath = nullptr;
     QPushButton* ChoosePrices = nullptr;
-    QLineEdit* MaterialsPath = nullptr;  // read by the designer when the window starts
+    QLineEdit* MaterialsPath = nullptr;
     QPushButton* ChooseMaterials = nullptr;
     QLineEdit* Workshop = nullptr;
     QLineEdit* Contacts = nullptr;
@@ -55,6 +55,8 @@ public:
 signals:
     // The table has been painted with the current quote: benchmarks and tests wait for it.
     void painted();
+    // Another materials file was chosen, and saved in the settings.
+    void materialsChosen();
 
 protected:
     void showEvent(QShowEvent* event) override;

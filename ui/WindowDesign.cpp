@@ -8,18 +8,26 @@
 #include "orders/MaterialsCatalogue.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
+#include "tables/WorkshopFileLocation.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 namespace {
 
-// The catalogue chosen in the settings, read once: the designer, the cutting and the book keep to it.
+std::filesystem::path ProgramDir() {
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+QString FileName(const std::filesystem::path& path) {
+    return QFile::decodeName(path.string().c_str());
+}
+
+// The catalogue chosen in the settings: the designer, the cutting and the book keep to it.
 MaterialCatalogue ReadCatalogue(QString& problem) {
+    problem.clear();
     try {
-        const std::filesystem::path programDir =
-            QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-        return ReadChosenMaterials(QFile::encodeName(LoadQuoteSettings().materialsPath).toStdString(), programDir)
+        return ReadChosenMaterials(QFile::encodeName(LoadQuoteSettings().materialsPath).toStdString(), ProgramDir())
             .catalogue;
     } catch (const DesignError& error) {
         problem = QStringLiteral("Каталог материалов не читается: %1. Пока предлагаются материалы по умолчанию.")
@@ -39,6 +47,18 @@ bool IsDefaultMaterial(const std::string& code) {
 }  // namespace
 
 WindowDesign::WindowDesign() : catalogue_(ReadCatalogue(catalogueProblem_)), editor_({}, 0, catalogue_) {}
+
+bool WindowDesign::readCatalogue() {
+    catalogue_ = ReadCatalogue(catalogueProblem_);
+    return editor_.changeCatalogue(catalogue_);
+}
+
+QStringList WindowDesign::catalogueFiles() const {
+    if (const QString chosen = LoadQuoteSettings().materialsPath; !chosen.isEmpty()) return {chosen};
+    QStringList files{FileName(UserWorkshopFilePath(kMaterialsFileName))};
+    if (const auto example = ExampleWorkshopFilePath(ProgramDir(), kMaterialsFileName)) files << FileName(*example);
+    return files;
+}
 
 void WindowDesign::putTexts(TOrderInputs& inputs) const {
     const DoorDesign& design = editor_.design();

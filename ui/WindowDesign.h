@@ -7,12 +7,20 @@
 #include "ui/designer/DesignEditor.h"
 
 #include <QString>
+#include <QStringList>
 
 class WindowDesign {
 public:
     // Reads the workshop's catalogue as the programs do; a bad one leaves the default materials and
     // its reason in catalogueProblem().
     WindowDesign();
+
+    // The catalogue read again, after another file was chosen or the file changed: the designer's
+    // materials become its own (DesignEditor's changeCatalogue). Returns whether the design changed.
+    bool readCatalogue();
+    // The files whose change may change the catalogue: the file chosen, or the user's own and the
+    // example installed.
+    QStringList catalogueFiles() const;
 
     DesignEditor& editor() { return editor_; }
     const DesignEditor& editor() const { return editor_; }
@@ -49,7 +57,7 @@ public:
 private:
     bool openFields(int doors, int middleFrames, int fillWidth);
 
+    QString catalogueProblem_;  // before the catalogue, whose reading sets it
     MaterialCatalogue catalogue_;
-    QString catalogueProblem_;
     DesignEditor editor_;
 };

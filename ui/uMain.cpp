@@ -222,6 +222,7 @@ void TForm1::BindEvents() {
     connect(SketchAndCutting1, &QAction::triggered, this, &TForm1::SketchAndCutting1Click);
     connect(OrderBook1, &QAction::triggered, this, &TForm1::OrderBook1Click);
     connect(NewOrder1, &QAction::triggered, this, &TForm1::NewOrder1Click);
+    connect(&Materials, &CatalogueWatch::catalogueRead, this, &TForm1::CatalogueChange);
 }
 
 TOrderInputs TForm1::ReadInputs() const {
@@ -275,6 +276,14 @@ void TForm1::UniformChange() {
 void TForm1::DesignChange() {
     RunGuarded(this, [this] {
         ShowDesignFields();
+        Recalculate();
+    });
+}
+
+void TForm1::CatalogueChange(bool designChanged) {
+    RunGuarded(this, [this, designChanged] {
+        Pictures.showCatalogue();
+        if (designChanged) ShowDesignFields();
         Recalculate();
     });
 }

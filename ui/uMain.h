@@ -5,6 +5,7 @@
 #include "calc/OrderInputs.h"
 #include "output/SaveDialog.h"
 #include "ui/BookCompanion.h"
+#include "ui/CatalogueWatch.h"
 #include "ui/PicturesCompanion.h"
 #include "ui/WindowDesign.h"
 #include "ui_TForm1.h"
@@ -79,12 +80,16 @@ private:
     void UniformChange();
     // The designer changed the design: the fields say what they can of it, and the order follows.
     void DesignChange();
+    // The catalogue was read again: the designer shows its materials, and the order follows.
+    void CatalogueChange(bool designChanged);
     void ShowDesignFields();
     int SelectedNumber(const QComboBox& selector) const;
 
     TSaveDialog SaveDialog;
-    WindowDesign Design;  // the order's doors, which the designer and the selectors change
-    PicturesCompanion Pictures{Design, [this] { DesignChange(); }};  // follows every recalculation
+    WindowDesign Design;               // the order's doors, which the designer and the selectors change
+    CatalogueWatch Materials{Design};  // the design's materials as the catalogue file has them now
+    // follows every recalculation
+    PicturesCompanion Pictures{Design, [this] { DesignChange(); }, [this] { Materials.reread(); }};
     QString plainTitle_;
     BookDocument* bookDocument_ = nullptr;  // before Book, which clears it as it goes
     BookCompanion Book{*this};

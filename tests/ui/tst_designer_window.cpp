@@ -15,9 +15,13 @@
 #include "ui/DiagramView.h"
 #include "ui/PicturesWindow.h"
 #include "ui/QuoteTab.h"
+#include "ui/designer/DesignPanel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -104,6 +108,7 @@ private slots:
     void cleanup() {
         pictures_ = nullptr;
         fixture_.finish();
+        QSettings(QStringLiteral("Korvena"), QStringLiteral("Korvena")).remove("quote/materialsPath");
     }
 
     // A section of one of the workshop's materials is cut in the «Раскрой» tab from that material's sheets.
@@ -255,6 +260,33 @@ private slots:
         ClickButton(*pictures_, "undo");
         QCOMPARE(DoorText(design(), 3), "fill_10");
         QCOMPARE(form().CBDoorsAmount->currentText(), "4");
+    }
+
+    // Another materials file chosen in the quote's settings is designed with at once; when the file
+    // turns bad, the designer says why and goes on with the default materials, the design of them.
+    void anotherMaterialsFileIsDesignedWith() {
+        const QString path = dir_.filePath("materials.csv");
+        const auto write = [&](const QByteArray& rows) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("code;name;thickness;kind;sheet;trim;kerf;turn\n" + rows);
+        };
+        write("mirror_graphite;Зеркало графит;4;mirror;3210x2250;0;0;yes\n");
+        pictures_->Quote->MaterialsPath->setText(path);
+        emit pictures_->Quote->MaterialsPath->editingFinished();
+        ClickSection(*pictures_, 1, 0);
+        ChooseMaterial(*pictures_, "mirror_graphite");
+        QCOMPARE(form().ReadInputs().DesignText, cp1251::FromUtf8Lossy("fill_4 | mirror_graphite | fill_4"));
+
+        write("mirror_graphite;Зеркало графит;5;mirror;;;;\n");
+        auto* problem = pictures_->Designer->Panel->findChild<QLabel*>("problem");
+        QTRY_VERIFY(!problem->isHidden());
+        QVERIFY2(problem->text().startsWith("Каталог материалов не читается: " + path + ":2:"),
+                 qPrintable(problem->text()));
+        QVERIFY2(DesignerStatus(*pictures_).startsWith("В каталоге больше нет «Зеркало графит»"),
+                 qPrintable(DesignerStatus(*pictures_)));
+        QVERIFY(form().ReadInputs().DesignText.empty());
+        QVERIFY(form().MResults->toPlainText().contains(QString::fromUtf8("Средняя рамка")));
     }
 };
 

@@ -64,6 +64,32 @@ bool DesignEditor::fitToDoorHeight(std::int32_t doorHeight) {
     return true;
 }
 
+bool DesignEditor::changeCatalogue(MaterialCatalogue catalogue) {
+    endRun();
+    DesignState after = state_;
+    std::vector<std::string> gone;  // the names of the materials replaced, as they first appear
+    for (DesignDoor& door : after.design.doors)
+        for (DesignSection& section : door.sections) {
+            if (catalogue.Find(section.material)) continue;
+            const Material* material = catalogue_.Find(section.material);
+            const std::string name = material ? material->name : section.material;
+            if (std::find(gone.begin(), gone.end(), name) == gone.end()) gone.push_back(name);
+            const std::string thickness = std::to_string(material ? material->thickness : 4);
+            section.material = std::string(DefaultMaterialOfThickness(thickness).value_or(kFill4));
+        }
+    catalogue_ = std::move(catalogue);
+    if (gone.empty()) return false;
+    history_.record(std::move(state_), "материалы, которых нет в каталоге");
+    state_ = std::move(after);
+    status_ = gone.size() == 1
+                  ? "В каталоге больше нет «" + gone.front() +
+                        "»: его секции теперь из материала той же толщины по умолчанию" + kUndoHint
+                  : "В каталоге больше нет «" + gone.front() +
+                        "» и других материалов дизайна: их секции теперь из материалов той же толщины по умолчанию" +
+                        kUndoHint;
+    return true;
+}
+
 bool DesignEditor::select(DesignSelection selection) {
     if (!Selects(state_.design, selection)) return false;
     state_.selection = selection;

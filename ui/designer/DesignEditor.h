@@ -41,6 +41,10 @@ public:
     // A height no heights can fit leaves the design as it is, for the order to refuse.
     bool fitToDoorHeight(std::int32_t doorHeight);
     void setCatalogue(MaterialCatalogue catalogue) { catalogue_ = std::move(catalogue); }
+    // The workshop's catalogue read again: a section of a material it no longer has becomes the default
+    // material of that thickness, which is a change for «Отменить» (refused until the catalogue has
+    // the material again), so that the design stays one the calculation takes.
+    bool changeCatalogue(MaterialCatalogue catalogue);
     void open(DoorDesign design);
 
     // A click on a section; false when the design has no such section.
