@@ -3,18 +3,16 @@
 #include "calc/DesignError.h"
 #include "orders/OrderFields.h"
 #include "platform/Cp1251.h"
-#include "tables/CsvTable.h"
 #include "tables/WorkshopFileLocation.h"
+#include "tables/WorkshopTable.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <fstream>
 
 namespace {
 
 enum Column { kCode, kName, kThickness, kKind, kSheet, kTrim, kKerf, kTurn, kSwatch, kColumnCount };
-constexpr std::size_t kNoColumn = std::size_t(-1);
 constexpr std::int32_t kLargest = 99999;  // mm, for any size or allowance
 
 struct ColumnNames {
@@ -56,19 +54,6 @@ std::optional<Column> ColumnNamed(const std::string& name) {
     return std::nullopt;
 }
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool IsBlankOrComment(const CsvTableRow& row) {
-    if (row.error) return false;
-    if (!row.fields.empty() && Trimmed(row.fields.front()).starts_with('#')) return true;
-    return std::all_of(row.fields.begin(), row.fields.end(),
-                       [](const std::string& field) { return Trimmed(field).empty(); });
-}
-
 bool IsCodeCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
            c == '.';
@@ -88,8 +73,8 @@ std::optional<MaterialSheet> SheetSizeOf(std::string_view text) {
     for (const std::string_view mark : {"×", "x", "X", "х", "Х", "*"}) {
         const std::size_t at = text.find(mark);
         if (at == std::string_view::npos) continue;
-        const std::string length = Trimmed(std::string(text.substr(0, at)));
-        const std::string width = Trimmed(std::string(text.substr(at + mark.size())));
+        const std::string length = TrimmedText(std::string(text.substr(0, at)));
+        const std::string width = TrimmedText(std::string(text.substr(at + mark.size())));
         const std::optional<std::int32_t> l = WholeNumber(length, 1);
         const std::optional<std::int32_t> w = WholeNumber(width, 1);
         if (!l || !w) return std::nullopt;
@@ -106,68 +91,35 @@ std::optional<std::uint32_t> SwatchOf(std::string_view text) {
     return value;
 }
 
-// "line N: message", as the table refuses a file, to "FILE:N: message".
-DesignError TableError(const std::string& fileName, const std::string& message) {
-    std::string where = fileName + ": ";
-    std::string rest = message;
-    if (message.starts_with("line ")) {
-        const std::size_t colon = message.find(": ");
-        where = fileName + ":" + message.substr(5, colon - 5) + ": ";
-        rest = message.substr(colon + 2);
-    }
-    return DesignError(where + rest, where + "файл не читается: " + rest);
-}
-
 class CatalogueParser {
 public:
-    CatalogueParser(std::istream& in, std::string fileName)
-        : fileName_(std::move(fileName)), table_(in, InputEncoding::Detect) {}
+    CatalogueParser(std::istream& in, const std::string& fileName) : table_(in, fileName) {}
 
     MaterialCatalogue Parse() {
-        if (table_.columns().empty()) return catalogue_;
+        if (!table_.hasHeader()) return catalogue_;
         ReadHeader();
-        while (NextRow()) ReadMaterial();
+        while (table_.Next()) ReadMaterial();
         return std::move(catalogue_);
     }
 
 private:
     [[noreturn]] void Refuse(std::int64_t line, const std::string& english, const std::string& russian) const {
-        const std::string where = fileName_ + ":" + std::to_string(line) + ": ";
-        throw DesignError(where + english, where + russian);
+        throw DesignError(table_.Where(line) + english, table_.Where(line) + russian);
     }
 
     [[noreturn]] void Refuse(const std::string& english, const std::string& russian) const {
-        Refuse(row_.line, english, russian);
-    }
-
-    bool NextRow() {
-        do {
-            if (!table_.Next(row_)) return false;
-        } while (IsBlankOrComment(row_));
-        if (row_.error) Refuse(row_.error->english, row_.error->russian);
-        for (std::string& field : row_.fields) field = Trimmed(field);
-        return true;
+        Refuse(table_.line(), english, russian);
     }
 
     void ReadHeader() {
-        columns_.fill(kNoColumn);
-        const std::vector<std::string>& names = table_.columns();
-        for (std::size_t column = 0; column < names.size(); ++column)
-            if (const std::optional<Column> named = ColumnNamed(Trimmed(names[column]))) {
-                if (columns_[*named] != kNoColumn)
-                    Refuse(table_.headerLine(), "two columns are named '" + names[column] + "'",
-                           "два столбца названы «" + names[column] + "»");
-                columns_[*named] = column;
-            }
-        if (columns_[kCode] == kNoColumn)
+        table_.NameColumns(kColumnCount,
+                           [](const std::string& name) -> std::optional<std::size_t> { return ColumnNamed(name); });
+        if (!table_.HasColumn(kCode))
             Refuse(table_.headerLine(), "the header row needs the column code",
                    "в строке заголовка нужен столбец «код»");
     }
 
-    std::string Field(Column column) const {
-        const std::size_t at = columns_[column];
-        return at < row_.fields.size() ? row_.fields[at] : std::string();
-    }
+    std::string Field(Column column) const { return table_.Field(column); }
 
     void ReadMaterial() {
         const std::string code = Field(kCode);
@@ -198,7 +150,7 @@ private:
             if (seen == code)
                 Refuse("the code '" + code + "' is given twice, first on line " + std::to_string(line),
                        "код «" + code + "» указан дважды, впервые в строке " + std::to_string(line));
-        seen_.emplace_back(code, row_.line);
+        seen_.emplace_back(code, table_.line());
     }
 
     void ReadName(Material& material) const {
@@ -249,7 +201,7 @@ private:
         material.sheets.clear();
         for (std::size_t start = 0;;) {
             const std::size_t end = text.find(',', start);
-            const std::optional<MaterialSheet> size = SheetSizeOf(Trimmed(text.substr(start, end - start)));
+            const std::optional<MaterialSheet> size = SheetSizeOf(TrimmedText(text.substr(start, end - start)));
             if (!size)
                 Refuse("the sheet '" + text + "' is not sizes LxW of positive whole mm, separated by ','",
                        "лист «" + text + "» — не размеры Д×Ш в целых мм больше нуля, через запятую");
@@ -301,10 +253,7 @@ private:
             Refuse("the swatch '" + text + "' is not a colour #RRGGBB", "цвет «" + text + "» — не цвет вида #RRGGBB");
     }
 
-    std::string fileName_;
-    CsvTable table_;
-    CsvTableRow row_;
-    std::array<std::size_t, kColumnCount> columns_{};
+    WorkshopTable table_;
     std::vector<std::pair<std::string, std::int64_t>> seen_;  // codes given, with their lines
     MaterialCatalogue catalogue_;
 };
@@ -314,8 +263,8 @@ private:
 MaterialCatalogue ReadMaterialsCatalogue(std::istream& in, const std::string& fileName) {
     try {
         return CatalogueParser(in, fileName).Parse();
-    } catch (const TextFileError& error) {  // the bytes or the header row cannot be read
-        throw TableError(fileName, error.what());
+    } catch (const WorkshopTableError& error) {
+        throw DesignError(error.what(), error.russian());
     }
 }
 

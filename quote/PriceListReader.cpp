@@ -3,10 +3,9 @@
 #include "calc/ProfileColour.h"
 #include "quote/PriceListLocation.h"
 #include "quote/QuoteError.h"
-#include "tables/CsvTable.h"
+#include "tables/WorkshopTable.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <fstream>
 
@@ -16,7 +15,6 @@ enum Column { kCode, kName, kPrice, kColour, kPer, kQuantity, kColumnCount };
 
 // A hardware row's count: whole, and few enough that any order's pieces of it stay countable.
 constexpr std::int64_t kMostHardwareQuantity = 100000;
-constexpr std::size_t kNoColumn = std::size_t(-1);
 
 // The headers each column is known by; the unit column is for the workshop's eyes only, as the
 // quote measures every quantity in the unit its code is priced per.
@@ -32,86 +30,40 @@ std::optional<Column> ColumnNamed(std::string name) {
     return std::nullopt;
 }
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool IsBlankOrComment(const CsvTableRow& row) {
-    if (row.error) return false;
-    if (!row.fields.empty() && Trimmed(row.fields.front()).starts_with('#')) return true;
-    return std::all_of(row.fields.begin(), row.fields.end(),
-                       [](const std::string& field) { return Trimmed(field).empty(); });
-}
-
-// "line N: message", as the table refuses a file, to "FILE:N: message".
-QuoteError TableError(const std::string& fileName, const std::string& message) {
-    std::string where = fileName + ": ";
-    std::string rest = message;
-    if (message.starts_with("line ")) {
-        const std::size_t colon = message.find(": ");
-        where = fileName + ":" + message.substr(5, colon - 5) + ": ";
-        rest = message.substr(colon + 2);
-    }
-    return QuoteError(where + rest, where + "файл не читается: " + rest);
-}
-
 class PriceListParser {
 public:
-    PriceListParser(std::istream& in, std::string fileName, const MaterialCatalogue& catalogue)
-        : fileName_(std::move(fileName)), catalogue_(catalogue), table_(in, InputEncoding::Detect) {
+    PriceListParser(std::istream& in, const std::string& fileName, const MaterialCatalogue& catalogue)
+        : fileName_(fileName), catalogue_(catalogue), table_(in, fileName) {
         prices_.fileName = fileName_;
         prices_.catalogue = catalogue;
     }
 
     WorkshopPrices Parse() {
-        if (table_.columns().empty())
+        if (!table_.hasHeader())
             throw QuoteError(fileName_ + ": the price list is empty", fileName_ + ": прайс-лист пуст");
         RefuseMaterialsOfItemCodes();
         ReadHeader();
-        while (NextRow()) ReadItem();
+        while (table_.Next()) ReadItem();
         return std::move(prices_);
     }
 
 private:
     [[noreturn]] void Refuse(std::int64_t line, const std::string& english, const std::string& russian) const {
-        const std::string where = fileName_ + ":" + std::to_string(line) + ": ";
-        throw QuoteError(where + english, where + russian);
+        throw QuoteError(table_.Where(line) + english, table_.Where(line) + russian);
     }
 
     [[noreturn]] void Refuse(const std::string& english, const std::string& russian) const {
-        Refuse(row_.line, english, russian);
-    }
-
-    // The next row that is neither blank nor a comment, its fields trimmed; false at the end.
-    bool NextRow() {
-        do {
-            if (!table_.Next(row_)) return false;
-        } while (IsBlankOrComment(row_));
-        if (row_.error) Refuse(row_.error->english, row_.error->russian);
-        for (std::string& field : row_.fields) field = Trimmed(field);
-        return true;
+        Refuse(table_.line(), english, russian);
     }
 
     void ReadHeader() {
-        columns_.fill(kNoColumn);
-        const std::vector<std::string>& names = table_.columns();
-        for (std::size_t column = 0; column < names.size(); ++column)
-            if (const std::optional<Column> named = ColumnNamed(Trimmed(names[column]))) {
-                if (columns_[*named] != kNoColumn)
-                    Refuse(table_.headerLine(), "two columns are named '" + names[column] + "'",
-                           "два столбца названы «" + names[column] + "»");
-                columns_[*named] = column;
-            }
-        if (columns_[kCode] == kNoColumn || columns_[kPrice] == kNoColumn)
+        table_.NameColumns(kColumnCount,
+                           [](const std::string& name) -> std::optional<std::size_t> { return ColumnNamed(name); });
+        if (!table_.HasColumn(kCode) || !table_.HasColumn(kPrice))
             Refuse(table_.headerLine(), "the header row needs the columns code and price",
                    "в строке заголовка нужны столбцы «код» и «цена»");
     }
-    std::string Field(Column column) const {
-        const std::size_t at = columns_[column];
-        return at < row_.fields.size() ? row_.fields[at] : std::string();
-    }
+    std::string Field(Column column) const { return table_.Field(column); }
 
     // A material of an item's code would be priced as that item: the catalogue must name it otherwise.
     // The default materials are the fills' own items.
@@ -157,7 +109,7 @@ private:
             const std::string name = Field(kName);
             PriceItem priced{name.empty() ? code : name, value};
             if (item && colourKey.empty()) prices_.items[std::size_t(*item)] = std::move(priced);
-            else prices_.rows.push_back(PriceRow{code, colourKey, row_.line, std::move(priced)});
+            else prices_.rows.push_back(PriceRow{code, colourKey, table_.line(), std::move(priced)});
             return;
         }
         switch (*setting) {
@@ -189,7 +141,7 @@ private:
         const std::int64_t quantity = HardwareQuantity(code);
         const std::string name = Field(kName);
         prices_.hardware.push_back(
-            HardwareRow{code, colourKey, row_.line,
+            HardwareRow{code, colourKey, table_.line(),
                         PriceItem{name.empty() ? code : name, Amount(code, AmountMark::Currency)}, *rule, quantity});
     }
 
@@ -220,7 +172,7 @@ private:
             Refuse("the code '" + code + "' is given twice for the colour '" + colour + "', first on line " + first,
                    "код «" + code + "» указан дважды для цвета «" + colour + "», впервые в строке " + first);
         }
-        seen_.push_back({code, colourKey, row_.line});
+        seen_.push_back({code, colourKey, table_.line()});
     }
 
     std::int64_t Amount(const std::string& code, AmountMark mark) const {
@@ -247,9 +199,7 @@ private:
 
     std::string fileName_;
     const MaterialCatalogue& catalogue_;
-    CsvTable table_;
-    CsvTableRow row_;
-    std::array<std::size_t, kColumnCount> columns_{};
+    WorkshopTable table_;
     std::vector<Seen> seen_;  // codes given, with their colours and lines
     WorkshopPrices prices_;
 };
@@ -259,8 +209,8 @@ private:
 WorkshopPrices ReadWorkshopPrices(std::istream& in, const std::string& fileName, const MaterialCatalogue& catalogue) {
     try {
         return PriceListParser(in, fileName, catalogue).Parse();
-    } catch (const TextFileError& error) {  // the bytes or the header row cannot be read
-        throw TableError(fileName, error.what());
+    } catch (const WorkshopTableError& error) {
+        throw QuoteError(error.what(), error.russian());
     }
 }
 
