@@ -31,6 +31,15 @@ const std::vector<BookActionRow> kBookActions = {
      "--orders and korvena-plan --orders read"},
     {"backup", BookAction::Backup, BackupAction, "FILE", "copy a SQLite book while others use it (PostgreSQL: pg_dump)",
      1, 1},
+    {"remnants", BookAction::Remnants, RemnantsAction, "[--format F]",
+     "list the store of remnants the next plans take first:\n"
+     "each with its number, where it came from and when"},
+    {"add-remnant", BookAction::AddRemnant, AddRemnantAction, "SHAPE NAME SIZE",
+     "put remnants counted on the rack into the store: bar KIND\n"
+     "LEN, or sheet MATERIAL LxW (mm); prints the number given",
+     3, 3},
+    {"remove-remnant", BookAction::RemoveRemnant, RemoveRemnantAction, "NUMBER",
+     "take remnants off the store (spoilt, used by hand)", 1, 1},
 };
 
 OrderStatus StatusFrom(std::string_view value) {
@@ -135,6 +144,27 @@ OptionSection<BookRequest> Filters() {
     return filters;
 }
 
+OptionSection<BookRequest> OptionsOfRemnants() {
+    const unsigned changing = TakenBy(BookAction::AddRemnant) | TakenBy(BookAction::RemoveRemnant);
+    return {
+        "Options of remnants, add-remnant and remove-remnant:",
+        {
+            {"--format", "F", "remnants: text (default), json (JSON Lines) or csv", TakenBy(BookAction::Remnants),
+             [](BookRequest& r, Value value) {
+                 const std::string format = OneOf("--format", value, {"text", "json", "csv"}, "text, json or csv");
+                 r.format = format == "json" ? ListFormat::Json : format == "csv" ? ListFormat::Csv : ListFormat::Text;
+             }},
+            {"--colour", "C", "add-remnant: the bar's colour; default none", TakenBy(BookAction::AddRemnant),
+             [](BookRequest& r, Value value) { r.remnant.colour = Text(value); }},
+            {"--count", "N", "how many; default 1", changing,
+             [](BookRequest& r, Value value) {
+                 r.remnantCount = WholeValue("--count", value, 1, 1000000, "a whole number from 1 to 1000000");
+             }},
+            {"--note", "TEXT", "why, kept in the store's history", changing,
+             [](BookRequest& r, Value value) { r.remnantNote = Text(value); }},
+        }};
+}
+
 CommandOptions<BookRequest> MakeBookOptions() {
     CommandOptions<BookRequest> command;
     command.summary =
@@ -202,6 +232,7 @@ CommandOptions<BookRequest> MakeBookOptions() {
               TakenBy(BookAction::Show),
               [](BookRequest& r, Value value) { r.windows1251 = Windows1251Value("--encoding", value); }},
          }});
+    command.sections.push_back(OptionsOfRemnants());
     command.sections.push_back(
         {"", {{"--help", "", "show this help", kAnyAction, [](BookRequest& r, Value) { r.help = true; }}}});
     command.epilogue =

@@ -5,6 +5,7 @@
 #include "cli/common/OrderOptions.h"
 #include "orders/OrderFile.h"
 #include "orders/book/BookOrder.h"
+#include "orders/book/Remnants.h"
 
 #include <QString>
 
@@ -13,7 +14,23 @@
 #include <string_view>
 #include <vector>
 
-enum class BookAction { Help, Add, Import, List, Show, History, SetStatus, Edit, Delete, Restore, Export, Backup };
+enum class BookAction {
+    Help,
+    Add,
+    Import,
+    List,
+    Show,
+    History,
+    SetStatus,
+    Edit,
+    Delete,
+    Restore,
+    Export,
+    Backup,
+    Remnants,
+    AddRemnant,
+    RemoveRemnant
+};
 enum class ListFormat { Text, Json, Csv, JsonLines, Spreadsheet };
 
 struct BookRequest {
@@ -37,6 +54,10 @@ struct BookRequest {
     std::string materialsFile;                      // --materials; empty for the user's own catalogue, else the example
     std::string pricesFile;  // add, import, set-status, show --quote: --prices; empty for the user's own list,
                              // else the example
+    // add-remnant and remove-remnant: the remnant given by the arguments, --colour, --count and --note
+    RemnantSize remnant;
+    qint64 remnantCount = 1;
+    QString remnantNote;
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.

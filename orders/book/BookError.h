@@ -36,3 +36,10 @@ class OrderNotFoundError : public BookError {
 public:
     using BookError::BookError;
 };
+
+// The store of remnants no longer holds what a plan takes from it: another desk took them since the
+// plan was made, or someone counted the rack again. The plan is to be made again.
+class StoreChangedError : public BookError {
+public:
+    using BookError::BookError;
+};

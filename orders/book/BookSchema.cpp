@@ -101,6 +101,28 @@ const char* const kVersion6[] = {
     "CREATE INDEX orders_by_install ON orders (in_bin, install, number)",
 };
 
+// The store of remnants: bars (a kind of piece, its colour, a length) and sheets (a material, L × W) on the
+// workshop's rack, each row with where it came from: the accepted plan and the orders cut beside it, or a note of
+// who counted it. A row whose count falls to 0 stays, so that its history still names it. Every change of a count
+// is a row of remnant_changes. An accepted plan is a row of cutting_plans with the orders it cut.
+const char* const kVersion7[] = {
+    "CREATE TABLE cutting_plans ("
+    " id %ID%,"
+    " at BIGINT NOT NULL, os_user TEXT NOT NULL, host TEXT NOT NULL, orders TEXT NOT NULL)",
+    "CREATE TABLE remnants ("
+    " id %ID%,"
+    " shape TEXT NOT NULL, kind TEXT NOT NULL, colour TEXT NOT NULL, length BIGINT NOT NULL, width BIGINT NOT NULL,"
+    " count BIGINT NOT NULL CHECK (count >= 0),"
+    " plan_id BIGINT REFERENCES cutting_plans (id), from_orders TEXT NOT NULL, at BIGINT NOT NULL,"
+    " note TEXT NOT NULL)",
+    "CREATE INDEX remnants_size ON remnants (shape, kind, colour, length, width)",
+    "CREATE TABLE remnant_changes ("
+    " id %ID%,"
+    " remnant_id BIGINT NOT NULL REFERENCES remnants (id),"
+    " at BIGINT NOT NULL, os_user TEXT NOT NULL, host TEXT NOT NULL,"
+    " change TEXT NOT NULL, count BIGINT NOT NULL, plan_id BIGINT REFERENCES cutting_plans (id), note TEXT NOT NULL)",
+};
+
 }  // namespace
 
 QStringList MigrationStatements(int version, BookEngine engine) {
@@ -121,6 +143,9 @@ QStringList MigrationStatements(int version, BookEngine engine) {
         for (const char* statement : kVersion5) statements << QString::fromUtf8(statement);
     if (version == 6)
         for (const char* statement : kVersion6)
+            statements << QString::fromUtf8(statement).replace(QStringLiteral("%ID%"), id);
+    if (version == 7)
+        for (const char* statement : kVersion7)
             statements << QString::fromUtf8(statement).replace(QStringLiteral("%ID%"), id);
     return statements;
 }

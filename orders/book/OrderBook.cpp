@@ -297,15 +297,19 @@ void OrderBook::changeOne(const QString& number, const std::function<void(qint64
 }
 
 void OrderBook::setStatus(const QString& number, OrderStatus status, const Pricing& pricing) {
-    changeOne(number, [&](qint64 at, OrderStatus before) {
-        if (before == status) return;
-        run(QStringLiteral("UPDATE orders SET status = ?, changed = ?, version = version + 1 WHERE number = ?"),
-            {int(status), at, number}, true);
-        recordStatus(number, before, status, at);
-        if (status == OrderStatus::Calculation)
-            run(QStringLiteral("UPDATE orders SET agreed_quote = NULL WHERE number = ?"), {number}, true);
-        else if (AgreesQuote(status) && pricing) agreeQuote(number, pricing, at);
-    });
+    changeOne(number, [&](qint64 at, OrderStatus before) { moveStatus(number, before, status, pricing, at); });
+}
+
+// Within the caller's transaction.
+void OrderBook::moveStatus(const QString& number, OrderStatus before, OrderStatus status, const Pricing& pricing,
+                           qint64 at) {
+    if (before == status) return;
+    run(QStringLiteral("UPDATE orders SET status = ?, changed = ?, version = version + 1 WHERE number = ?"),
+        {int(status), at, number}, true);
+    recordStatus(number, before, status, at);
+    if (status == OrderStatus::Calculation)
+        run(QStringLiteral("UPDATE orders SET agreed_quote = NULL WHERE number = ?"), {number}, true);
+    else if (AgreesQuote(status) && pricing) agreeQuote(number, pricing, at);
 }
 
 // The quote of the order as it stands, agreed now, unless it has one already.

@@ -129,8 +129,11 @@ signals:
     void ordersChanged();
 
 private:
+    friend class RemnantStore;
+
     void addInTransaction(BookOrder& order, const QDateTime& now, qint64 at, OrderNumbering& numbering);
     void agreeQuote(const QString& number, const Pricing& pricing, qint64 at);
+    void moveStatus(const QString& number, OrderStatus before, OrderStatus status, const Pricing& pricing, qint64 at);
     void recordStatus(const QString& number, std::optional<OrderStatus> from, OrderStatus to, qint64 at);
     void recordVersion(const BookOrder& order, qint64 at);
     void changeOne(const QString& number, const std::function<void(qint64 at, OrderStatus status)>& change);

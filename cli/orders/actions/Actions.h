@@ -15,3 +15,6 @@ std::unique_ptr<OrdersAction> SetStatusAction();
 std::unique_ptr<OrdersAction> DeleteAction();
 std::unique_ptr<OrdersAction> RestoreAction();
 std::unique_ptr<OrdersAction> BackupAction();
+std::unique_ptr<OrdersAction> RemnantsAction();
+std::unique_ptr<OrdersAction> AddRemnantAction();
+std::unique_ptr<OrdersAction> RemoveRemnantAction();

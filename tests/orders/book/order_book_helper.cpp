@@ -15,10 +15,24 @@
 //   order_book_helper pay-note DATABASE BYTES MAX NUMBER
 //                                                   one payment with a note of BYTES bytes, no
 //                                                   file growing past MAX bytes
+//   order_book_helper accept-when-told DATABASE ORDER COUNT
+//                                                   reads the store, prints "planned", waits for a
+//                                                   line, then accepts a plan of ORDER that takes
+//                                                   COUNT upper_guide remnants of 2000 mm; prints
+//                                                   "accepted", or "store changed" and exits 3
+//   order_book_helper accept-and-wait DATABASE ORDER
+//                                                   accepts a plan of ORDER (of «Расчёт») taking one
+//                                                   such remnant and leaving one of 1000 mm and a
+//                                                   sheet; prints "inside" once the store is changed
+//                                                   and waits for its input before committing
+//   order_book_helper add-remnant-note DATABASE BYTES MAX
+//                                                   one remnant with a note of BYTES bytes, no file
+//                                                   growing past MAX bytes
 // Prints the numbers of the orders added; exit 0, or 1 with the book's message on failure.
 
 #include "calc/OrderChoices.h"
 #include "orders/book/OrderBook.h"
+#include "orders/book/RemnantStore.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -46,10 +60,59 @@ void LimitFileSize(rlim_t bytes) {
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+void WaitForInput() {
+    char ignored;
+    while (read(0, &ignored, 1) > 0) {}
+}
+
+const RemnantSize kGuide{RemnantShape::Bar, QStringLiteral("upper_guide"), {}, 2000, 0};
+
+int AcceptWhenTold(OrderBook& book, const QStringList& arguments) {
+    QTextStream out(stdout);
+    RemnantStore store(book);
+    const qint64 count = arguments.at(4).toLongLong();
+    qint64 held = 0;
+    for (const StoredRemnant& remnant : store.remnants())
+        if (remnant.size == kGuide) held += remnant.count;
+    if (held < count) return 4;
+    out << "planned" << Qt::endl;
+    char ignored;
+    if (read(0, &ignored, 1) != 1) return 5;
+    try {
+        store.accept({{arguments.at(3)}, {{kGuide, count}}, {}});
+    } catch (const StoreChangedError&) {
+        out << "store changed" << Qt::endl;
+        return 3;
+    }
+    out << "accepted" << Qt::endl;
+    return 0;
+}
+
+// The order's quote is asked for inside the transaction, once the store has been changed.
+int AcceptAndWait(OrderBook& book, const QStringList& arguments) {
+    const PlanToAccept plan{{arguments.at(3)},
+                            {{kGuide, 1}},
+                            {{{RemnantShape::Bar, QStringLiteral("upper_guide"), {}, 1000, 0}, 1, arguments.at(3)},
+                             {{RemnantShape::Sheet, QStringLiteral("4"), {}, 500, 400}, 1, arguments.at(3)}}};
+    RemnantStore(book).accept(plan, [](const TOrderInputs&) -> std::optional<Quote> {
+        QTextStream(stdout) << "inside" << Qt::endl;
+        WaitForInput();
+        return std::nullopt;
+    });
+    return 0;
+}
+
 int Run(const QStringList& arguments) {
     QTextStream out(stdout);
     OrderBook book(BookLocationFrom(arguments.at(2)));
     const QString action = arguments.at(1);
+    if (action == u"accept-when-told") return AcceptWhenTold(book, arguments);
+    if (action == u"accept-and-wait") return AcceptAndWait(book, arguments);
+    if (action == u"add-remnant-note") {
+        LimitFileSize(arguments.at(4).toULongLong());
+        RemnantStore(book).add(kGuide, 1, QString(arguments.at(3).toInt(), u'ж'));
+        return 0;
+    }
     const int count = arguments.at(3).toInt();
     if (action == u"add") {
         for (int i = 0; i < count; ++i) {
