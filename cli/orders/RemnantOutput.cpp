@@ -28,14 +28,13 @@ std::string Origin(const StoredRemnant& remnant) {
 
 std::string TextLine(const StoredRemnant& remnant) {
     const RemnantSize& size = remnant.size;
-    const std::string what =
-        IsBar(remnant) ? "профиль " + Utf8(size.kind) + (size.colour.isEmpty() ? "" : ", " + Utf8(size.colour)) + "  " +
-                             std::to_string(size.length) + " мм"
-                       : "лист " + Utf8(size.kind) + "  " + std::to_string(size.length) + " × " +
-                             std::to_string(size.width) + " мм";
-    return ShownOnTerminal(std::to_string(remnant.id) + "  " + what + "  " + std::to_string(remnant.count) +
-                           " шт.  " + Origin(remnant) + "  " +
-                           Utf8(remnant.when.toString(QStringLiteral("dd.MM.yyyy HH:mm")))) +
+    const std::string what = IsBar(remnant) ? "профиль " + Utf8(size.kind) +
+                                                  (size.colour.isEmpty() ? "" : ", " + Utf8(size.colour)) + "  " +
+                                                  std::to_string(size.length) + " мм"
+                                            : "лист " + Utf8(size.kind) + "  " + std::to_string(size.length) + " × " +
+                                                  std::to_string(size.width) + " мм";
+    return ShownOnTerminal(std::to_string(remnant.id) + "  " + what + "  " + std::to_string(remnant.count) + " шт.  " +
+                           Origin(remnant) + "  " + Utf8(remnant.when.toString(QStringLiteral("dd.MM.yyyy HH:mm")))) +
            "\n";
 }
 

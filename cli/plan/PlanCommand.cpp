@@ -55,6 +55,11 @@ int Sources(const PlanRequest& r, const GivenOptions& given) {
     return int(given.Any(kOneOrder)) + int(!r.piecesFile.empty()) + int(r.orderFile.Given());
 }
 
+// Remnants from files.
+bool TakesFiles(const PlanRequest& r) {
+    return !r.remnantsFile.empty() || !r.sheets.remnantsFile.empty();
+}
+
 CommandOptions<PlanRequest> MakePlanOptions() {
     CommandOptions<PlanRequest> command;
     command.summary =
@@ -112,6 +117,27 @@ CommandOptions<PlanRequest> MakePlanOptions() {
         {"Fill sheets (FILL is the fill's thickness 4, 8 or 10, or a material of --panels):",
          OptionRows<PlanRequest, SheetRequest>(
              kSheetOptionHelp, [](PlanRequest& r) -> SheetRequest& { return r.sheets; }, TakeSheetOption, 0)});
+    command.sections.push_back({"The order book:",
+                                {
+                                    {"--remnants-from-book", "",
+                                     "plan with the remnants of the book's store before new bars and\n"
+                                     "sheets, as --offcuts and --sheet-offcuts do with their files",
+                                     0, [](PlanRequest& r, std::string_view) { r.remnantsFromBook = true; }},
+                                    {"--accept", "",
+                                     "record the plan of the book's orders (--orders FILE as korvena-orders\n"
+                                     "export writes it) in one go: the remnants it takes leave the store,\n"
+                                     "the usable ones it leaves join it, its orders move to В работе;\n"
+                                     "refused when the store changed since, to be planned again",
+                                     0, [](PlanRequest& r, std::string_view) { r.accept = true; }},
+                                    {"--database", "DB",
+                                     "the book, as korvena-orders --database names it; default\n"
+                                     "$KORVENA_DATABASE, else the user's own book",
+                                     0,
+                                     [](PlanRequest& r, std::string_view value) {
+                                         r.database = value;
+                                         if (r.database.empty()) RefuseValue("--database", "a book", "");
+                                     }},
+                                }});
     command.sections.push_back(
         {"Output:",
          {
@@ -166,6 +192,17 @@ CommandOptions<PlanRequest> MakePlanOptions() {
          "--format svg and pdf draw the cutting diagram into a file: give --output FILE"},
         {0, [](const PlanRequest& r, const GivenOptions&) { return r.labelSizeGiven && r.labelsPath.empty(); },
          "--label-size needs --labels FILE"},
+        {0, [](const PlanRequest& r, const GivenOptions&) { return (r.remnantsFromBook || r.accept) && TakesFiles(r); },
+         "--remnants-from-book and --accept take the remnants of the book's store; give no --offcuts or "
+         "--sheet-offcuts with them"},
+        {0, [](const PlanRequest& r, const GivenOptions&) { return r.accept && !r.orderFile.Given(); },
+         "--accept records the plan of the book's orders: give them as --orders FILE, as korvena-orders export "
+         "writes them"},
+        {0,
+         [](const PlanRequest& r, const GivenOptions&) {
+             return !r.database.empty() && !r.remnantsFromBook && !r.accept;
+         },
+         "--database is the book of --remnants-from-book and --accept"},
         {0,
          [](const PlanRequest& r, const GivenOptions&) {
              return !r.labelsPath.empty() && !r.outputFile.empty() && r.labelsPath == r.outputFile;

@@ -32,6 +32,9 @@ struct PlanRequest {
     std::string labelsPath;   // also write the plan's piece labels there (.pdf)
     LabelLayout labelLayout;  // the labels' paper: a roll of 58 × 40 unless --label-size says otherwise
     bool labelSizeGiven = false;
+    bool remnantsFromBook = false;  // the book's store of remnants, taken before new stock
+    bool accept = false;            // record the plan in the book: its remnants and its orders
+    std::string database;           // --database; empty for $KORVENA_DATABASE or the user's own book
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.

@@ -28,6 +28,15 @@ std::string Refusal(const std::string& where, const std::string& kind, const std
 
 }  // namespace
 
+std::vector<BarRemnant> RemnantsOfKindsCut(std::vector<BarRemnant> remnants, const BarInput& input,
+                                           bool fromPiecesFile) {
+    const std::vector<std::string> kinds = KindsToCut(input, fromPiecesFile);
+    std::erase_if(remnants, [&](const BarRemnant& remnant) {
+        return std::find(kinds.begin(), kinds.end(), remnant.kind) == kinds.end();
+    });
+    return remnants;
+}
+
 std::optional<std::string> UnknownKindRefusal(const BarInput& input, bool fromPiecesFile,
                                               const std::string& remnantsFile) {
     const std::vector<std::string> kinds = KindsToCut(input, fromPiecesFile);

@@ -48,6 +48,7 @@ std::optional<std::string> UnknownName(const SheetRequest& request, const SheetS
     if (auto refusal = UnknownKey("--sheet-kerf", request.kerf, known, catalogue)) return refusal;
     for (const std::string& name : request.rotate)
         if (auto refusal = Unknown("--rotate", name, known, catalogue)) return refusal;
+    if (sources.remnantsFromStore) return std::nullopt;
     for (const SheetRemnant& remnant : sources.remnants)
         if (auto refusal = Unknown(sources.remnantsFile, remnant.material, known, catalogue)) return refusal;
     return std::nullopt;
@@ -103,6 +104,9 @@ std::optional<std::string> MakeSheetInput(const SheetRequest& request, const She
     }
     input.remnants = sources.remnants;
     for (SheetRemnant& remnant : input.remnants) remnant.material = PlanName(remnant.material, catalogue);
+    std::erase_if(input.remnants, [&](const SheetRemnant& remnant) {
+        return std::find(known.begin(), known.end(), remnant.material) == known.end();
+    });
     if (request.smallestRemnant) input.smallestRemnant = *request.smallestRemnant;
     input.stages = request.stages;
     input.timeLimitSeconds = timeLimitSeconds;

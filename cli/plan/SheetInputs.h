@@ -14,7 +14,8 @@ struct SheetSources {
     std::vector<std::string> materials;         // what FILL may name, in the order the plan lists them
     std::vector<SheetRemnant> remnants;
     std::string remnantsFile;
-    MaterialCatalogue catalogue;  // the sheets, trims, kerfs and turn rules of the materials it knows
+    bool remnantsFromStore = false;  // the book's: those of materials not cut are left out, not refused
+    MaterialCatalogue catalogue;     // the sheets, trims, kerfs and turn rules of the materials it knows
 };
 
 // The materials of the orders' panels, which FILL may name whether or not the orders have panels of them: the

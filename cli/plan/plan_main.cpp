@@ -8,6 +8,7 @@
 #include "cli/common/Program.h"
 #include "cli/common/WindowSettings.h"
 #include "cli/plan/DiagramOutput.h"
+#include "cli/plan/PlanBook.h"
 #include "cli/plan/PlanCommand.h"
 #include "cli/plan/PlanFiles.h"
 #include "cli/plan/PlanKinds.h"
@@ -27,6 +28,7 @@
 #include "platform/WholeFile.h"
 #include "quote/PriceListLocation.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,29 @@ bool AddOrderPieces(const TOrderInputs& inputs, const MaterialCatalogue& catalog
     return true;
 }
 
+// The store's remnants of what the input cuts, taken as a file's would be; false, with the reason on standard
+// error, when the book cannot give them.
+bool TakeStoreRemnants(PlanBook& book, bool fromPiecesFile, BarInput& input, SheetSources& sheets) {
+    std::vector<BarRemnant> bars;
+    if (!book.readRemnants(bars, sheets.remnants)) return false;
+    input.remnants = RemnantsOfKindsCut(std::move(bars), input, fromPiecesFile);
+    sheets.remnantsFromStore = true;
+    return true;
+}
+
+// Accepts the plan of every order planned, each named by its number in the book; the exit status.
+int AcceptPlan(PlanBook& book, const std::vector<IdentifiedOrder>& planned, const BarPlan* plan,
+               const SheetPlan* sheets) {
+    std::vector<std::string> orders;
+    for (const IdentifiedOrder& order : planned) {
+        if (order.identity.id.empty())
+            return Fail("--accept needs each order's id to be its number in the book; an order of the file has none",
+                        kExitSomeFailed);
+        orders.push_back(order.identity.id);
+    }
+    return book.accept(plan, sheets, orders);
+}
+
 int RunPlan(const ProgramArguments& program) {
     PlanRequest request;
     try {
@@ -90,6 +115,8 @@ int RunPlan(const ProgramArguments& program) {
     if (request.help) return WriteHelp(HelpOf(PlanOptions()));
     // Orders the window made name the materials it was given, and the panels are cut on their sheets.
     if (request.materialsFile.empty()) request.materialsFile = WindowMaterialsPath();
+    std::optional<PlanBook> book;
+    if (request.remnantsFromBook || request.accept) book.emplace(program.argc, program.argv, request.database);
     try {
         request.orderFile.catalogue = ReadChosenMaterials(request.materialsFile, ProgramDir(program.argv[0])).catalogue;
     } catch (const DesignError& error) {
@@ -134,6 +161,8 @@ int RunPlan(const ProgramArguments& program) {
         for (const std::string& message : error.messages()) Complain(message);
         return kExitUnusable;
     }
+    if (request.remnantsFromBook && !TakeStoreRemnants(*book, !request.piecesFile.empty(), input, sheetSources))
+        return kExitUnusable;
     if (sheetRequest.bars)
         if (const auto refusal = UnknownKindRefusal(input, !request.piecesFile.empty(), request.remnantsFile))
             return Fail(*refusal, kExitUnusable);
@@ -164,6 +193,15 @@ int RunPlan(const ProgramArguments& program) {
             allPanelsPlaced = false;
         }
     const bool allPlaced = failed.empty() && plan.notPlaced.empty() && allPanelsPlaced;
+    // A plan that leaves something out is not the one the workshop cuts; an accepted one is what the outputs show.
+    if (request.accept) {
+        if (!allPlaced) return Fail("the plan leaves orders or pieces out; it is not accepted", kExitSomeFailed);
+        if (const int status = AcceptPlan(*book, planned, sheetRequest.bars ? &plan : nullptr,
+                                          sheetRequest.sheets ? &sheetPlan : nullptr);
+            status != kExitSuccess)
+            return status;
+    }
+    if (book) book->close();
     // The labels are of this very plan: another run may place the pieces otherwise.
     if (!request.labelsPath.empty() && !WriteLabelsFile(program.argc, program.argv, request.labelsPath,
                                                         PlanLabels(planned, sheetRequest.bars ? &plan : nullptr,

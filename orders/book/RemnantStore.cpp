@@ -198,8 +198,7 @@ qint64 RemnantStore::accept(const PlanToAccept& plan, const OrderBook::Pricing& 
         for (const RemnantCount& used : plan.used) take(used, id, at);
         for (const RemnantCount& made : plan.made)
             recordChange(insert(made, id, at, {}), RemnantChangeKind::Made, made.count, id, at, {});
-        for (const auto& [number, before] : moving)
-            book_.moveStatus(number, before, OrderStatus::InWork, pricing, at);
+        for (const auto& [number, before] : moving) book_.moveStatus(number, before, OrderStatus::InWork, pricing, at);
         writing.commit();
     }
     emit book_.ordersChanged();
@@ -240,8 +239,9 @@ void RemnantStore::take(const RemnantCount& used, qint64 plan, qint64 at) const 
     for (const auto& [id, count] : held) {
         if (left == 0) break;
         const qint64 taken = std::min(left, count);
-        const QSqlQuery update = run(
-            QStringLiteral("UPDATE remnants SET count = count - ? WHERE id = ? AND count >= ?"), {taken, id, taken}, true);
+        const QSqlQuery update =
+            run(QStringLiteral("UPDATE remnants SET count = count - ? WHERE id = ? AND count >= ?"), {taken, id, taken},
+                true);
         if (update.numRowsAffected() != 1) throw StoreChanged(used.size);
         recordChange(id, RemnantChangeKind::Used, taken, plan, at, {});
         left -= taken;
@@ -250,11 +250,11 @@ void RemnantStore::take(const RemnantCount& used, qint64 plan, qint64 at) const 
 
 qint64 RemnantStore::insert(const RemnantCount& remnant, std::optional<qint64> plan, qint64 at,
                             const QString& note) const {
-    QSqlQuery added = run(QStringLiteral("INSERT INTO remnants (%1, count, plan_id, from_orders, at, note) "
-                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id")
-                              .arg(kSizeColumns),
-                          SizeValues(remnant.size) + QVariantList{remnant.count, PlanValue(plan), remnant.orders, at, note},
-                          true);
+    QSqlQuery added =
+        run(QStringLiteral("INSERT INTO remnants (%1, count, plan_id, from_orders, at, note) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id")
+                .arg(kSizeColumns),
+            SizeValues(remnant.size) + QVariantList{remnant.count, PlanValue(plan), remnant.orders, at, note}, true);
     added.next();
     const qint64 id = added.value(0).toLongLong();
     added.finish();

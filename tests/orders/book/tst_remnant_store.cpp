@@ -65,7 +65,8 @@ struct Helper {
 
     explicit Helper(const QStringList& arguments) { process->start(QStringLiteral(BOOK_HELPER), arguments); }
     QByteArray line(const char* waitingFor) {
-        if (!process->canReadLine() && !process->waitForReadyRead(60000)) qFatal("the helper never said %s", waitingFor);
+        if (!process->canReadLine() && !process->waitForReadyRead(60000))
+            qFatal("the helper never said %s", waitingFor);
         return process->readLine().trimmed();
     }
 };
