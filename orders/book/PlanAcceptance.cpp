@@ -1,6 +1,5 @@
 #include "orders/book/PlanAcceptance.h"
 
-
 #include <algorithm>
 
 namespace {

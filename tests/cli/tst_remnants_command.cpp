@@ -82,9 +82,8 @@ private slots:
         QFETCH(QString, engine);
         const QString database = NewBook(engine);
         QCOMPARE(Orders(database, {"add"}).exitCode, 0);
-        const ProgramRun added =
-            Orders(database, {"add-remnant", "bar", "upper_guide", "2000", "--colour", "белый", "--count", "3",
-                              "--note", "=стеллаж, 2"});
+        const ProgramRun added = Orders(database, {"add-remnant", "bar", "upper_guide", "2000", "--colour", "белый",
+                                                   "--count", "3", "--note", "=стеллаж, 2"});
         QCOMPARE(added.exitCode, 0);
         QCOMPARE(added.out, QByteArray("1\n"));
         QCOMPARE(Orders(database, {"add-remnant", "sheet", "8", "1200×800"}).exitCode, 0);
@@ -97,8 +96,9 @@ private slots:
                  lines[0].constData());
         QVERIFY2(lines[1].startsWith("2  лист 8  1200 × 800 мм  1 шт.  вручную  "), lines[1].constData());
         const ProgramRun csv = Orders(database, {"remnants", "--format", "csv"});
-        QVERIFY(csv.out.startsWith("id,shape,kind,material,colour,length,width,count,plan,orders,added,note\r\n"
-                                   "1,bar,upper_guide,,белый,2000,,1,,,"));
+        QVERIFY(
+            csv.out.startsWith("id,shape,kind,material,colour,length,width,count,plan,orders,added,note\r\n"
+                               "1,bar,upper_guide,,белый,2000,,1,,,"));
         QVERIFY(csv.out.contains(",\"'=стеллаж, 2\"\r\n2,sheet,,8,,1200,800,1,,,"));
 
         const QStringList before = Store(database);
@@ -147,7 +147,8 @@ private slots:
         QCOMPARE(fromStore.err, fromFiles.err);
         QCOMPARE(fromStore.exitCode, 0);
         QCOMPARE(fromStore.out, fromFiles.out);
-        QVERIFY(fromStore.out.contains(format == u"json" ? "\"offcuts_used\":{\"2500\":2}" : "Взять из остатков: 2 × 2500 мм"));
+        QVERIFY(fromStore.out.contains(format == u"json" ? "\"offcuts_used\":{\"2500\":2}"
+                                                         : "Взять из остатков: 2 × 2500 мм"));
     }
 
     // --accept takes what the plan cuts off the store and puts on it the usable remnants the plan reports, and
