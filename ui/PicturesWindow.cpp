@@ -40,6 +40,7 @@ PicturesWindow::PicturesWindow(QWidget& mainWindow, WindowDesign& design, std::f
     Cutting = new CuttingTab;
     Cutting->setMaterials(design.editor().catalogue());  // the designer's materials are cut from their own sheets
     Quote = new QuoteTab;
+    Quote->setMaterials(design.editor().catalogue());
     Tabs->addTab(Designer, QStringLiteral("Эскиз"));
     Tabs->addTab(Cutting, QStringLiteral("Раскрой"));
     Tabs->addTab(Quote, QStringLiteral("Смета"));
@@ -72,6 +73,7 @@ void PicturesWindow::showOrder(const IdentifiedOrder& sketch) {
 void PicturesWindow::showCatalogue() {
     Designer->showCatalogue();
     Cutting->setMaterials(design_.editor().catalogue());
+    Quote->setMaterials(design_.editor().catalogue());
 }
 
 void PicturesWindow::savePdf(const QString& path) const {

@@ -30,7 +30,8 @@ public:
     // The order the main window calculated last.
     void showOrder(const IdentifiedOrder& sketch);
 
-    // The catalogue was read again: the designer offers its materials and the cutting cuts their sheets.
+    // The catalogue was read again: the designer offers its materials, the cutting cuts their sheets and
+    // the quote's page draws them.
     void showCatalogue();
 
     // The tab shown, as a PDF file. Throws PictureFileError.

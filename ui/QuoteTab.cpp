@@ -133,6 +133,10 @@ void QuoteTab::setOrder(const IdentifiedOrder& order) {
     if (isVisible()) Refresh();
 }
 
+void QuoteTab::setMaterials(MaterialCatalogue materials) {
+    content_.materials = std::move(materials);
+}
+
 void QuoteTab::setBookOrder(const OrderIdentity& order) {
     bookOrder_ = order;
 }

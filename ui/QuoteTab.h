@@ -27,6 +27,8 @@ public:
     explicit QuoteTab(QWidget* parent = nullptr);
 
     void setOrder(const IdentifiedOrder& order);
+    // The catalogue the customer's page draws the design's materials from, the designer's own.
+    void setMaterials(MaterialCatalogue materials);
     // The book's order the inputs hold, named on the customer's page: it stays the same order
     // while its inputs change. Empty when the order is not the book's.
     void setBookOrder(const OrderIdentity& order);

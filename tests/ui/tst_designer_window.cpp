@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -260,6 +261,29 @@ private slots:
         ClickButton(*pictures_, "undo");
         QCOMPARE(DoorText(design(), 3), "fill_10");
         QCOMPARE(form().CBDoorsAmount->currentText(), "4");
+    }
+
+    // The customer's quote page draws the design's materials on its sketch, as the designer does: a
+    // section of the example's oak board in its swatch's brown, which no default material has.
+    void theQuotePageDrawsTheMaterials() {
+        const auto brownPixels = [&] {
+            QImage page(595, 842, QImage::Format_RGB32);
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            for (const PagePainter& paint : pictures_->Quote->pages()) paint(painter, page.rect());
+            painter.end();
+            int count = 0;
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x) {
+                    const QColor colour = page.pixelColor(x, y);
+                    count += colour.red() - colour.green() > 10 && colour.green() - colour.blue() > 25;
+                }
+            return count;
+        };
+        QCOMPARE(brownPixels(), 0);
+        ClickSection(*pictures_, 0, 0);
+        ChooseMaterial(*pictures_, "board_oak_sonoma");
+        QVERIFY2(brownPixels() > 200, qPrintable(QString::number(brownPixels())));
     }
 
     // Another materials file chosen in the quote's settings is designed with at once; when the file
