@@ -1,7 +1,9 @@
 // The order book with 100,000 orders, on SQLite and on a private PostgreSQL cluster: opening it
-// and showing the first screen of the list, a search, saving one order, importing 10,000.
+// and showing the first screen of the list, a search, saving one order, importing 10,000, accepting
+// a cutting plan of 50 orders.
 //   bench_order_book [--sqlite-only]
 
+#include "PlanAcceptanceBench.h"
 #include "PrivatePostgres.h"
 #include "calc/OrderChoices.h"
 #include "orders/book/OrderBook.h"
@@ -91,6 +93,7 @@ void Measure(const char* engine, const BookLocation& location) {
     std::printf("  a search that finds nothing:         %8.1f ms (median)\n", Median(searches));
     std::printf("  saving one order over itself:        %8.2f ms (median)\n", Median(saves));
     std::printf("  entering one new order:              %8.2f ms (median)\n", Median(adds));
+    MeasurePlanAcceptance(*book);
 }
 
 }  // namespace
