@@ -279,19 +279,19 @@ void PaintDesignSketch(QPainter& painter, const QRectF& area, const IdentifiedOr
     const TOrderParams& order = sketch.order.params;
     const DoorSetLayout layout = LayOutDoorSet(order, sketch.order.results, doors.design);
     const std::vector<std::vector<Material>> materials = SectionMaterials(doors);
-    PaintDrawing(painter, area, sketch, layout, DesignTitleRows(sketch, doors), titleBlock,
-                 [&](const ToCanvas& toCanvas) {
-                     for (const bool front : {false, true})
-                         for (std::size_t i = 0; i < layout.doors.size(); ++i) {
-                             const DoorLayout& door = layout.doors[i];
-                             if (door.front != front) continue;
-                             DrawDoorFrame(painter, door, toCanvas);
-                             if (order.UseShlegel) DrawSchlegel(painter, door, toCanvas);
-                             // Names too small to read, as the title block would be, are left to
-                             // whatever the drawing stands beside.
-                             DrawSections(painter, door, materials[i], toCanvas, titleBlock == SketchTitleBlock::With);
-                         }
-                 });
+    PaintDrawing(
+        painter, area, sketch, layout, DesignTitleRows(sketch, doors), titleBlock, [&](const ToCanvas& toCanvas) {
+            for (const bool front : {false, true})
+                for (std::size_t i = 0; i < layout.doors.size(); ++i) {
+                    const DoorLayout& door = layout.doors[i];
+                    if (door.front != front) continue;
+                    DrawDoorFrame(painter, door, toCanvas);
+                    if (order.UseShlegel) DrawSchlegel(painter, door, toCanvas);
+                    // Names too small to read, as the title block would be, are left to
+                    // whatever the drawing stands beside.
+                    DrawSections(painter, door, materials[i], toCanvas, titleBlock != SketchTitleBlock::Without);
+                }
+        });
 }
 
 }  // namespace
@@ -299,7 +299,8 @@ void PaintDesignSketch(QPainter& painter, const QRectF& area, const IdentifiedOr
 void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& sketch,
                  const MaterialCatalogue& catalogue, SketchTitleBlock titleBlock) {
     const SketchDesign doors{sketch.order.design, sketch.order.designFigures, catalogue};
-    if (DrawnAsUniformFill(doors)) PaintUniformSketch(painter, area, sketch, titleBlock);
+    if (DrawnAsUniformFill(doors) && titleBlock != SketchTitleBlock::Elsewhere)
+        PaintUniformSketch(painter, area, sketch, titleBlock);
     else PaintDesignSketch(painter, area, sketch, doors, titleBlock);
 }
 
@@ -311,7 +312,7 @@ void PaintSketch(QPainter& painter, const QRectF& area, const IdentifiedOrder& s
 std::vector<SketchDoorShape> SketchDoorShapes(const QRectF& area, const IdentifiedOrder& sketch,
                                               const MaterialCatalogue& catalogue, SketchTitleBlock titleBlock) {
     const SketchDesign doors{sketch.order.design, sketch.order.designFigures, catalogue};
-    const bool uniform = DrawnAsUniformFill(doors);
+    const bool uniform = DrawnAsUniformFill(doors) && titleBlock != SketchTitleBlock::Elsewhere;
     const TOrderParams& order = sketch.order.params;
     const DoorSetLayout layout =
         uniform ? LayOutDoorSet(order, sketch.order.results) : LayOutDoorSet(order, sketch.order.results, doors.design);

@@ -14,7 +14,9 @@
 
 class MaterialCatalogue;  // calc/MaterialCatalogue.h
 
-enum class SketchTitleBlock { With, Without };
+// Elsewhere: the page the sketch stands on gives what the title block would, so the doors take its room, and each
+// section is named and its height dimensioned, doors all alike as well.
+enum class SketchTitleBlock { With, Without, Elsewhere };
 
 // Draws the sketch to fill `area`; orders that make no physical door get a plain message instead.
 // Without the title block the drawing takes its room, for areas too small for its text to be read;

@@ -1,5 +1,6 @@
 #pragma once
-// The piece labels' options that korvena-report and korvena-plan share: the PDF file and the labels' paper.
+// The workshop's papers' options that korvena-report and korvena-plan share: the PDF files of the piece labels and
+// the work orders, and the labels' paper.
 
 #include "cli/common/OrderOptions.h"
 #include "plan/model/LabelLayout.h"
@@ -14,12 +15,16 @@ inline constexpr char kLabelSizeHelp[] =
     "(default 58x40), or a4-3x8 for A4 sheets of 3 x 8 labels of 70 x 37 mm\n"
     "(a4-CxR: C x R labels sharing the sheet)";
 
-// A file name ending in .pdf. Throws UsageError.
-inline std::string LabelsPathFrom(std::string_view value) {
+// The value of `option`, a file name ending in .pdf. Throws UsageError.
+inline std::string PdfPathFrom(std::string_view option, std::string_view value) {
     std::string lower(value);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (!lower.ends_with(".pdf")) RefuseValue("--labels", "a file name ending in .pdf", value);
+    if (!lower.ends_with(".pdf")) RefuseValue(option, "a file name ending in .pdf", value);
     return std::string(value);
+}
+
+inline std::string LabelsPathFrom(std::string_view value) {
+    return PdfPathFrom("--labels", value);
 }
 
 // Throws UsageError for a size LabelLayoutNamed does not take.

@@ -8,6 +8,7 @@
 #include "drawing/PlanPages.h"
 #include "drawing/SheetDiagram.h"
 #include "drawing/SvgFile.h"
+#include "drawing/WorkOrderPages.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -54,6 +55,22 @@ bool WriteLabelsFile(int argc, char** argv, const std::string& path, const std::
     QGuiApplication application(argc, argv);
     try {
         WriteLabelFile(QFile::decodeName(path.c_str()), labels, layout);
+    } catch (const PictureFileError& error) {
+        Complain(error.what());
+        return false;
+    }
+    return true;
+}
+
+bool WriteWorkOrdersFile(int argc, char** argv, const std::string& path, const std::vector<WorkOrderDocument>& orders,
+                         const MaterialCatalogue& materials) {
+    UseOffscreenWithoutDisplay();
+    QGuiApplication application(argc, argv);
+    std::size_t next = 0;
+    try {
+        WriteWorkOrderFile(
+            QFile::decodeName(path.c_str()),
+            [&]() { return next < orders.size() ? std::optional(orders[next++]) : std::nullopt; }, materials);
     } catch (const PictureFileError& error) {
         Complain(error.what());
         return false;

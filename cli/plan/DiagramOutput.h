@@ -6,6 +6,9 @@
 #include "plan/model/LabelLayout.h"
 #include "plan/model/PieceLabels.h"
 #include "plan/model/SheetPlan.h"
+#include "plan/model/WorkOrder.h"
+
+#include "calc/MaterialCatalogue.h"
 
 #include <string>
 #include <vector>
@@ -20,3 +23,8 @@ bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, 
 // standard error, when it cannot be written.
 bool WriteLabelsFile(int argc, char** argv, const std::string& path, const std::vector<PieceLabel>& labels,
                      const LabelLayout& layout);
+
+// Starts Qt's graphics as above and writes the orders' work orders to `path` as a PDF file, their sketches' materials
+// as `materials` describes them; false, with the reason on standard error, when it cannot be written.
+bool WriteWorkOrdersFile(int argc, char** argv, const std::string& path, const std::vector<WorkOrderDocument>& orders,
+                         const MaterialCatalogue& materials);

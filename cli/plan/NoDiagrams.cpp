@@ -13,3 +13,9 @@ bool WriteLabelsFile(int, char**, const std::string&, const std::vector<PieceLab
     Complain("--labels needs a build with Qt, which this one lacks");
     return false;
 }
+
+bool WriteWorkOrdersFile(int, char**, const std::string&, const std::vector<WorkOrderDocument>&,
+                         const MaterialCatalogue&) {
+    Complain("--work-order needs a build with Qt, which this one lacks");
+    return false;
+}

@@ -154,6 +154,10 @@ CommandOptions<PlanRequest> MakePlanOptions() {
               "also write a label for every piece of the plan to FILE (.pdf), in the\n"
               "order the saw cuts them, each with its bar or sheet and a QR code",
               0, [](PlanRequest& r, std::string_view value) { r.labelsPath = LabelsPathFrom(value); }},
+             {"--work-order", "FILE",
+              "also write each order's work order to FILE (.pdf), A4, with the bar or\n"
+              "sheet of the plan each of its pieces is cut from",
+              0, [](PlanRequest& r, std::string_view value) { r.workOrderPath = PdfPathFrom("--work-order", value); }},
              {"--label-size", "S", kLabelSizeHelp, 0,
               [](PlanRequest& r, std::string_view value) {
                   r.labelLayout = LabelSizeFrom(value);
@@ -208,6 +212,16 @@ CommandOptions<PlanRequest> MakePlanOptions() {
              return !r.labelsPath.empty() && !r.outputFile.empty() && r.labelsPath == r.outputFile;
          },
          "--labels and --output name the same file: give each its own"},
+        {0,
+         [](const PlanRequest& r, const GivenOptions&) {
+             return !r.workOrderPath.empty() && (r.workOrderPath == r.outputFile || r.workOrderPath == r.labelsPath);
+         },
+         "--work-order names the same file as --output or --labels: give each its own"},
+        {0,
+         [](const PlanRequest& r, const GivenOptions&) {
+             return !r.workOrderPath.empty() && (!r.piecesFile.empty() || !r.sheets.panelsFile.empty());
+         },
+         "--work-order is of orders: give it with an order or --orders FILE, not --pieces or --panels"},
     };
     return command;
 }

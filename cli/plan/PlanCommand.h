@@ -35,6 +35,7 @@ struct PlanRequest {
     bool remnantsFromBook = false;  // the book's store of remnants, taken before new stock
     bool accept = false;            // record the plan in the book: its remnants and its orders
     std::string database;           // --database; empty for $KORVENA_DATABASE or the user's own book
+    std::string workOrderPath;  // also write each order's work order there (.pdf), with its pieces' places in the plan
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.

@@ -2,6 +2,7 @@
 
 #include "cli/common/EachOrder.h"
 #include "cli/common/OrderFileInput.h"
+#include "cli/common/WorkOrderHeading.h"
 #include "cli/plan/PlanFiles.h"
 #include "plan/common/PlanLimits.h"
 #include "plan/model/OrdersToPlan.h"
@@ -11,7 +12,8 @@
 namespace {
 
 // Every order of the file, a bad one reported where it stands and the reading going on past it.
-OrdersToPlan OrdersOfFile(const OrderFileOptions& orderFile, std::vector<IdentifiedOrder>* added) {
+OrdersToPlan OrdersOfFile(const OrderFileOptions& orderFile, std::vector<IdentifiedOrder>* added,
+                          std::vector<WorkOrderHeading>* headings) {
     GivenOrderFile file(orderFile);
     OrdersToPlan orders;
     ForEachOrder(file, [&](const OrderRecord& record) -> std::optional<std::string> {
@@ -21,6 +23,7 @@ OrdersToPlan OrdersOfFile(const OrderFileOptions& orderFile, std::vector<Identif
         }
         if (const FailedOrder* failure = AddOrderToPlan(orders, record.id, *record.order)) return failure->message;
         if (added) added->push_back({*record.order, {record.id, {}}});
+        if (headings) headings->push_back(WorkOrderHeadingOf(record));
         if (std::int64_t(orders.pieces.size()) > kMostPlanPieces)
             throw PlanFileError(orderFile.file + ":" + std::to_string(record.line) + ": more than " +
                                 std::to_string(kMostPlanPieces) + " pieces in all; plan the file in parts");
@@ -37,9 +40,10 @@ void Append(std::vector<T>& to, std::vector<T>&& from) {
 }  // namespace
 
 void AddOrdersOfFile(const OrderFileOptions& orderFile, BarInput& input, std::vector<SheetPanel>& panels,
-                     std::vector<FailedOrder>& failed, std::vector<IdentifiedOrder>* added) {
+                     std::vector<FailedOrder>& failed, std::vector<IdentifiedOrder>* added,
+                     std::vector<WorkOrderHeading>* headings) {
     try {
-        OrdersToPlan orders = OrdersOfFile(orderFile, added);
+        OrdersToPlan orders = OrdersOfFile(orderFile, added, headings);
         Append(input.pieces, std::move(orders.pieces));
         input.schlegelLength += orders.schlegelLength;
         input.sealLength += orders.sealLength;

@@ -101,6 +101,22 @@ int AcceptPlan(PlanBook& book, const std::vector<IdentifiedOrder>& planned, cons
     return book.accept(plan, sheets, orders);
 }
 
+// The work order of each planned order, its pieces' places those of the plan's labels; an order of the window's
+// fields alone has no heading of the book.
+std::vector<WorkOrderDocument> PlanWorkOrders(const std::vector<IdentifiedOrder>& planned,
+                                              const std::vector<WorkOrderHeading>& headings,
+                                              const std::vector<PieceLabel>& labels) {
+    std::map<std::string, std::vector<PieceLabel>> byOrder = LabelsByOrder(labels);
+    std::vector<WorkOrderDocument> documents;
+    for (std::size_t index = 0; index < planned.size(); ++index) {
+        const IdentifiedOrder& order = planned[index];
+        WorkOrderDocument document{MakeWorkOrder(order, PlacedInPlan(order, byOrder[order.identity.id])), order};
+        if (index < headings.size()) document.work.heading = headings[index];
+        documents.push_back(std::move(document));
+    }
+    return documents;
+}
+
 int RunPlan(const ProgramArguments& program) {
     PlanRequest request;
     try {
@@ -109,6 +125,7 @@ int RunPlan(const ProgramArguments& program) {
                                               request.sheets.panelsFile, request.sheets.remnantsFile};
         RefuseOutputOverInput("--output", request.outputFile, inputs);
         RefuseOutputOverInput("--labels", request.labelsPath, inputs);
+        RefuseOutputOverInput("--work-order", request.workOrderPath, inputs);
     } catch (const UsageError& error) {
         return Fail(error.what(), kExitUnusable);
     }
@@ -128,7 +145,8 @@ int RunPlan(const ProgramArguments& program) {
     input.stockForAll = request.stockForAll;
     input.timeLimitSeconds = request.timeLimitSeconds;
     std::vector<FailedOrder> failed;
-    std::vector<IdentifiedOrder> planned;  // whose pieces the labels name
+    std::vector<IdentifiedOrder> planned;    // whose pieces the labels name
+    std::vector<WorkOrderHeading> headings;  // of their work orders, in their order
     const SheetRequest& sheetRequest = request.sheets;
     SheetSources sheetSources;
     sheetSources.catalogue = request.orderFile.catalogue;
@@ -145,7 +163,7 @@ int RunPlan(const ProgramArguments& program) {
             failed.insert(failed.end(), pieces.refusedLines.begin(), pieces.refusedLines.end());
             input.pieces = std::move(pieces.pieces);
         } else if (request.orderFile.Given()) {
-            AddOrdersOfFile(request.orderFile, input, sheetSources.panels, failed, &planned);
+            AddOrdersOfFile(request.orderFile, input, sheetSources.panels, failed, &planned, &headings);
         } else if (!AddOrderPieces(request.order, request.orderFile.catalogue, input, sheetSources.panels, failed,
                                    planned)) {
             return kExitUnusable;
@@ -202,12 +220,18 @@ int RunPlan(const ProgramArguments& program) {
             return status;
     }
     if (book) book->close();
-    // The labels are of this very plan: another run may place the pieces otherwise.
-    if (!request.labelsPath.empty() && !WriteLabelsFile(program.argc, program.argv, request.labelsPath,
-                                                        PlanLabels(planned, sheetRequest.bars ? &plan : nullptr,
-                                                                   sheetRequest.sheets ? &sheetPlan : nullptr),
-                                                        request.labelLayout))
-        return kExitUnusable;
+    // The labels and work orders are of this very plan: another run may place the pieces otherwise.
+    if (!request.labelsPath.empty() || !request.workOrderPath.empty()) {
+        const std::vector<PieceLabel> labels =
+            PlanLabels(planned, sheetRequest.bars ? &plan : nullptr, sheetRequest.sheets ? &sheetPlan : nullptr);
+        if (!request.labelsPath.empty() &&
+            !WriteLabelsFile(program.argc, program.argv, request.labelsPath, labels, request.labelLayout))
+            return kExitUnusable;
+        if (!request.workOrderPath.empty() &&
+            !WriteWorkOrdersFile(program.argc, program.argv, request.workOrderPath,
+                                 PlanWorkOrders(planned, headings, labels), request.orderFile.catalogue))
+            return kExitUnusable;
+    }
     if (request.format == PlanFormat::Svg || request.format == PlanFormat::Pdf) {
         if (!WriteDiagramFile(program.argc, program.argv, request.outputFile, request.format == PlanFormat::Svg, plan,
                               failed, sheetRequest.bars, sheetRequest.sheets ? &sheetPlan : nullptr))

@@ -4,6 +4,7 @@
 #include "cli/report/LabelOutput.h"
 #include "cli/report/OrderSketches.h"
 #include "cli/report/QuotePages.h"
+#include "cli/report/WorkOrderOutput.h"
 
 int RunSketch(int, char**, const ReportRequest&, const CalculatedOrder&) {
     return Fail("--sketch needs a build with Qt, which this one lacks", kExitUnusable);
@@ -15,4 +16,8 @@ int RunQuotePages(int, char**, const ReportRequest&, const std::filesystem::path
 
 int RunLabels(int, char**, const ReportRequest&, const CalculatedOrder&) {
     return Fail("--labels needs a build with Qt, which this one lacks", kExitUnusable);
+}
+
+int RunWorkOrders(int, char**, const ReportRequest&, const CalculatedOrder&) {
+    return Fail("--work-order needs a build with Qt, which this one lacks", kExitUnusable);
 }

@@ -63,6 +63,11 @@ CommandOptions<ReportRequest> MakeReportOptions() {
          "write a label for every cut piece to FILE (.pdf) instead of the report,\n"
          "with a QR code of the order and the piece; with --orders for each order",
          0, [](ReportRequest& r, std::string_view value) { r.labelsPath = LabelsPathFrom(value); }});
+    oneOrder.options.push_back(
+        {"--work-order", "FILE",
+         "write the work order to build the doors from to FILE (.pdf) instead of\n"
+         "the report, A4; with --orders one for each order; with --labels as well",
+         0, [](ReportRequest& r, std::string_view value) { r.workOrderPath = PdfPathFrom("--work-order", value); }});
     oneOrder.options.push_back({"--label-size", "S", kLabelSizeHelp, 0, [](ReportRequest& r, std::string_view value) {
                                     r.labelLayout = LabelSizeFrom(value);
                                     r.labelSizeGiven = true;
@@ -153,6 +158,14 @@ CommandOptions<ReportRequest> MakeReportOptions() {
              return !r.labelsPath.empty() && (Quoting(r) || !r.sketchPath.empty() || r.format != OutputFormat::Text);
          },
          "--labels writes the labels alone: give it without --quote, --quote-pdf, --sketch and --format"},
+        {0,
+         [](const ReportRequest& r, Given) {
+             return !r.workOrderPath.empty() && (Quoting(r) || !r.sketchPath.empty() || r.format != OutputFormat::Text);
+         },
+         "--work-order writes the work order, and --labels the labels: give them without --quote, --quote-pdf, "
+         "--sketch and --format"},
+        {0, [](const ReportRequest& r, Given) { return !r.workOrderPath.empty() && r.workOrderPath == r.labelsPath; },
+         "--work-order and --labels write two files: give them two names"},
         {0, [](const ReportRequest& r, Given) { return r.labelSizeGiven && r.labelsPath.empty(); },
          "--label-size needs --labels FILE"},
         {0, [](const ReportRequest& r, Given) { return r.spreadsheet && r.format != OutputFormat::Csv; },

@@ -13,11 +13,12 @@
 // What one run of korvena-report was asked to do.
 struct ReportRequest {
     bool help = false;
-    bool windows1251 = false;  // print the bytes a saved report file holds instead of UTF-8
-    TOrderInputs inputs;       // starts as the window's default order
-    std::string sketchPath;    // write the door-set sketch there (.svg or .pdf) instead of the report
-    std::string labelsPath;    // write the piece labels there (.pdf) instead of the report
-    LabelLayout labelLayout;   // the labels' paper: a roll of 58 × 40 unless --label-size says otherwise
+    bool windows1251 = false;   // print the bytes a saved report file holds instead of UTF-8
+    TOrderInputs inputs;        // starts as the window's default order
+    std::string sketchPath;     // write the door-set sketch there (.svg or .pdf) instead of the report
+    std::string labelsPath;     // write the piece labels there (.pdf) instead of the report
+    std::string workOrderPath;  // write the work order there (.pdf) instead of the report, with the labels or alone
+    LabelLayout labelLayout;    // the labels' paper: a roll of 58 × 40 unless --label-size says otherwise
     bool labelSizeGiven = false;
     std::string materialsFile;  // --materials; empty for the user's own catalogue, else the example
 

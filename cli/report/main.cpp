@@ -13,12 +13,14 @@
 #include "cli/report/QuoteCommand.h"
 #include "cli/report/QuotePages.h"
 #include "cli/report/ReportCommand.h"
+#include "cli/report/WorkOrderOutput.h"
 #include "orders/MaterialsCatalogue.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
 #include "platform/ErrorMessage.h"
 #include "quote/PriceListLocation.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,20 @@ int RunQuoteOf(int argc, char** argv, const ReportRequest& request, const Calcul
     const std::filesystem::path programDir = ProgramDir(argv[0]);
     if (!request.quotePdfPath.empty()) return RunQuotePages(argc, argv, request, programDir, order);
     return RunQuote(request, programDir, order);
+}
+
+// The workshop's papers instead of the report: the work order, the labels, or both.
+bool Papers(const ReportRequest& request) {
+    return !request.labelsPath.empty() || !request.workOrderPath.empty();
+}
+
+// Each paper asked for, the worst of their statuses.
+int RunPapers(int argc, char** argv, const ReportRequest& request, const CalculatedOrder& order) {
+    int status = kExitSuccess;
+    if (!request.workOrderPath.empty()) status = std::max(status, RunWorkOrders(argc, argv, request, order));
+    if (!request.labelsPath.empty() && status != kExitUnusable)
+        status = std::max(status, RunLabels(argc, argv, request, order));
+    return status;
 }
 
 int RunReport(const ProgramArguments& program) {
@@ -46,6 +62,7 @@ int RunReport(const ProgramArguments& program) {
         RefuseOutputOverInput("--sketch", request.sketchPath, inputs);
         RefuseOutputOverInput("--quote-pdf", request.quotePdfPath, inputs);
         RefuseOutputOverInput("--labels", request.labelsPath, inputs);
+        RefuseOutputOverInput("--work-order", request.workOrderPath, inputs);
     } catch (const UsageError& error) {
         return Fail(error.what(), kExitUnusable);
     }
@@ -60,7 +77,7 @@ int RunReport(const ProgramArguments& program) {
     }
     request.orderFile.catalogue = catalogue;
     const bool quoting = request.quote || !request.quotePdfPath.empty();
-    if (request.orderFile.Given() && !request.labelsPath.empty()) return RunLabels(argc, argv, request, {});
+    if (request.orderFile.Given() && Papers(request)) return RunPapers(argc, argv, request, {});
     if (request.orderFile.Given() && quoting) return RunQuoteOf(argc, argv, request, {});
     if (request.orderFile.Given())
         return request.sketchPath.empty() ? AnswerOrderFile(request) : RunSketch(argc, argv, request, {});
@@ -77,7 +94,7 @@ int RunReport(const ProgramArguments& program) {
 
     if (quoting) return RunQuoteOf(argc, argv, request, order);
     if (!request.sketchPath.empty()) return RunSketch(argc, argv, request, order);
-    if (!request.labelsPath.empty()) return RunLabels(argc, argv, request, order);
+    if (Papers(request)) return RunPapers(argc, argv, request, order);
     const std::string report = BuildReport(order);
     if (!WriteToStandardOutput(request.windows1251 ? report : cp1251::ToUtf8(report)))
         return Fail("cannot write the report to standard output", kExitSomeFailed);

@@ -56,14 +56,23 @@ public:
     }
 
 private:
-    void add(const std::string& kind, std::int64_t width, std::int64_t height, std::string position,
-             std::string material, std::string size) {
-        PieceLabel label{id_, int(labels_.size()) + 1, std::move(position), std::move(material), std::move(size), {}};
+    void add(const std::string& kind, std::int64_t width, std::int64_t height, std::int64_t door, std::string part,
+             std::string position, std::string material, std::string size) {
+        PieceLabel label{id_,
+                         int(labels_.size()) + 1,
+                         std::move(position),
+                         std::move(material),
+                         std::move(size),
+                         {},
+                         int(door),
+                         std::move(part),
+                         {}};
         labels_.push_back({kind, width, height, std::move(label)});
     }
 
     void addGuide(const std::string& kind, std::int64_t length) {
-        if (length > 0) add(kind, length, 0, PlaceName(kind), profile_, std::to_string(length) + " мм");
+        if (length > 0)
+            add(kind, length, 0, 0, PlaceName(kind), PlaceName(kind), profile_, std::to_string(length) + " мм");
     }
 
     // Middle frames per door as the design has them; an order without a design shares them equally.
@@ -89,7 +98,7 @@ private:
             for (std::int64_t piece = 1; piece <= perDoor[door]; ++piece) {
                 std::string position = Door(std::int64_t(door) + 1) + ", " + PlaceName(kind);
                 if (numbered && perDoor[door] > 1) position += " " + std::to_string(piece);
-                add(kind, line.length, 0, std::move(position), profile_, size);
+                add(kind, line.length, 0, std::int64_t(door) + 1, PlaceName(kind), std::move(position), profile_, size);
             }
     }
 
@@ -98,7 +107,7 @@ private:
         if (width <= 0 || height <= 0) return;
         std::string position = Door(door) + ", панель";
         if (sections > 1) position += " " + std::to_string(section);
-        add(material, width, height, std::move(position), title,
+        add(material, width, height, door, "панель", std::move(position), title,
             std::to_string(width) + " × " + std::to_string(height) + " мм");
     }
 
@@ -152,7 +161,7 @@ public:
         if (found == waiting_.end() || found->second.empty()) {
             const std::string size = height > 0 ? std::to_string(width) + " × " + std::to_string(height) + " мм"
                                                 : std::to_string(width) + " мм";
-            return {order, 0, PlaceName(kind), "", size, {}};
+            return {order, 0, PlaceName(kind), "", size, {}, 0, PlaceName(kind), {}};
         }
         PieceLabel label = std::move(found->second.front());
         found->second.pop_front();
@@ -171,13 +180,14 @@ void AddBarLabels(const BarPlan& bars, LabelPool& pool, std::vector<PieceLabel>&
             for (std::size_t cut = 0; cut < kind.bars[bar].cuts.size(); ++cut) {
                 const PlanCut& piece = kind.bars[bar].cuts[cut];
                 PieceLabel label = pool.take(piece.order, kind.kind, piece.length, 0);
-                label.source = title + ", брус " + std::to_string(bar + 1) + ", деталь " + std::to_string(cut + 1);
+                label.cut = "брус " + std::to_string(bar + 1) + ", деталь " + std::to_string(cut + 1);
+                label.source = title + ", " + label.cut;
                 labels.push_back(std::move(label));
             }
     }
     for (const NotPlacedPiece& piece : bars.notPlaced) {
         PieceLabel label = pool.take(piece.order, piece.kind, piece.length, 0);
-        label.source = "не в плане: " + piece.reason;
+        label.source = label.cut = "не в плане: " + piece.reason;
         labels.push_back(std::move(label));
     }
 }
@@ -193,13 +203,14 @@ void AddSheetLabels(const SheetPlan& sheets, LabelPool& pool, std::vector<PieceL
                 const std::int64_t width = panel.rotated ? panel.rect.dx : panel.rect.dy;
                 const std::int64_t height = panel.rotated ? panel.rect.dy : panel.rect.dx;
                 PieceLabel label = pool.take(panel.order, material.name, width, height);
-                label.source = title + ", лист " + std::to_string(sheet + 1) + ", деталь " + std::to_string(index + 1);
+                label.cut = "лист " + std::to_string(sheet + 1) + ", деталь " + std::to_string(index + 1);
+                label.source = title + ", " + label.cut;
                 labels.push_back(std::move(label));
             }
         }
         for (const NotPlacedPanel& panel : material.notPlaced) {
             PieceLabel label = pool.take(panel.order, material.name, panel.width, panel.height);
-            label.source = "не в плане: " + NotPlacedReason(material, panel);
+            label.source = label.cut = "не в плане: " + NotPlacedReason(material, panel);
             labels.push_back(std::move(label));
         }
     }

@@ -18,6 +18,9 @@ struct PieceLabel {
     std::string material;  // a profile piece's colour or profile, a panel's material
     std::string size;      // «2450 мм», a panel's «width × height мм»
     std::string source;  // where the plan cuts it: «Профиль Н, брус 3, деталь 2»; empty without a plan
+    int door = 0;        // from 1; 0 for a guide rail
+    std::string part;  // what the piece is on its door: «рамка средняя», «панель»
+    std::string cut;  // the plan's place without the kind: «брус 3, деталь 2», «не в плане: …»; empty without a plan
 };
 
 // What a label's QR code holds: the order's id and the piece's number, "17/5", so that a scanner reading the last

@@ -28,6 +28,14 @@ QStringList PdfLayoutLines(const QString& pdf) {
     return lines;
 }
 
+QList<QStringList> PdfLayoutPages(const QString& pdf) {
+    QStringList pages = Run("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"}).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    QList<QStringList> lines;
+    for (const QString& page : pages) lines.append(page.split('\n'));
+    return lines;
+}
+
 QStringList PdfPageTexts(const QString& pdf) {
     QStringList pages = Run("pdftotext", {"-enc", "UTF-8", pdf, "-"}).split('\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();

@@ -9,6 +9,9 @@
 // The text as pdftotext -layout gives it: one entry per line, pages split at form feeds.
 QStringList PdfLayoutLines(const QString& pdf);
 
+// The same, page by page.
+QList<QStringList> PdfLayoutPages(const QString& pdf);
+
 int PdfPageCount(const QString& pdf);
 
 // The text of each page, in reading order (pdftotext without -layout).

@@ -1,0 +1,89 @@
+#include "cli/report/WorkOrderOutput.h"
+
+#include "cli/common/EachOrder.h"
+#include "cli/common/ExitStatus.h"
+#include "cli/common/GuiStart.h"
+#include "cli/common/OrderFileInput.h"
+#include "cli/common/Program.h"
+#include "cli/common/WorkOrderHeading.h"
+#include "drawing/PictureFileError.h"
+#include "drawing/WorkOrderPages.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+namespace {
+
+std::optional<WorkOrderDocument> DocumentOf(const IdentifiedOrder& order, const WorkOrderHeading& heading) {
+    const std::vector<PieceLabel> pieces = OrderLabels(order);
+    if (pieces.empty()) return std::nullopt;
+    WorkOrderDocument document{MakeWorkOrder(order, pieces), order};
+    document.work.heading = heading;
+    return document;
+}
+
+// The work orders of the file's orders, made one at a time as the PDF takes them; an order that cannot be read or
+// makes no piece is told on standard error and has none.
+class FileWorkOrders {
+public:
+    explicit FileWorkOrders(GivenOrderFile& orders)
+        : orders_(orders, [this](const OrderRecord& record) { return Make(record); }) {}
+
+    bool allMade() const { return orders_.allAnswered(); }
+
+    std::optional<WorkOrderDocument> operator()() {
+        document_.reset();
+        while (!document_ && orders_.AnswerNext()) {}
+        return std::move(document_);
+    }
+
+private:
+    std::optional<std::string> Make(const OrderRecord& record) {
+        if (!record.order) return record.error;
+        const WorkOrderHeading heading = WorkOrderHeadingOf(record);
+        document_ = DocumentOf({*record.order, {record.id, heading.customer}}, heading);
+        if (!document_) return "the order makes no piece to build";
+        return std::nullopt;
+    }
+
+    EachOrder<GivenOrderFile> orders_;
+    std::optional<WorkOrderDocument> document_;
+};
+
+// Starts Qt's graphics and writes the file; false, with the reason on standard error, when it cannot be written.
+bool WriteFile(int argc, char** argv, const std::string& path, const NextWorkOrder& next,
+               const MaterialCatalogue& materials) {
+    UseOffscreenWithoutDisplay();
+    QGuiApplication application(argc, argv);
+    try {
+        WriteWorkOrderFile(QFile::decodeName(path.c_str()), next, materials);
+    } catch (const PictureFileError& error) {
+        Complain(error.what());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunWorkOrders(int argc, char** argv, const ReportRequest& request, const CalculatedOrder& order) {
+    const MaterialCatalogue& materials = request.orderFile.catalogue;
+    if (!request.orderFile.Given()) {
+        std::optional<WorkOrderDocument> document = DocumentOf({order, {}}, {});
+        if (!document) return Fail("the order makes no piece to build", kExitUnusable);
+        const NextWorkOrder once = [&document]() { return std::exchange(document, std::nullopt); };
+        return WriteFile(argc, argv, request.workOrderPath, once, materials) ? kExitSuccess : kExitSomeFailed;
+    }
+    try {
+        GivenOrderFile orders(request.orderFile);
+        FileWorkOrders documents(orders);
+        // A file of no order to build leaves the old document as it was.
+        std::optional<WorkOrderDocument> first = documents();
+        if (!first) return Fail(request.orderFile.file + ": no order to build", kExitUnusable);
+        const NextWorkOrder next = [&]() { return first ? std::exchange(first, std::nullopt) : documents(); };
+        if (!WriteFile(argc, argv, request.workOrderPath, next, materials)) return kExitSomeFailed;
+        return documents.allMade() ? kExitSuccess : kExitSomeFailed;
+    } catch (const OrderFileError& error) {
+        return Fail(error.what(), kExitUnusable);
+    }
+}
