@@ -127,12 +127,18 @@ private:
     std::array<std::optional<std::int64_t>, std::size(kFillAdditions)> lengths_;
 };
 
+std::size_t SectionCount(const DoorDesign& design) {
+    std::size_t count = 0;
+    for (const DesignDoor& door : design.doors) count += door.sections.size();
+    return count;
+}
+
 // Returns the index of the panel's group.
 std::size_t AddPanel(std::vector<DesignPanels>& panels, const Material& material, std::int64_t length,
                      std::int64_t height) {
     for (std::size_t index = 0; index < panels.size(); ++index) {
         DesignPanels& group = panels[index];
-        if (group.material == material.code && group.length == length && group.height == height) {
+        if (group.length == length && group.height == height && group.material == material.code) {
             ++group.count;
             return index;
         }
@@ -154,6 +160,9 @@ DesignFigures CalculateDesign(const TOrderParams& order, const TCalcResults& res
     PanelLengths panelLength(order, results);
     const std::int64_t frame = RoundHalfEven(results.FrameLength);
     DesignFigures figures;
+    figures.middleFramesByDoor.reserve(design.doors.size());
+    figures.sectionPanels.reserve(design.doors.size());
+    if (!IsUniform(design)) figures.panels.reserve(SectionCount(design));  // a group for each section at most
     std::int64_t sealParts = 0;
     bool sealed = false;
     for (std::size_t index = 0; index < design.doors.size(); ++index) {
@@ -166,6 +175,7 @@ DesignFigures CalculateDesign(const TOrderParams& order, const TCalcResults& res
         const std::int64_t framesParts =
             kFillHeightRules[space.middleFrames].subtracted * kParts / (space.middleFrames + 1);
         std::vector<std::size_t>& sectionPanels = figures.sectionPanels.emplace_back();
+        sectionPanels.reserve(door.sections.size());
         for (const DesignSection& section : door.sections) {
             const Material& material = catalogue.Named(section.material);
             const std::int32_t addition = ThicknessAddition(material.thickness);

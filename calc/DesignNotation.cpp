@@ -3,6 +3,7 @@
 #include "calc/DesignError.h"
 #include "calc/OrderChoices.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -13,26 +14,43 @@ constexpr char kHeightMark = ':';
 constexpr std::int32_t kHighestSection = 99999;  // mm; far above any door, yet no sum of five overflows
 
 std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(Trimmed(text.substr(start, end - start)));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
+// The parts of a text between separators, trimmed, one at a time: a design is read for every report, and
+// its parts need not be kept.
+class Parts {
+public:
+    Parts(std::string_view text, char separator)
+        : text_(text),
+          separator_(separator),
+          count_(std::size_t(std::count(text.begin(), text.end(), separator)) + 1) {}
+
+    std::size_t Count() const { return count_; }
+
+    // The next part; call it Count() times.
+    std::string_view Next() {
+        const std::size_t end = text_.find(separator_, start_);
+        const std::string_view part = Trimmed(text_.substr(start_, end - start_));
+        start_ = end == std::string_view::npos ? text_.size() : end + 1;
+        return part;
     }
-}
+
+private:
+    std::string_view text_;
+    char separator_;
+    std::size_t count_;
+    std::size_t start_ = 0;
+};
 
 [[noreturn]] void Refuse(const std::string& english, const std::string& russian) {
     throw DesignError(english, russian);
 }
 
-// "door 2, section 3: " and "дверь 2, секция 3: ".
+// "door 2, section 3: " and "дверь 2, секция 3: ", made only when a section is refused.
 struct Place {
     std::string english;
     std::string russian;
@@ -44,46 +62,60 @@ Place SectionPlace(std::size_t door, std::size_t section) {
     return {"door " + d + ", section " + s + ": ", "дверь " + d + ", секция " + s + ": "};
 }
 
-std::int32_t HeightOf(std::string_view text, const Place& place) {
+// Where a section stands: door and section counted from 0.
+struct SectionIndex {
+    std::size_t door = 0;
+    std::size_t section = 0;
+};
+
+[[noreturn]] void RefuseSection(SectionIndex at, const std::string& english, const std::string& russian) {
+    const Place place = SectionPlace(at.door, at.section);
+    Refuse(place.english + english, place.russian + russian);
+}
+
+std::int32_t HeightOf(std::string_view text, SectionIndex at) {
     std::int32_t height = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), height);
     const bool digitsOnly = !text.empty() && text.front() != '-' && text.front() != '+';
     if (!digitsOnly || error != std::errc() || end != text.data() + text.size() || height < 1 ||
         height > kHighestSection) {
         const std::string shown(text);
-        Refuse(place.english + "the height '" + shown + "' is not a whole number of mm from 1 to 99999",
-               place.russian + "высота «" + shown + "» — не целое число миллиметров от 1 до 99999");
+        RefuseSection(at, "the height '" + shown + "' is not a whole number of mm from 1 to 99999",
+                      "высота «" + shown + "» — не целое число миллиметров от 1 до 99999");
     }
     return height;
 }
 
-DesignSection SectionOf(std::string_view text, const Place& place, const MaterialCatalogue& catalogue) {
-    if (text.empty()) Refuse(place.english + "the section is empty", place.russian + "секция пуста, нужен материал");
+DesignSection SectionOf(std::string_view text, SectionIndex at, const MaterialCatalogue& catalogue) {
+    if (text.empty()) RefuseSection(at, "the section is empty", "секция пуста, нужен материал");
     const std::size_t mark = text.find(kHeightMark);
     const std::string_view code = Trimmed(text.substr(0, mark));
-    if (code.empty())
-        Refuse(place.english + "no material before the height", place.russian + "перед высотой нет материала");
+    if (code.empty()) RefuseSection(at, "no material before the height", "перед высотой нет материала");
     DesignSection section;
     try {
         section.material = catalogue.Named(code).code;
     } catch (const DesignError& error) {
-        Refuse(place.english + error.what(), place.russian + error.russian());
+        RefuseSection(at, error.what(), error.russian());
     }
-    if (mark != std::string_view::npos) section.height = HeightOf(Trimmed(text.substr(mark + 1)), place);
+    if (mark != std::string_view::npos) section.height = HeightOf(Trimmed(text.substr(mark + 1)), at);
     return section;
 }
 
 DesignDoor DoorOf(std::string_view text, std::size_t door, const MaterialCatalogue& catalogue) {
-    const std::string number = std::to_string(door + 1);
-    if (text.empty())
+    if (text.empty()) {
+        const std::string number = std::to_string(door + 1);
         Refuse("door " + number + " has no sections", "дверь " + number + ": нет секций, нужен хотя бы материал");
-    const std::vector<std::string_view> parts = Split(text, kSectionSeparator);
-    if (parts.size() > kMostSections)
-        Refuse("door " + number + " has " + std::to_string(parts.size()) + " sections, not 1 to 5",
-               "дверь " + number + ": секций " + std::to_string(parts.size()) + ", а можно от 1 до 5");
+    }
+    Parts parts(text, kSectionSeparator);
+    if (parts.Count() > kMostSections) {
+        const std::string number = std::to_string(door + 1);
+        Refuse("door " + number + " has " + std::to_string(parts.Count()) + " sections, not 1 to 5",
+               "дверь " + number + ": секций " + std::to_string(parts.Count()) + ", а можно от 1 до 5");
+    }
     DesignDoor result;
-    for (std::size_t section = 0; section < parts.size(); ++section)
-        result.sections.push_back(SectionOf(parts[section], SectionPlace(door, section), catalogue));
+    result.sections.reserve(parts.Count());
+    for (std::size_t section = 0; section < parts.Count(); ++section)
+        result.sections.push_back(SectionOf(parts.Next(), {door, section}, catalogue));
     return result;
 }
 
@@ -91,14 +123,15 @@ DesignDoor DoorOf(std::string_view text, std::size_t door, const MaterialCatalog
 
 std::vector<DesignDoor> ParseDesignDoors(std::string_view utf8, const MaterialCatalogue& catalogue) {
     if (Trimmed(utf8).empty()) Refuse("the design is empty", "дизайн дверей пуст");
-    const std::vector<std::string_view> parts = Split(utf8, kDoorSeparator);
+    Parts parts(utf8, kDoorSeparator);
     const std::size_t fewest = kFewestDoors;
     const std::size_t most = kFewestDoors + std::size(kDoorChoices) - 1;
-    if (parts.size() < fewest || parts.size() > most)
-        Refuse("the design has " + std::to_string(parts.size()) + " doors, not " + ChoicesText(kDoorChoices),
-               "дверей в дизайне " + std::to_string(parts.size()) + ", а можно " + ChoicesText(kDoorChoices, " или "));
+    if (parts.Count() < fewest || parts.Count() > most)
+        Refuse("the design has " + std::to_string(parts.Count()) + " doors, not " + ChoicesText(kDoorChoices),
+               "дверей в дизайне " + std::to_string(parts.Count()) + ", а можно " + ChoicesText(kDoorChoices, " или "));
     std::vector<DesignDoor> doors;
-    for (std::size_t door = 0; door < parts.size(); ++door) doors.push_back(DoorOf(parts[door], door, catalogue));
+    doors.reserve(parts.Count());
+    for (std::size_t door = 0; door < parts.Count(); ++door) doors.push_back(DoorOf(parts.Next(), door, catalogue));
     return doors;
 }
 

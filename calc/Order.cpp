@@ -7,8 +7,8 @@
 #include "platform/Cp1251.h"
 #include "platform/StrToInt.h"
 
+#include <algorithm>
 #include <optional>
-#include <set>
 
 namespace {
 
@@ -21,27 +21,27 @@ const MaterialCatalogue& DefaultCatalogue() {
     return catalogue;
 }
 
-// The one value every door or panel shares, or nullopt.
-template <typename Values>
-std::optional<std::int32_t> Common(const Values& values) {
-    if (values.empty()) return std::nullopt;
-    for (const auto value : values)
-        if (value != *values.begin()) return std::nullopt;
-    return *values.begin();
+// The middle frames every door has, or nullopt.
+std::optional<std::int32_t> CommonMiddleFrames(const DoorDesign& design) {
+    std::optional<std::int32_t> common;
+    for (const DesignDoor& door : design.doors) {
+        const std::int32_t count = std::int32_t(door.sections.size()) - 1;
+        if (common && *common != count) return std::nullopt;
+        common = count;
+    }
+    return common;
 }
 
-std::vector<std::int32_t> MiddleFramesByDoor(const DoorDesign& design) {
-    std::vector<std::int32_t> counts;
-    for (const DesignDoor& door : design.doors) counts.push_back(std::int32_t(door.sections.size()) - 1);
-    return counts;
-}
-
-std::set<std::int32_t> Thicknesses(const DoorDesign& design, const MaterialCatalogue& catalogue) {
-    std::set<std::int32_t> thicknesses;
+// The thickness every section's material has, or nullopt.
+std::optional<std::int32_t> CommonThickness(const DoorDesign& design, const MaterialCatalogue& catalogue) {
+    std::optional<std::int32_t> common;
     for (const DesignDoor& door : design.doors)
-        for (const DesignSection& section : door.sections)
-            thicknesses.insert(catalogue.Named(section.material).thickness);
-    return thicknesses;
+        for (const DesignSection& section : door.sections) {
+            const std::int32_t thickness = catalogue.Named(section.material).thickness;
+            if (common && *common != thickness) return std::nullopt;
+            common = thickness;
+        }
+    return common;
 }
 
 [[noreturn]] void Disagree(const std::string& english, const std::string& russian) {
@@ -52,10 +52,11 @@ std::set<std::int32_t> Thicknesses(const DoorDesign& design, const MaterialCatal
 // the number of doors always, the middle frames and fill only of a uniform design, the one design
 // they can describe.
 void CheckFields(const TOrderInputs& inputs, const DoorDesign& design, const MaterialCatalogue& catalogue) {
-    const std::string doors = std::to_string(design.doors.size());
-    if (!inputs.DoorsText.empty() && StrToInt(inputs.DoorsText) != std::int32_t(design.doors.size()))
+    if (!inputs.DoorsText.empty() && StrToInt(inputs.DoorsText) != std::int32_t(design.doors.size())) {
+        const std::string doors = std::to_string(design.doors.size());
         Disagree("the design has " + doors + " doors, the doors field " + inputs.DoorsText,
                  "в дизайне дверей " + doors + ", а в поле «двери» " + cp1251::ToUtf8(inputs.DoorsText));
+    }
     if (!IsUniform(design)) return;
     const std::int32_t middleFrames = std::int32_t(design.doors.front().sections.size()) - 1;
     if (!inputs.MiddleFramesText.empty() && StrToInt(inputs.MiddleFramesText) != middleFrames)
@@ -73,11 +74,22 @@ void CheckFields(const TOrderInputs& inputs, const DoorDesign& design, const Mat
 
 // The inputs a design's door set is calculated from: its doors, and its middle frames and thickness
 // where they are one (0 where they differ, which the design's own figures then replace).
-TOrderInputs DesignInputs(TOrderInputs inputs, const DoorDesign& design, const MaterialCatalogue& catalogue) {
-    inputs.DoorsText = std::to_string(design.doors.size());
-    inputs.MiddleFramesText = std::to_string(Common(MiddleFramesByDoor(design)).value_or(0));
-    inputs.FillWidth = Common(Thicknesses(design, catalogue)).value_or(0);
-    return inputs;
+// The colour and design texts are left out: the door set is not read from them.
+TOrderInputs DesignInputs(const TOrderInputs& inputs, const DoorDesign& design, const MaterialCatalogue& catalogue) {
+    return {inputs.ProfileText,
+            inputs.UseShlegel,
+            inputs.WidthText,
+            inputs.HeightText,
+            std::to_string(design.doors.size()),
+            std::to_string(CommonMiddleFrames(design).value_or(0)),
+            CommonThickness(design, catalogue).value_or(0)};
+}
+
+// Codes are Latin, so a design text is mostly the same in both encodings and is converted only where not.
+std::vector<DesignDoor> DoorsOf(const std::string& designText, const MaterialCatalogue& catalogue) {
+    if (std::all_of(designText.begin(), designText.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return ParseDesignDoors(designText, catalogue);
+    return ParseDesignDoors(cp1251::ToUtf8(designText), catalogue);
 }
 
 // The uniform design of the fields, when they give doors a design can have.
@@ -123,7 +135,7 @@ CalculatedOrder CalculateOrder(const TOrderInputs& inputs, const MaterialCatalog
     CalculatedOrder order{inputs, {}, {}, {}, {}, {}, {}};
     order.design.colour = cp1251::ToUtf8(inputs.ColourText);
     if (!inputs.DesignText.empty()) {
-        order.design.doors = ParseDesignDoors(cp1251::ToUtf8(inputs.DesignText), catalogue);
+        order.design.doors = DoorsOf(inputs.DesignText, catalogue);
         CheckFields(inputs, order.design, catalogue);
         order.params = ReadOrder(DesignInputs(inputs, order.design, catalogue));
     } else {
@@ -131,12 +143,12 @@ CalculatedOrder CalculateOrder(const TOrderInputs& inputs, const MaterialCatalog
         order.design.doors = FieldsDesign(order.params, catalogue).doors;
     }
     order.results = CalculateDoorSet(order.params);
-    order.figures = FiguresOf(order.params, order.results);
-    order.designFigures = order.design.doors.empty()
-                              ? FiguresWithoutDesign(order.figures)
-                              : CalculateDesign(order.params, order.results, order.design, catalogue);
-    const bool uniform = IsUniform(order.design) || order.design.doors.empty();
-    if (!uniform) TakeDesignFigures(order);
+    const bool uniform = order.design.doors.empty() || IsUniform(order.design);
+    if (!order.design.doors.empty())
+        order.designFigures = CalculateDesign(order.params, order.results, order.design, catalogue);
+    if (uniform) order.figures = FiguresOf(order.params, order.results);
+    else TakeDesignFigures(order);  // the cut list of its own figures
+    if (order.design.doors.empty()) order.designFigures = FiguresWithoutDesign(order.figures);
     order.warnings = WarningsFor(order.results, order.figures,
                                  uniform ? std::span<const DesignPanels>() : std::span(order.designFigures.panels));
     return order;

@@ -87,6 +87,9 @@ std::optional<std::string> FromUtf8(std::string_view utf8);
 // becomes "x", and any other character the code page lacks, or a byte that is not well-formed, "?".
 std::string FromUtf8Lossy(std::string_view utf8);
 
+// The same, appended to `text`: a report adds each name where it stands instead of building it apart.
+void AppendFromUtf8Lossy(std::string& text, std::string_view utf8);
+
 // Windows-1251 to UTF-8; the undefined byte 0x98 becomes U+FFFD.
 std::string ToUtf8(std::string_view text);
 

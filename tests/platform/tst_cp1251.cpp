@@ -49,6 +49,38 @@ private slots:
         QVERIFY(!cp1251::FromUtf8(utf8.toStdString()).has_value());
     }
 
+    // Every defined byte, alone and between others, comes back through the lossy conversion as it went in.
+    void lossyConversionKeepsEveryDefinedByte() {
+        for (int byte = 0; byte < 256; ++byte) {
+            if (byte == 0x98) continue;
+            const std::string text = "a" + std::string(1, char(byte)) + "Я";
+            QCOMPARE(cp1251::FromUtf8Lossy(cp1251::ToUtf8(text)), text);
+        }
+    }
+
+    void lossyConversionMarksWhatItCannotHold_data() {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<QByteArray>("windows1251");
+        QTest::newRow("times sign") << QByteArray(
+                                           "2\xC3\x97"
+                                           "3")
+                                    << QByteArray("2x3");
+        QTest::newRow("check mark") << QByteArray("ok \xE2\x9C\x93") << QByteArray("ok ?");
+        QTest::newRow("cut sequence at the end") << QByteArray("\xD0\x90\xD0") << QByteArray("\xC0?");
+        QTest::newRow("lead byte before a letter") << QByteArray("\xD1z") << QByteArray("?z");
+        QTest::newRow("two lead bytes") << QByteArray("\xD0\xD0\x81") << QByteArray("?\xA8");
+        QTest::newRow("letter outside the code page") << QByteArray("\xD1\xAA") << QByteArray("?");
+        QTest::newRow("lone continuation byte") << QByteArray("\x80") << QByteArray("?");
+    }
+    void lossyConversionMarksWhatItCannotHold() {
+        QFETCH(QByteArray, utf8);
+        QFETCH(QByteArray, windows1251);
+        QCOMPARE(QByteArray::fromStdString(cp1251::FromUtf8Lossy(utf8.toStdString())), windows1251);
+        std::string appended = "x";
+        cp1251::AppendFromUtf8Lossy(appended, utf8.toStdString());
+        QCOMPARE(QByteArray::fromStdString(appended), "x" + windows1251);
+    }
+
     void literalsAreStoredAsWindows1251() {
         QCOMPARE(QByteArray::fromStdString(std::string("Профиль Н"_cp1251)),
                  QByteArray("\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD"));
