@@ -1,13 +1,17 @@
 // The designer in the pictures window on a real X server, walked through as a user designs: each
-// step through the sketch and its panel, and after each the main window's report and the quote tab's
-// total are those korvena-report gives for the same order; a frame dragged beyond its room; the main
-// window's selectors over a design whose doors differ, and «Отменить» bringing the design back.
+// step through the sketch and its panel, and after each the main window's report, the quote tab's
+// total and the sketch are those korvena-report gives for the same order; a frame dragged beyond its
+// room; an opening too low for the design's fixed heights; the main window's selectors over a design
+// whose doors differ, and «Отменить» bringing the design back; the quote page's sketch of the
+// design's materials; another materials file chosen, and turning bad.
 
 #include "DesignerSteps.h"
 #include "ProgramRun.h"
 #include "WindowFixture.h"
 #include "calc/DesignNotation.h"
 #include "calc/DoorDesign.h"
+#include "drawing/Sketch.h"
+#include "drawing/SvgFile.h"
 #include "platform/Cp1251.h"
 #include "ui/CuttingTab.h"
 #include "ui/DesignerSketch.h"
@@ -15,6 +19,7 @@
 #include "ui/DiagramView.h"
 #include "ui/PicturesWindow.h"
 #include "ui/QuoteTab.h"
+#include "ui/SketchView.h"
 #include "ui/designer/DesignPanel.h"
 
 #include <QJsonDocument>
@@ -70,7 +75,7 @@ class TestDesignerWindow : public QObject {
         return design;
     }
 
-    // The main window's report and the quote tab's total are korvena-report's for the same order.
+    // The main window's report, the quote tab's total and the sketch are korvena-report's for the same order.
     void checkAgainstProgram(const char* step) {
         const QString file = dir_.filePath("order.csv");
         QFile out(file);
@@ -94,6 +99,34 @@ class TestDesignerWindow : public QObject {
         QVERIFY2(pictures_->Quote->quote(), step);
         QCOMPARE(pictures_->Quote->quote()->total, total);
         pictures_->Tabs->setCurrentWidget(pictures_->Designer);
+        checkSketchAgainstProgram(step);
+    }
+
+    // The sketch the designer shows, drawn as an SVG file, is korvena-report's --sketch of the same order.
+    void checkSketchAgainstProgram(const char* step) {
+        const TOrderInputs inputs = form().ReadInputs();
+        const auto utf8 = [](const std::string& cp1251Text) {
+            return QString::fromStdString(cp1251::ToUtf8(cp1251Text));
+        };
+        QStringList options = {"--profile", utf8(inputs.ProfileText), "--width", utf8(inputs.WidthText),
+                               "--height",  utf8(inputs.HeightText),  "--doors", utf8(inputs.DoorsText)};
+        if (inputs.UseShlegel) options << "--schlegel";
+        if (inputs.DesignText.empty())
+            options << "--middle-frames" << utf8(inputs.MiddleFramesText) << "--fill"
+                    << QString::number(inputs.FillWidth);
+        else options << "--design" << utf8(inputs.DesignText);
+        if (!inputs.ColourText.empty()) options << "--colour" << utf8(inputs.ColourText);
+        const QString expected = dir_.filePath("expected.svg"), shown = dir_.filePath("shown.svg");
+        const ProgramRun sketch = RunProgram(REPORT_COMMAND, options << "--sketch" << expected);
+        QVERIFY2(sketch.exitCode == 0, sketch.err.constData());
+        QVERIFY2(pictures_->Sketch->sketch(), step);
+        const IdentifiedOrder order = *pictures_->Sketch->sketch();
+        const MaterialCatalogue materials = pictures_->Sketch->materials();
+        WriteSvgFile(shown,
+                     [&](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, order, materials); });
+        QFile expectedFile(expected), shownFile(shown);
+        QVERIFY(expectedFile.open(QIODevice::ReadOnly) && shownFile.open(QIODevice::ReadOnly));
+        QVERIFY2(expectedFile.readAll() == shownFile.readAll(), step);
     }
 
 private slots:
