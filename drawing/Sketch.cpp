@@ -196,16 +196,26 @@ void DrawDimensions(QPainter& painter, const DoorSetLayout& layout, const Identi
 
 const QString kHeading = QStringLiteral("Korvena — эскиз комплекта дверей");
 
-QSizeF BlockSize(const std::vector<TitleRow>& rows, SketchTitleBlock titleBlock) {
-    return titleBlock == SketchTitleBlock::With ? TitleBlockSize(kHeading, rows) : QSizeF(0, -kMargin);
+double WarningsHeight(const IdentifiedOrder& sketch) {
+    return double(Warnings(sketch.order).size()) * kWarningHeight;
+}
+
+// How tall the title block may be: the page below the warnings; a design of many groups of panels sets
+// its rows in columns to keep within it.
+double BlockRoom(const QRectF& canvas, const IdentifiedOrder& sketch) {
+    return canvas.height() - WarningsHeight(sketch) - 2 * kMargin;
+}
+
+QSizeF BlockSize(const std::vector<TitleRow>& rows, SketchTitleBlock titleBlock, double room) {
+    return titleBlock == SketchTitleBlock::With ? TitleBlockSize(kHeading, rows, room) : QSizeF(0, -kMargin);
 }
 
 // Where the doors go on the canvas, below the warnings and beside or above the title block: what the
 // painting and the search for a point's section share.
 ToCanvas PlaceDoors(const QRectF& canvas, const IdentifiedOrder& sketch, const DoorSetLayout& layout,
                     const std::vector<TitleRow>& rows, SketchTitleBlock titleBlock) {
-    const double warnings = double(Warnings(sketch.order).size()) * kWarningHeight;
-    return PlaceDrawing(canvas.adjusted(0, warnings, 0, 0), BlockSize(rows, titleBlock), layout.opening);
+    return PlaceDrawing(canvas.adjusted(0, WarningsHeight(sketch), 0, 0),
+                        BlockSize(rows, titleBlock, BlockRoom(canvas, sketch)), layout.opening);
 }
 
 // The page every sketch has, the doors drawn by `drawDoors` once the drawing is placed.
@@ -229,9 +239,10 @@ void PaintDrawing(QPainter& painter, const QRectF& area, const IdentifiedOrder& 
     DrawDimensions(painter, layout, sketch, toCanvas);
     const QPointF blockCorner = canvas.bottomRight() - QPointF(kMargin, kMargin);
     if (titleBlock == SketchTitleBlock::With) {
-        const QSizeF blockSize = BlockSize(rows, titleBlock);
+        const double room = BlockRoom(canvas, sketch);
+        const QSizeF blockSize = BlockSize(rows, titleBlock, room);
         DrawTitleBlock(painter, QRectF(blockCorner - QPointF(blockSize.width(), blockSize.height()), blockSize),
-                       kHeading, rows);
+                       kHeading, rows, room);
     }
     painter.restore();
 }

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <limits>
 #include <vector>
 
 struct TitleRow {
@@ -12,7 +13,13 @@ struct TitleRow {
     QString value;
 };
 
-// Its size in canvas units: wide enough for the longest label and value.
-QSizeF TitleBlockSize(const QString& heading, const std::vector<TitleRow>& rows);
+inline constexpr double kAnyTitleBlockHeight = std::numeric_limits<double>::infinity();
 
-void DrawTitleBlock(QPainter& painter, const QRectF& box, const QString& heading, const std::vector<TitleRow>& rows);
+// Its size in canvas units: wide enough for the longest label and value. Rows that would make it taller
+// than `tallest` go on in columns side by side, as few as keep it within, each as wide as its own
+// labels and values; rows that fit are one column.
+QSizeF TitleBlockSize(const QString& heading, const std::vector<TitleRow>& rows, double tallest = kAnyTitleBlockHeight);
+
+// Draws it in `box`, of the size TitleBlockSize gives for the same arguments.
+void DrawTitleBlock(QPainter& painter, const QRectF& box, const QString& heading, const std::vector<TitleRow>& rows,
+                    double tallest = kAnyTitleBlockHeight);

@@ -9,6 +9,7 @@
 #include "platform/Cp1251.h"
 
 #include "../calc/Orders.h"
+#include "ManySections.h"
 #include "PdfTools.h"
 #include "SvgShapes.h"
 
@@ -225,6 +226,20 @@ private slots:
         const SvgShapes colouredSvg = DesignSvg(dir_, coloured);
         QVERIFY(colouredSvg.texts.contains("Цвет профиля") && colouredSvg.texts.contains("золото"));
         QCOMPARE(colouredSvg.texts.count("Стекло или зеркало 4 мм"), 2 + 1);
+    }
+
+    // A design of as many groups of panels as a set can have lists every one of them in the title block,
+    // however many lines that takes.
+    void theTitleBlockListsEveryGroupOfPanels() {
+        const DesignedOrder designed(MakeOrder(kProfileH, false, 3600, 2600, 5, 0, 4), EverySectionItsOwnGroup(),
+                                     "шампань");
+        const std::vector<DesignPanels>& groups = designed.sketch.order.designFigures.panels;
+        QCOMPARE(groups.size(), std::size_t(25));
+        const SvgShapes svg = DesignSvg(dir_, designed);
+        for (const DesignPanels& group : groups) {
+            const QString row = QStringLiteral("1 шт., %1 × %2 мм").arg(group.length).arg(group.height);
+            QVERIFY2(svg.texts.contains(row), qPrintable(row + " not among " + svg.texts.join(" | ")));
+        }
     }
 
     // Doors outside the widths the profile is made for are still drawn, under a warning.

@@ -5,7 +5,10 @@
 #include "drawing/Sketch.h"
 #include "drawing/SvgFile.h"
 
+#include "platform/Cp1251.h"
+
 #include "../calc/Orders.h"
+#include "ManySections.h"
 
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -83,6 +86,17 @@ Picture SketchPicture(const TOrderParams& order) {
     };
 }
 
+// The sketch of `order`'s fields with a design of a group of panels for every section, in a colour.
+Picture ManyGroupsPicture(const TOrderParams& order) {
+    return [order](const QString& path) {
+        TOrderInputs inputs = Calculated(order).inputs;
+        inputs.DesignText = EverySectionItsOwnGroup();
+        inputs.ColourText = *cp1251::FromUtf8("шампань");
+        const IdentifiedOrder sketch{CalculateOrder(inputs), {"Заказ-2026-12-15/0042", {}}};
+        WriteSvgFile(path, [&sketch](QPainter& painter, const QRectF& area) { PaintSketch(painter, area, sketch); });
+    };
+}
+
 Picture DiagramPicture(const BarPlan& plan, const std::vector<FailedOrder>& failed) {
     return [plan, failed](const QString& path) {
         const int width = kSvgPageSize.width();
@@ -128,6 +142,10 @@ private slots:
         QTest::newRow("sketch, 2 doors") << SketchPicture(DefaultOrder());
         QTest::newRow("sketch, 5 doors, schlegel") << SketchPicture(MakeOrder(kProfileS, true, 4000, 2400, 5, 1, 4));
         QTest::newRow("sketch, narrow doors warned") << SketchPicture(MakeOrder(kProfileH, false, 1400, 2500, 4, 0, 8));
+        QTest::newRow("sketch, a group of panels for every section")
+            << ManyGroupsPicture(MakeOrder(kProfileH, false, 3600, 2600, 5, 0, 4));
+        QTest::newRow("sketch, a group for every section, narrow doors warned")
+            << ManyGroupsPicture(MakeOrder(kProfileH, false, 2200, 2600, 5, 0, 4));
         QTest::newRow("sketch, no doors") << SketchPicture(MakeOrder(kProfileH, false, 0, 2500, 2, 0, 4));
         QTest::newRow("diagram of an order") << DiagramPicture(
             PlanWithPiecesLeftOut(), {{"Заказ-0005", "the opening width is not a number",
