@@ -40,13 +40,18 @@ QColor KindColour(const Material& material, bool front) {
     }
 }
 
-// Thin strokes at 45° across the panel, a shade darker than its tone.
+// Thin strokes at 45° across the panel, a shade darker than its tone. Each stroke is cut to the panel
+// itself: an SVG file keeps no clipping, and strokes past the panel would cross its neighbours there.
 void DrawHatch(QPainter& painter, const QRectF& panel, const QColor& tone) {
     painter.save();
     painter.setClipRect(panel);
-    painter.setPen(QPen(tone.darker(135), 0.5));
-    for (double x = panel.left() - panel.height(); x < panel.right(); x += kHatchStep)
-        painter.drawLine(QPointF(x, panel.bottom()), QPointF(x + panel.height(), panel.top()));
+    painter.setPen(QPen(tone.darker(135), 0.5, Qt::SolidLine, Qt::FlatCap));
+    for (double x = panel.left() - panel.height(); x < panel.right(); x += kHatchStep) {
+        // The stroke from (x, bottom) up to (x + height, top), from where it enters the panel to where it leaves.
+        const double from = std::max(0.0, panel.left() - x);
+        const double to = std::min(panel.height(), panel.right() - x);
+        if (from < to) painter.drawLine(QPointF(x + from, panel.bottom() - from), QPointF(x + to, panel.bottom() - to));
+    }
     painter.restore();
 }
 

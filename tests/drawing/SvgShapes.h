@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QLineF>
 #include <QList>
 #include <QMap>
 #include <QRectF>
@@ -16,6 +17,8 @@ struct SvgShapes {
     // "#rrggbb" -> each rectangle as written, before its group's transform (one scale for a whole sketch)
     QMap<QString, QList<QRectF>> rectGeometry;
     QSet<QString> strokes;  // every stroke colour a shape is drawn with
+    // "#rrggbb" -> each straight line of that stroke colour, before its group's transform
+    QMap<QString, QList<QLineF>> linesByStroke;
     QStringList texts;
 
     int rects(const QColor& fill) const { return rectsByFill.value(fill.name()); }
@@ -39,6 +42,16 @@ inline SvgShapes ReadSvgShapes(const QString& path) {
             } else if (name == "text") {
                 shapes.texts << xml.readElementText();
             } else if (name != "svg") {
+                if (name == "polyline") {
+                    const QStringList points =
+                        attributes.value("points").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                    const auto point = [](const QString& pair) {
+                        const QStringList xy = pair.split(QLatin1Char(','));
+                        return QPointF(xy.value(0).toDouble(), xy.value(1).toDouble());
+                    };
+                    if (points.size() == 2)
+                        shapes.linesByStroke[strokes.last()] << QLineF(point(points[0]), point(points[1]));
+                }
                 if (name == "rect") {
                     ++shapes.rectsByFill[fills.last()];
                     const auto number = [&](const char* attribute) { return attributes.value(attribute).toDouble(); };

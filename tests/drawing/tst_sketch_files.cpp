@@ -228,6 +228,34 @@ private slots:
         QCOMPARE(colouredSvg.texts.count("Стекло или зеркало 4 мм"), 2 + 1);
     }
 
+    // The hatch across glass stays within the glass: an SVG viewer would not clip strokes past it, and they
+    // would run across the door's other sections and out of the drawing.
+    void glassHatchStaysWithinItsSection() {
+        Material glass = Swatched("glass_matt", "Стекло матовое", 4, MaterialKind::Glass, 0);
+        glass.swatch.reset();
+        const DesignedOrder designed(MakeOrder(kProfileH, false, 2200, 2600, 2, 0, 4),
+                                     "fill_4/glass_matt | glass_matt:400/fill_10", "", {glass});
+        const SvgShapes svg = DesignSvg(dir_, designed);
+        using namespace SketchColours;
+        const QList<QRectF> panels = svg.rectsFilled(kBackGlass) + svg.rectsFilled(kFrontGlass);
+        QCOMPARE(panels.size(), 2);
+        int strokes = 0;
+        for (const QColor& tone : {kBackGlass, kFrontGlass})
+            for (const QLineF& line : svg.linesByStroke.value(tone.darker(135).name())) {
+                const auto within = [&](QPointF end) {
+                    return std::any_of(panels.begin(), panels.end(), [&](const QRectF& panel) {
+                        return panel.adjusted(-0.01, -0.01, 0.01, 0.01).contains(end);
+                    });
+                };
+                QVERIFY2(
+                    within(line.p1()) && within(line.p2()),
+                    qPrintable(
+                        QStringLiteral("%1,%2 to %3,%4").arg(line.x1()).arg(line.y1()).arg(line.x2()).arg(line.y2())));
+                ++strokes;
+            }
+        QVERIFY(strokes > 10);
+    }
+
     // A design of as many groups of panels as a set can have lists every one of them in the title block,
     // however many lines that takes.
     void theTitleBlockListsEveryGroupOfPanels() {
