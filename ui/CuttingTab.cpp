@@ -3,17 +3,22 @@
 #include "drawing/Canvas.h"
 #include "drawing/PlanPages.h"
 #include "platform/qt/ErrorBox.h"
+#include "ui/BookDocument.h"
 #include "ui/CuttingSettings.h"
 #include "ui/DiagramView.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace {
 
@@ -90,6 +95,10 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
     Progress->setMaximumWidth(160);
     CancelButton = new QPushButton(QStringLiteral("Отмена"));
     CurrentOrderButton = new QPushButton(QStringLiteral("Показать текущий заказ"));
+    UseStore = new QCheckBox(QStringLiteral("Брать остатки со склада"));
+    AcceptButton = new QPushButton(QStringLiteral("Принять план"));
+    AcceptResult = new QLabel;
+    AcceptResult->setWordWrap(true);
 
     auto* fields = new QHBoxLayout;
     const std::pair<const char*, QSpinBox*> labelled[] = {
@@ -107,6 +116,8 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
     source->addWidget(PlanSource);
     source->addWidget(CurrentOrderButton);
     source->addStretch();
+    source->addWidget(UseStore);
+    source->addWidget(AcceptButton);
 
     Diagram = new DiagramView;
     auto* scroll = new QScrollArea;
@@ -117,6 +128,7 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
     layout->addLayout(source);
     layout->addLayout(fields);
     layout->addLayout(SheetFieldsGrid(Sheets));
+    layout->addWidget(AcceptResult);
     layout->addWidget(scroll, 1);
 
     for (QSpinBox* field : {StockLength, Kerf, Trim})
@@ -127,6 +139,8 @@ CuttingTab::CuttingTab(QWidget* parent) : QWidget(parent) {
     connect(&planner_, &BackgroundPlanner::planned, this, &CuttingTab::PlanReady);
     connect(CancelButton, &QPushButton::clicked, this, &CuttingTab::CurrentOrderClick);
     connect(CurrentOrderButton, &QPushButton::clicked, this, &CuttingTab::CurrentOrderClick);
+    connect(UseStore, &QCheckBox::toggled, this, &CuttingTab::SettingsChange);
+    connect(AcceptButton, &QPushButton::clicked, this, &CuttingTab::AcceptClick);
     ShowPlanning();
 }
 
@@ -139,6 +153,14 @@ void CuttingTab::setOrder(const IdentifiedOrder& order) {
 
 void CuttingTab::planTogether(const std::vector<IdentifiedOrder>& orders) {
     together_ = orders;
+    ++generation_;
+    if (isVisible()) Replan();
+}
+
+void CuttingTab::setBook(BookDocument* book) {
+    if (book == book_) return;
+    book_ = book;
+    if (!UseStore->isChecked()) return ShowPlanning();
     ++generation_;
     if (isVisible()) Replan();
 }
@@ -167,6 +189,57 @@ void CuttingTab::ShowPlanning() {
     Progress->setVisible(planningTogether);
     CancelButton->setVisible(planningTogether);
     CurrentOrderButton->setVisible(!together_.empty() && !planningTogether);
+    UseStore->setEnabled(book_ != nullptr);
+    AcceptButton->setEnabled(book_ && !accepting_ && shown_ == generation_ && !planner_.busy() && Diagram->plan() &&
+                             !BookOrdersShown().empty());
+}
+
+// The book's orders of the plan shown: those planned together, or the main window's when it is one of the book's.
+std::vector<std::string> CuttingTab::BookOrdersShown() const {
+    std::vector<std::string> orders;
+    if (together_.empty() && order_ && !order_->identity.id.empty()) orders.push_back(order_->identity.id);
+    for (const IdentifiedOrder& order : together_) orders.push_back(order.identity.id);
+    return orders;
+}
+
+// The plan shown is the one recorded; an order left out of it, or a piece, would be cut from nothing.
+void CuttingTab::AcceptClick() {
+    RunGuarded(this, [this] {
+        const auto& plan = Diagram->plan();
+        if (!book_ || !plan || accepting_) return;
+        const auto& sheets = Diagram->sheets();
+        bool placed = Diagram->failed().empty() && plan->notPlaced.empty();
+        if (sheets)
+            for (const MaterialPlan& material : sheets->materials) placed = placed && material.notPlaced.empty();
+        if (!placed) {
+            AcceptResult->setText(QStringLiteral("Раскрой не принят: в нём не все заказы или детали."));
+            return;
+        }
+        accepting_ = true;
+        AcceptResult->setText(QStringLiteral("Раскрой принимается…"));
+        ShowPlanning();
+        const QPointer<CuttingTab> tab(this);
+        book_->acceptPlan(*plan, sheets, BookOrdersShown(), [tab](const QString& refusal) {
+            if (tab) tab->AcceptanceDone(refusal);
+        });
+    });
+}
+
+// The store changed either way: the next plan is made from it as it is now.
+void CuttingTab::AcceptanceDone(const QString& refusal) {
+    RunGuarded(this, [this, &refusal] {
+        accepting_ = false;
+        AcceptResult->setText(refusal.isEmpty()
+                                  ? QStringLiteral("Раскрой принят: заказы переведены в «В работе», склад остатков "
+                                                   "обновлён.")
+                                  : QStringLiteral("Раскрой не принят. %1").arg(refusal));
+        if (UseStore->isChecked()) {
+            ++generation_;
+            if (isVisible()) Replan();
+        }
+        ShowPlanning();
+        emit acceptanceEnded();
+    });
 }
 
 std::vector<PagePainter> CuttingTab::pages(QSizeF area) {
@@ -202,9 +275,9 @@ void CuttingTab::PlanReady(const OrderPlan& plan) {
     RunGuarded(this, [this, &plan] {
         if (plan.generation != generation_) return ShowPlanning();  // the order or the fields changed since
         shown_ = generation_;
-        ShowPlanning();
         if (plan.plan) Diagram->setPlan(*plan.plan, plan.sheets, plan.failed);
         else Diagram->setMessage(plan.message);
+        ShowPlanning();
         emit planShown();
     });
 }
@@ -212,7 +285,16 @@ void CuttingTab::PlanReady(const OrderPlan& plan) {
 void CuttingTab::Replan() {
     requested_ = generation_;
     if (!order_ && together_.empty()) return ShowPlanning();
-    planner_.request({order_.value_or(IdentifiedOrder()), together_, FieldSettings(), generation_, materials_});
+    OrderPlanRequest request{order_.value_or(IdentifiedOrder()), together_, FieldSettings(), generation_, materials_};
+    if (book_ && UseStore->isChecked()) {
+        try {
+            book_->storeRemnants(request.barRemnants, request.sheetRemnants);
+        } catch (const std::exception& error) {
+            AcceptResult->setText(
+                QStringLiteral("Склад остатков не прочитан: %1").arg(QString::fromUtf8(error.what())));
+        }
+    }
+    planner_.request(request);
     ShowPlanning();
 }
 

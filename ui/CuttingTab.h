@@ -3,7 +3,9 @@
 // length, kerf and trim it is made with, and below the bars the fill panels on their sheets, with the sheet size, kerf
 // and trim of each fill. The plan is made only while the tab is shown, so following the inputs with the sketch in front
 // costs nothing for it, and off the window's thread, so that the tab shows the plan when it is ready and never holds up
-// typing in the main window.
+// typing in the main window. With the order book's window open, a plan may take the remnants of the book's store
+// («Брать остатки со склада») and a plan of the book's orders may be recorded in the book («Принять план»), which
+// runs off the window's thread too.
 
 #include "calc/MaterialCatalogue.h"
 #include "drawing/PdfPages.h"
@@ -16,7 +18,9 @@
 #include <array>
 #include <cstdint>
 
+class BookDocument;
 class DiagramView;
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -41,6 +45,9 @@ public:
     std::vector<PagePainter> pages(QSizeF area);
     // A plan is being made; the diagram may still show an earlier one.
     bool planning() const { return planner_.busy(); }
+    // The order book's window, whose store the plans may take and whose orders' plans may be accepted; null when
+    // that window goes.
+    void setBook(BookDocument* book);
 
     QSpinBox* StockLength = nullptr;
     QSpinBox* Kerf = nullptr;
@@ -59,10 +66,15 @@ public:
     QPushButton* CancelButton = nullptr;         // back to the main window's order
     QPushButton* CurrentOrderButton = nullptr;   // shown with the selected orders' plan: back to the current order
     DiagramView* Diagram = nullptr;
+    QCheckBox* UseStore = nullptr;  // «Брать остатки со склада»: the book's store before new stock
+    QPushButton* AcceptButton = nullptr;  // «Принять план» of the book's orders shown
+    QLabel* AcceptResult = nullptr;       // what the last acceptance came to
 
 signals:
     // The diagram shows the plan (or the message) of the current order and settings.
     void planShown();
+    // An acceptance ended: AcceptResult says how.
+    void acceptanceEnded();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,6 +85,9 @@ private:
     void Replan();
     void CurrentOrderClick();
     void ShowPlanning();
+    void AcceptClick();
+    void AcceptanceDone(const QString& refusal);
+    std::vector<std::string> BookOrdersShown() const;
     CuttingSettings FieldSettings() const;
 
     std::optional<IdentifiedOrder> order_;
@@ -82,4 +97,6 @@ private:
     std::uint64_t generation_ = 1;  // counts the changes of the order and the fields
     std::uint64_t requested_ = 0;   // the generation planned last
     std::uint64_t shown_ = 0;       // the generation the diagram shows
+    BookDocument* book_ = nullptr;
+    bool accepting_ = false;
 };

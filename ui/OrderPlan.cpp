@@ -21,8 +21,14 @@ OrdersToPlan OrdersOf(const OrderPlanRequest& request) {
     return orders;
 }
 
-BarInput InputOf(OrdersToPlan& orders, const CuttingSettings& settings) {
+BarInput InputOf(OrdersToPlan& orders, const OrderPlanRequest& request) {
+    const CuttingSettings& settings = request.settings;
     BarInput input;
+    // A store holds remnants of every kind and colour; a plan takes those of its pieces.
+    for (const BarRemnant& remnant : request.barRemnants)
+        if (std::any_of(orders.pieces.begin(), orders.pieces.end(),
+                        [&](const PlanPiece& piece) { return piece.kind == remnant.kind; }))
+            input.remnants.push_back(remnant);
     input.settings.kerf = settings.kerf;
     input.settings.trim = settings.trim;
     if (settings.stockLength) input.stockForAll = {*settings.stockLength};
@@ -60,6 +66,10 @@ std::optional<SheetInput> SheetInputOf(OrdersToPlan& orders, const OrderPlanRequ
         if (known == input.materials.end()) known = input.materials.insert(known, MaterialOf(panel.material, request));
         panel.mayRotate = known->turns;
     }
+    for (const SheetRemnant& remnant : request.sheetRemnants)
+        if (std::any_of(input.materials.begin(), input.materials.end(),
+                        [&](const SheetMaterial& material) { return material.name == remnant.material; }))
+            input.remnants.push_back(remnant);
     input.timeLimitSeconds = kPlanSeconds;
     return input;
 }
@@ -78,7 +88,7 @@ OrderPlan PlanOrder(const OrderPlanRequest& request) {
             return result;
         }
         result.failed = orders.failed;
-        result.plan = MakePlanInModule(InputOf(orders, request.settings));
+        result.plan = MakePlanInModule(InputOf(orders, request));
         if (const std::optional<SheetInput> sheets = SheetInputOf(orders, request))
             result.sheets = MakeSheetPlanInModule(*sheets);
     } catch (const PlannerMissing& error) {

@@ -4,7 +4,7 @@
 
 #include "calc/MaterialCatalogue.h"
 #include "drawing/Sketch.h"
-#include "plan/model/BarPlan.h"
+#include "plan/model/BarInput.h"
 #include "plan/model/SheetPlan.h"
 #include "ui/CuttingSettings.h"
 
@@ -20,6 +20,8 @@ struct OrderPlanRequest {
     CuttingSettings settings;
     std::uint64_t generation = 0;      // which change of the order or settings asked for it
     MaterialCatalogue materials = {};  // the sheets of the panels' materials; the tab's fields change the default ones'
+    std::vector<BarRemnant> barRemnants = {};  // the book's store, taken before new stock
+    std::vector<SheetRemnant> sheetRemnants = {};
 };
 
 struct OrderPlan {

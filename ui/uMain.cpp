@@ -148,7 +148,10 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::SketchAndCutting1Click() {
-    RunGuarded(this, [this] { Pictures.open(*this); });
+    RunGuarded(this, [this] {
+        Pictures.open(*this);
+        Pictures.window()->Cutting->setBook(bookDocument_);
+    });
 }
 
 void TForm1::OrderBook1Click() {
@@ -166,8 +169,15 @@ void TForm1::ShowChangedMark(const QString& number) {
     setWindowTitle(number.isEmpty() ? plainTitle_ : QStringLiteral("%1 — заказ %2 изменён").arg(plainTitle_, number));
 }
 
+// The cutting tab takes the book's store and accepts its plans through the book's window while it is open.
+void TForm1::AttachBookDocument(BookDocument* document) {
+    bookDocument_ = document;
+    if (Pictures.window()) Pictures.window()->Cutting->setBook(document);
+}
+
 void TForm1::PlanTogether(const std::vector<IdentifiedOrder>& orders, const MaterialCatalogue& materials) {
     Pictures.open(*this);
+    Pictures.window()->Cutting->setBook(bookDocument_);
     Pictures.window()->Cutting->setMaterials(materials);
     Pictures.window()->Tabs->setCurrentWidget(Pictures.window()->Cutting);
     Pictures.window()->Cutting->planTogether(orders);

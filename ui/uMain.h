@@ -60,7 +60,7 @@ public:
     // The order book's window once opened; null before.
     QWidget* OrderBookWindow() const { return Book.window(); }
     // The book's window that keeps the order opened from the book; null for none.
-    void AttachBookDocument(BookDocument* document) { bookDocument_ = document; }
+    void AttachBookDocument(BookDocument* document);
     // The title says the order is a changed copy of the book's order `number`; plain for none.
     void ShowChangedMark(const QString& number);
 

@@ -13,6 +13,7 @@
 #include "orders/OrderFile.h"
 #include "orders/book/OrderBook.h"
 #include "orders/book/OrderListModel.h"
+#include "orders/book/RemnantStore.h"
 #include "ui/BookCompanion.h"
 #include "ui/CuttingTab.h"
 #include "ui/DiagramView.h"
@@ -22,6 +23,7 @@
 #include "ui/book/BookWindowSettings.h"
 #include "ui/book/NewOrderDialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -384,6 +386,64 @@ private slots:
         QCOMPARE(OrdersCut(*cutting.Diagram->plan()), expected);
         QVERIFY(!cutting.Progress->isVisible());
         QVERIFY(!cutting.CancelButton->isVisible());
+    }
+
+    // The selected orders planned from the book's store: «Принять план» records the plan shown off the window's
+    // thread, its orders in «В работе» and the store without the remnants it cut; when another desk took them
+    // meanwhile, nothing is recorded, the tab says that the store changed, and plans again from the store as it is.
+    void acceptingAPlanFromTheStore_data() {
+        QTest::addColumn<bool>("takenMeanwhile");
+        QTest::newRow("accepted") << false;
+        QTest::newRow("the store changed") << true;
+    }
+    void acceptingAPlanFromTheStore() {
+        QFETCH(bool, takenMeanwhile);
+        const QString database = NewBook("sqlite");
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder first = OrderFor("Первый", "1200"), second = OrderFor("Второй", "1300");
+        first.status = second.status = OrderStatus::Accepted;
+        desk.add(first);
+        desk.add(second);
+        RemnantStore store(desk);
+        const RemnantSize guide{RemnantShape::Bar, QStringLiteral("upper_guide"), {}, 2500, 0};
+        const qint64 remnant = store.add(guide, 2, {});
+        BookWindow& window = OpenWindow(database);
+        window.selectOrders({first.number, second.number});
+        window.PlanButton->click();
+        CuttingTab& cutting = *ShownPicturesWindow()->Cutting;
+        QVERIFY(cutting.UseStore->isEnabled());
+        cutting.UseStore->setChecked(true);
+        // The plan shown, ready to accept, takes this many upper guide remnants of 2500 mm.
+        const auto takesRemnants = [&](std::int64_t count) {
+            if (!cutting.AcceptButton->isEnabled()) return false;
+            for (const KindPlan& kind : cutting.Diagram->plan()->kinds)
+                if (kind.kind == "upper_guide")
+                    return kind.remnantsUsed == std::map<std::int64_t, std::int64_t>{{2500, count}};
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(takesRemnants(2), 60000);
+
+        if (takenMeanwhile) store.remove(remnant, 1, QStringLiteral("другое рабочее место"));
+        QSignalSpy ended(&cutting, &CuttingTab::acceptanceEnded);
+        cutting.AcceptButton->click();
+        QVERIFY(ended.wait(60000));
+        const OrderStatus status = takenMeanwhile ? OrderStatus::Accepted : OrderStatus::InWork;
+        QCOMPARE(desk.order(first.number).status, status);
+        QCOMPARE(desk.order(second.number).status, status);
+        qint64 guides = 0;
+        for (const StoredRemnant& held : store.remnants())
+            if (held.size == guide) guides += held.count;
+        QCOMPARE(guides, takenMeanwhile ? 1 : 0);
+        if (!takenMeanwhile) {
+            QVERIFY2(cutting.AcceptResult->text().startsWith(QStringLiteral("Раскрой принят")),
+                     qPrintable(cutting.AcceptResult->text()));
+            QVERIFY(store.remnants().size() > 0);  // the usable leftovers
+            return;
+        }
+        QVERIFY2(cutting.AcceptResult->text().contains(QStringLiteral("Склад остатков изменился")),
+                 qPrintable(cutting.AcceptResult->text()));
+        // The next plan takes the one remnant left.
+        QTRY_VERIFY_WITH_TIMEOUT(takesRemnants(1), 60000);
     }
 
     // The file korvena-report --orders and korvena-plan --orders read: the order's number as its id.

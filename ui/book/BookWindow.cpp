@@ -5,6 +5,8 @@
 #include "orders/book/BookLocation.h"
 #include "orders/book/OrderBook.h"
 #include "orders/book/OrderListModel.h"
+#include "orders/book/PlanAcceptance.h"
+#include "orders/book/RemnantStore.h"
 #include "platform/qt/ErrorBox.h"
 #include "quote/Money.h"
 #include "ui/BookHost.h"
@@ -12,6 +14,7 @@
 #include "ui/book/NewOrderDialog.h"
 #include "ui/book/OrderHistoryDialog.h"
 #include "ui/book/OrdersExport.h"
+#include "ui/book/PlanAcceptor.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -28,6 +31,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace {
 
@@ -340,6 +345,33 @@ bool BookWindow::leaveOrder() {
 
 void BookWindow::inputsChanged() {
     ShowChangedMark();
+}
+
+void BookWindow::storeRemnants(std::vector<BarRemnant>& bars, std::vector<SheetRemnant>& sheets) {
+    try {
+        const QList<StoredRemnant> store = RemnantStore(OpenBook()).remnants();
+        bars = BarRemnantsOf(store);
+        sheets = SheetRemnantsOf(store);
+    } catch (const BookError& error) {
+        throw std::runtime_error(error.russian().toStdString());
+    }
+}
+
+void BookWindow::acceptPlan(const BarPlan& bars, const std::optional<SheetPlan>& sheets,
+                            const std::vector<std::string>& orders, std::function<void(const QString&)> done) {
+    BookLocation location;
+    try {
+        location = OpenBook().location();
+    } catch (const BookError& error) {
+        return done(error.russian());
+    }
+    if (!acceptor_) acceptor_ = new PlanAcceptor(this);
+    acceptor_->accept(location, AcceptanceOf(&bars, sheets ? &*sheets : nullptr, orders),
+                      [this, done = std::move(done)](const QString& refusal) {
+                          // The orders moved on through another connection: the list shows them as they are now.
+                          if (refusal.isEmpty() && model_) model_->reload();
+                          done(refusal);
+                      });
 }
 
 void BookWindow::SaveNewClick() {

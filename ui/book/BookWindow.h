@@ -33,6 +33,8 @@ class QPushButton;
 class QTableView;
 class QTimer;
 
+class PlanAcceptor;
+
 class BookWindow : public QWidget, public BookDocument {
     Q_OBJECT
 
@@ -50,6 +52,9 @@ public:
 
     void inputsChanged() override;
     bool leaveOrder() override;
+    void storeRemnants(std::vector<BarRemnant>& bars, std::vector<SheetRemnant>& sheets) override;
+    void acceptPlan(const BarPlan& bars, const std::optional<SheetPlan>& sheets, const std::vector<std::string>& orders,
+                    std::function<void(const QString&)> done) override;
 
     // Writes the selected orders, as an order file unless told otherwise. Throws FileWriteError or
     // BookError.
@@ -134,6 +139,7 @@ private:
     BookHost& host_;
     QWidget& mainWindow_;
     std::unique_ptr<OrderBook> book_;
+    PlanAcceptor* acceptor_ = nullptr;
     OrderListModel* model_ = nullptr;
     OpenedOrder opened_;
     QStringList keptSelection_;   // the numbers selected before the list was reloaded
