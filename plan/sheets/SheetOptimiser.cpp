@@ -11,6 +11,7 @@
 #include <numeric>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,11 @@ constexpr double kColumnShare = 0.4;
 
 // LP solves column generation makes at each step of a dive.
 constexpr int kDiveRounds = 10;
+
+// Nodes a dive with backtracking visits, at most (more in the rounds that go on to the time limit), and how many
+// times along one path it takes a pattern other than the one the LP uses most.
+constexpr int kBacktrackNodes = 40;
+constexpr int kMostDiscrepancies = 3;
 
 // Sheets of the LP rounded down that return to the rest planned on its own, at most.
 constexpr std::int64_t kMostReleased = 6;
@@ -135,6 +141,191 @@ std::optional<SheetSolution> Dive(const SheetProblem& problem, std::vector<Sheet
     }
     return solution;
 }
+
+bool AnyLeft(const SheetProblem& problem) {
+    return std::any_of(problem.panels.begin(), problem.panels.end(),
+                       [](const PanelType& type) { return type.demand > 0; });
+}
+
+// The panels' area, each with a kerf on two sides, and a new sheet's room likewise; 0 for the room when there are
+// remnants or more than one size of new sheet, where a plan's sheets need not be full to meet the area.
+double KerfedArea(const SheetProblem& problem) {
+    double area = 0.0;
+    for (const PanelType& type : problem.panels)
+        area += double(type.demand) * double(type.dx + problem.kerf) * double(type.dy + problem.kerf);
+    return area;
+}
+
+int NewSheetType(const SheetProblem& problem) {
+    int found = -1;
+    for (int t = 0; t < int(problem.sheets.size()); ++t) {
+        if (problem.sheets[std::size_t(t)].available >= 0) return -1;
+        if (found >= 0) return -1;
+        found = t;
+    }
+    return found;
+}
+
+double KerfedRoom(const SheetProblem& problem) {
+    const int t = NewSheetType(problem);
+    if (t < 0) return 0.0;
+    const StripExtent room = RoomOf(problem, t, false);
+    return double(room.along + problem.kerf) * double(room.across + problem.kerf);
+}
+
+// Nodes the search for patterns that waste nothing visits each way round, at most, and the patterns it finds.
+constexpr int kPerfectNodes = 50000;
+constexpr std::size_t kMostPerfect = 6;
+
+// A pattern of one sheet type that wastes nothing of its room: strips of panels all as high as their strip (none
+// trimmed), their lengths and kerfs filling the strip's length exactly, the strips' heights and kerfs the sheet's
+// width, each way round; depth-first over the strips, highest first, and the panels of each strip, by type.
+class PerfectPattern {
+public:
+    PerfectPattern(const SheetProblem& problem, int sheet) : problem_(problem), sheet_(sheet) {}
+
+    // Up to kMostPerfect of them, both ways round.
+    std::vector<SheetPattern> Find() {
+        for (const bool turned : {false, true}) {
+            turned_ = turned;
+            room_ = RoomOf(problem_, sheet_, turned);
+            left_.clear();
+            for (const PanelType& type : problem_.panels) left_.push_back(type.demand);
+            strips_.clear();
+            nodes_ = 0;
+            if (room_.along > 0 && room_.across > 0) FillAcross(room_.across + problem_.kerf, room_.across);
+        }
+        return found_;
+    }
+
+private:
+    // The strips for `width` of the room across (kerfs counted), none higher than `highest`.
+    // True once enough are found or the nodes run out.
+    bool FillAcross(std::int64_t width, std::int64_t highest) {
+        if (width == 0) {
+            found_.push_back({sheet_, turned_, strips_});
+            return found_.size() >= kMostPerfect;
+        }
+        std::set<std::int64_t, std::greater<>> heights;
+        for (std::size_t i = 0; i < left_.size(); ++i)
+            for (const bool rotated : {false, true}) {
+                if (left_[i] <= 0 || (rotated && !problem_.panels[i].mayRotate)) continue;
+                const StripExtent e = ExtentOf(problem_.panels[i], rotated, turned_);
+                if (e.across <= highest && e.across + problem_.kerf <= width && e.along <= room_.along)
+                    heights.insert(e.across);
+            }
+        for (const std::int64_t height : heights) {
+            strips_.push_back({height, {}});
+            if (FillAlong(room_.along + problem_.kerf, height, 0, width)) return true;
+            strips_.pop_back();
+            if (nodes_ > kPerfectNodes) return true;
+        }
+        return false;
+    }
+
+    // Panels as high as the strip for `length` of it (kerfs counted), of types from `from` on; then the strips
+    // below it for what is left across.
+    bool FillAlong(std::int64_t length, std::int64_t height, std::size_t from, std::int64_t width) {
+        if (++nodes_ > kPerfectNodes) return true;
+        if (length == 0) return FillAcross(width - height - problem_.kerf, height);
+        for (std::size_t i = from; i < left_.size(); ++i)
+            for (const bool rotated : {false, true}) {
+                if (left_[i] <= 0 || (rotated && !problem_.panels[i].mayRotate)) continue;
+                const StripExtent e = ExtentOf(problem_.panels[i], rotated, turned_);
+                if (e.across != height || e.along + problem_.kerf > length) continue;
+                --left_[i];
+                strips_.back().panels.push_back({int(i), rotated, false});
+                if (FillAlong(length - e.along - problem_.kerf, height, i, width)) return true;
+                strips_.back().panels.pop_back();
+                ++left_[i];
+            }
+        return false;
+    }
+
+    const SheetProblem& problem_;
+    const int sheet_;
+    bool turned_ = false;
+    StripExtent room_;
+    std::vector<std::int64_t> left_;
+    std::vector<Strip> strips_;
+    std::vector<SheetPattern> found_;
+    int nodes_ = 0;
+};
+
+// Diving with backtracking, the search of limited discrepancy (Harvey and Ginsberg 1995) over the dive above: a
+// plan of at most `target` new sheets. Each node prices the LP of what is left and fixes the patterns its solution
+// uses, the most used first, as often as it uses them whole (once at least); a node whose sheets so far and the
+// bound of what is left (its area, and Farley's bound of its LP) come to more than the target is given up, and the
+// next pattern of the node before is tried. Panels that fill N sheets exactly fit N sheets only by patterns that
+// waste nothing, and the area of the rest gives up a pattern that wastes at once.
+class BacktrackingDive {
+public:
+    BacktrackingDive(std::int64_t target, int nodes, const Deadline& deadline)
+        : target_(target), nodes_(nodes), deadline_(deadline) {}
+
+    std::optional<SheetSolution> Run(const SheetProblem& problem, const std::vector<SheetPattern>& pool) {
+        return Visit(problem, pool, 0, 0);
+    }
+
+private:
+    std::optional<SheetSolution> Visit(const SheetProblem& residual, const std::vector<SheetPattern>& pool,
+                                       std::int64_t sheets, int discrepancies) {
+        if (!AnyLeft(residual)) return SheetSolution{};
+        if (--nodes_ < 0 || deadline_.Passed() || sheets + AreaBound(residual) > target_) return std::nullopt;
+        SheetLp lp(residual);
+        for (const SheetPattern& pattern : pool) lp.Add(pattern);
+        const SheetLpBound bound = GenerateColumns(residual, lp, std::numeric_limits<std::int64_t>::max(), deadline_,
+                                                   kDiveRounds, Pricing::Quick);
+        if (sheets + bound.bound > target_ || deadline_.Passed() || !lp.Solve()) return std::nullopt;
+        std::vector<double> values = lp.Values();
+        std::vector<SheetPattern> patterns = lp.Patterns();
+        // When the panels fill the sheets the target leaves exactly, only patterns that waste nothing can be in
+        // the plan: one found by search goes first.
+        const double room = KerfedRoom(residual);
+        if (room > 0.0 && KerfedArea(residual) >= room * double(target_ - sheets) - 0.5) {
+            for (const SheetPattern& perfect : PerfectPattern(residual, NewSheetType(residual)).Find()) {
+                patterns.push_back(perfect);
+                values.push_back(1.0);
+                ++perfect_;
+            }
+        }
+        std::vector<std::size_t> order;
+        for (std::size_t j = 0; j < values.size(); ++j)
+            if (values[j] > kLpTolerance) order.push_back(j);
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return (a >= lp.Patterns().size()) != (b >= lp.Patterns().size()) ? a > b : values[a] > values[b];
+        });
+        // The patterns that waste nothing are all tried; only those past them count as discrepancies.
+        const int perfect = std::exchange(perfect_, 0);
+        for (std::size_t k = 0; k < order.size() && discrepancies + std::max(0, int(k) - perfect) <= kMostDiscrepancies;
+             ++k) {
+            const SheetPattern& pattern = patterns[order[k]];
+            SheetProblem next = residual;
+            std::int64_t count = std::max<std::int64_t>(1, std::int64_t(std::floor(values[order[k]] + kLpTolerance)));
+            std::int64_t& available = next.sheets[std::size_t(pattern.sheet)].available;
+            if (available >= 0) count = std::min(count, available);
+            if (count <= 0) continue;
+            if (available >= 0) available -= count;
+            const std::vector<std::int64_t> counts = CountsOf(next, pattern);
+            for (std::size_t i = 0; i < counts.size(); ++i)
+                next.panels[i].demand = std::max<std::int64_t>(0, next.panels[i].demand - counts[i] * count);
+            const std::int64_t bought = available < 0 ? count : 0;
+            std::optional<SheetSolution> rest =
+                Visit(next, lp.Patterns(), sheets + bought, discrepancies + std::max(0, int(k) - perfect));
+            if (rest) {
+                rest->push_back({pattern, count});
+                return rest;
+            }
+            if (nodes_ < 0 || deadline_.Passed()) break;
+        }
+        return std::nullopt;
+    }
+
+    const std::int64_t target_;
+    int nodes_;
+    const Deadline& deadline_;
+    int perfect_ = 0;  // of the node at hand, the patterns that waste nothing, which come first
+};
 
 bool Covers(const SheetProblem& problem, const SheetSolution& solution) {
     std::vector<std::int64_t> demand = Demand(problem), available = Available(problem);
@@ -261,6 +452,9 @@ void SearchOn(const SheetProblem& problem, SheetLp& lp, Incumbent& incumbent, st
         if (goOn() && lp.Patterns().size() > dived) {
             dived = lp.Patterns().size();
             incumbent.Offer(Dive(problem, lp.Patterns(), deadline));
+            if (goOn())
+                incumbent.Offer(BacktrackingDive(incumbent.Sheets() - 1, kBacktrackNodes * scale, deadline)
+                                    .Run(problem, lp.Patterns()));
         }
         if (goOn() && lp.Patterns().size() <= kMostExactPatterns * std::size_t(scale)) {
             std::vector<SheetPattern> patterns = lp.Patterns();
@@ -343,6 +537,9 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
         result.modelBound = std::max(result.modelBound, bound.bound);
         if (goOn() && lp.Solve()) incumbent.Offer(RoundDownAndFill(problem, lp, effort));
         if (goOn()) incumbent.Offer(Dive(problem, lp.Patterns(), effort));
+        if (goOn())
+            incumbent.Offer(
+                BacktrackingDive(incumbent.Sheets() - 1, kBacktrackNodes, effort).Run(problem, lp.Patterns()));
         if (goOn() && lp.Patterns().size() <= kMostExactPatterns) {
             std::vector<SheetPattern> patterns = lp.Patterns();
             for (const SheetPatternUse& use : incumbent.Best()) patterns.push_back(use.pattern);

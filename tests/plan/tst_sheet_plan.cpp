@@ -56,6 +56,35 @@ SheetInput CutFromOneSheet(unsigned seed, bool turned) {
     return input;
 }
 
+// Sheets cut as above, each ripped along L or along W as it comes, board (kerf and trim, the grain kept) or glass
+// (neither, panels that turn): the panels fill `sheets` sheets exactly, so a plan on that many wastes nothing.
+SheetInput CutFromSheets(unsigned seed, int sheets, bool glass) {
+    std::mt19937_64 random(seed);
+    const auto between = [&](std::int64_t low, std::int64_t high) {
+        return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+    };
+    const SheetSize sheet = glass ? SheetSize{3210, 2250} : SheetSize{2800, 2070};
+    const std::int64_t trim = glass ? 0 : 10, kerf = glass ? 0 : 4;
+    SheetInput input = OneMaterial(sheet, trim, kerf);
+    for (int s = 0; s < sheets; ++s) {
+        const bool turned = between(0, 1) == 1;
+        const std::int64_t along = (turned ? sheet.width : sheet.length) - 2 * trim;
+        const std::int64_t across = (turned ? sheet.length : sheet.width) - 2 * trim;
+        for (std::int64_t v = 0; v < across;) {
+            std::int64_t height = between(250, 800);
+            if (across - v - height - kerf < 250) height = across - v;
+            for (std::int64_t u = 0; u < along;) {
+                std::int64_t length = between(250, 1200);
+                if (along - u - length - kerf < 250) length = along - u;
+                Add(input, turned ? length : height, turned ? height : length, 1, glass);
+                u += length + kerf;
+            }
+            v += height + kerf;
+        }
+    }
+    return input;
+}
+
 Case Expect(SheetInput input, std::int64_t newSheets, std::int64_t fromRemnants = 0, std::int64_t notPlaced = 0) {
     return {std::move(input), newSheets, fromRemnants, notPlaced, true};
 }
@@ -155,6 +184,10 @@ private slots:
             for (const bool turned : {false, true})
                 QTest::addRow("cut from one sheet, seed %u%s", seed, turned ? ", strips across" : "")
                     << Expect(CutFromOneSheet(seed, turned), 1);
+        // Seeds whose first plans took a sheet more.
+        for (const auto& [seed, glass] : {std::pair{1013u, false}, {1014u, false}, {1005u, true}, {1008u, true}})
+            QTest::addRow("cut from three sheets, seed %u, %s", seed, glass ? "glass" : "board")
+                << Expect(CutFromSheets(seed, 3, glass), 3);
     }
 
     void handSolvedCases() {
