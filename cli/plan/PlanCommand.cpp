@@ -4,6 +4,7 @@
 #include "cli/common/OptionValues.h"
 #include "cli/common/OrderOptionRows.h"
 #include "cli/common/QuotedArgument.h"
+#include "cli/common/SupplierList.h"
 #include "plan/common/PlanLimits.h"
 
 namespace {
@@ -163,6 +164,13 @@ CommandOptions<PlanRequest> MakePlanOptions() {
                   r.labelLayout = LabelSizeFrom(value);
                   r.labelSizeGiven = true;
               }},
+             {"--supplier-list", "FILE",
+              std::string("also ") + kSupplierListHelp + ",\neach with the sheet the plan cuts it from", 0,
+              [](PlanRequest& r, std::string_view value) { r.supplierListPath = SupplierListPathFrom(value); }},
+             {"--spreadsheet", "",
+              "with a .csv --supplier-list: a UTF-8 byte-order mark and ';' between\n"
+              "fields, so that a spreadsheet in a Russian locale opens the file as it is",
+              0, [](PlanRequest& r, std::string_view) { r.spreadsheet = true; }},
              {"--encoding", "E", "text plan in utf-8 (default) or windows-1251", 0,
               [](PlanRequest& r, std::string_view value) { r.windows1251 = Windows1251Value("--encoding", value); }},
              {"--help", "", "show this help", 0, [](PlanRequest& r, std::string_view) { r.help = true; }},
@@ -222,6 +230,25 @@ CommandOptions<PlanRequest> MakePlanOptions() {
              return !r.workOrderPath.empty() && (!r.piecesFile.empty() || !r.sheets.panelsFile.empty());
          },
          "--work-order is of orders: give it with an order or --orders FILE, not --pieces or --panels"},
+        {0,
+         [](const PlanRequest& r, const GivenOptions&) {
+             return r.spreadsheet && (r.supplierListPath.empty() || IsSupplierPdf(r.supplierListPath));
+         },
+         "--spreadsheet is for a .csv --supplier-list"},
+        {0,
+         [](const PlanRequest& r, const GivenOptions&) {
+             return !r.supplierListPath.empty() && (r.supplierListPath == r.outputFile ||
+                                                    r.supplierListPath == r.labelsPath ||
+                                                    r.supplierListPath == r.workOrderPath);
+         },
+         "--supplier-list names the file of --output, --labels or --work-order: give each its own"},
+        {0,
+         [](const PlanRequest& r, const GivenOptions&) {
+             return !r.supplierListPath.empty() && (!r.sheets.panelsFile.empty() || !r.piecesFile.empty());
+         },
+         "--supplier-list lists the panels of orders; --panels and --pieces give none"},
+        {0, [](const PlanRequest& r, const GivenOptions&) { return !r.supplierListPath.empty() && !r.sheets.sheets; },
+         "--supplier-list lists the panels of the sheets' plan; --only bars has none"},
     };
     return command;
 }

@@ -36,6 +36,8 @@ struct PlanRequest {
     bool accept = false;            // record the plan in the book: its remnants and its orders
     std::string database;           // --database; empty for $KORVENA_DATABASE or the user's own book
     std::string workOrderPath;  // also write each order's work order there (.pdf), with its pieces' places in the plan
+    std::string supplierListPath;  // also write the panels to order cut to size there (.csv or .pdf)
+    bool spreadsheet = false;      // the CSV supplier's list as a spreadsheet opens it: a byte-order mark and ';'
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.

@@ -6,6 +6,7 @@
 #include "cli/common/ErrorLine.h"
 #include "cli/common/OutputOverInput.h"
 #include "cli/common/Program.h"
+#include "cli/common/SupplierOutput.h"
 #include "cli/common/WindowSettings.h"
 #include "cli/plan/DiagramOutput.h"
 #include "cli/plan/PlanBook.h"
@@ -21,6 +22,7 @@
 #include "plan/bars/BarPlanner.h"
 #include "plan/model/DoorFills.h"
 #include "plan/model/OrdersToPlan.h"
+#include "plan/model/SupplierOrder.h"
 #include "plan/sheets/SheetPlanner.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
@@ -126,6 +128,7 @@ int RunPlan(const ProgramArguments& program) {
         RefuseOutputOverInput("--output", request.outputFile, inputs);
         RefuseOutputOverInput("--labels", request.labelsPath, inputs);
         RefuseOutputOverInput("--work-order", request.workOrderPath, inputs);
+        RefuseOutputOverInput("--supplier-list", request.supplierListPath, inputs);
     } catch (const UsageError& error) {
         return Fail(error.what(), kExitUnusable);
     }
@@ -220,8 +223,9 @@ int RunPlan(const ProgramArguments& program) {
             return status;
     }
     if (book) book->close();
-    // The labels and work orders are of this very plan: another run may place the pieces otherwise.
-    if (!request.labelsPath.empty() || !request.workOrderPath.empty()) {
+    // The labels, work orders and the supplier's sheets are of this very plan: another run may place the pieces
+    // otherwise.
+    if (!request.labelsPath.empty() || !request.workOrderPath.empty() || !request.supplierListPath.empty()) {
         const std::vector<PieceLabel> labels =
             PlanLabels(planned, sheetRequest.bars ? &plan : nullptr, sheetRequest.sheets ? &sheetPlan : nullptr);
         if (!request.labelsPath.empty() &&
@@ -230,6 +234,10 @@ int RunPlan(const ProgramArguments& program) {
         if (!request.workOrderPath.empty() &&
             !WriteWorkOrdersFile(program.argc, program.argv, request.workOrderPath,
                                  PlanWorkOrders(planned, headings, labels), request.orderFile.catalogue))
+            return kExitUnusable;
+        if (!request.supplierListPath.empty() &&
+            !WriteSupplierList(program.argc, program.argv, request.supplierListPath, SupplierOrder(planned, &labels),
+                               request.spreadsheet, true))
             return kExitUnusable;
     }
     if (request.format == PlanFormat::Svg || request.format == PlanFormat::Pdf) {

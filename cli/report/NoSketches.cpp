@@ -5,6 +5,7 @@
 #include "cli/report/OrderSketches.h"
 #include "cli/report/QuotePages.h"
 #include "cli/report/WorkOrderOutput.h"
+#include "cli/report/SupplierListOutput.h"
 
 int RunSketch(int, char**, const ReportRequest&, const CalculatedOrder&) {
     return Fail("--sketch needs a build with Qt, which this one lacks", kExitUnusable);
@@ -20,4 +21,8 @@ int RunLabels(int, char**, const ReportRequest&, const CalculatedOrder&) {
 
 int RunWorkOrders(int, char**, const ReportRequest&, const CalculatedOrder&) {
     return Fail("--work-order needs a build with Qt, which this one lacks", kExitUnusable);
+}
+
+int RunSupplierList(int, char**, const ReportRequest&, const CalculatedOrder&) {
+    return Fail("--supplier-list needs a build with Qt, which this one lacks", kExitUnusable);
 }

@@ -3,6 +3,7 @@
 #include "cli/common/LabelOptions.h"
 #include "cli/common/OptionValues.h"
 #include "cli/common/OrderOptionRows.h"
+#include "cli/common/SupplierList.h"
 
 #include <algorithm>
 #include <cctype>
@@ -73,6 +74,10 @@ CommandOptions<ReportRequest> MakeReportOptions() {
                                     r.labelSizeGiven = true;
                                 }});
     oneOrder.options.push_back(
+        {"--supplier-list", "FILE",
+         std::string(kSupplierListHelp) + " instead of the report;\nwith --orders for each order", 0,
+         [](ReportRequest& r, std::string_view value) { r.supplierListPath = SupplierListPathFrom(value); }});
+    oneOrder.options.push_back(
         {std::string(kMaterialsOptionHelp.name), std::string(kMaterialsOptionHelp.value),
          std::string(kMaterialsOptionHelp.help), 0,
          [](ReportRequest& r, std::string_view value) { r.materialsFile = MaterialsFileFrom(value); }});
@@ -89,8 +94,9 @@ CommandOptions<ReportRequest> MakeReportOptions() {
         {"--format", "F", "text (default: each order's report), json (JSON Lines) or csv", kFormat,
          [](ReportRequest& r, std::string_view value) { r.format = OutputFormatFrom(value); }},
         {"--spreadsheet", "",
-         "with --format csv: a UTF-8 byte-order mark and ';' between fields,\n"
-         "so that a spreadsheet in a Russian locale opens the file as it is",
+         "with --format csv or a .csv --supplier-list: a UTF-8 byte-order mark\n"
+         "and ';' between fields, so that a spreadsheet in a Russian locale\n"
+         "opens the file as it is",
          kFormat, [](ReportRequest& r, std::string_view) { r.spreadsheet = true; }},
     };
     for (ReportOption& option : OrderFileOptionRows<ReportRequest>(
@@ -146,7 +152,10 @@ CommandOptions<ReportRequest> MakeReportOptions() {
          "--format is for the printed quote; --quote-pdf writes PDF pages"},
         {kReadingOrders, [](const ReportRequest& r, Given) { return !r.orderFile.Given(); }, " needs --orders FILE"},
         // A quote of one order is printed in any format; the cut list of one order only as the report.
-        {kFormat, [](const ReportRequest& r, Given) { return !r.orderFile.Given() && !r.quote; },
+        {kFormat,
+         [](const ReportRequest& r, Given) {
+             return !r.orderFile.Given() && !r.quote && (r.supplierListPath.empty() || r.format != OutputFormat::Text);
+         },
          " needs --orders FILE or --quote"},
         {0,
          [](const ReportRequest& r, Given) {
@@ -168,8 +177,28 @@ CommandOptions<ReportRequest> MakeReportOptions() {
          "--work-order and --labels write two files: give them two names"},
         {0, [](const ReportRequest& r, Given) { return r.labelSizeGiven && r.labelsPath.empty(); },
          "--label-size needs --labels FILE"},
-        {0, [](const ReportRequest& r, Given) { return r.spreadsheet && r.format != OutputFormat::Csv; },
+        {0,
+         [](const ReportRequest& r, Given) {
+             return !r.supplierListPath.empty() && (Quoting(r) || !r.sketchPath.empty() || r.format != OutputFormat::Text);
+         },
+         "--supplier-list writes the supplier's list, beside --work-order and --labels: give it without --quote, "
+         "--quote-pdf, --sketch and --format"},
+        {0,
+         [](const ReportRequest& r, Given) {
+             return !r.supplierListPath.empty() &&
+                    (r.supplierListPath == r.labelsPath || r.supplierListPath == r.workOrderPath);
+         },
+         "--supplier-list names the file of --labels or --work-order: give each its own"},
+        {0,
+         [](const ReportRequest& r, Given) {
+             return r.spreadsheet && r.format != OutputFormat::Csv && r.supplierListPath.empty();
+         },
          "--spreadsheet is for --format csv"},
+        {0,
+         [](const ReportRequest& r, Given) {
+             return r.spreadsheet && !r.supplierListPath.empty() && IsSupplierPdf(r.supplierListPath);
+         },
+         "--spreadsheet is for a .csv --supplier-list; its .pdf is pages"},
         {0, [](const ReportRequest& r, Given) { return r.windows1251 && r.format != OutputFormat::Text; },
          "--encoding windows-1251 is for --format text; json and csv are always UTF-8"},
     };

@@ -20,11 +20,13 @@ struct ReportRequest {
     std::string workOrderPath;  // write the work order there (.pdf) instead of the report, with the labels or alone
     LabelLayout labelLayout;    // the labels' paper: a roll of 58 × 40 unless --label-size says otherwise
     bool labelSizeGiven = false;
-    std::string materialsFile;  // --materials; empty for the user's own catalogue, else the example
+    std::string supplierListPath;  // write the panels to order cut to size there (.csv or .pdf) instead of the report
+    std::string materialsFile;     // --materials; empty for the user's own catalogue, else the example
 
     OrderFileOptions orderFile;  // many orders from a file instead of the one order above
     OutputFormat format = OutputFormat::Text;
-    bool spreadsheet = false;  // --format csv as a spreadsheet opens it: a byte-order mark and ';'
+    bool spreadsheet =
+        false;  // --format csv, or a CSV supplier's list, as a spreadsheet opens it: a byte-order mark and ';'
 
     // The quote instead of the cut list: printed, or written as the customer's PDF pages.
     bool quote = false;

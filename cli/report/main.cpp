@@ -14,6 +14,7 @@
 #include "cli/report/QuotePages.h"
 #include "cli/report/ReportCommand.h"
 #include "cli/report/WorkOrderOutput.h"
+#include "cli/report/SupplierListOutput.h"
 #include "orders/MaterialsCatalogue.h"
 #include "platform/ConvertError.h"
 #include "platform/Cp1251.h"
@@ -33,9 +34,9 @@ int RunQuoteOf(int argc, char** argv, const ReportRequest& request, const Calcul
     return RunQuote(request, programDir, order);
 }
 
-// The workshop's papers instead of the report: the work order, the labels, or both.
+// The workshop's papers instead of the report: the work order, the labels, the supplier's list, or several.
 bool Papers(const ReportRequest& request) {
-    return !request.labelsPath.empty() || !request.workOrderPath.empty();
+    return !request.labelsPath.empty() || !request.workOrderPath.empty() || !request.supplierListPath.empty();
 }
 
 // Each paper asked for, the worst of their statuses.
@@ -44,6 +45,8 @@ int RunPapers(int argc, char** argv, const ReportRequest& request, const Calcula
     if (!request.workOrderPath.empty()) status = std::max(status, RunWorkOrders(argc, argv, request, order));
     if (!request.labelsPath.empty() && status != kExitUnusable)
         status = std::max(status, RunLabels(argc, argv, request, order));
+    if (!request.supplierListPath.empty() && status != kExitUnusable)
+        status = std::max(status, RunSupplierList(argc, argv, request, order));
     return status;
 }
 
@@ -63,6 +66,7 @@ int RunReport(const ProgramArguments& program) {
         RefuseOutputOverInput("--quote-pdf", request.quotePdfPath, inputs);
         RefuseOutputOverInput("--labels", request.labelsPath, inputs);
         RefuseOutputOverInput("--work-order", request.workOrderPath, inputs);
+        RefuseOutputOverInput("--supplier-list", request.supplierListPath, inputs);
     } catch (const UsageError& error) {
         return Fail(error.what(), kExitUnusable);
     }
