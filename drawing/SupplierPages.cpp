@@ -27,11 +27,11 @@ struct Column {
 // The columns and their widths, which add up to the page's width inside its margins.
 std::vector<Column> Columns(bool sheets) {
     if (sheets)
-        return {{"№", 90, Qt::AlignRight},      {"Ширина", 170, Qt::AlignRight}, {"Высота", 170, Qt::AlignRight},
-                {"Кол-во", 150, Qt::AlignRight}, {"Заказ", 260, Qt::AlignLeft},        {"Метки", 680, Qt::AlignLeft},
+        return {{"№", 90, Qt::AlignRight},       {"Ширина", 170, Qt::AlignRight}, {"Высота", 170, Qt::AlignRight},
+                {"Кол-во", 150, Qt::AlignRight}, {"Заказ", 260, Qt::AlignLeft},   {"Метки", 680, Qt::AlignLeft},
                 {"Лист", 280, Qt::AlignLeft}};
-    return {{"№", 90, Qt::AlignRight},      {"Ширина", 190, Qt::AlignRight}, {"Высота", 190, Qt::AlignRight},
-            {"Кол-во", 150, Qt::AlignRight}, {"Заказ", 340, Qt::AlignLeft},        {"Метки", 840, Qt::AlignLeft}};
+    return {{"№", 90, Qt::AlignRight},       {"Ширина", 190, Qt::AlignRight}, {"Высота", 190, Qt::AlignRight},
+            {"Кол-во", 150, Qt::AlignRight}, {"Заказ", 340, Qt::AlignLeft},   {"Метки", 840, Qt::AlignLeft}};
 }
 
 // The text broken into lines that fit the width: at spaces where it can, anywhere within a word too long.
@@ -119,8 +119,11 @@ QString MaterialHeading(const SupplierMaterial& material, bool continued) {
 }
 
 QStringList RowCells(const SupplierPanels& panels, int number, bool sheets) {
-    QStringList cells{QString::number(number),   QString::number(panels.width), QString::number(panels.height),
-                      QString::number(panels.count), Text(panels.order),
+    QStringList cells{QString::number(number),
+                      QString::number(panels.width),
+                      QString::number(panels.height),
+                      QString::number(panels.count),
+                      Text(panels.order),
                       QStringList([&] {
                           QStringList labels;
                           for (const std::string& label : panels.labels) labels << Text(label);
@@ -162,10 +165,9 @@ public:
                 painter.setPen(QPen(Qt::black, 2));
                 for (const auto& [top, draw] : blocks) draw(painter, top);
                 painter.setFont(PictureFont(kHeaderSize));
-                painter.drawText(QRectF(kMargin, kPageHeight - kMargin - kFooter / 2, kPageWidth - 2 * kMargin,
-                                        kFooter / 2),
-                                 Qt::AlignRight | Qt::AlignVCenter,
-                                 QStringLiteral("Страница %1 из %2").arg(index + 1).arg(count));
+                painter.drawText(
+                    QRectF(kMargin, kPageHeight - kMargin - kFooter / 2, kPageWidth - 2 * kMargin, kFooter / 2),
+                    Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Страница %1 из %2").arg(index + 1).arg(count));
                 painter.restore();
             });
         return pages;

@@ -52,10 +52,11 @@ std::string SupplierListCsv(const std::vector<SupplierMaterial>& materials, bool
     row(header);
     for (const SupplierMaterial& material : materials)
         for (const SupplierPanels& panels : material.panels) {
-            std::vector<std::string> fields = {WithFormulaGuard(material.code),      WithFormulaGuard(material.name),
-                                               std::to_string(material.thickness),   std::to_string(panels.width),
-                                               std::to_string(panels.height),        std::to_string(panels.count),
-                                               WithFormulaGuard(panels.order),       WithFormulaGuard(Joined(panels.labels))};
+            std::vector<std::string> fields = {
+                WithFormulaGuard(material.code),    WithFormulaGuard(material.name),
+                std::to_string(material.thickness), std::to_string(panels.width),
+                std::to_string(panels.height),      std::to_string(panels.count),
+                WithFormulaGuard(panels.order),     WithFormulaGuard(Joined(panels.labels))};
             if (sheets) fields.push_back(WithFormulaGuard(panels.sheet));
             row(fields);
         }

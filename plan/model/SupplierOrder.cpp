@@ -34,7 +34,8 @@ std::vector<OrderPanel> PanelsOf(const CalculatedOrder& order) {
                     order.params.FillWidth, figures.fills.length, figures.fillHeight};
     for (const Material& material : DefaultMaterials())
         if (material.code == fill.code) fill.name = material.name;
-    if (fill.width > 0 && fill.height > 0) panels.assign(std::size_t(std::max<std::int64_t>(figures.fills.count, 0)), fill);
+    if (fill.width > 0 && fill.height > 0)
+        panels.assign(std::size_t(std::max<std::int64_t>(figures.fills.count, 0)), fill);
     return panels;
 }
 

@@ -24,7 +24,7 @@ struct SupplierMaterial {
     std::string name;
     std::int32_t thickness = 0;
     std::vector<SupplierPanels> panels;
-    int count = 0;              // of all its panels
+    int count = 0;             // of all its panels
     std::int64_t areaMm2 = 0;  // of all its panels
 };
 

@@ -59,10 +59,11 @@ private slots:
         QTest::newRow("plain") << QStringList() << "material,name,thickness,width,height,count,order,labels\n" + rows;
         QTest::newRow("for a spreadsheet")
             << QStringList{"--spreadsheet"}
-            << QByteArray("\xEF\xBB\xBFmaterial;name;thickness;width;height;count;order;labels\n"
-                          "board_white;ЛДСП Белый;10;564;591;2;Д-7;\"Д1, панель 1 (Д-7/13); Д1, панель 3 (Д-7/15)\"\n"
-                          "mirror_silver;Зеркало серебро;4;560;1200;1;Д-7;Д1, панель 2 (Д-7/14)\n"
-                          "mirror_silver;Зеркало серебро;4;560;2400;1;Д-7;Д2, панель (Д-7/16)\n");
+            << QByteArray(
+                   "\xEF\xBB\xBFmaterial;name;thickness;width;height;count;order;labels\n"
+                   "board_white;ЛДСП Белый;10;564;591;2;Д-7;\"Д1, панель 1 (Д-7/13); Д1, панель 3 (Д-7/15)\"\n"
+                   "mirror_silver;Зеркало серебро;4;560;1200;1;Д-7;Д1, панель 2 (Д-7/14)\n"
+                   "mirror_silver;Зеркало серебро;4;560;2400;1;Д-7;Д2, панель (Д-7/16)\n");
     }
 
     void aDesignOfTwoMaterialsAsCsv() {
@@ -70,8 +71,8 @@ private slots:
         QFETCH(QByteArray, csv);
         const QString out = dir_.filePath("supplier.csv");
         const ProgramRun run =
-            Run(REPORT_COMMAND, QStringList{"--orders", order_, "--materials", materials_, "--supplier-list", out} +
-                                    options);
+            Run(REPORT_COMMAND,
+                QStringList{"--orders", order_, "--materials", materials_, "--supplier-list", out} + options);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(Read(out), csv);
     }
@@ -83,8 +84,8 @@ private slots:
                                      "A-1,Н,2400,2600,3,10\n"
                                      "A-2,Н,1200,2500,2,4\n");
         const QString out = dir_.filePath("planned.csv");
-        const ProgramRun run = Run(PLAN_COMMAND, {"--orders", orders, "--materials", materials_, "--supplier-list",
-                                                  out, "--time-limit", "2"});
+        const ProgramRun run = Run(
+            PLAN_COMMAND, {"--orders", orders, "--materials", materials_, "--supplier-list", out, "--time-limit", "2"});
         QCOMPARE(run.exitCode, 0);
         const QStringList rows = QString::fromUtf8(Read(out)).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.value(0), "material,name,thickness,width,height,count,order,labels,sheet");
@@ -119,7 +120,9 @@ private slots:
                     ",Н,1200,2500,board_white/mirror_silver:1200/board_white | mirror_silver\n";
         const QString path = Write("many.csv", file), pdf = dir_.filePath("supplier.pdf");
         QStringList arguments{"--orders", path, "--materials", materials_, "--supplier-list", pdf};
-        if (program == PLAN_COMMAND) arguments << "--time-limit" << "2";
+        if (program == PLAN_COMMAND)
+            arguments << "--time-limit"
+                      << "2";
         QCOMPARE(Run(program, arguments).exitCode, 0);
         const int pages = PdfPageCount(pdf);
         QVERIFY(orders == 1 ? pages == 1 : pages > 1);
@@ -142,21 +145,21 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("error");
-        QTest::newRow("another extension") << REPORT_COMMAND << QStringList{"--supplier-list", "list.txt"}
-                                           << QByteArray("--supplier-list");
+        QTest::newRow("another extension")
+            << REPORT_COMMAND << QStringList{"--supplier-list", "list.txt"} << QByteArray("--supplier-list");
         QTest::newRow("with the quote") << REPORT_COMMAND << QStringList{"--supplier-list", "list.csv", "--quote"}
                                         << QByteArray("give it without --quote");
-        QTest::newRow("a spreadsheet's pages") << REPORT_COMMAND
-                                               << QStringList{"--supplier-list", "list.pdf", "--spreadsheet"}
-                                               << QByteArray("--spreadsheet is for a .csv --supplier-list");
-        QTest::newRow("the plan's bars alone") << PLAN_COMMAND
-                                               << QStringList{"--supplier-list", "list.csv", "--only", "bars"}
-                                               << QByteArray("--only bars has none");
+        QTest::newRow("a spreadsheet's pages")
+            << REPORT_COMMAND << QStringList{"--supplier-list", "list.pdf", "--spreadsheet"}
+            << QByteArray("--spreadsheet is for a .csv --supplier-list");
+        QTest::newRow("the plan's bars alone")
+            << PLAN_COMMAND << QStringList{"--supplier-list", "list.csv", "--only", "bars"}
+            << QByteArray("--only bars has none");
         QTest::newRow("over the plan") << PLAN_COMMAND
                                        << QStringList{"--supplier-list", "plan.csv", "--output", "plan.csv"}
                                        << QByteArray("give each its own");
-        QTest::newRow("a spreadsheet without the list")
-            << PLAN_COMMAND << QStringList{"--spreadsheet"} << QByteArray("--spreadsheet is for a .csv --supplier-list");
+        QTest::newRow("a spreadsheet without the list") << PLAN_COMMAND << QStringList{"--spreadsheet"}
+                                                        << QByteArray("--spreadsheet is for a .csv --supplier-list");
     }
 
     void refusals() {

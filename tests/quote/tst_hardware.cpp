@@ -5,6 +5,7 @@
 #include "orders/MaterialsCatalogue.h"
 #include "platform/Cp1251.h"
 #include "quote/HardwareLines.h"
+#include "quote/OrderTotal.h"
 #include "quote/PriceListReader.h"
 #include "quote/Quote.h"
 #include "quote/QuoteError.h"
@@ -125,10 +126,12 @@ private slots:
     // The quote takes the same lines, by their own codes and in pieces, before the work, and
     // counts them in its sums; without hardware rows it is the quote it always was.
     void theQuoteTakesThem() {
-        const CalculatedOrder order = CalculateOrder(Inputs("4/4/4 | 4", "2", ""));
+        const TOrderInputs inputs = Inputs("4/4/4 | 4", "2", "");
+        const CalculatedOrder order = CalculateOrder(inputs);
         const Quote plain = MakeQuote(PricesWith(""), order);
-        const Quote quote =
-            MakeQuote(PricesWith("softclose;Доводчик;1 200,00;door\nscrew;Саморез;0,50;panel;4\n"), order);
+        const WorkshopPrices prices = PricesWith("softclose;Доводчик;1 200,00;door\nscrew;Саморез;0,50;panel;4\n");
+        QCOMPARE(OrderTotal(inputs, &prices), std::optional(plain.total + 240800));  // the book's total
+        const Quote quote = MakeQuote(prices, order);
         QCOMPARE(quote.lines.size(), plain.lines.size() + 2);
         const QuoteLine& work = quote.lines.back();
         QCOMPARE(work.code, PriceCode::WorkDoor);
