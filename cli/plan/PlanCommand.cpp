@@ -237,9 +237,9 @@ CommandOptions<PlanRequest> MakePlanOptions() {
          "--spreadsheet is for a .csv --supplier-list"},
         {0,
          [](const PlanRequest& r, const GivenOptions&) {
-             return !r.supplierListPath.empty() && (r.supplierListPath == r.outputFile ||
-                                                    r.supplierListPath == r.labelsPath ||
-                                                    r.supplierListPath == r.workOrderPath);
+             return !r.supplierListPath.empty() &&
+                    (r.supplierListPath == r.outputFile || r.supplierListPath == r.labelsPath ||
+                     r.supplierListPath == r.workOrderPath);
          },
          "--supplier-list names the file of --output, --labels or --work-order: give each its own"},
         {0,

@@ -4,8 +4,8 @@
 #include "cli/report/LabelOutput.h"
 #include "cli/report/OrderSketches.h"
 #include "cli/report/QuotePages.h"
-#include "cli/report/WorkOrderOutput.h"
 #include "cli/report/SupplierListOutput.h"
+#include "cli/report/WorkOrderOutput.h"
 
 int RunSketch(int, char**, const ReportRequest&, const CalculatedOrder&) {
     return Fail("--sketch needs a build with Qt, which this one lacks", kExitUnusable);

@@ -179,7 +179,8 @@ CommandOptions<ReportRequest> MakeReportOptions() {
          "--label-size needs --labels FILE"},
         {0,
          [](const ReportRequest& r, Given) {
-             return !r.supplierListPath.empty() && (Quoting(r) || !r.sketchPath.empty() || r.format != OutputFormat::Text);
+             return !r.supplierListPath.empty() &&
+                    (Quoting(r) || !r.sketchPath.empty() || r.format != OutputFormat::Text);
          },
          "--supplier-list writes the supplier's list, beside --work-order and --labels: give it without --quote, "
          "--quote-pdf, --sketch and --format"},
