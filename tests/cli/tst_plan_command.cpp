@@ -238,6 +238,39 @@ private slots:
         QVERIFY(schlegel > 0);
     }
 
+    // Orders of today's fields written as designs of their doors, by thickness or by the default material's code,
+    // are planned exactly as their fields are: the bars and the sheets, in text and in JSON.
+    void aUniformDesignIsPlannedAsItsFields() {
+        QByteArray fields = "id,profile,schlegel,width,height,doors,middle_frames,fill\n";
+        QByteArray designs = "id,profile,schlegel,width,height,design\n";
+        const QByteArray codes[] = {"fill_4", "fill_8", "fill_10"};
+        int id = 0;
+        for (const QByteArray profile : {"Н", "С"})
+            for (const QByteArray schlegel : {"0", "1"})
+                for (int fill = 0; fill < 3; ++fill) {
+                    ++id;
+                    const int doors = 2 + id % 4, panels = 1 + id % 5;
+                    const QByteArray thickness = QByteArray::number(fill == 0 ? 4 : fill == 1 ? 8 : 10);
+                    const QByteArray common = QByteArray::number(id) + "," + profile + "," + schlegel + "," +
+                                              QByteArray::number(1500 + 97 * id) + "," +
+                                              QByteArray::number(2000 + 37 * id);
+                    fields += common + "," + QByteArray::number(doors) + "," + QByteArray::number(panels - 1) + "," +
+                              thickness + "\n";
+                    const QByteArrayList door(panels, id % 2 ? thickness : codes[fill]);
+                    designs += common + "," + QByteArrayList(doors, door.join('/')).join(" | ") + "\n";
+                }
+        QTemporaryDir dir;
+        const QString fieldsFile = WriteFile(dir, "fields.csv", fields);
+        const QString designsFile = WriteFile(dir, "designs.csv", designs);
+        for (const QStringList& format : {QStringList(), QStringList{"--format", "json"}}) {
+            const Run expected = RunPlan(QStringList{"--orders", fieldsFile} + format);
+            QCOMPARE(expected.exitCode, 0);
+            const Run run = RunPlan(QStringList{"--orders", designsFile} + format);
+            QCOMPARE(run.err, QByteArray());
+            QCOMPARE(run.out, expected.out);
+        }
+    }
+
     // The text plan is read in the workshop: why an order or a piece is left out is said in Russian there, while
     // standard error keeps the English.
     void textPlanTellsWhatFailedInRussian() {
