@@ -22,7 +22,7 @@ bool PlanBook::readRemnants(std::vector<BarRemnant>&, std::vector<SheetRemnant>&
     return open();
 }
 
-int PlanBook::accept(const BarPlan*, const SheetPlan*, const std::vector<std::string>&) {
+int PlanBook::accept(const BarPlan*, const SheetPlan*, const std::vector<std::string>&, const WorkshopPrices*) {
     open();
     return kExitUnusable;
 }

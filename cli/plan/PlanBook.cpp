@@ -5,6 +5,7 @@
 #include "orders/book/OrderBook.h"
 #include "orders/book/PlanAcceptance.h"
 #include "orders/book/RemnantStore.h"
+#include "quote/OrderTotal.h"
 
 #include <QCoreApplication>
 
@@ -57,11 +58,14 @@ bool PlanBook::readRemnants(std::vector<BarRemnant>& bars, std::vector<SheetRemn
     }
 }
 
-int PlanBook::accept(const BarPlan* bars, const SheetPlan* sheets, const std::vector<std::string>& orders) {
+int PlanBook::accept(const BarPlan* bars, const SheetPlan* sheets, const std::vector<std::string>& orders,
+                     const WorkshopPrices* prices) {
     if (!open()) return kExitUnusable;
     try {
         const PlanToAccept acceptance = AcceptanceOf(bars, sheets, orders);
-        const qint64 number = RemnantStore(*open_->book).accept(acceptance);
+        const qint64 number = RemnantStore(*open_->book).accept(acceptance, [prices](const TOrderInputs& inputs) {
+            return OrderQuote(inputs, prices);
+        });
         const auto total = [](const QList<RemnantCount>& counts) {
             qint64 sum = 0;
             for (const RemnantCount& count : counts) sum += count.count;

@@ -4,6 +4,7 @@
 
 #include "plan/model/BarInput.h"
 #include "plan/model/SheetPlan.h"
+#include "quote/WorkshopPrices.h"
 
 #include <memory>
 #include <string>
@@ -22,7 +23,9 @@ public:
     // Accepts the plan of the book's `orders`, saying so on standard error; returns the exit status: 1, with the
     // reason, when the book refuses it (the store changed since the plan was made, an order is not there), 2 when
     // the book cannot be opened.
-    int accept(const BarPlan* bars, const SheetPlan* sheets, const std::vector<std::string>& orders);
+    // An order accepted before «Принят» agrees the quote `prices` give it (none without them), as set-status does.
+    int accept(const BarPlan* bars, const SheetPlan* sheets, const std::vector<std::string>& orders,
+               const WorkshopPrices* prices);
     // Closes the book and Qt's application, so that another can start for the diagram.
     void close();
 

@@ -29,6 +29,8 @@
 #include "platform/ErrorMessage.h"
 #include "platform/WholeFile.h"
 #include "quote/PriceListLocation.h"
+#include "quote/PriceListReader.h"
+#include "quote/QuoteError.h"
 
 #include <optional>
 #include <string>
@@ -90,9 +92,23 @@ bool TakeStoreRemnants(PlanBook& book, bool fromPiecesFile, BarInput& input, She
     return true;
 }
 
+// The price list chosen in the window, else the user's, else the example: an order accepted on its way agrees its
+// quote by it. Without one it agrees none, said on standard error.
+std::optional<WorkshopPrices> AcceptancePrices(const std::filesystem::path& programDir,
+                                               const MaterialCatalogue& catalogue) {
+    try {
+        return ReadChosenWorkshopPrices(WindowPriceListPath(), programDir, catalogue);
+    } catch (const QuoteError& error) {
+        Complain(std::string(error.what()) + "; orders accepted with the plan agree no quote");
+    } catch (const DesignError& error) {
+        Complain(std::string(error.what()) + "; orders accepted with the plan agree no quote");
+    }
+    return std::nullopt;
+}
+
 // Accepts the plan of every order planned, each named by its number in the book; the exit status.
 int AcceptPlan(PlanBook& book, const std::vector<IdentifiedOrder>& planned, const BarPlan* plan,
-               const SheetPlan* sheets) {
+               const SheetPlan* sheets, const WorkshopPrices* prices) {
     std::vector<std::string> orders;
     for (const IdentifiedOrder& order : planned) {
         if (order.identity.id.empty())
@@ -100,7 +116,7 @@ int AcceptPlan(PlanBook& book, const std::vector<IdentifiedOrder>& planned, cons
                         kExitSomeFailed);
         orders.push_back(order.identity.id);
     }
-    return book.accept(plan, sheets, orders);
+    return book.accept(plan, sheets, orders, prices);
 }
 
 // The work order of each planned order, its pieces' places those of the plan's labels; an order of the window's
@@ -217,8 +233,10 @@ int RunPlan(const ProgramArguments& program) {
     // A plan that leaves something out is not the one the workshop cuts; an accepted one is what the outputs show.
     if (request.accept) {
         if (!allPlaced) return Fail("the plan leaves orders or pieces out; it is not accepted", kExitSomeFailed);
+        const std::optional<WorkshopPrices> prices =
+            AcceptancePrices(ProgramDir(program.argv[0]), request.orderFile.catalogue);
         if (const int status = AcceptPlan(*book, planned, sheetRequest.bars ? &plan : nullptr,
-                                          sheetRequest.sheets ? &sheetPlan : nullptr);
+                                          sheetRequest.sheets ? &sheetPlan : nullptr, prices ? &*prices : nullptr);
             status != kExitSuccess)
             return status;
     }

@@ -4,6 +4,7 @@
 #include "BookEngines.h"
 #include "ProgramRun.h"
 #include "TestFiles.h"
+#include "orders/book/OrderBook.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,12 +46,12 @@ QString Status(const QString& database, const QString& number) {
     return QJsonDocument::fromJson(run.out.split('\n').front()).object()["status"].toString();
 }
 
-// Two orders of «Принят» and a store of remnants, some of kinds and materials no order cuts; the export of the
-// orders is written beside the books.
+// Two orders, of «Расчёт» and «Принят», and a store of remnants, some of kinds and materials no order cuts; the export
+// of the orders is written beside the books.
 QString BookWithStore(const QString& engine, QString& ordersFile) {
     const QString database = NewBook(engine);
-    for (const char* width : {"1200", "1800"})
-        if (Orders(database, {"add", "--width", width, "--status", "Принят"}).exitCode != 0) qFatal("add failed");
+    for (const auto& [status, width] : {std::pair{"Расчёт", "1200"}, std::pair{"Принят", "1800"}})
+        if (Orders(database, {"add", "--width", width, "--status", status}).exitCode != 0) qFatal("add failed");
     const QStringList remnants[] = {{"bar", "upper_guide", "2500", "--count", "2"},
                                     {"bar", "lower_guide", "2000", "--colour", "серебро"},
                                     {"bar", "nosuch", "3000"},
@@ -152,7 +153,7 @@ private slots:
     }
 
     // --accept takes what the plan cuts off the store and puts on it the usable remnants the plan reports, and
-    // moves its orders to «В работе»; the next plan from the store takes what the last one left.
+    // moves its orders to «В работе», the one of «Расчёт» agreeing its quote on the way.
     void anAcceptedPlanChangesTheStoreAndTheOrders_data() {
         AddEngineColumn();
         for (const QString& engine : kEngines) NewEngineRow(engine, "book");
@@ -170,6 +171,8 @@ private slots:
                  accepted.err.constData());
         for (const char* number : {"0001", "0002"})
             QCOMPARE(Status(database, QDateTime::currentDateTime().toString("yyMM-") + number), "В работе");
+        const QString calculated = QDateTime::currentDateTime().toString("yyMM-") + "0001";
+        QVERIFY(OrderBook(BookLocationFrom(database), BookAccess::Read).order(calculated).agreed);
 
         const QStringList store = Store(database);
         QVERIFY(!store.contains("bar upper_guide  2500 0 x2"));  // both were cut

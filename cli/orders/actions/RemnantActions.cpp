@@ -9,7 +9,7 @@
 #include "orders/book/RemnantStore.h"
 #include "plan/common/PlanLimits.h"
 
-#include <optional>
+#include <functional>
 
 namespace {
 
@@ -50,16 +50,21 @@ RemnantSize SizeOf(const BookRequest& request) {
     return size;
 }
 
+// Whether the arguments read, said on standard error when they do not: before any book is opened.
+bool Reads(const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const UsageError& error) {
+        Complain(error.what());
+        return false;
+    }
+}
+
 class AddRemnant : public OrdersAction {
 public:
     bool acceptable(const BookRequest& request) const override {
-        try {
-            SizeOf(request);
-            return true;
-        } catch (const UsageError& error) {
-            Complain(error.what());
-            return false;
-        }
+        return Reads([&] { SizeOf(request); });
     }
 
     int run(OrderBook& book, const BookRequest& request, const WorkshopPrices*) const override {
@@ -71,13 +76,7 @@ public:
 class RemoveRemnant : public OrdersAction {
 public:
     bool acceptable(const BookRequest& request) const override {
-        try {
-            IdOf(request);
-            return true;
-        } catch (const UsageError& error) {
-            Complain(error.what());
-            return false;
-        }
+        return Reads([&] { IdOf(request); });
     }
 
     int run(OrderBook& book, const BookRequest& request, const WorkshopPrices*) const override {
