@@ -1,8 +1,9 @@
 // Sheet plans of the fill panels against their proven bound and against the guillotine baseline
 // (GuillotineBaseline.h): door batches of 5, 20 and 50 orders, 20 batches each, per fill; then the classic classes
 // I–VI of Berkey and Wang (1987), n = 20..100, from a generator of our own; then 200 panels and the time they take, and
-// the peak memory of the whole run. `bench_sheets quick` makes fewer class instances; `bench_sheets limits` plans the
-// slow instances at time limits of 2, 10 and 30 s.
+// the peak memory of the whole run; between them, panels cut from 3 and 5 whole sheets, board and glass, planned on
+// exactly their sheets or not. `bench_sheets quick` makes fewer class instances; `bench_sheets limits` plans the
+// slow instances at time limits of 2, 10 and 30 s, `bench_sheets whole` the whole sheets alone.
 
 #include "GuillotineBaseline.h"
 
@@ -12,6 +13,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -55,7 +57,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 struct Tally {
     int plans = 0, atBound = 0, oneAbove = 0, moreAbove = 0, aboveBaseline = 0;
     std::int64_t sheets = 0, baseline = 0;
-    double slowest = 0.0;
+    double slowest = 0.0, seconds = 0.0;  // the batch's time; the fill's share of it, summed
 };
 
 SheetInput DoorBatch(int orders, int batch) {
@@ -71,8 +73,8 @@ SheetInput DoorBatch(int orders, int batch) {
 
 void DoorBatches() {
     std::printf("door batches: per fill, sheets against the bound and the baseline\n");
-    std::printf("%7s %5s %6s %9s %10s %11s %7s %9s %12s %9s\n", "orders", "fill", "plans", "at bound", "one above",
-                "more above", "sheets", "baseline", "> baseline", "slowest");
+    std::printf("%7s %5s %6s %9s %10s %11s %7s %9s %12s %9s %9s\n", "orders", "fill", "plans", "at bound", "one above",
+                "more above", "sheets", "baseline", "> baseline", "slowest", "per fill");
     for (const int orders : {5, 20, 50}) {
         std::map<std::string, Tally> tallies;
         for (int batch = 0; batch < 20; ++batch) {
@@ -81,6 +83,8 @@ void DoorBatches() {
             const auto start = std::chrono::steady_clock::now();
             const SheetPlan plan = MakeSheetPlan(input);
             const double seconds = Seconds(start);
+            const auto fills = std::count_if(plan.materials.begin(), plan.materials.end(),
+                                             [](const MaterialPlan& material) { return !material.sheets.empty(); });
             for (std::size_t m = 0; m < plan.materials.size(); ++m) {
                 const MaterialPlan& material = plan.materials[m];
                 if (material.sheets.empty()) continue;
@@ -97,13 +101,60 @@ void DoorBatches() {
                 tally.sheets += material.newSheets;
                 tally.baseline += baseline;
                 tally.slowest = std::max(tally.slowest, seconds);
+                tally.seconds += seconds / double(fills);
             }
         }
         for (const auto& [fill, t] : tallies)
-            std::printf("%7d %5s %6d %9d %10d %11d %7lld %9lld %12d %8.2fs\n", orders, fill.c_str(), t.plans, t.atBound,
-                        t.oneAbove, t.moreAbove, (long long)t.sheets, (long long)t.baseline, t.aboveBaseline,
-                        t.slowest);
+            std::printf("%7d %5s %6d %9d %10d %11d %7lld %9lld %12d %8.2fs %8.2fs\n", orders, fill.c_str(), t.plans,
+                        t.atBound, t.oneAbove, t.moreAbove, (long long)t.sheets, (long long)t.baseline, t.aboveBaseline,
+                        t.slowest, t.seconds / t.plans);
     }
+}
+
+// Panels made by cutting `sheets` whole sheets of the material: each sheet ripped into strips along L or along W,
+// sheet by sheet, each strip cross-cut into pieces, kerfs between, nothing left over.
+SheetInput CutFromWholeSheets(const SheetMaterial& material, int sheets, std::uint64_t seed) {
+    Random random(seed);
+    SheetInput input;
+    input.materials.push_back(material);
+    input.timeLimitSeconds = 10.0;
+    const SheetSize sheet = material.stock.front();
+    const std::int64_t trim = material.trim, kerf = material.kerf;
+    for (int s = 0; s < sheets; ++s) {
+        const bool turned = random.Between(0, 1) == 1;
+        const std::int64_t along = (turned ? sheet.width : sheet.length) - 2 * trim;
+        const std::int64_t across = (turned ? sheet.length : sheet.width) - 2 * trim;
+        for (std::int64_t v = 0; v < across;) {
+            std::int64_t height = random.Between(250, 800);
+            if (across - v - height - kerf < 250) height = across - v;
+            for (std::int64_t u = 0; u < along;) {
+                std::int64_t length = random.Between(250, 1200);
+                if (along - u - length - kerf < 250) length = along - u;
+                const std::int64_t dx = turned ? height : length, dy = turned ? length : height;
+                input.panels.push_back({material.name, dy, dx, "", "", material.turns});
+                u += length + kerf;
+            }
+            v += height + kerf;
+        }
+    }
+    return input;
+}
+
+void WholeSheets() {
+    std::printf("\npanels cut from whole sheets, default time limit: planned on exactly their sheets\n");
+    std::printf("%5s %7s %10s %9s %9s\n", "fill", "sheets", "instances", "exactly", "slowest");
+    for (const std::string fill : {"8", "4"})
+        for (const int sheets : {3, 5}) {
+            int exactly = 0;
+            double slowest = 0.0;
+            for (int i = 0; i < 10; ++i) {
+                const SheetInput input = CutFromWholeSheets(DefaultSheetMaterial(fill), sheets, std::uint64_t(i + 1));
+                const auto start = std::chrono::steady_clock::now();
+                exactly += MakeSheetPlan(input).materials.front().newSheets == sheets;
+                slowest = std::max(slowest, Seconds(start));
+            }
+            std::printf("%5s %7d %10d %9d %8.2fs\n", fill.c_str(), sheets, 10, exactly, slowest);
+        }
 }
 
 // Berkey and Wang's classes: item sides uniform in [1, most], square bins of the side given.
@@ -208,8 +259,13 @@ int main(int argc, char** argv) {
         TimeLimits();
         return 0;
     }
+    if (argc > 1 && std::strcmp(argv[1], "whole") == 0) {
+        WholeSheets();
+        return 0;
+    }
     const bool quick = argc > 1 && std::strcmp(argv[1], "quick") == 0;
     DoorBatches();
+    WholeSheets();
     Classes(quick ? 2 : 10);
     TwoHundredPanels();
     rusage usage{};

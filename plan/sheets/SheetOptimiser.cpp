@@ -11,7 +11,6 @@
 #include <numeric>
 #include <optional>
 #include <set>
-#include <utility>
 
 namespace {
 
@@ -104,6 +103,20 @@ std::optional<SheetSolution> RoundDownAndFill(const SheetProblem& problem, const
     return rounded.fixed;
 }
 
+// The pattern taken off what is still to cut as often as the LP uses it whole (`used`), once at least, and no more
+// often than there are remnants of its sheet; how often, 0 when there are none left.
+std::int64_t Fix(SheetProblem& residual, const SheetPattern& pattern, double used) {
+    std::int64_t count = std::max<std::int64_t>(1, std::int64_t(std::floor(used + kLpTolerance)));
+    std::int64_t& available = residual.sheets[std::size_t(pattern.sheet)].available;
+    if (available >= 0) count = std::min(count, available);
+    if (count <= 0) return 0;
+    if (available >= 0) available -= count;
+    const std::vector<std::int64_t> counts = CountsOf(residual, pattern);
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        residual.panels[i].demand = std::max<std::int64_t>(0, residual.panels[i].demand - counts[i] * count);
+    return count;
+}
+
 // Diving: the LP of what is still to cut, given new columns after each step, fixes the pattern its solution uses
 // most, as many times as it uses it whole (once at least), until every panel is placed. When the deadline passes
 // first, finite first fit places the rest.
@@ -124,14 +137,8 @@ std::optional<SheetSolution> Dive(const SheetProblem& problem, std::vector<Sheet
         const auto most = std::max_element(values.begin(), values.end());
         if (most == values.end() || *most <= kLpTolerance) break;
         const SheetPattern pattern = lp.Patterns()[std::size_t(most - values.begin())];
-        std::int64_t count = std::max<std::int64_t>(1, std::int64_t(std::floor(*most + kLpTolerance)));
-        std::int64_t& available = residual.sheets[std::size_t(pattern.sheet)].available;
-        if (available >= 0) count = std::min(count, available);
+        const std::int64_t count = Fix(residual, pattern, *most);
         if (count <= 0) break;
-        if (available >= 0) available -= count;
-        const std::vector<std::int64_t> counts = CountsOf(residual, pattern);
-        for (std::size_t i = 0; i < counts.size(); ++i)
-            residual.panels[i].demand = std::max<std::int64_t>(0, residual.panels[i].demand - counts[i] * count);
         solution.push_back({pattern, count});
         pool = lp.Patterns();
     }
@@ -280,13 +287,14 @@ private:
         std::vector<double> values = lp.Values();
         std::vector<SheetPattern> patterns = lp.Patterns();
         // When the panels fill the sheets the target leaves exactly, only patterns that waste nothing can be in
-        // the plan: one found by search goes first.
+        // the plan: those a search finds go first.
         const double room = KerfedRoom(residual);
+        int perfect = 0;
         if (room > 0.0 && KerfedArea(residual) >= room * double(target_ - sheets) - 0.5) {
-            for (const SheetPattern& perfect : PerfectPattern(residual, NewSheetType(residual)).Find()) {
-                patterns.push_back(perfect);
+            for (const SheetPattern& pattern : PerfectPattern(residual, NewSheetType(residual)).Find()) {
+                patterns.push_back(pattern);
                 values.push_back(1.0);
-                ++perfect_;
+                ++perfect;
             }
         }
         std::vector<std::size_t> order;
@@ -296,20 +304,13 @@ private:
             return (a >= lp.Patterns().size()) != (b >= lp.Patterns().size()) ? a > b : values[a] > values[b];
         });
         // The patterns that waste nothing are all tried; only those past them count as discrepancies.
-        const int perfect = std::exchange(perfect_, 0);
         for (std::size_t k = 0; k < order.size() && discrepancies + std::max(0, int(k) - perfect) <= kMostDiscrepancies;
              ++k) {
             const SheetPattern& pattern = patterns[order[k]];
             SheetProblem next = residual;
-            std::int64_t count = std::max<std::int64_t>(1, std::int64_t(std::floor(values[order[k]] + kLpTolerance)));
-            std::int64_t& available = next.sheets[std::size_t(pattern.sheet)].available;
-            if (available >= 0) count = std::min(count, available);
+            const std::int64_t count = Fix(next, pattern, values[order[k]]);
             if (count <= 0) continue;
-            if (available >= 0) available -= count;
-            const std::vector<std::int64_t> counts = CountsOf(next, pattern);
-            for (std::size_t i = 0; i < counts.size(); ++i)
-                next.panels[i].demand = std::max<std::int64_t>(0, next.panels[i].demand - counts[i] * count);
-            const std::int64_t bought = available < 0 ? count : 0;
+            const std::int64_t bought = next.sheets[std::size_t(pattern.sheet)].available < 0 ? count : 0;
             std::optional<SheetSolution> rest =
                 Visit(next, lp.Patterns(), sheets + bought, discrepancies + std::max(0, int(k) - perfect));
             if (rest) {
@@ -324,7 +325,6 @@ private:
     const std::int64_t target_;
     int nodes_;
     const Deadline& deadline_;
-    int perfect_ = 0;  // of the node at hand, the patterns that waste nothing, which come first
 };
 
 bool Covers(const SheetProblem& problem, const SheetSolution& solution) {
