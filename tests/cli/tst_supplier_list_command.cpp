@@ -141,6 +141,21 @@ private slots:
                      qPrintable(word.text));
     }
 
+    // An order of the file that cannot be read is told as FILE:N and left out; the others are listed.
+    void anUnreadOrderIsToldAndLeftOut() {
+        const QString orders = Write("bad.csv",
+                                     "id,profile,width,height,doors,fill\n"
+                                     "A-1,Н,1200,2500,2,4\n"
+                                     "B-2,Х,1200,2500,2,4\n");
+        const QString out = dir_.filePath("some.csv");
+        const ProgramRun run = Run(REPORT_COMMAND, {"--orders", orders, "--supplier-list", out});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains((orders + ":3: ").toUtf8()), run.err.constData());
+        const QList<QByteArray> rows = Read(out).split('\n');
+        QCOMPARE(rows.size(), 3);  // the header, A-1's panels and the end of the last line
+        QVERIFY(rows[1].contains(",A-1,"));
+    }
+
     void refusals_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
