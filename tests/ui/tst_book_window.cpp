@@ -389,8 +389,9 @@ private slots:
     }
 
     // The selected orders planned from the book's store: «Принять план» records the plan shown off the window's
-    // thread, its orders in «В работе» and the store without the remnants it cut; when another desk took them
-    // meanwhile, nothing is recorded, the tab says that the store changed, and plans again from the store as it is.
+    // thread, its orders in «В работе» (one of «Расчёт» agreeing its quote) and the store without the remnants it cut;
+    // when another desk took them meanwhile, nothing is recorded, the tab says that the store changed, and plans again
+    // from the store as it is.
     void acceptingAPlanFromTheStore_data() {
         QTest::addColumn<bool>("takenMeanwhile");
         QTest::newRow("accepted") << false;
@@ -401,7 +402,7 @@ private slots:
         const QString database = NewBook("sqlite");
         OrderBook desk(BookLocationFrom(database));
         BookOrder first = OrderFor("Первый", "1200"), second = OrderFor("Второй", "1300");
-        first.status = second.status = OrderStatus::Accepted;
+        second.status = OrderStatus::Accepted;
         desk.add(first);
         desk.add(second);
         RemnantStore store(desk);
@@ -427,9 +428,10 @@ private slots:
         QSignalSpy ended(&cutting, &CuttingTab::acceptanceEnded);
         cutting.AcceptButton->click();
         QVERIFY(ended.wait(60000));
-        const OrderStatus status = takenMeanwhile ? OrderStatus::Accepted : OrderStatus::InWork;
-        QCOMPARE(desk.order(first.number).status, status);
-        QCOMPARE(desk.order(second.number).status, status);
+        QCOMPARE(desk.order(first.number).status, takenMeanwhile ? OrderStatus::Calculation : OrderStatus::InWork);
+        QCOMPARE(desk.order(second.number).status, takenMeanwhile ? OrderStatus::Accepted : OrderStatus::InWork);
+        // The order of «Расчёт» agreed the quote the window prices, on its way to «В работе».
+        QCOMPARE(bool(desk.order(first.number).agreed), !takenMeanwhile);
         qint64 guides = 0;
         for (const StoredRemnant& held : store.remnants())
             if (held.size == guide) guides += held.count;

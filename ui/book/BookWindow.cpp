@@ -360,13 +360,21 @@ void BookWindow::storeRemnants(std::vector<BarRemnant>& bars, std::vector<SheetR
 void BookWindow::acceptPlan(const BarPlan& bars, const std::optional<SheetPlan>& sheets,
                             const std::vector<std::string>& orders, std::function<void(const QString&)> done) {
     BookLocation location;
+    AcceptanceQuotes quotes;
     try {
         location = OpenBook().location();
+        // An order of «Расчёт» agrees its quote on the way, priced as the «Смета» tab prices it.
+        for (const std::string& number : orders) {
+            const BookOrder order = OpenBook().order(QString::fromStdString(number));
+            if (order.status != OrderStatus::Calculation) continue;
+            if (const std::optional<Quote> quote = host_.quoteOf(order.inputs))
+                quotes.push_back({order.inputs, *quote});
+        }
     } catch (const BookError& error) {
         return done(error.russian());
     }
     if (!acceptor_) acceptor_ = new PlanAcceptor(this);
-    acceptor_->accept(location, AcceptanceOf(&bars, sheets ? &*sheets : nullptr, orders),
+    acceptor_->accept(location, AcceptanceOf(&bars, sheets ? &*sheets : nullptr, orders), quotes,
                       [this, done = std::move(done)](const QString& refusal) {
                           // The orders moved on through another connection: the list shows them as they are now.
                           if (refusal.isEmpty() && model_) model_->reload();

@@ -4,12 +4,18 @@
 
 #include "orders/book/BookLocation.h"
 #include "orders/book/Remnants.h"
+#include "quote/Quote.h"
 
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
+
+// The quotes the window priced for orders that agree one on their way to «В работе», by their inputs.
+using AcceptanceQuotes = std::vector<std::pair<TOrderInputs, Quote>>;
 
 class PlanAcceptor : public QObject {
     Q_OBJECT
@@ -21,7 +27,8 @@ public:
 
     // Accepts the plan; `done` is told on this object's thread, with an empty text when the plan is recorded and
     // otherwise why not, in Russian. Refused at once while another runs.
-    void accept(const BookLocation& location, const PlanToAccept& plan, std::function<void(const QString&)> done);
+    void accept(const BookLocation& location, const PlanToAccept& plan, const AcceptanceQuotes& quotes,
+                std::function<void(const QString&)> done);
 
 private:
     QFutureWatcher<QString> watcher_;
