@@ -159,6 +159,14 @@ CommandOptions<PlanRequest> MakePlanOptions() {
               "also write each order's work order to FILE (.pdf), A4, with the bar or\n"
               "sheet of the plan each of its pieces is cut from",
               0, [](PlanRequest& r, std::string_view value) { r.workOrderPath = PdfPathFrom("--work-order", value); }},
+             {"--prices", "FILE",
+              "the price list whose hardware rows the work orders list; default the\n"
+              "one chosen in the window's settings, else the user's, else the example",
+              0,
+              [](PlanRequest& r, std::string_view value) {
+                  r.pricesFile = std::string(value);
+                  if (r.pricesFile.empty()) throw UsageError("--prices needs a file name");
+              }},
              {"--label-size", "S", kLabelSizeHelp, 0,
               [](PlanRequest& r, std::string_view value) {
                   r.labelLayout = LabelSizeFrom(value);
@@ -249,6 +257,8 @@ CommandOptions<PlanRequest> MakePlanOptions() {
          "--supplier-list lists the panels of orders; --panels and --pieces give none"},
         {0, [](const PlanRequest& r, const GivenOptions&) { return !r.supplierListPath.empty() && !r.sheets.sheets; },
          "--supplier-list lists the panels of the sheets' plan; --only bars has none"},
+        {0, [](const PlanRequest& r, const GivenOptions&) { return !r.pricesFile.empty() && r.workOrderPath.empty(); },
+         "--prices needs --work-order FILE"},
     };
     return command;
 }

@@ -38,6 +38,7 @@ struct PlanRequest {
     std::string workOrderPath;  // also write each order's work order there (.pdf), with its pieces' places in the plan
     std::string supplierListPath;  // also write the panels to order cut to size there (.csv or .pdf)
     bool spreadsheet = false;      // the CSV supplier's list as a spreadsheet opens it: a byte-order mark and ';'
+    std::string pricesFile;  // whose hardware rows the work orders list; empty: the window's, the user's or the example
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.

@@ -8,6 +8,7 @@
 #include "cli/common/Program.h"
 #include "cli/common/SupplierOutput.h"
 #include "cli/common/WindowSettings.h"
+#include "cli/common/WorkOrderHardware.h"
 #include "cli/plan/DiagramOutput.h"
 #include "cli/plan/PlanBook.h"
 #include "cli/plan/PlanCommand.h"
@@ -121,15 +122,17 @@ int AcceptPlan(PlanBook& book, const std::vector<IdentifiedOrder>& planned, cons
 
 // The work order of each planned order, its pieces' places those of the plan's labels; an order of the window's
 // fields alone has no heading of the book.
+// The hardware is the price list's. Throws QuoteError.
 std::vector<WorkOrderDocument> PlanWorkOrders(const std::vector<IdentifiedOrder>& planned,
                                               const std::vector<WorkOrderHeading>& headings,
-                                              const std::vector<PieceLabel>& labels) {
+                                              const std::vector<PieceLabel>& labels, const WorkshopPrices* prices) {
     std::map<std::string, std::vector<PieceLabel>> byOrder = LabelsByOrder(labels);
     std::vector<WorkOrderDocument> documents;
     for (std::size_t index = 0; index < planned.size(); ++index) {
         const IdentifiedOrder& order = planned[index];
         WorkOrderDocument document{MakeWorkOrder(order, PlacedInPlan(order, byOrder[order.identity.id])), order};
         if (index < headings.size()) document.work.heading = headings[index];
+        AddPriceListHardware(document.work, prices, order.order);
         documents.push_back(std::move(document));
     }
     return documents;
@@ -139,8 +142,9 @@ int RunPlan(const ProgramArguments& program) {
     PlanRequest request;
     try {
         request = ParsePlanCommand(program.utf8);
-        const std::vector<std::string> inputs{request.orderFile.file, request.piecesFile, request.remnantsFile,
-                                              request.sheets.panelsFile, request.sheets.remnantsFile};
+        const std::vector<std::string> inputs{request.orderFile.file,      request.piecesFile,
+                                              request.remnantsFile,        request.sheets.panelsFile,
+                                              request.sheets.remnantsFile, request.pricesFile};
         RefuseOutputOverInput("--output", request.outputFile, inputs);
         RefuseOutputOverInput("--labels", request.labelsPath, inputs);
         RefuseOutputOverInput("--work-order", request.workOrderPath, inputs);
@@ -158,6 +162,10 @@ int RunPlan(const ProgramArguments& program) {
     } catch (const DesignError& error) {
         return Fail(error.what(), kExitUnusable);
     }
+    std::optional<WorkshopPrices> prices;  // whose hardware the work orders list
+    if (!request.workOrderPath.empty())
+        prices = WorkOrderPrices(request.pricesFile.empty() ? WindowPriceListPath() : request.pricesFile,
+                                 ProgramDir(program.argv[0]), request.orderFile.catalogue);
 
     BarInput input;
     input.settings = request.settings;
@@ -230,6 +238,8 @@ int RunPlan(const ProgramArguments& program) {
             allPanelsPlaced = false;
         }
     const bool allPlaced = failed.empty() && plan.notPlaced.empty() && allPanelsPlaced;
+    // Work orders without the price list's hardware are written, and said to be short of it.
+    const bool papersWhole = request.workOrderPath.empty() || prices;
     // A plan that leaves something out is not the one the workshop cuts; an accepted one is what the outputs show.
     if (request.accept) {
         if (!allPlaced) return Fail("the plan leaves orders or pieces out; it is not accepted", kExitSomeFailed);
@@ -249,10 +259,17 @@ int RunPlan(const ProgramArguments& program) {
         if (!request.labelsPath.empty() &&
             !WriteLabelsFile(program.argc, program.argv, request.labelsPath, labels, request.labelLayout))
             return kExitUnusable;
-        if (!request.workOrderPath.empty() &&
-            !WriteWorkOrdersFile(program.argc, program.argv, request.workOrderPath,
-                                 PlanWorkOrders(planned, headings, labels), request.orderFile.catalogue))
-            return kExitUnusable;
+        if (!request.workOrderPath.empty()) {
+            std::vector<WorkOrderDocument> documents;
+            try {
+                documents = PlanWorkOrders(planned, headings, labels, prices ? &*prices : nullptr);
+            } catch (const QuoteError& error) {
+                return Fail(error.what(), kExitUnusable);
+            }
+            if (!WriteWorkOrdersFile(program.argc, program.argv, request.workOrderPath, documents,
+                                     request.orderFile.catalogue))
+                return kExitUnusable;
+        }
         if (!request.supplierListPath.empty() &&
             !WriteSupplierList(program.argc, program.argv, request.supplierListPath, SupplierOrder(planned, &labels),
                                request.spreadsheet, true))
@@ -262,7 +279,7 @@ int RunPlan(const ProgramArguments& program) {
         if (!WriteDiagramFile(program.argc, program.argv, request.outputFile, request.format == PlanFormat::Svg, plan,
                               failed, sheetRequest.bars, sheetRequest.sheets ? &sheetPlan : nullptr))
             return kExitUnusable;
-        return allPlaced ? kExitSuccess : kExitSomeFailed;
+        return allPlaced && papersWhole ? kExitSuccess : kExitSomeFailed;
     }
     std::string bytes;
     if (request.format == PlanFormat::Json) {
@@ -273,7 +290,7 @@ int RunPlan(const ProgramArguments& program) {
     }
     if (request.format == PlanFormat::Text && request.windows1251) bytes = cp1251::FromUtf8Lossy(bytes);
     if (!WritePlan(bytes, request.outputFile)) return kExitUnusable;
-    return allPlaced ? kExitSuccess : kExitSomeFailed;
+    return allPlaced && papersWhole ? kExitSuccess : kExitSomeFailed;
 }
 
 }  // namespace

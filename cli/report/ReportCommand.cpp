@@ -118,9 +118,10 @@ CommandOptions<ReportRequest> MakeReportOptions() {
                       RefuseValue("--quote-pdf", "a file name ending in .pdf", r.quotePdfPath);
               }},
              {"--prices", "FILE",
-              "the price list (CSV: code, name, unit, price); default the one chosen\n"
-              "in the window's settings, else the user's\n"
-              "$XDG_CONFIG_HOME/korvena/prices.csv, else the example installed",
+              "the price list (CSV: code, name, unit, price), whose hardware rows\n"
+              "--work-order lists too; default the one chosen in the window's\n"
+              "settings, else the user's $XDG_CONFIG_HOME/korvena/prices.csv, else\n"
+              "the example installed",
               0,
               [](ReportRequest& r, std::string_view value) {
                   r.pricesFile = std::string(value);
@@ -144,7 +145,8 @@ CommandOptions<ReportRequest> MakeReportOptions() {
          "--quote prints the quote and --quote-pdf writes it as pages: give one of them"},
         {0, [](const ReportRequest& r, Given) { return Quoting(r) && !r.sketchPath.empty(); },
          "--sketch draws the cut list, not the quote"},
-        {0, [](const ReportRequest& r, Given) { return !Quoting(r) && !r.pricesFile.empty(); },
+        {0,
+         [](const ReportRequest& r, Given) { return !Quoting(r) && r.workOrderPath.empty() && !r.pricesFile.empty(); },
          "--prices needs --quote or --quote-pdf"},
         {0, [](const ReportRequest& r, Given) { return Quoting(r) && r.windows1251; },
          "--encoding windows-1251 is for the report; a quote is always UTF-8"},

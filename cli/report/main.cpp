@@ -57,8 +57,10 @@ int RunReport(const ProgramArguments& program) {
     try {
         request = ParseReportCommand(program.utf8);
         const bool quoting = request.quote || !request.quotePdfPath.empty();
-        // The workshop prices by the list chosen in the window, unless --prices names another.
-        if (quoting && request.pricesFile.empty()) request.pricesFile = WindowPriceListPath();
+        // The workshop prices, and lists its hardware, by the list chosen in the window, unless --prices names
+        // another.
+        if ((quoting || !request.workOrderPath.empty()) && request.pricesFile.empty())
+            request.pricesFile = WindowPriceListPath();
         std::vector<std::string> inputs;
         if (request.orderFile.Given()) inputs.push_back(request.orderFile.file);
         if (!request.pricesFile.empty()) inputs.push_back(request.pricesFile);

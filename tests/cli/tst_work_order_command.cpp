@@ -10,17 +10,12 @@
 namespace {
 
 // Orders as the book exports them: two uniform ones (the second with schlegel and middle frames) and a design of
-// the workshop's materials in a colour.
+// the example catalogue's materials in a colour.
 constexpr char kOrders[] =
     "id,profile,schlegel,width,height,doors,middle_frames,fill,design,colour,customer,phone,status,created,note\n"
     "A-1,Н,0,1200,2500,2,0,4,,,Иванов Иван,+7 912 345-67-89,Принят,2026-12-03T10:15:00+03:00,Позвонить за день\n"
     "A-2,С,1,3000,2600,4,2,8,,,ООО Ромашка,,В работе,,\n"
-    "D-1,С,0,2400,2600,,,,\"oak/glass:600/oak | glass\",шампань,,,,,\n";
-
-constexpr char kMaterials[] =
-    "код;наименование;толщина;вид;лист;кромка;пропил;поворот;цвет\n"
-    "oak;ЛДСП Дуб сонома;10;плита;2800×2070;10;4;нет;#CDAE7E\n"
-    "glass;Стекло матовое;4;стекло;3210×2250;0;0;да;#DDE6E6\n";
+    "D-1,С,0,2400,2600,,,,\"board_oak_sonoma/glass_matt:600/board_oak_sonoma | glass_matt\",шампань,,,,,\n";
 
 ProgramRun Run(const QString& program, const QStringList& arguments) {
     return RunProgram(program, arguments, {}, EnvironmentWithoutDisplay());
@@ -90,9 +85,8 @@ private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
         orders_ = path("orders.csv");
-        materials_ = path("materials.csv");
+        materials_ = EXAMPLE_MATERIALS;
         WriteFile(orders_, kOrders);
-        WriteFile(materials_, kMaterials);
     }
 
     // Every order's cut list, as korvena-report --format json gives it, is on its work order: each profile piece's
@@ -181,6 +175,56 @@ private slots:
         }
     }
 
+    // Every line the price list's hardware rows give an order, as its quote prices it, is on its work order with its
+    // count: per door, set, panel, middle frame and metre of guide.
+    void listsEveryHardwareLine_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("korvena-report") << REPORT_COMMAND;
+        QTest::newRow("korvena-plan") << PLAN_COMMAND;
+    }
+    void listsEveryHardwareLine() {
+        QFETCH(QString, program);
+        QByteArray prices = Contents(EXAMPLE_PRICES);
+        const QList<QByteArray> codes{"stopper", "soft_close", "guide_screw", "frame_screw", "panel_pad", "guide_caps"};
+        for (const QByteArray& code : codes) prices.replace("\n#" + code + ";", "\n" + code + ";");
+        const QString pricesFile = path("hardware prices.csv");
+        WriteFile(pricesFile, prices);
+        const ProgramRun quotes = Run(REPORT_COMMAND, {"--orders", orders_, "--materials", materials_, "--prices",
+                                                       pricesFile, "--quote", "--format", "json"});
+        QVERIFY2(quotes.exitCode == 0, quotes.err);
+        const QString pdf = path("hardware " + QFileInfo(program).fileName() + ".pdf");
+        const ProgramRun run =
+            Run(program, {"--orders", orders_, "--materials", materials_, "--prices", pricesFile, "--work-order", pdf});
+        QVERIFY2(run.exitCode == 0, run.err);
+        const QMap<QString, QStringList> lines = LinesByOrder(pdf);
+        int listed = 0;
+        for (const QByteArray& quote : quotes.out.split('\n')) {
+            if (quote.isEmpty()) continue;
+            const QJsonObject order = QJsonDocument::fromJson(quote).object();
+            for (const QJsonValue line : order["lines"].toArray()) {
+                if (!codes.contains(line["code"].toString().toUtf8())) continue;
+                const QString count = QString("%1 шт.").arg(line["quantity"].toInteger());
+                QVERIFY2(HasLine(lines[order["id"].toString()], line["name"].toString(), count),
+                         qPrintable(order["id"].toString() + ": " + line["name"].toString() + " " + count));
+                ++listed;
+            }
+        }
+        QCOMPARE(listed, 3 * 5 + 2);  // the middle frames' screws of A-2 and D-1 only
+    }
+
+    // A price list that cannot be read leaves the work orders short of its hardware: they are written all the same,
+    // saying so, and the program fails.
+    void aPriceListThatCannotBeReadIsSaid() {
+        const QString pdf = path("no prices.pdf");
+        const ProgramRun run = Run(PLAN_COMMAND, {"--orders", orders_, "--materials", materials_, "--prices",
+                                                  path("missing.csv"), "--work-order", pdf});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("missing.csv") && run.err.contains("no hardware of the price list"), run.err);
+        const QMap<QString, QStringList> lines = LinesByOrder(pdf);
+        for (const QString& order : {"A-1", "A-2", "D-1"})
+            QVERIFY2(lines[order].join('\n').contains("прайс-лист не прочитан"), qPrintable(order));
+    }
+
     // The work order and the labels of one order, in one run.
     void oneOrderWithItsLabels() {
         const QString pdf = path("one.pdf"), labels = path("one labels.pdf");
@@ -205,6 +249,8 @@ private slots:
             << REPORT_COMMAND << QStringList{"--work-order", "x.pdf", "--labels", "x.pdf"} << 2 << "two names";
         QTest::newRow("a pieces file") << PLAN_COMMAND << QStringList{"--work-order", "x.pdf", "--pieces", "p.csv"} << 2
                                        << "not --pieces";
+        QTest::newRow("prices without a work order")
+            << PLAN_COMMAND << QStringList{"--prices", "p.csv"} << 2 << "--prices needs --work-order";
         QTest::newRow("no order of the file")
             << REPORT_COMMAND << QStringList{"--work-order", "kept.pdf", "--orders", "bad.csv"} << 2 << "bad.csv";
     }
