@@ -127,12 +127,6 @@ private:
     std::array<std::optional<std::int64_t>, std::size(kFillAdditions)> lengths_;
 };
 
-std::size_t SectionCount(const DoorDesign& design) {
-    std::size_t count = 0;
-    for (const DesignDoor& door : design.doors) count += door.sections.size();
-    return count;
-}
-
 // Returns the index of the panel's group.
 std::size_t AddPanel(std::vector<DesignPanels>& panels, const Material& material, std::int64_t length,
                      std::int64_t height) {
@@ -162,7 +156,7 @@ DesignFigures CalculateDesign(const TOrderParams& order, const TCalcResults& res
     DesignFigures figures;
     figures.middleFramesByDoor.reserve(design.doors.size());
     figures.sectionPanels.reserve(design.doors.size());
-    if (!IsUniform(design)) figures.panels.reserve(SectionCount(design));  // a group for each section at most
+    figures.panels.reserve(design.doors.size());  // a group a door, as a design mostly has, at one allocation
     std::int64_t sealParts = 0;
     bool sealed = false;
     for (std::size_t index = 0; index < design.doors.size(); ++index) {

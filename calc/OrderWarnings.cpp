@@ -4,6 +4,7 @@
 #include "calc/RoundHalfEven.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -28,9 +29,10 @@ FillSize SmallestPanel(std::span<const DesignPanels> panels) {
     return smallest;
 }
 
-std::vector<CutLength> CutLengths(const CutListFigures& figures, std::span<const DesignPanels> panels) {
+// On the stack: every order of a batch is checked.
+std::array<CutLength, 8> CutLengths(const CutListFigures& figures, std::span<const DesignPanels> panels) {
     const FillSize fill = panels.empty() ? FillSize{figures.fills.length, figures.fillHeight} : SmallestPanel(panels);
-    return {
+    return {{
         {"upper guide", "направляющая верхняя", figures.upperGuide},
         {"lower guide", "направляющая нижняя", figures.lowerGuide},
         {"verticals", "вертикали", figures.verticals.length},
@@ -39,7 +41,7 @@ std::vector<CutLength> CutLengths(const CutListFigures& figures, std::span<const
         {"fill height", "высота заполнения", fill.height},
         {"schlegel", "шлегель", figures.schlegelLength},
         {"seal", "уплотнитель", figures.sealLength},
-    };
+    }};
 }
 
 // "upper guide 0, fill height -4" in each language; empty when every length is positive.
