@@ -195,7 +195,11 @@ BarSolution RoundAndSolveRest(const BarProblem& problem, BarLp& lp, double unit,
         if (!residual.Done()) {
             lp.SetResidual(residual.demand, residual.available);
             lp.GenerateColumns(deadline, unit, HUGE_VAL, !IsLargeProblem(problem));
-            SolveRest(problem, residual, lp, unit, deadline, plan);
+            // A large problem's rest after its whole bars is often a hundred bars and more, far past what branch
+            // and bound over its patterns can search in its nodes: it would spend the time left and find nothing.
+            if (IsLargeProblem(problem) && (!lp.Solved() || LpCost(problem, lp) > kSmallRest))
+                FinishWithFirstFit(problem, residual, plan);
+            else SolveRest(problem, residual, lp, unit, deadline, plan);
         }
     }
     lp.SetResidual(problem.demand, AllAvailable(problem));
