@@ -39,12 +39,9 @@ std::vector<OrderPanel> PanelsOf(const CalculatedOrder& order) {
     return panels;
 }
 
-// «Зеркало 4 мм, лист 2, деталь 5» is «лист 2»; a panel the plan could not place keeps its reason.
-std::string SheetOf(const std::string& source) {
-    const std::size_t sheet = source.rfind("лист ");
-    if (sheet == std::string::npos || source.starts_with("не в плане")) return source;
-    const std::size_t end = source.find(", деталь", sheet);
-    return source.substr(sheet, end == std::string::npos ? std::string::npos : end - sheet);
+// The plan's «лист 2, деталь 5» is «лист 2»; a panel the plan could not place keeps its reason.
+std::string SheetOf(const std::string& cut) {
+    return cut.substr(0, cut.starts_with("лист ") ? cut.find(", деталь") : std::string::npos);
 }
 
 std::string LabelText(const PieceLabel& label) {
@@ -56,7 +53,7 @@ public:
     explicit SupplierList(const std::vector<PieceLabel>* planLabels) {
         if (planLabels)
             for (const PieceLabel& label : *planLabels)
-                if (label.piece > 0) sheets_[{label.order, label.piece}].push_back(SheetOf(label.source));
+                if (label.piece > 0) sheets_[{label.order, label.piece}].push_back(SheetOf(label.cut));
     }
 
     void Add(const IdentifiedOrder& order) {
