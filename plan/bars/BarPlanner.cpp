@@ -71,7 +71,7 @@ void RefuseBeyondLimits(const BarInput& input) {
 // A kind in one colour: bars are bought and cut per colour, so each is a problem of its own.
 struct KindInput {
     std::string kind;
-    std::string colour;
+    std::string colour;               // as its first piece spells it
     std::vector<PlanPiece> pieces;    // in the order given
     std::vector<std::int64_t> stock;  // new lengths, ascending
     std::map<std::int64_t, std::int64_t> remnants;
@@ -90,13 +90,16 @@ std::vector<std::int64_t> StockOf(const BarInput& input, const std::string& kind
 std::vector<KindInput> KindsOf(const BarInput& input) {
     std::map<std::pair<std::string, std::string>, KindInput> byKind;
     for (const PlanPiece& piece : input.pieces) {
-        KindInput& kind = byKind[{piece.kind, piece.colour}];
-        kind.kind = piece.kind;
-        kind.colour = piece.colour;
+        KindInput& kind = byKind[{piece.kind, BarColourKey(piece.colour)}];
+        if (kind.pieces.empty()) {
+            kind.kind = piece.kind;
+            kind.colour = piece.colour;
+        }
         kind.pieces.push_back(piece);
     }
     for (const BarRemnant& remnant : input.remnants)
-        if (const auto kind = byKind.find({remnant.kind, remnant.colour}); kind != byKind.end() && remnant.count > 0)
+        if (const auto kind = byKind.find({remnant.kind, BarColourKey(remnant.colour)});
+            kind != byKind.end() && remnant.count > 0)
             kind->second.remnants[remnant.length] += remnant.count;
     std::vector<KindInput> kinds;
     for (auto& [name, kind] : byKind) {

@@ -1,6 +1,7 @@
 #include "plan/model/DoorKinds.h"
 
 #include "calc/PriceList.h"
+#include "calc/ProfileColour.h"
 
 #include <algorithm>
 
@@ -14,6 +15,10 @@ std::string KindTitle(std::string_view kind, std::string_view colour) {
     std::string title(KindName(kind));
     if (!colour.empty()) title += ", цвет " + std::string(colour);
     return title;
+}
+
+std::string BarColourKey(std::string_view colour) {
+    return colour.empty() ? std::string() : ColourKey(colour);
 }
 
 int KindRank(std::string_view kind) {

@@ -32,6 +32,10 @@ std::string_view KindName(std::string_view kind);
 // ("Профиль Н, цвет золото").
 std::string KindTitle(std::string_view kind, std::string_view colour);
 
+// What pieces and remnants are told apart by: their colours as the quotes match them (ColourKey), so that
+// «Золото» and «золото » are one colour and share bars.
+std::string BarColourKey(std::string_view colour);
+
 // Where a kind stands in a plan: door kinds first in their order, others after them.
 int KindRank(std::string_view kind);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Checks a finished cutting plan against the pieces it was made for: every bar can be cut as listed, its
 // leftover is as stated, bars cut alike for the same orders share a group, every piece is cut exactly once or listed as
-// not placed, on a bar of its own colour, and the totals agree; no kind with pieces left out is called optimal.
+// not placed, on a bar of its own colour (colours as BarColourKey tells them apart), and the totals agree; no kind with
+// pieces left out is called optimal.
 
 #include "plan/bars/BarFeasibility.h"
 #include "plan/model/BarPlan.h"
@@ -23,7 +24,7 @@ inline std::vector<std::pair<std::int64_t, std::string>> CutsOf(const PlanBar& b
 inline QString PlanFault(const BarPlan& plan, const std::vector<PlanPiece>& pieces) {
     using Piece = std::tuple<std::string, std::int64_t, std::string, std::string>;
     std::map<Piece, int> left;
-    for (const PlanPiece& piece : pieces) ++left[{piece.kind, piece.length, piece.order, piece.colour}];
+    for (const PlanPiece& piece : pieces) ++left[{piece.kind, piece.length, piece.order, BarColourKey(piece.colour)}];
     const SawSettings saw{plan.settings.kerf, plan.settings.trim};
     for (const KindPlan& kind : plan.kinds) {
         for (std::size_t b = 1; b < kind.bars.size(); ++b) {
@@ -39,7 +40,7 @@ inline QString PlanFault(const BarPlan& plan, const std::vector<PlanPiece>& piec
             std::vector<std::int64_t> lengths;
             for (const PlanCut& cut : bar.cuts) {
                 lengths.push_back(cut.length);
-                if (--left[{kind.kind, cut.length, cut.order, kind.colour}] < 0)
+                if (--left[{kind.kind, cut.length, cut.order, BarColourKey(kind.colour)}] < 0)
                     return QString("%1: a piece of %2 cut once too often").arg(kind.kind.c_str()).arg(cut.length);
             }
             const QString where = QString("%1 bar %2").arg(kind.kind.c_str()).arg(bar.stockLength);
@@ -60,9 +61,10 @@ inline QString PlanFault(const BarPlan& plan, const std::vector<PlanPiece>& piec
             return QString(kind.kind.c_str()) + ": wrong totals";
         if (kind.lowerBound > newBars || kind.lowerBoundLength > newStock)
             return QString(kind.kind.c_str()) + ": bound above plan";
-        const auto notPlaced = std::count_if(
-            plan.notPlaced.begin(), plan.notPlaced.end(),
-            [&](const NotPlacedPiece& piece) { return piece.kind == kind.kind && piece.colour == kind.colour; });
+        const auto notPlaced =
+            std::count_if(plan.notPlaced.begin(), plan.notPlaced.end(), [&](const NotPlacedPiece& piece) {
+                return piece.kind == kind.kind && BarColourKey(piece.colour) == BarColourKey(kind.colour);
+            });
         if (kind.notPlaced != notPlaced) return QString(kind.kind.c_str()) + ": wrong count of pieces not placed";
         if (kind.optimal != (newStock == kind.lowerBoundLength && notPlaced == 0))
             return QString(kind.kind.c_str()) + ": wrong optimal flag";
@@ -70,7 +72,7 @@ inline QString PlanFault(const BarPlan& plan, const std::vector<PlanPiece>& piec
             return QString(kind.kind.c_str()) + ": wrong optimal-in-bars flag";
     }
     for (const NotPlacedPiece& piece : plan.notPlaced)
-        if (--left[{piece.kind, piece.length, piece.order, piece.colour}] < 0)
+        if (--left[{piece.kind, piece.length, piece.order, BarColourKey(piece.colour)}] < 0)
             return "a not placed piece was never asked for";
     for (const auto& [piece, count] : left)
         if (count != 0) return QString("%1 %2 never cut").arg(std::get<0>(piece).c_str()).arg(std::get<1>(piece));

@@ -516,6 +516,19 @@ private slots:
         QCOMPARE(alike.kinds[1].bars[0].cuts.size(), std::size_t(2));
     }
 
+    // One colour typed two ways is one colour, as the quotes take it: its pieces share bars and its remnants,
+    // under the colour as its first piece spells it.
+    void oneColourTypedTwoWaysSharesBars() {
+        std::vector<PlanPiece> pieces = {{"upper_guide", 1400, "A", "Золото"}, {"upper_guide", 1400, "B", " золото"}};
+        BarInput input = Input(pieces, 4, 10, {});
+        input.remnants = {{"upper_guide", 3000, 1, "ЗОЛОТО"}};
+        const BarPlan plan = Checked(input);
+        QCOMPARE(plan.kinds.size(), std::size_t(1));
+        QCOMPARE(plan.kinds[0].colour, std::string("Золото"));
+        QCOMPARE(BarsUsed(plan.kinds[0]), QString("1x3000 remnant"));
+        QCOMPARE(plan.kinds[0].bars[0].cuts.size(), std::size_t(2));
+    }
+
     void aPieceOfNoLengthRefusesItsOrder() {
         const OrderPieces pieces = PiecesOfOrder(
             "B-2", CalculateOrder({"\xCF\xF0\xEE\xF4\xE8\xEB\xFC \xCD", false, "100", "2500", "2", "0", 4}));
