@@ -31,7 +31,7 @@ const std::vector<BookActionRow> kBookActions = {
      "--orders and korvena-plan --orders read"},
     {"backup", BookAction::Backup, BackupAction, "FILE", "copy a SQLite book while others use it (PostgreSQL: pg_dump)",
      1, 1},
-    {"remnants", BookAction::Remnants, RemnantsAction, "[--format F]",
+    {"remnants", BookAction::Remnants, RemnantsAction, "[--history] [--format F]",
      "list the store of remnants the next plans take first:\n"
      "each with its number, where it came from and when"},
     {"add-remnant", BookAction::AddRemnant, AddRemnantAction, "SHAPE NAME SIZE",
@@ -154,6 +154,10 @@ OptionSection<BookRequest> OptionsOfRemnants() {
                  const std::string format = OneOf("--format", value, {"text", "json", "csv"}, "text, json or csv");
                  r.format = format == "json" ? ListFormat::Json : format == "csv" ? ListFormat::Csv : ListFormat::Text;
              }},
+            {"--history", "",
+             "remnants: every change of the store instead, oldest first, with\n"
+             "who made it: added and removed by hand, taken and left by plans",
+             TakenBy(BookAction::Remnants), [](BookRequest& r, Value) { r.remnantHistory = true; }},
             {"--colour", "C", "add-remnant: the bar's colour; default none", TakenBy(BookAction::AddRemnant),
              [](BookRequest& r, Value value) { r.remnant.colour = Text(value); }},
             {"--count", "N", "how many; default 1", changing,
@@ -242,6 +246,8 @@ CommandOptions<BookRequest> MakeBookOptions() {
     command.rules = {
         {0, [](const BookRequest& r, const GivenOptions&) { return r.spreadsheet && r.format != ListFormat::Csv; },
          "--spreadsheet is for --format csv"},
+        {0, [](const BookRequest& r, const GivenOptions&) { return r.remnantHistory && r.format != ListFormat::Text; },
+         "--history of the store is text"},
     };
     return command;
 }

@@ -56,6 +56,7 @@ struct BookRequest {
                              // else the example
     // add-remnant and remove-remnant: the remnant given by the arguments, --colour, --count and --note
     RemnantSize remnant;
+    bool remnantHistory = false;  // remnants --history: every change of the store instead
     qint64 remnantCount = 1;
     QString remnantNote;
 };

@@ -26,13 +26,16 @@ std::string Origin(const StoredRemnant& remnant) {
            Utf8(remnant.orders);
 }
 
+// "профиль upper_guide, белый  2000 мм" or "лист 4  1200 × 800 мм".
+std::string SizeText(const RemnantSize& size) {
+    if (size.shape == RemnantShape::Bar)
+        return "профиль " + Utf8(size.kind) + (size.colour.isEmpty() ? "" : ", " + Utf8(size.colour)) + "  " +
+               std::to_string(size.length) + " мм";
+    return "лист " + Utf8(size.kind) + "  " + std::to_string(size.length) + " × " + std::to_string(size.width) + " мм";
+}
+
 std::string TextLine(const StoredRemnant& remnant) {
-    const RemnantSize& size = remnant.size;
-    const std::string what = IsBar(remnant) ? "профиль " + Utf8(size.kind) +
-                                                  (size.colour.isEmpty() ? "" : ", " + Utf8(size.colour)) + "  " +
-                                                  std::to_string(size.length) + " мм"
-                                            : "лист " + Utf8(size.kind) + "  " + std::to_string(size.length) + " × " +
-                                                  std::to_string(size.width) + " мм";
+    const std::string what = SizeText(remnant.size);
     return ShownOnTerminal(std::to_string(remnant.id) + "  " + what + "  " + std::to_string(remnant.count) + " шт.  " +
                            Origin(remnant) + "  " + Utf8(remnant.when.toString(QStringLiteral("dd.MM.yyyy HH:mm")))) +
            "\n";
@@ -82,6 +85,17 @@ std::string CsvLine(const StoredRemnant& remnant) {
 }
 
 }  // namespace
+
+std::string RemnantChangeLine(const RemnantChange& change) {
+    const char* const kinds[] = {"добавлено", "списано", "взято раскроем", "оставлено раскроем"};
+    const std::string plan = change.plan ? " " + std::to_string(*change.plan) : std::string();
+    const std::string note = change.note.isEmpty() ? std::string() : "  " + Utf8(change.note);
+    return ShownOnTerminal(Utf8(change.when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) + "  " +
+                           kinds[int(change.kind)] + plan + ": " + std::to_string(change.count) + " шт., остаток " +
+                           std::to_string(change.remnant) + ", " + SizeText(change.size) + "  " + Utf8(change.user) +
+                           "@" + Utf8(change.host) + note) +
+           "\n";
+}
 
 std::string RemnantsHeader(ListFormat format) {
     if (format != ListFormat::Csv) return {};

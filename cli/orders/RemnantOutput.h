@@ -10,3 +10,5 @@
 std::string RemnantsHeader(ListFormat format);
 // One remnant, with its line end.
 std::string RemnantLine(const StoredRemnant& remnant, ListFormat format);
+// One change of the store, as text, with its line end.
+std::string RemnantChangeLine(const RemnantChange& change);

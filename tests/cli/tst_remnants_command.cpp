@@ -121,6 +121,15 @@ private slots:
             QVERIFY2(run.exitCode == status && !run.err.isEmpty(), qPrintable(arguments.join(u' ')));
         }
         QCOMPARE(Store(database), before);
+
+        const ProgramRun history = Orders(database, {"remnants", "--history"});
+        QCOMPARE(history.exitCode, 0);
+        const QList<QByteArray> changes = history.out.trimmed().split('\n');
+        QCOMPARE(changes.size(), 3);
+        QVERIFY2(changes[0].contains("  добавлено: 3 шт., остаток 1, профиль upper_guide, белый  2000 мм  ") &&
+                     changes[0].endsWith("  =стеллаж, 2"),
+                 changes[0].constData());
+        QVERIFY2(changes[2].contains("  списано: 2 шт., остаток 1, "), changes[2].constData());
     }
 
     // The store's remnants plan exactly as the same remnants given as files do; those of kinds and materials the

@@ -18,8 +18,14 @@ public:
     BookAccess access() const override { return BookAccess::Read; }
 
     int run(OrderBook& book, const BookRequest& request, const WorkshopPrices*) const override {
-        std::string out = RemnantsHeader(request.format);
-        for (const StoredRemnant& remnant : RemnantStore(book).remnants()) out += RemnantLine(remnant, request.format);
+        std::string out;
+        if (request.remnantHistory) {
+            for (const RemnantChange& change : RemnantStore(book).history()) out += RemnantChangeLine(change);
+        } else {
+            out = RemnantsHeader(request.format);
+            for (const StoredRemnant& remnant : RemnantStore(book).remnants())
+                out += RemnantLine(remnant, request.format);
+        }
         if (WriteToStandardOutput(out)) return kExitSuccess;
         Complain("cannot write the remnants to standard output");
         return kExitSomeFailed;
