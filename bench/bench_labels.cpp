@@ -1,7 +1,7 @@
-// The piece labels of 50 orders planned together, through the real programs as a workshop runs them: the time of
-// korvena-plan with and without --labels (the labels' own part is the difference, each the best of three runs),
-// of korvena-report --labels for the same orders without a plan, and the size of each labels file, on a roll of
-// 58 × 40 and on A4 sheets of 3 × 8.
+// The piece labels and work orders of 50 orders planned together, through the real programs as a workshop runs
+// them: the time of korvena-plan with and without --labels and --work-order (their own part is the difference, each
+// the best of three runs), of korvena-report --labels and --work-order for the same orders without a plan, and the
+// size of each file: the labels on a roll of 58 × 40 and on A4 sheets of 3 × 8, the work orders on A4.
 //
 //   bench_labels [ORDERS]   (default 50)
 
@@ -21,16 +21,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Orders of two to four doors, with and without middle frames, of each fill, as a month's orders come.
+// Orders of two to four doors, with and without middle frames, of each fill, as a month's orders come, each with
+// the book's fields of its customer.
 void WriteOrders(const std::filesystem::path& file, int count) {
     std::ofstream out(file);
-    out << "id,profile,schlegel,width,height,doors,middle_frames,fill\n";
+    out << "id,profile,schlegel,width,height,doors,middle_frames,fill,customer,phone,status,created,note\n";
     const char* profiles[] = {"Н", "С"};
     const int fills[] = {4, 8, 10};
     for (int order = 0; order < count; ++order) {
         const int doors = 2 + order % 3;
         out << "Z-" << order + 1 << ',' << profiles[order % 2] << ',' << order % 2 << ',' << 1400 + 53 * (order % 23)
-            << ',' << 2300 + 17 * (order % 19) << ',' << doors << ',' << order % 4 << ',' << fills[order % 3] << '\n';
+            << ',' << 2300 + 17 * (order % 19) << ',' << doors << ',' << order % 4 << ',' << fills[order % 3]
+            << ",Заказчик " << order + 1 << ",+7 900 000-00-" << 10 + order % 90
+            << ",Принят,2027-01-02T10:00:00+03:00,Занести в комнату\n";
     }
 }
 
@@ -90,6 +93,22 @@ int main(int argc, char** argv) {
             size, withLabels, withLabels - planOnly, PageCount(planLabels),
             double(std::filesystem::file_size(planLabels)) / 1024, reportLabels,
             double(std::filesystem::file_size(orderLabels)) / 1024);
+    }
+    const std::filesystem::path planWork = dir / "plan-work-orders.pdf", orderWork = dir / "orders-work-orders.pdf";
+    const std::filesystem::path bothLabels = dir / "both-labels.pdf", bothWork = dir / "both-work-orders.pdf";
+    const double withWork = BestSeconds(plan + " --work-order " + Quoted(planWork));
+    const double both = BestSeconds(plan + " --labels " + Quoted(bothLabels) + " --work-order " + Quoted(bothWork));
+    const double reportWork = BestSeconds(report + " --work-order " + Quoted(orderWork));
+    if (withWork < 0 || both < 0 || reportWork < 0) std::printf("  work orders: a program failed\n");
+    else {
+        std::printf(
+            "  --work-order  plan with work orders %.3f s (work orders %.3f s), %d pages, %.1f KiB; "
+            "korvena-report --work-order %.3f s, %d pages, %.1f KiB\n",
+            withWork, withWork - planOnly, PageCount(planWork), double(std::filesystem::file_size(planWork)) / 1024,
+            reportWork, PageCount(orderWork), double(std::filesystem::file_size(orderWork)) / 1024);
+        std::printf("  plan, labels (58x40) and work orders in one run: %.3f s, %.1f KiB + %.1f KiB\n", both,
+                    double(std::filesystem::file_size(bothLabels)) / 1024,
+                    double(std::filesystem::file_size(bothWork)) / 1024);
     }
     std::filesystem::remove_all(dir);
     return 0;
