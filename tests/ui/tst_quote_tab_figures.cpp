@@ -84,6 +84,19 @@ private slots:
         QCOMPARE(tab.Table->item(5, 1)->text(), "2,688");   // the glass has no waste
     }
 
+    // A hardware row of the list is a line of the tab, by the piece, before the work, and in the total.
+    void aHardwareRowIsALine() {
+        const QString path = dir_.filePath("prices with hardware.csv");
+        WriteFile(path, "код;наименование;ед.;цена;на;кол-во\n" + kPrices.mid(kPrices.indexOf('\n') + 1) +
+                            "stopper;Стоппер;шт.;45;door;2\n");
+        QuoteTab& tab = showTab(path);
+        QCOMPARE(tab.Table->rowCount(), 10);
+        const QStringList stopper{tab.Table->item(8, 0)->text(), tab.Table->item(8, 1)->text(),
+                                  tab.Table->item(8, 2)->text(), tab.Table->item(8, 4)->text()};
+        QCOMPARE(stopper, (QStringList{"Стоппер", "4", "шт.", "180,00"}));
+        QCOMPARE(tab.Table->item(9, 0)->text(), "Сборка");
+    }
+
     void examplePricesAreNamedAndTheirPageMarked_data() {
         QTest::addColumn<bool>("example");
         QTest::newRow("the example") << true;
