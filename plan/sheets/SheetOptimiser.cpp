@@ -528,10 +528,10 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
         for (const SheetPatternUse& use : *solution) seen.push_back(use.pattern);
         values = CorrectedValues(problem, *solution, values);
     }
+    SheetLp lp(problem);
+    for (const SheetPatternUse& use : incumbent.Best()) lp.Add(use.pattern);
+    for (const SheetPattern& pattern : seen) lp.Add(pattern);
     if (goOn()) {
-        SheetLp lp(problem);
-        for (const SheetPatternUse& use : incumbent.Best()) lp.Add(use.pattern);
-        for (const SheetPattern& pattern : seen) lp.Add(pattern);
         const SheetLpBound bound = GenerateColumns(
             problem, lp, incumbent.Sheets(), Deadline(effort.SecondsLeft() * kColumnShare / (1.0 - kCorrectionShare)));
         result.modelBound = std::max(result.modelBound, bound.bound);
@@ -550,8 +550,10 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
              release = 2 * release + 2) {
             incumbent.Offer(RoundDownAndSolveRest(problem, lp, release, incumbent.Sheets(), effort));
         }
-        SearchOn(problem, lp, incumbent, result.modelBound, values, deadline);
     }
+    // Where pricing is slow, value correction may take all the first steps' time; the search goes on all the same,
+    // to the time limit, rather than stop at a plan that more time would improve.
+    if (!exhausted()) SearchOn(problem, lp, incumbent, result.modelBound, values, deadline);
     // The staged patterns hold every plan of two stages, and of three; a fourth stage may cut what they do not,
     // and then only the area and the large panels are bounds that hold.
     result.lowerBound = std::max(area, large);

@@ -73,24 +73,27 @@ struct PricedStack {
     double bound = 0.0;  // no stack of this length and height is worth more
 };
 
-// The most valuable stack of panels exactly `along` long in the strip and together no higher than `height`: a
-// knapsack over the panels that are that long in some orientation they may take.
-PricedStack PriceStack(const SheetProblem& problem, bool turned, std::int64_t along, std::int64_t height,
+// A panel type that lies in a strip as long along it as the stack at hand, in one orientation, and how high.
+struct StackFit {
+    int type = 0;
+    bool rotated = false;
+    std::int64_t across = 0;
+};
+
+// The most valuable stack of these panels together no higher than `height`, with no more of a type than its
+// `most` less what `used` says the stacks before took: a knapsack.
+PricedStack PriceStack(const SheetProblem& problem, const std::vector<StackFit>& fits, std::int64_t height,
                        const std::vector<double>& values, const std::vector<std::int64_t>& most,
-                       const Deadline& deadline) {
+                       const std::map<int, std::int64_t>& used, const Deadline& deadline) {
     std::vector<KnapsackItem> items;
-    std::vector<StripPanel> fits;
-    for (std::size_t i = 0; i < problem.panels.size(); ++i) {
-        if (most[i] <= 0 || values[i] <= 0.0) continue;
-        const PanelType& type = problem.panels[i];
-        for (const bool rotated : {false, true}) {
-            if (rotated && (!type.mayRotate || type.dx == type.dy)) continue;
-            const StripExtent extent = ExtentOf(type, rotated, turned);
-            if (extent.along != along || extent.across > height) continue;
-            const std::int64_t room = (height + problem.kerf) / (extent.across + problem.kerf);
-            items.push_back({extent.across + problem.kerf, values[i], std::min(most[i], room)});
-            fits.push_back({int(i), rotated, true});
-        }
+    std::vector<StripPanel> panels;
+    for (const StackFit& fit : fits) {
+        const auto taken = used.find(fit.type);
+        const std::int64_t left = most[std::size_t(fit.type)] - (taken == used.end() ? 0 : taken->second);
+        if (left <= 0) continue;
+        const std::int64_t room = (height + problem.kerf) / (fit.across + problem.kerf);
+        items.push_back({fit.across + problem.kerf, values[std::size_t(fit.type)], std::min(left, room)});
+        panels.push_back({fit.type, fit.rotated, true});
     }
     PricedStack stack;
     if (items.empty()) return stack;
@@ -98,7 +101,7 @@ PricedStack PriceStack(const SheetProblem& problem, bool turned, std::int64_t al
     stack.value = best.value;
     stack.bound = best.bound;
     for (std::size_t j = 0; j < items.size(); ++j)
-        for (std::int64_t c = 0; c < best.counts[j]; ++c) stack.panels.push_back(fits[j]);
+        for (std::int64_t c = 0; c < best.counts[j]; ++c) stack.panels.push_back(panels[j]);
     if (!stack.panels.empty()) stack.panels.front().stacked = false;
     return stack;
 }
@@ -109,31 +112,33 @@ PricedStack PriceStack(const SheetProblem& problem, bool turned, std::int64_t al
 PricedStrip PriceStackedStrip(const SheetProblem& problem, bool turned, std::int64_t length, std::int64_t height,
                               const std::vector<double>& values, const std::vector<std::int64_t>& most,
                               const Deadline& deadline) {
-    std::set<std::int64_t> lengths;
+    std::map<std::int64_t, std::vector<StackFit>> byLength;
     for (std::size_t i = 0; i < problem.panels.size(); ++i) {
         if (most[i] <= 0 || values[i] <= 0.0) continue;
+        const PanelType& type = problem.panels[i];
         for (const bool rotated : {false, true}) {
-            if (rotated && !problem.panels[i].mayRotate) continue;
-            const StripExtent extent = ExtentOf(problem.panels[i], rotated, turned);
-            if (extent.across <= height && extent.along <= length) lengths.insert(extent.along);
+            if (rotated && (!type.mayRotate || type.dx == type.dy)) continue;
+            const StripExtent extent = ExtentOf(type, rotated, turned);
+            if (extent.across <= height && extent.along <= length)
+                byLength[extent.along].push_back({int(i), rotated, extent.across});
         }
     }
     std::vector<KnapsackItem> items, bounds;
     std::vector<PricedStack> stacks;
-    for (const std::int64_t along : lengths) {
+    for (const auto& [along, fits] : byLength) {
         const std::int64_t room = (length + problem.kerf) / (along + problem.kerf);
-        std::vector<std::int64_t> left = most;
+        std::map<int, std::int64_t> used;
         std::int64_t taken = 0;
         for (int n = 0; n < kStacksPerLength && taken < room; ++n) {
-            PricedStack stack = PriceStack(problem, turned, along, height, values, left, deadline);
+            PricedStack stack = PriceStack(problem, fits, height, values, most, used, deadline);
             if (stack.panels.empty()) break;
             if (n == 0) bounds.push_back({along + problem.kerf, stack.bound, room});
-            std::vector<std::int64_t> inStack(problem.panels.size(), 0);
-            for (const StripPanel& panel : stack.panels) ++inStack[std::size_t(panel.type)];
+            std::map<int, std::int64_t> inStack;
+            for (const StripPanel& panel : stack.panels) ++inStack[panel.type];
             std::int64_t copies = room - taken;
-            for (std::size_t i = 0; i < inStack.size(); ++i)
-                if (inStack[i] > 0) copies = std::min(copies, left[i] / inStack[i]);
-            for (std::size_t i = 0; i < inStack.size(); ++i) left[i] -= copies * inStack[i];
+            for (const auto& [type, count] : inStack)
+                copies = std::min(copies, (most[std::size_t(type)] - used[type]) / count);
+            for (const auto& [type, count] : inStack) used[type] += copies * count;
             taken += copies;
             items.push_back({along + problem.kerf, stack.value, copies});
             stacks.push_back(std::move(stack));
