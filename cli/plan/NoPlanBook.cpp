@@ -6,8 +6,8 @@
 
 struct PlanBook::Open {};
 
-PlanBook::PlanBook(int argc, char** argv, std::string database)
-    : argc_(argc), argv_(argv), database_(std::move(database)) {}
+PlanBook::PlanBook(int argc, char** argv, std::string database, bool accepting)
+    : argc_(argc), argv_(argv), database_(std::move(database)), accepting_(accepting) {}
 
 PlanBook::~PlanBook() = default;
 

@@ -17,8 +17,8 @@ struct PlanBook::Open {
     std::optional<OrderBook> book;
 };
 
-PlanBook::PlanBook(int argc, char** argv, std::string database)
-    : argc_(argc), argv_(argv), database_(std::move(database)) {}
+PlanBook::PlanBook(int argc, char** argv, std::string database, bool accepting)
+    : argc_(argc), argv_(argv), database_(std::move(database)), accepting_(accepting) {}
 
 PlanBook::~PlanBook() {
     close();
@@ -36,7 +36,8 @@ bool PlanBook::open() {
     open_ = std::make_unique<Open>();
     if (!QCoreApplication::instance()) open_->application.emplace(argc_, argv_);
     try {
-        open_->book.emplace(ChosenBookLocation(QString::fromStdString(database_)), BookAccess::Change);
+        open_->book.emplace(ChosenBookLocation(QString::fromStdString(database_)),
+                            accepting_ ? BookAccess::Change : BookAccess::Read);
         return true;
     } catch (const BookError& error) {
         Complain(error.what());

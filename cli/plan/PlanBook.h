@@ -12,8 +12,9 @@
 
 class PlanBook {
 public:
-    // The book --database names, else $KORVENA_DATABASE or the user's own, opened at the first use.
-    PlanBook(int argc, char** argv, std::string database);
+    // The book --database names, else $KORVENA_DATABASE or the user's own, opened at the first use: only read
+    // unless `accepting`, so that a book the user may only read still gives its remnants.
+    PlanBook(int argc, char** argv, std::string database, bool accepting);
     ~PlanBook();
     PlanBook(const PlanBook&) = delete;
     PlanBook& operator=(const PlanBook&) = delete;
@@ -36,5 +37,6 @@ private:
     int argc_;
     char** argv_;
     std::string database_;
+    bool accepting_;
     std::unique_ptr<Open> open_;
 };

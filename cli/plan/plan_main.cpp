@@ -156,7 +156,8 @@ int RunPlan(const ProgramArguments& program) {
     // Orders the window made name the materials it was given, and the panels are cut on their sheets.
     if (request.materialsFile.empty()) request.materialsFile = WindowMaterialsPath();
     std::optional<PlanBook> book;
-    if (request.remnantsFromBook || request.accept) book.emplace(program.argc, program.argv, request.database);
+    if (request.remnantsFromBook || request.accept)
+        book.emplace(program.argc, program.argv, request.database, request.accept);
     try {
         request.orderFile.catalogue = ReadChosenMaterials(request.materialsFile, ProgramDir(program.argv[0])).catalogue;
     } catch (const DesignError& error) {
