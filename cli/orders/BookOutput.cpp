@@ -5,6 +5,7 @@
 #include "calc/PriceList.h"
 #include "cli/common/OrderJson.h"
 #include "orders/book/BookOrderFile.h"
+#include "orders/book/OrderFillText.h"
 #include "orders/book/OrderStatus.h"
 #include "orders/book/SpreadsheetOrders.h"
 #include "platform/ConvertError.h"
@@ -70,9 +71,8 @@ std::string DesignNamed(const TOrderInputs& inputs) {
 // ", дверей 3" as typed; of an order given by its design alone, the doors of its design, or nothing when the
 // design cannot be read.
 std::string ListedDoors(const TOrderInputs& inputs, const MaterialCatalogue& catalogue) {
-    if (!inputs.DoorsText.empty() || inputs.DesignText.empty()) return ", дверей " + cp1251::ToUtf8(inputs.DoorsText);
-    const std::optional<CalculatedOrder> order = Calculated(inputs, catalogue);
-    return order ? ", дверей " + std::to_string(order->params.DoorsAmount) : std::string();
+    const std::string doors = DoorsListed(inputs, catalogue);
+    return doors.empty() && !inputs.DesignText.empty() ? std::string() : ", дверей " + doors;
 }
 
 // ", заполнение 4" as ever for an order without a design; its design as typed for one with.

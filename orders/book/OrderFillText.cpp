@@ -44,3 +44,12 @@ std::string FillText(const TOrderInputs& inputs, const MaterialCatalogue& catalo
         }
     return names;
 }
+
+std::string DoorsListed(const TOrderInputs& inputs, const MaterialCatalogue& catalogue) {
+    if (!inputs.DoorsText.empty() || inputs.DesignText.empty()) return cp1251::ToUtf8(inputs.DoorsText);
+    try {
+        return std::to_string(ParseDesignDoors(cp1251::ToUtf8(inputs.DesignText), catalogue).size());
+    } catch (const DesignError&) {
+        return {};
+    }
+}

@@ -53,7 +53,7 @@ QVariant OrderListModel::data(const QModelIndex& index, int role) const {
     case Phone: return order.phone;
     case Opening:
         return FromCp1251(order.inputs.WidthText) + QStringLiteral(" × ") + FromCp1251(order.inputs.HeightText);
-    case Doors: return FromCp1251(order.inputs.DoorsText);
+    case Doors: return QString::fromStdString(DoorsListed(order.inputs, materials_));
     case Colour: return FromCp1251(order.inputs.ColourText);
     case Fill: return QString::fromStdString(FillText(order.inputs, materials_));
     case Status: return StatusName(order.status);

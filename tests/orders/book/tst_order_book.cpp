@@ -772,6 +772,27 @@ private slots:
         QCOMPARE(versions[2].inputs.DesignText, "");
     }
 
+    // The list's doors of an order given by its design alone are its design's; a design the catalogue cannot
+    // read has none to show.
+    void anOrderOfItsDesignAloneListsTheDesignsDoors() {
+        OrderBook book(BookLocationFrom(NewBook(kEngines.front())));
+        for (const char* design : {"4 | 10/10 | 4", "4 | oak"}) {
+            BookOrder order = NewOrder(QString::fromUtf8(design));
+            order.inputs.DoorsText.clear();
+            order.inputs.MiddleFramesText.clear();
+            order.inputs.FillWidth = 0;
+            order.inputs.DesignText = design;
+            book.add(order);
+        }
+        OrderListModel model(&book);
+        model.fetchMore();
+        QMap<QString, QString> doors;  // by customer
+        for (int row = 0; row < model.rowCount(); ++row)
+            doors[model.index(row, OrderListModel::Customer).data().toString()] =
+                model.index(row, OrderListModel::Doors).data().toString();
+        QCOMPARE(doors, (QMap<QString, QString>{{"4 | 10/10 | 4", "3"}, {"4 | oak", ""}}));
+    }
+
     // The total is kept as the order was priced when saved, and the list writes it as money.
     void anOrdersTotalIsKeptAndListedAsMoney_data() { EngineRows(); }
     void anOrdersTotalIsKeptAndListedAsMoney() {
