@@ -1,6 +1,7 @@
 // The order book with 100,000 orders, on SQLite and on a private PostgreSQL cluster: opening it
 // and showing the first screen of the list, a search, saving one order, importing 10,000, accepting
-// a cutting plan of 50 orders.
+// a cutting plan of 50 orders; with 200,000 payments, the first page by balance, the overdue
+// orders, and entering one payment.
 //   bench_order_book [--sqlite-only]
 
 #include "PlanAcceptanceBench.h"
@@ -11,6 +12,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -24,6 +28,7 @@ namespace {
 constexpr int kBookSize = 100000;
 constexpr int kImported = 10000;
 constexpr int kScreenRows = 40;
+constexpr int kPaymentsPerOrder = 2;
 
 const char* const kSurnames[] = {"Иванов", "Петрова", "Сидоренко", "Кузнецов", "Смирнова",
                                  "Попов",  "Волкова", "Ёлкин",     "Морозов",  "Лебедева"};
@@ -96,15 +101,99 @@ void Measure(const char* engine, const BookLocation& location) {
     MeasurePlanAcceptance(*book);
 }
 
+void WritePaymentsAndDates(QSqlDatabase& db);
+
+// Two payments of every order, and a due date of every fifth, written straight into the book's
+// tables in one transaction, as years of work would leave them; the paid sums kept as payments keep
+// them.
+void AddPaymentsAndDates(const BookLocation& location) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            location.engine == BookEngine::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
+            QStringLiteral("bench"));
+        if (location.engine == BookEngine::Sqlite) db.setDatabaseName(location.sqlitePath);
+        else db.setConnectOptions(location.postgresOptions);
+        if (!db.open()) qFatal("cannot open the book: %s", qPrintable(db.lastError().text()));
+        WritePaymentsAndDates(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+}
+
+void WritePaymentsAndDates(QSqlDatabase& db) {
+    {
+        db.transaction();
+        QSqlQuery ids(db);
+        ids.exec(QStringLiteral("SELECT id FROM orders ORDER BY id"));
+        QList<qint64> orders;
+        while (ids.next()) orders << ids.value(0).toLongLong();
+        QSqlQuery insert(db);
+        insert.prepare(
+            QStringLiteral("INSERT INTO payments (order_id, paid_on, amount, way, note, at, os_user, host) "
+                           "VALUES (?, '2026-12-01', ?, ?, '', 0, 'bench', 'bench')"));
+        QSqlQuery due(db);
+        due.prepare(QStringLiteral("UPDATE orders SET due = ? WHERE id = ?"));
+        for (qsizetype i = 0; i < orders.size(); ++i) {
+            for (int p = 0; p < kPaymentsPerOrder; ++p) {
+                insert.addBindValue(orders[i]);
+                insert.addBindValue(qint64(1000 + (i * 7 + p * 13) % 90000));
+                insert.addBindValue(p % 3);
+                if (!insert.exec()) qFatal("cannot add a payment: %s", qPrintable(insert.lastError().text()));
+            }
+            if (i % 5 == 0) {
+                due.addBindValue(QStringLiteral("2026-%1-15").arg(1 + i % 12, 2, 10, QChar(u'0')));
+                due.addBindValue(orders[i]);
+                due.exec();
+            }
+        }
+        QSqlQuery(db).exec(QStringLiteral(
+            "UPDATE orders SET paid = (SELECT sum(amount) FROM payments p WHERE p.order_id = orders.id)"));
+        db.commit();
+    }
+    QSqlQuery(db).exec(QStringLiteral("ANALYZE"));
+}
+
+void MeasureMoney(const BookLocation& location) {
+    AddPaymentsAndDates(location);
+    OrderBook book(location);
+    std::printf("  with %d payments:\n", kPaymentsPerOrder * int(book.count({})));
+    std::vector<double> byBalance, byBalanceNext, overdue, overdueCounts, payments;
+    for (int i = 0; i < 21; ++i) {
+        OrderFilter owing;
+        owing.sort = {OrderSortKey::Balance, i % 2 == 0};
+        QList<BookOrder> page;
+        byBalance.push_back(Milliseconds([&] { page = book.orders(owing, OrderListModel::kPageSize); }));
+        byBalanceNext.push_back(Milliseconds([&] { book.orders(owing, OrderListModel::kPageSize, &page.back()); }));
+        OrderFilter late;
+        late.overdueOn = QDate(2026, 1 + i % 12, 1);
+        overdue.push_back(Milliseconds([&] { book.orders(late, OrderListModel::kPageSize); }));
+        overdueCounts.push_back(Milliseconds([&] { book.count(late); }));
+        Payment payment;
+        payment.date = QDate::currentDate();
+        payment.amount = 10000 + i;
+        const QString number = page.front().number;
+        payments.push_back(Milliseconds([&] { book.pay(number, payment); }));
+    }
+    std::printf("  first page by balance:               %8.1f ms (median)\n", Median(byBalance));
+    std::printf("  next page by balance:                %8.1f ms (median)\n", Median(byBalanceNext));
+    std::printf("  overdue, first page:                 %8.1f ms (median)\n", Median(overdue));
+    std::printf("  overdue, counted:                    %8.1f ms (median)\n", Median(overdueCounts));
+    std::printf("  entering one payment:                %8.2f ms (median)\n", Median(payments));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const bool sqliteOnly = application.arguments().contains(QStringLiteral("--sqlite-only"));
     QTemporaryDir folder;
-    Measure("SQLite", BookLocationFrom(folder.path() + QStringLiteral("/book.sqlite")));
+    const BookLocation sqlite = BookLocationFrom(folder.path() + QStringLiteral("/book.sqlite"));
+    Measure("SQLite", sqlite);
+    MeasureMoney(sqlite);
     if (sqliteOnly) return 0;
     PrivatePostgres postgres;
-    Measure("PostgreSQL (private cluster, Unix socket, fsync off)", BookLocationFrom(postgres.newDatabase()));
+    const BookLocation server = BookLocationFrom(postgres.newDatabase());
+    Measure("PostgreSQL (private cluster, Unix socket, fsync off)", server);
+    MeasureMoney(server);
     return 0;
 }

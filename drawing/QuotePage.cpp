@@ -160,8 +160,30 @@ double DrawTotal(QPainter& painter, double top, const QString& label, Kopecks su
     return top + kRowHeight + 2;
 }
 
-void DrawQuote(QPainter& painter, const Quote& quote, double tableTop, double bottom) {
-    const double rowHeight = RowHeight(quote, tableTop, bottom);
+// The room the payments take under the total: a line each and the balance.
+double PaymentsHeight(const std::vector<PaymentReceived>& payments) {
+    return payments.empty() ? 0 : 6 + double(payments.size()) * (kRowHeight + 2) + 2 + kRowHeight + 2;
+}
+
+// Each payment and what is left of the total, or what was paid over it.
+void DrawPayments(QPainter& painter, double top, const std::vector<PaymentReceived>& payments, Kopecks total) {
+    painter.setFont(PictureFont(11));
+    Kopecks paid = 0;
+    for (const PaymentReceived& payment : payments) {
+        top = DrawTotal(
+            painter, top,
+            QStringLiteral("Оплачено %1, %2").arg(payment.date.toString(QStringLiteral("dd.MM.yyyy")), payment.way),
+            payment.amount);
+        paid += payment.amount;
+    }
+    painter.setFont(PictureFont(13, true));
+    if (paid > total) DrawTotal(painter, top + 2, QStringLiteral("Переплата"), paid - total);
+    else DrawTotal(painter, top + 2, QStringLiteral("Остаток к оплате"), total - paid);
+}
+
+void DrawQuote(QPainter& painter, const Quote& quote, double tableTop, double bottom,
+               const std::vector<PaymentReceived>& payments) {
+    const double rowHeight = RowHeight(quote, tableTop, bottom - PaymentsHeight(payments));
     const int fontSize = std::max(4, int(std::floor(10 * rowHeight / kRowHeight)));
     painter.setPen(QPen(Qt::black, 0.5));
     painter.setFont(PictureFont(fontSize, true));
@@ -202,7 +224,8 @@ void DrawQuote(QPainter& painter, const Quote& quote, double tableTop, double bo
     if (MinimumApplied(quote))
         top = DrawTotal(painter, top, QStringLiteral("Минимальная стоимость комплекта"), quote.minimumSet);
     painter.setFont(PictureFont(15, true));
-    DrawTotal(painter, top + 4, QStringLiteral("Итого"), quote.total);
+    top = DrawTotal(painter, top + 4, QStringLiteral("Итого"), quote.total);
+    if (!payments.empty()) DrawPayments(painter, top + 6, payments, quote.total);
 }
 
 // A page priced from the example's prices goes to no customer by mistake: the word across it.
@@ -242,7 +265,7 @@ void PaintQuotePage(QPainter& painter, const QRectF& area, const QuotePageConten
     DrawHeading(painter, canvas, content.heading, content.sketch.identity, heading);
     DrawColour(painter, heading, colour);
     if (content.quote) {
-        DrawQuote(painter, *content.quote, tableTop, canvas.bottom() - kMargin / 2);
+        DrawQuote(painter, *content.quote, tableTop, canvas.bottom() - kMargin / 2, content.payments);
     } else {
         const QRectF table(kMargin, tableTop, TableWidth(), 200);
         DrawMessage(painter, table, QStringLiteral("Смета не составлена"), content.whyNot);

@@ -1,7 +1,8 @@
 #pragma once
 // The customer's page of a quote: the workshop's heading, the date and how long the quote holds,
-// the order, a small sketch of the door set, the lines of the quote and its total. Drawn with
-// QPainter for the PDF file and the printer alike.
+// the order, a small sketch of the door set, the lines of the quote and its total, and for an order
+// of the book the payments received and what is left to pay. Drawn with QPainter for the PDF file
+// and the printer alike.
 
 #include "calc/MaterialCatalogue.h"
 #include "drawing/Sketch.h"
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 struct QuoteHeading {
     QString workshop;
@@ -24,6 +26,13 @@ struct QuoteHeading {
     QString agreed;  // the agreed quote of an accepted order: when it was agreed, as a line
 };
 
+// A payment the customer made, as the page lists it.
+struct PaymentReceived {
+    QDate date;
+    Kopecks amount = 0;
+    QString way;  // «наличные», «карта», «перевод»
+};
+
 struct QuotePageContent {
     QuoteHeading heading;
     IdentifiedOrder sketch;  // its identity names the order and the customer in the heading
@@ -31,6 +40,9 @@ struct QuotePageContent {
     QString whyNot;                    // why there is no quote, when there is none
     bool sample = false;               // priced from the example's prices: marked so across the page
     MaterialCatalogue materials = {};  // what the sketch draws the design's materials from
+    // Those not cancelled, oldest first; the page lists them under the total, with the balance,
+    // when there are any.
+    std::vector<PaymentReceived> payments = {};
 };
 
 void PaintQuotePage(QPainter& painter, const QRectF& area, const QuotePageContent& content);

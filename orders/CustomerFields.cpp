@@ -19,6 +19,10 @@ constexpr CustomerFieldNames kNames[kCustomerFieldCount] = {
     {"total_kopecks", {"total kopecks"}},
     {"created", {"created"}},
     {"changed", {"changed"}},
+    {"paid_kopecks", {"paid kopecks"}},
+    {"balance_kopecks", {"balance kopecks"}},
+    {"due", {"due"}},
+    {"install", {"install"}},
 };
 
 }  // namespace

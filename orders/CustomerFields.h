@@ -11,8 +11,22 @@
 #include <string_view>
 
 // Created and Changed are when the order was entered and last saved, as ISO 8601 date and time.
-enum class CustomerField { Customer, Phone, Address, Note, Status, Total, Created, Changed };
-inline constexpr std::size_t kCustomerFieldCount = 8;
+// Paid, Balance, Due and Install are the list's, never the export's: import reads past them.
+enum class CustomerField {
+    Customer,
+    Phone,
+    Address,
+    Note,
+    Status,
+    Total,
+    Created,
+    Changed,
+    Paid,
+    Balance,
+    Due,
+    Install
+};
+inline constexpr std::size_t kCustomerFieldCount = 12;
 
 // UTF-8 texts indexed by CustomerField; nullopt where the file gives none.
 using CustomerFieldTexts = std::array<std::optional<std::string>, kCustomerFieldCount>;

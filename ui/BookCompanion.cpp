@@ -72,6 +72,10 @@ void BookCompanion::showBookOrder(const OrderIdentity& order) {
     form_.ShowBookOrder(order);
 }
 
+void BookCompanion::showPayments(const std::vector<PaymentReceived>& payments) {
+    form_.ShowPayments(payments);
+}
+
 void BookCompanion::showAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn,
                                     const TOrderInputs& inputs) {
     form_.ShowAgreedQuote(quote, agreedOn, inputs);

@@ -28,6 +28,7 @@ public:
     std::optional<Quote> quoteOf(const TOrderInputs& inputs) override;
     MaterialCatalogue materials() override;
     void showBookOrder(const OrderIdentity& order) override;
+    void showPayments(const std::vector<PaymentReceived>& payments) override;
     void showAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs) override;
     void markChanged(const QString& number) override;
     void attach(BookDocument* document) override;

@@ -4,6 +4,7 @@
 // reaches the main window only through this.
 
 #include "calc/Order.h"
+#include "drawing/QuotePage.h"
 #include "quote/Quote.h"
 #include "ui/BookDocument.h"
 
@@ -35,6 +36,9 @@ public:
     // accepted with; nullopt when it has none.
     virtual void showAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn,
                                  const TOrderInputs& inputs) = 0;
+    // The payments that book's order received, which the customer's quote page lists with the
+    // balance; none for an order without payments or no book's order.
+    virtual void showPayments(const std::vector<PaymentReceived>& payments) = 0;
     // Marks the main window's order as a changed copy of the book's order `number`; an empty number
     // takes the mark off.
     virtual void markChanged(const QString& number) = 0;

@@ -27,10 +27,16 @@ void PicturesCompanion::showAgreedQuote(const Agreed& agreed) {
     if (window_) window_->Quote->setAgreedQuote(agreed.quote, agreed.on, agreed.inputs);
 }
 
+void PicturesCompanion::showPayments(const std::vector<PaymentReceived>& payments) {
+    payments_ = payments;
+    if (window_) window_->Quote->setPayments(payments);
+}
+
 void PicturesCompanion::open(QWidget& mainWindow) {
     if (!window_) {
         window_ = std::make_unique<PicturesWindow>(mainWindow, design_, designChanged_, materialsChosen_);
         window_->Quote->setBookOrder(bookOrder_);
+        window_->Quote->setPayments(payments_);
         window_->Quote->setAgreedQuote(agreed_.quote, agreed_.on, agreed_.inputs);
         window_->showOrder(last_);
     }

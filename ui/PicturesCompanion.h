@@ -4,6 +4,7 @@
 // nothing for it.
 
 #include "calc/Order.h"
+#include "drawing/QuotePage.h"
 #include "drawing/Sketch.h"
 #include "quote/Quote.h"
 
@@ -39,6 +40,8 @@ public:
         TOrderInputs inputs;
     };
     void showAgreedQuote(const Agreed& agreed);
+    // The payments of that order, which the quote's page lists.
+    void showPayments(const std::vector<PaymentReceived>& payments);
 
     // Shows the window with the last order, creating it on the first call, and brings it to the front.
     void open(QWidget& mainWindow);
@@ -50,6 +53,7 @@ private:
     IdentifiedOrder last_;
     OrderIdentity bookOrder_;
     Agreed agreed_;
+    std::vector<PaymentReceived> payments_;
     WindowDesign& design_;
     std::function<void()> designChanged_;
     std::function<void()> materialsChosen_;

@@ -155,6 +155,7 @@ std::vector<PagePainter> QuoteTab::pages() {
     QuotePageContent content = content_;
     if (!bookOrder_.id.empty()) content.sketch.identity.id = bookOrder_.id;
     content.sketch.identity.customer = bookOrder_.customer;
+    content.payments = payments_;
     content.heading = {settings.workshop,
                        settings.contacts,
                        settings.validDays,

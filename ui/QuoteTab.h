@@ -32,6 +32,8 @@ public:
     // The book's order the inputs hold, named on the customer's page: it stays the same order
     // while its inputs change. Empty when the order is not the book's.
     void setBookOrder(const OrderIdentity& order);
+    // The payments that order received, which its page lists with the balance.
+    void setPayments(const std::vector<PaymentReceived>& payments) { payments_ = payments; }
     // The quote the book's order was accepted at and the inputs it was accepted with: shown instead
     // of the list's prices while the inputs are those. nullopt for an order not accepted.
     void setAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs);
@@ -79,6 +81,7 @@ private:
     QuotePrices prices_;
     QuotePageContent content_;
     OrderIdentity bookOrder_;
+    std::vector<PaymentReceived> payments_;
     std::optional<Quote> agreed_;
     QDate agreedOn_;
     TOrderInputs agreedInputs_;

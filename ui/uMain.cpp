@@ -187,6 +187,10 @@ void TForm1::ShowBookOrder(const OrderIdentity& order) {
     Pictures.showBookOrder(order);
 }
 
+void TForm1::ShowPayments(const std::vector<PaymentReceived>& payments) {
+    Pictures.showPayments(payments);
+}
+
 void TForm1::ShowAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs) {
     Pictures.showAgreedQuote({quote, agreedOn, inputs});
 }

@@ -57,6 +57,7 @@ public:
     // The book's order the inputs hold, for the customer's quote page; an empty number for none.
     void ShowBookOrder(const OrderIdentity& order);
     void ShowAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs);
+    void ShowPayments(const std::vector<PaymentReceived>& payments);
     // The order book's window once opened; null before.
     QWidget* OrderBookWindow() const { return Book.window(); }
     // The book's window that keeps the order opened from the book; null for none.

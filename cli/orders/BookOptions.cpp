@@ -40,6 +40,18 @@ const std::vector<BookActionRow> kBookActions = {
      3, 3},
     {"remove-remnant", BookAction::RemoveRemnant, RemoveRemnantAction, "NUMBER",
      "take remnants off the store (spoilt, used by hand)", 1, 1},
+    {"pay", BookAction::Pay, PayAction, "NUMBER AMOUNT",
+     "enter a payment of AMOUNT roubles, written as the price list\n"
+     "writes money (1500, 1 500,50, 1500.5); prints its id",
+     2, 2},
+    {"payments", BookAction::Payments, PaymentsAction, "NUMBER",
+     "print the order's total, paid and balance, and its payments,\n"
+     "the cancelled ones marked",
+     1, 1},
+    {"cancel-payment", BookAction::CancelPayment, CancelPaymentAction, "ID",
+     "cancel a payment entered by mistake; it stays listed, marked", 1, 1},
+    {"set-date", BookAction::SetDate, SetDateAction, "NUMBER", "set or clear the order's due date or installation time",
+     1, 1},
 };
 
 OrderStatus StatusFrom(std::string_view value) {
@@ -64,6 +76,40 @@ QDate DateFrom(std::string_view option, Value value) {
 
 QString Text(Value value) {
     return QString::fromUtf8(value.data(), qsizetype(value.size()));
+}
+
+QDateTime InstallFrom(Value value) {
+    const QDateTime time = QDateTime::fromString(Text(value).simplified(), QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (!time.isValid()) RefuseValue("--install", "a day and time as \"YYYY-MM-DD HH:MM\"", value);
+    return time;
+}
+
+// The sort keys --sort names, in the order of the list's columns.
+constexpr std::pair<std::string_view, OrderSortKey> kSortKeys[] = {
+    {"number", OrderSortKey::Number},  {"created", OrderSortKey::Created}, {"customer", OrderSortKey::Customer},
+    {"phone", OrderSortKey::Phone},    {"status", OrderSortKey::Status},   {"total", OrderSortKey::Total},
+    {"paid", OrderSortKey::Paid},      {"balance", OrderSortKey::Balance}, {"due", OrderSortKey::Due},
+    {"install", OrderSortKey::Install}};
+
+OrderSort SortFrom(Value value) {
+    OrderSort sort;
+    Value key = value;
+    sort.descending = false;
+    if (const std::size_t comma = value.find(','); comma != Value::npos) {
+        key = value.substr(0, comma);
+        const Value direction = value.substr(comma + 1);
+        if (direction != "desc" && direction != "asc")
+            RefuseValue("--sort", "COLUMN, COLUMN,asc or COLUMN,desc", value);
+        sort.descending = direction == "desc";
+    }
+    for (const auto& [name, sortKey] : kSortKeys)
+        if (name == key) {
+            sort.key = sortKey;
+            return sort;
+        }
+    RefuseValue("--sort",
+                "number, created, customer, phone, status, total, paid, balance, due or install, then ,desc if wanted",
+                value);
 }
 
 // A customer's field: add enters it with the order, edit replaces the order's.
@@ -120,6 +166,25 @@ OptionSection<BookRequest> Filters() {
              [](BookRequest& r, Value value) { r.filter.to = DateFrom("--to", value); }, 27},
             {"--bin", "", "the orders in the bin instead", filtering,
              [](BookRequest& r, Value) { r.filter.inBin = true; }},
+            {"--unpaid", "", "orders whose balance is above zero", filtering,
+             [](BookRequest& r, Value) { r.filter.unpaid = true; }},
+            {"--overdue", "",
+             "orders due before today and not yet Готов (nor Выдан nor\n"
+             "Отменён)",
+             filtering, [](BookRequest& r, Value) { r.filter.overdueOn = QDate::currentDate(); }},
+            {"--due-from", "DATE", "", filtering,
+             [](BookRequest& r, Value value) { r.filter.dueFrom = DateFrom("--due-from", value); }, kHelpColumn, true},
+            {"--due-to", "DATE", "due on these days, both included", filtering,
+             [](BookRequest& r, Value value) { r.filter.dueTo = DateFrom("--due-to", value); }, 35},
+            {"--install-from", "DATE", "", filtering,
+             [](BookRequest& r, Value value) { r.filter.installFrom = DateFrom("--install-from", value); }, kHelpColumn,
+             true},
+            {"--install-to", "DATE", "installed on these days", filtering,
+             [](BookRequest& r, Value value) { r.filter.installTo = DateFrom("--install-to", value); }, 43},
+            {"--sort", "COLUMN[,desc]",
+             "number, created, customer, phone, status, total, paid, balance, due\n"
+             "or install, ascending or with ,desc descending; default newest first",
+             filtering, [](BookRequest& r, Value value) { r.filter.sort = SortFrom(value); }},
             {"--format", "F",
              "list: text (default), json (JSON Lines) or csv; export: csv (default)\n"
              "or jsonl",
@@ -215,6 +280,32 @@ CommandOptions<BookRequest> MakeBookOptions() {
                                      TakenBy(BookAction::Show), [](BookRequest& r, Value) { r.quote = true; }},
                                 }});
     command.sections.push_back(Filters());
+    const unsigned paying = TakenBy(BookAction::Pay);
+    command.sections.push_back({"Options of pay:",
+                                {
+                                    {"--way", "W", "наличные (default), карта or перевод", paying,
+                                     [](BookRequest& r, Value value) {
+                                         const std::optional<PaymentWay> way = PaymentWayNamed(Text(value));
+                                         if (!way) RefuseValue("--way", "наличные, карта or перевод", value);
+                                         r.payment.way = *way;
+                                     }},
+                                    {"--date", "DATE", "the day it was paid, YYYY-MM-DD; default today", paying,
+                                     [](BookRequest& r, Value value) { r.payment.date = DateFrom("--date", value); }},
+                                    {"--note", "TEXT", "what the payment was for («аванс»)", paying,
+                                     [](BookRequest& r, Value value) { r.payment.note = Text(value); }},
+                                }});
+    const unsigned dating = TakenBy(BookAction::SetDate);
+    command.sections.push_back({"Options of set-date (each change is kept in the order's history):",
+                                {
+                                    {"--due", "DATE", "the day the order is promised for, YYYY-MM-DD", dating,
+                                     [](BookRequest& r, Value value) { r.due = DateFrom("--due", value); }},
+                                    {"--install", "\"DATE HH:MM\"", "the fitter's visit", dating,
+                                     [](BookRequest& r, Value value) { r.install = InstallFrom(value); }},
+                                    {"--clear-due", "", "", dating,
+                                     [](BookRequest& r, Value) { r.due = std::optional<QDate>(); }, kHelpColumn, true},
+                                    {"--clear-install", "", "take the date away", dating,
+                                     [](BookRequest& r, Value) { r.install = std::optional<QDateTime>(); }, 32},
+                                }});
     const unsigned importing = TakenBy(BookAction::Import);
     command.sections.push_back({"Options of import:",
                                 {

@@ -4,6 +4,7 @@
 #include "calc/Order.h"
 #include "calc/PriceList.h"
 #include "cli/common/OrderJson.h"
+#include "cli/orders/PaymentOutput.h"
 #include "orders/book/BookOrderFile.h"
 #include "orders/book/OrderFillText.h"
 #include "orders/book/OrderStatus.h"
@@ -80,6 +81,16 @@ std::string ListedFill(const TOrderInputs& inputs) {
     return inputs.DesignText.empty() ? ", заполнение " + std::to_string(inputs.FillWidth) : DesignNamed(inputs);
 }
 
+// The list's CSV (not the export's) ends with the order's money and dates, which import reads past.
+bool ListsMoney(ListFormat format, bool exporting) {
+    return format == ListFormat::Csv && !exporting;
+}
+
+// A CSV row, its line end kept, with `columns` after its last field.
+std::string WithMoneyColumns(const std::string& row, const std::string& columns) {
+    return row.substr(0, row.size() - 2) + "," + columns + "\r\n";
+}
+
 // The list's CSV and JSON Lines are order files, which import reads back.
 std::optional<OrderFileFormat> OrderFileFormatOf(ListFormat format) {
     if (format == ListFormat::Csv) return OrderFileFormat::Csv;
@@ -106,10 +117,13 @@ std::string ShownOnTerminal(const std::string& utf8) {
     return shown;
 }
 
-std::string ListHeader(ListFormat format, bool, DesignColumns design) {
+std::string ListHeader(ListFormat format, bool exporting, DesignColumns design) {
     if (format == ListFormat::Spreadsheet) return SpreadsheetHeader(design == DesignColumns::With);
     const std::optional<OrderFileFormat> orderFile = OrderFileFormatOf(format);
-    return orderFile ? OrderFileHeader(*orderFile, design) : std::string();
+    if (!orderFile) return std::string();
+    const std::string header = OrderFileHeader(*orderFile, design);
+    return ListsMoney(format, exporting) ? WithMoneyColumns(header, "paid_kopecks,balance_kopecks,due,install")
+                                         : header;
 }
 
 bool NeedsDesignColumns(const BookOrder& order, ListFormat format) {
@@ -117,10 +131,16 @@ bool NeedsDesignColumns(const BookOrder& order, ListFormat format) {
            (!order.inputs.ColourText.empty() || !order.inputs.DesignText.empty());
 }
 
-std::string ListLine(const BookOrder& order, ListFormat format, bool, DesignColumns design,
+std::string ListLine(const BookOrder& order, ListFormat format, bool exporting, DesignColumns design,
                      const MaterialCatalogue& catalogue) {
-    if (const std::optional<OrderFileFormat> orderFile = OrderFileFormatOf(format))
-        return OrderFileLine(OrderFileEntryOf(order), *orderFile, design);
+    if (const std::optional<OrderFileFormat> orderFile = OrderFileFormatOf(format)) {
+        const std::string line = OrderFileLine(OrderFileEntryOf(order), *orderFile, design);
+        if (!ListsMoney(format, exporting)) return line;
+        const std::optional<qint64> balance = order.balance();
+        return WithMoneyColumns(line, std::to_string(order.paid) + "," +
+                                          (balance ? std::to_string(*balance) : std::string()) + "," + DueValue(order) +
+                                          "," + InstallValue(order));
+    }
     switch (format) {
     case ListFormat::Spreadsheet: return SpreadsheetLine(order, design == DesignColumns::With);
     case ListFormat::Json:
@@ -134,6 +154,10 @@ std::string ListLine(const BookOrder& order, ListFormat format, bool, DesignColu
                              {"changed", IsoDateTime(order.changed)},
                              {"order", OrderObject(order.inputs, catalogue)},
                              {"total_kopecks", TotalValue(order)},
+                             {"paid_kopecks", order.paid},
+                             {"balance_kopecks", order.balance() ? Json(*order.balance()) : Json(nullptr)},
+                             {"due", order.due ? Json(DueValue(order)) : Json(nullptr)},
+                             {"install", order.install ? Json(InstallValue(order)) : Json(nullptr)},
                              {"colour", cp1251::ToUtf8(order.inputs.ColourText)},
                              {"design", cp1251::ToUtf8(order.inputs.DesignText)}});
     case ListFormat::Csv:
@@ -141,12 +165,12 @@ std::string ListLine(const BookOrder& order, ListFormat format, bool, DesignColu
     case ListFormat::Text: break;
     }
     const TOrderInputs& inputs = order.inputs;
-    const std::string line = Utf8(order.number) + "  " + Utf8(order.created.toString(QStringLiteral("dd.MM.yyyy"))) +
-                             "  " + Utf8(StatusName(order.status)) + "  " + Utf8(order.customer) + "  " +
-                             Utf8(order.phone) + "  " + cp1251::ToUtf8(inputs.WidthText) + " × " +
-                             cp1251::ToUtf8(inputs.HeightText) + ListedDoors(inputs, catalogue) + ListedFill(inputs) +
-                             ColourNamed(inputs) +
-                             (order.total ? ", сумма " + RoublesText(*order.total) : std::string());
+    const std::string line =
+        Utf8(order.number) + "  " + Utf8(order.created.toString(QStringLiteral("dd.MM.yyyy"))) + "  " +
+        Utf8(StatusName(order.status)) + "  " + Utf8(order.customer) + "  " + Utf8(order.phone) + "  " +
+        cp1251::ToUtf8(inputs.WidthText) + " × " + cp1251::ToUtf8(inputs.HeightText) + ListedDoors(inputs, catalogue) +
+        ListedFill(inputs) + ColourNamed(inputs) +
+        (order.total ? ", сумма " + RoublesText(*order.total) : std::string()) + ListedMoneyAndDates(order);
     return ShownOnTerminal(line) + "\n";
 }
 

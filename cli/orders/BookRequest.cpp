@@ -3,6 +3,7 @@
 #include "calc/OrderChoices.h"
 #include "cli/common/QuotedArgument.h"
 #include "cli/orders/BookOptions.h"
+#include "quote/Money.h"
 
 std::string StatusChoices(std::string_view lastJoin, std::string_view firstNote) {
     const QStringList names = StatusNames();
@@ -16,6 +17,16 @@ std::string StatusChoices(std::string_view lastJoin, std::string_view firstNote)
 }
 
 namespace {
+
+// Roubles as the price list writes money: "1 500,50", "1500.5", "1500 ₽".
+qint64 PaymentAmount(const std::string& text) {
+    const ParsedAmount amount = ParseHundredths(text, AmountMark::Currency);
+    if (amount.problem == AmountProblem::TooManyDecimals)
+        throw UsageError("the amount " + QuotedArgument(text) + " has more than two decimals");
+    if (amount.problem || amount.hundredths <= 0)
+        throw UsageError("the amount " + QuotedArgument(text) + " is no sum of money above zero (1500, 1 500,50)");
+    return amount.hundredths;
+}
 
 const BookActionRow* ActionNamed(std::string_view word) {
     for (const BookActionRow& action : kBookActions)
@@ -36,6 +47,16 @@ void CheckArguments(BookRequest& request, const BookActionRow& action) {
         request.status = StatusFrom(request.arguments.back());
         request.arguments.pop_back();
     }
+    if (request.action == BookAction::Pay) {
+        request.payment.amount = PaymentAmount(request.arguments.back());
+        request.arguments.pop_back();
+    }
+    if (request.action == BookAction::CancelPayment &&
+        request.arguments.front().find_first_not_of("0123456789") != std::string::npos)
+        throw UsageError("cancel-payment takes the payment's id, a number as payments lists it, not " +
+                         QuotedArgument(request.arguments.front()));
+    if (request.action == BookAction::SetDate && !request.due && !request.install)
+        throw UsageError("set-date needs --due, --install, --clear-due or --clear-install");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "cli/common/OrderOptions.h"
 #include "orders/OrderFile.h"
 #include "orders/book/BookOrder.h"
+#include "orders/book/Payment.h"
 #include "orders/book/Remnants.h"
 
 #include <QString>
@@ -29,7 +30,11 @@ enum class BookAction {
     Backup,
     Remnants,
     AddRemnant,
-    RemoveRemnant
+    RemoveRemnant,
+    Pay,
+    Payments,
+    CancelPayment,
+    SetDate
 };
 enum class ListFormat { Text, Json, Csv, JsonLines, Spreadsheet };
 
@@ -59,6 +64,10 @@ struct BookRequest {
     bool remnantHistory = false;  // remnants --history: every change of the store instead
     qint64 remnantCount = 1;
     QString remnantNote;
+    Payment payment;  // pay: its amount, --way, --date (today when not given) and --note
+    // set-date: --due or --clear-due, --install or --clear-install; nullopt for a date left as it is
+    std::optional<std::optional<QDate>> due;
+    std::optional<std::optional<QDateTime>> install;
 };
 
 // Reads the arguments after the program name (UTF-8). Throws UsageError.

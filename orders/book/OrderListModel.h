@@ -1,6 +1,6 @@
 #pragma once
 // The orders of the book as a table for a view: fetched a page at a time as the view scrolls, so a
-// book of any size opens at once. Newest first.
+// book of any size opens at once. Newest first, or sorted by a column in the book.
 
 #include "calc/MaterialCatalogue.h"
 #include "orders/book/BookOrder.h"
@@ -13,7 +13,23 @@ class OrderBook;
 class OrderListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Number, Date, Customer, Phone, Opening, Doors, Colour, Fill, Status, Total, ColumnCount };
+    enum Column {
+        Number,
+        Date,
+        Customer,
+        Phone,
+        Opening,
+        Doors,
+        Colour,
+        Fill,
+        Status,
+        Total,
+        Paid,
+        Balance,
+        Due,
+        Install,
+        ColumnCount
+    };
 
     // Rows fetched at a time.
     static constexpr int kPageSize = 200;
@@ -39,6 +55,13 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool canFetchMore(const QModelIndex& parent = {}) const override;
+    // Sorts by the column in the book, from the first page again; the figures' columns (opening,
+    // doors, colour, fill) are typed texts that sort nothing and leave the list as it is.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    static bool sortable(int column);
+    // The column and the way the list is sorted.
+    int sortColumn() const;
+    Qt::SortOrder sortOrder() const { return filter_.sort.descending ? Qt::DescendingOrder : Qt::AscendingOrder; }
     void fetchMore(const QModelIndex& parent = {}) override;
 
 signals:

@@ -110,6 +110,46 @@ private slots:
         QCOMPARE(HeightOf(plain, "Цвет"), -1.0);
     }
 
+    // The payments an order received are listed under the total with what is left to pay, or what
+    // was paid over it; a page without payments says nothing of them.
+    void thePaymentsReceivedAndTheBalanceAreUnderTheTotal_data() {
+        QTest::addColumn<QList<qint64>>("amounts");
+        QTest::addColumn<QString>("balanceWord");  // empty: no line of payments at all
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("none") << QList<qint64>{} << ""
+                              << "";
+        QTest::newRow("part paid") << QList<qint64>{300000, 150050} << "Остаток"
+                                   << "5 499,50";
+        QTest::newRow("paid in full") << QList<qint64>{1000000} << "Остаток"
+                                      << "0,00";
+        QTest::newRow("overpaid") << QList<qint64>{1000000, 2500} << "Переплата"
+                                  << "25,00";
+    }
+    void thePaymentsReceivedAndTheBalanceAreUnderTheTotal() {
+        QFETCH(QList<qint64>, amounts);
+        QFETCH(QString, balanceWord);
+        QFETCH(QString, balance);
+        QuotePageContent content = Page("Мастерская");
+        Quote quote;
+        quote.lines = {{PriceCode::WheelSet, "Ролики", 2, 500000, 1000000}};
+        quote.subtotal = quote.total = 1000000;
+        content.quote = quote;
+        content.whyNot.clear();
+        for (const qint64 amount : amounts) content.payments.push_back({QDate(2027, 1, 3), amount, "карта"});
+        const QList<PdfWord> page = PageWords(dir_, content);
+        QStringList texts;
+        for (const PdfWord& word : page) texts << word.text;
+        const QString text = texts.join(u' ');
+        QCOMPARE(text.count(QStringLiteral("Оплачено 03.01.2027, карта:")), amounts.size());
+        if (balanceWord.isEmpty()) {
+            QVERIFY2(!text.contains("Остаток") && !text.contains("Переплата"), qPrintable(text));
+            return;
+        }
+        QVERIFY2(text.contains(balanceWord + (balanceWord == "Остаток" ? " к оплате: " : ": ") + balance + " руб."),
+                 qPrintable(text));
+        QVERIFY(HeightOf(page, balanceWord == "Остаток" ? balanceWord : balanceWord + ":") > HeightOf(page, "Итого:"));
+    }
+
     void theSketchBesideTheQuoteHasNoTitleBlock() {
         const QList<PdfWord> page = PageWords(dir_, Page("Мастерская"));
         const auto has = [&](const QString& text) {

@@ -22,8 +22,10 @@
 #include "ui/book/BookWindow.h"
 #include "ui/book/BookWindowSettings.h"
 #include "ui/book/NewOrderDialog.h"
+#include "ui/book/PaymentDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -504,6 +506,68 @@ private slots:
         QVERIFY(!listed.isEmpty());
         QCOMPARE(pictures->Quote->Total->text(), "Итого: " + listed + " руб.");
         SaveQuoteSettings({});
+    }
+
+    // «Оплата…» starts with the balance and enters the payment: the list's columns show what was paid
+    // and what is left, a click on a column's header sorts the list by it in the book (one that sorts
+    // nothing gives the header its sort back), «Не оплачены» leaves out the paid, and the opened
+    // order's quote page lists the payment with the balance.
+    void aPaymentFromTheWindowReachesTheListAndTheQuotePage() {
+        SaveQuoteSettings({WritePriceList(), "Мастерская", "", 10});
+        const auto putBack = qScopeGuard([] { SaveQuoteSettings({}); });
+        const QString database = NewBook("sqlite");
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder small = OrderFor("Малый", "1200"), large = OrderFor("Большой", "2400"),
+                  paid = OrderFor("Оплачен", "1300");
+        small.total = 500000;
+        large.total = 1000000;
+        paid.total = 100000;
+        for (BookOrder* order : {&small, &large, &paid}) desk.add(*order);
+        Payment full;
+        full.date = QDate::currentDate();
+        full.amount = 100000;
+        desk.pay(paid.number, full);
+        TForm1& form = *fixture_.form();
+        form.SketchAndCutting1->trigger();
+        PicturesWindow* pictures = ShownPicturesWindow();
+        QVERIFY(pictures);
+
+        BookWindow& window = OpenWindow(database);
+        window.openOrder(large.number);
+        window.selectOrders({large.number});
+        fixture_.watchdog().expectModal(true);
+        window.PayButton->click();
+        QPointer<PaymentDialog> dialog = window.PaymentEntry;
+        QVERIFY(dialog);
+        QCOMPARE(dialog->Amount->text(), "10 000,00");
+        dialog->Amount->setText("3 000,5");
+        dialog->Way->setCurrentIndex(int(PaymentWay::Card));
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        QTRY_VERIFY(!dialog);
+        fixture_.watchdog().expectModal(false);
+        QCOMPARE(desk.order(large.number).paid, 300050);
+        const int row = RowOf(window, large.number);
+        QCOMPARE(window.list()->index(row, OrderListModel::Paid).data().toString(), "3 000,50");
+        QCOMPARE(window.list()->index(row, OrderListModel::Balance).data().toString(), "6 999,50");
+
+        QHeaderView& header = *window.Orders->horizontalHeader();
+        header.setSortIndicator(OrderListModel::Balance, Qt::DescendingOrder);
+        window.list()->fetchMore();
+        QCOMPARE(window.list()->orderAt(0).number, large.number);
+        QCOMPARE(window.list()->orderAt(2).number, paid.number);
+        header.setSortIndicator(OrderListModel::Opening, Qt::AscendingOrder);
+        QCOMPARE(header.sortIndicatorSection(), int(OrderListModel::Balance));
+        window.list()->fetchMore();
+        QCOMPARE(window.list()->orderAt(0).number, large.number);
+        window.MoneyFilter->setCurrentIndex(1);
+        window.list()->fetchMore();
+        QCOMPARE(window.list()->rowCount(), 2);
+        QCOMPARE(window.list()->orderAt(1).number, small.number);
+
+        const QString page = QuotePdfText(*pictures, BookFolder() + "/paid-order.pdf");
+        QVERIFY2(page.contains("Оплачено " + QDate::currentDate().toString("dd.MM.yyyy") + ", карта: 3 000,50 руб."),
+                 qPrintable(page));
+        QVERIFY2(page.contains("Остаток к оплате:"), qPrintable(page));
     }
 
     // An order's colour and design, as typed, survive its opening and a save of its width from there, and the list

@@ -14,9 +14,11 @@
 #include "ui/book/NewOrderDialog.h"
 #include "ui/book/OrderHistoryDialog.h"
 #include "ui/book/OrdersExport.h"
+#include "ui/book/PaymentDialog.h"
 #include "ui/book/PlanAcceptor.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -70,6 +72,7 @@ BookWindow::BookWindow(BookHost& host, QWidget& mainWindow)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(MakeFilterRow());
+    layout->addLayout(MakeDateFilterRow());
     layout->addWidget(Orders, 1);
     layout->addWidget(OpenedLabel);
     layout->addWidget(NewBookNotice);
@@ -125,6 +128,34 @@ QLayout* BookWindow::MakeFilterRow() {
     return row;
 }
 
+QLayout* BookWindow::MakeDateFilterRow() {
+    MoneyFilter = new QComboBox;
+    MoneyFilter->addItems({QStringLiteral("Все заказы"), QStringLiteral("Не оплачены"), QStringLiteral("Просрочены")});
+    DateKind = new QComboBox;
+    DateKind->addItems({QStringLiteral("Любые даты"), QStringLiteral("Дата заказа"), QStringLiteral("Срок"),
+                        QStringLiteral("Монтаж")});
+    DateFrom = new QDateEdit(QDate::currentDate().addDays(-QDate::currentDate().day() + 1));
+    DateTo = new QDateEdit(QDate::currentDate());
+    for (QDateEdit* edit : {DateFrom, DateTo}) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        edit->setEnabled(false);
+    }
+    auto* row = new QHBoxLayout;
+    row->addWidget(MoneyFilter);
+    row->addSpacing(16);
+    row->addWidget(DateKind);
+    row->addWidget(new QLabel(QStringLiteral("с")));
+    row->addWidget(DateFrom);
+    row->addWidget(new QLabel(QStringLiteral("по")));
+    row->addWidget(DateTo);
+    row->addStretch();
+    // Beside the filters of money: the row of buttons has no room left.
+    PayButton = Button("Оплата…");
+    row->addWidget(PayButton);
+    return row;
+}
+
 QLayout* BookWindow::MakeButtonRow() {
     NewButton = Button("Новый заказ");
     OpenButton = Button("Открыть");
@@ -158,6 +189,16 @@ void BookWindow::BindEvents() {
     connect(Search, &QLineEdit::textChanged, this, &BookWindow::FilterChange);
     connect(StatusFilter, &QComboBox::currentIndexChanged, this, &BookWindow::FilterChange);
     connect(BinButton, &QPushButton::toggled, this, &BookWindow::FilterChange);
+    connect(MoneyFilter, &QComboBox::currentIndexChanged, this, &BookWindow::FilterChange);
+    connect(DateKind, &QComboBox::currentIndexChanged, this, [this](int kind) {
+        DateFrom->setEnabled(kind > 0);
+        DateTo->setEnabled(kind > 0);
+        FilterChange();
+    });
+    connect(DateFrom, &QDateEdit::dateChanged, this, &BookWindow::FilterChange);
+    connect(DateTo, &QDateEdit::dateChanged, this, &BookWindow::FilterChange);
+    connect(PayButton, &QPushButton::clicked, this, &BookWindow::PayClick);
+    connect(Orders->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &BookWindow::SortChange);
     connect(ConnectButton, &QPushButton::clicked, this, &BookWindow::ConnectClick);
     connect(Database, &QLineEdit::returnPressed, this, &BookWindow::ConnectClick);
     connect(RetryButton, &QPushButton::clicked, this, &BookWindow::ConnectClick);
@@ -210,6 +251,9 @@ void BookWindow::connectBook() {
     fittingColumns_ = true;
     Orders->setModel(model_);
     fittingColumns_ = false;
+    // Newest first, as the list comes, until a header is clicked.
+    Orders->horizontalHeader()->setSortIndicator(OrderListModel::Date, Qt::DescendingOrder);
+    Orders->setSortingEnabled(true);
     // After the view's own handler, so that the view knows the rows it sizes the columns by.
     connect(model_, &OrderListModel::rowsInserted, this, &BookWindow::FitColumns);
     if (!columns.isEmpty()) RestoreColumns(columns);
@@ -223,9 +267,47 @@ void BookWindow::FilterChange() {
         filter.search = Search->text().trimmed();
         if (StatusFilter->currentIndex() > 0) filter.statuses = {OrderStatus(StatusFilter->currentIndex() - 1)};
         filter.inBin = BinButton->isChecked();
+        filter.unpaid = MoneyFilter->currentIndex() == 1;
+        if (MoneyFilter->currentIndex() == 2) filter.overdueOn = QDate::currentDate();
+        TakeDateFilter(filter);
+        filter.sort = model_->filter().sort;
         model_->setFilter(filter);
     }
     EnableCommands();
+}
+
+void BookWindow::TakeDateFilter(OrderFilter& filter) const {
+    const QDate from = DateFrom->date(), to = DateTo->date();
+    switch (DateKind->currentIndex()) {
+    case 1: filter.from = from, filter.to = to; break;
+    case 2: filter.dueFrom = from, filter.dueTo = to; break;
+    case 3: filter.installFrom = from, filter.installTo = to; break;
+    default: break;
+    }
+}
+
+// A column that sorts nothing gives the header back its sort.
+void BookWindow::SortChange(int column) {
+    if (!model_ || OrderListModel::sortable(column)) return;
+    Orders->horizontalHeader()->setSortIndicator(model_->sortColumn(), model_->sortOrder());
+}
+
+// The selected order's payment, or the opened one's.
+void BookWindow::PayClick() {
+    RunOnBook([this] {
+        if (PaymentEntry) return PaymentEntry->raise();
+        const QStringList numbers = SelectedNumbers();
+        const QString number =
+            numbers.isEmpty() ? (opened_.isOpen() ? opened_.order()->number : QString()) : numbers.first();
+        if (number.isEmpty()) return;
+        PaymentEntry = new PaymentDialog(this, OpenBook().order(number), [this, number](Payment& payment) {
+            OpenBook().pay(number, payment);
+            ShowPaymentsOfOpened();
+        });
+        PaymentEntry->setAttribute(Qt::WA_DeleteOnClose);
+        connect(PaymentEntry, &QObject::destroyed, this, [this] { PaymentEntry = nullptr; });
+        PaymentEntry->open();
+    });
 }
 
 void BookWindow::ConnectClick() {
@@ -442,7 +524,10 @@ void BookWindow::HistoryClick() {
 
 // Through the book's ordinary save, so the history keeps what the fields held before.
 void BookWindow::StoreCustomer(BookOrder& order) {
-    OpenBook().save(order);
+    OrderBook& book = OpenBook();
+    book.save(order);
+    book.setDue(order.number, order.due);
+    book.setInstall(order.number, order.install);
     if (opened_.isOpen() && opened_.order()->number == order.number) {
         opened_.update(order);
         ShowOpened();
@@ -611,8 +696,24 @@ void BookWindow::ShowOpened() {
     const std::optional<AgreedQuote> agreed = order ? order->agreed : std::nullopt;
     host_.showAgreedQuote(agreed ? std::optional(agreed->quote) : std::nullopt, agreed ? agreed->when.date() : QDate(),
                           order ? order->inputs : TOrderInputs());
+    ShowPaymentsOfOpened();
     ShowChangedMark();
     EnableCommands();
+}
+
+// The quote page lists what the opened order was paid; a book that cannot say lists nothing.
+void BookWindow::ShowPaymentsOfOpened() {
+    std::vector<PaymentReceived> received;
+    const std::optional<BookOrder>& order = opened_.order();
+    if (order && book_) {
+        try {
+            for (const Payment& payment : book_->payments(order->number))
+                if (!payment.cancelled) received.push_back({payment.date, payment.amount, PaymentWayName(payment.way)});
+        } catch (const BookError&) {
+            received.clear();
+        }
+    }
+    host_.showPayments(received);
 }
 
 void BookWindow::ShowChangedMark() {
@@ -635,6 +736,7 @@ void BookWindow::EnableCommands() {
     HistoryButton->setEnabled(selected);
     StatusButton->setEnabled(selected && !inBin);
     CustomerButton->setEnabled((selected && !inBin) || opened_.isOpen());
+    PayButton->setEnabled((selected && !inBin) || opened_.isOpen());
     DeleteButton->setEnabled(selected && !inBin);
     ExportButton->setEnabled(selected);
     PlanButton->setEnabled(selected);

@@ -22,6 +22,8 @@
 class BookHost;
 class NewOrderDialog;
 class OrderHistoryDialog;
+class PaymentDialog;
+class QDateEdit;
 class OrderBook;
 class OrderListModel;
 class QComboBox;
@@ -68,6 +70,10 @@ public:
     QPushButton* ConnectButton = nullptr;
     QLineEdit* Search = nullptr;
     QComboBox* StatusFilter = nullptr;
+    QComboBox* MoneyFilter = nullptr;  // all, «не оплачены», «просрочены»
+    QComboBox* DateKind = nullptr;     // which date the range filters by: none, entered, due, installed
+    QDateEdit* DateFrom = nullptr;
+    QDateEdit* DateTo = nullptr;
     QPushButton* BinButton = nullptr;  // checked: the list shows the bin
     QTableView* Orders = nullptr;
     QLabel* OpenedLabel = nullptr;
@@ -80,6 +86,7 @@ public:
     QPushButton* SaveNewButton = nullptr;
     QPushButton* CustomerButton = nullptr;  // corrects the customer's fields of an order
     QPushButton* HistoryButton = nullptr;
+    QPushButton* PayButton = nullptr;     // «Оплата…»
     QPushButton* StatusButton = nullptr;  // its menu holds the statuses
     QPushButton* DeleteButton = nullptr;
     QPushButton* RestoreButton = nullptr;
@@ -89,6 +96,7 @@ public:
     NewOrderDialog* NewOrder = nullptr;      // while it is open
     NewOrderDialog* CustomerEdit = nullptr;  // while it is open
     OrderHistoryDialog* History = nullptr;   // while it is open
+    PaymentDialog* PaymentEntry = nullptr;   // while it is open
     QTimer* OtherChangesCheck = nullptr;     // runs while the window is shown
 
 protected:
@@ -108,6 +116,10 @@ private:
     void SaveClick();
     void SaveNewClick();
     void HistoryClick();
+    void PayClick();
+    void SortChange(int column);
+    QLayout* MakeDateFilterRow();
+    void TakeDateFilter(OrderFilter& filter) const;
     void RestoreVersion(const QString& number, const OrderVersion& version);
     bool LeaveOpened();
     bool SaveOver();
@@ -128,6 +140,7 @@ private:
     void ShowProblem(const QString& russianMessage);
     void ShowOpened();
     void ShowChangedMark();
+    void ShowPaymentsOfOpened();
     void EnableCommands();
     void OfferReload(const QString& russianMessage);
     void StoreNew(BookOrder& order);

@@ -2,6 +2,9 @@
 
 #include "orders/book/BookError.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -28,6 +31,19 @@ NewOrderDialog::NewOrderDialog(QWidget* parent, std::function<void(BookOrder&)> 
     fields->addRow(QStringLiteral("Телефон:"), Phone);
     fields->addRow(QStringLiteral("Адрес:"), Address);
     fields->addRow(QStringLiteral("Примечание:"), Note);
+    HasDue = new QCheckBox(QStringLiteral("Срок:"));
+    Due = new QDateEdit(QDate::currentDate());
+    Due->setCalendarPopup(true);
+    Due->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    HasInstall = new QCheckBox(QStringLiteral("Монтаж:"));
+    Install = new QDateTimeEdit(QDateTime(QDate::currentDate(), QTime(10, 0)));
+    Install->setCalendarPopup(true);
+    Install->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
+    fields->addRow(HasDue, Due);
+    fields->addRow(HasInstall, Install);
+    for (QWidget* date : std::initializer_list<QWidget*>{HasDue, Due, HasInstall, Install}) date->hide();
+    connect(HasDue, &QCheckBox::toggled, Due, &QWidget::setEnabled);
+    connect(HasInstall, &QCheckBox::toggled, Install, &QWidget::setEnabled);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Save)->setText(QStringLiteral("Сохранить"));
@@ -49,6 +65,13 @@ NewOrderDialog::NewOrderDialog(QWidget* parent, const BookOrder& order, std::fun
     Phone->setText(order.phone);
     Address->setText(order.address);
     Note->setPlainText(order.note);
+    HasDue->setChecked(order.due.has_value());
+    if (order.due) Due->setDate(*order.due);
+    HasInstall->setChecked(order.install.has_value());
+    if (order.install) Install->setDateTime(*order.install);
+    Due->setEnabled(HasDue->isChecked());
+    Install->setEnabled(HasInstall->isChecked());
+    for (QWidget* date : std::initializer_list<QWidget*>{HasDue, Due, HasInstall, Install}) date->show();
 }
 
 void NewOrderDialog::accept() {
@@ -57,6 +80,10 @@ void NewOrderDialog::accept() {
     order.phone = Phone->text();
     order.address = Address->text();
     order.note = Note->toPlainText();
+    if (!order.number.isEmpty()) {
+        order.due = HasDue->isChecked() ? std::optional(Due->date()) : std::nullopt;
+        order.install = HasInstall->isChecked() ? std::optional(Install->dateTime()) : std::nullopt;
+    }
     try {
         store_(order);
     } catch (const BookError& error) {

@@ -10,6 +10,9 @@
 
 #include <functional>
 
+class QCheckBox;
+class QDateEdit;
+class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -28,6 +31,11 @@ public:
     QLineEdit* Phone = nullptr;
     QLineEdit* Address = nullptr;
     QPlainTextEdit* Note = nullptr;
+    // An order of the book's dates, each with whether it has one; not shown for a new order.
+    QCheckBox* HasDue = nullptr;
+    QDateEdit* Due = nullptr;
+    QCheckBox* HasInstall = nullptr;
+    QDateTimeEdit* Install = nullptr;
     QLabel* Problem = nullptr;  // why the last try did not store the order
 
     void accept() override;

@@ -18,3 +18,7 @@ std::unique_ptr<OrdersAction> BackupAction();
 std::unique_ptr<OrdersAction> RemnantsAction();
 std::unique_ptr<OrdersAction> AddRemnantAction();
 std::unique_ptr<OrdersAction> RemoveRemnantAction();
+std::unique_ptr<OrdersAction> PayAction();
+std::unique_ptr<OrdersAction> PaymentsAction();
+std::unique_ptr<OrdersAction> CancelPaymentAction();
+std::unique_ptr<OrdersAction> SetDateAction();

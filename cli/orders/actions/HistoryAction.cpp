@@ -1,6 +1,7 @@
 #include "cli/common/ExitStatus.h"
 #include "cli/common/Program.h"
 #include "cli/orders/BookOutput.h"
+#include "cli/orders/PaymentOutput.h"
 #include "cli/orders/actions/Actions.h"
 
 namespace {
@@ -26,6 +27,7 @@ public:
                 ++version;
             }
         }
+        for (const DateChange& change : book.dateChanges(number)) out += DateChangeLine(change);
         return WriteToStandardOutput(out) ? kExitSuccess : kExitSomeFailed;
     }
 };
