@@ -10,8 +10,6 @@
 #include <QSizeF>
 #include <QString>
 
-#include <functional>
-#include <optional>
 #include <vector>
 
 // A4 portrait with 10 mm margins: the work order's PDF pages.
@@ -21,9 +19,6 @@ QPageLayout WorkOrderPageLayout();
 // materials as `materials` describes them. The pages hold what they draw.
 std::vector<PagePainter> WorkOrderPages(const WorkOrder& work, const IdentifiedOrder& sketch,
                                         const MaterialCatalogue& materials, QSizeF pageArea);
-
-// The next order's work order; nullopt after the last.
-using NextWorkOrder = std::function<std::optional<WorkOrderDocument>()>;
 
 // Writes the work orders, one after another, each numbered over its own pages, as a PDF file of
 // WorkOrderPageLayout's pages, whole or not at all; the orders are made as the file takes them. Throws

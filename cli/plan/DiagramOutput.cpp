@@ -2,13 +2,13 @@
 
 #include "cli/common/GuiStart.h"
 #include "cli/common/Program.h"
+#include "cli/common/WorkOrderFile.h"
 #include "drawing/CuttingDiagram.h"
 #include "drawing/LabelPages.h"
 #include "drawing/PictureFileError.h"
 #include "drawing/PlanPages.h"
 #include "drawing/SheetDiagram.h"
 #include "drawing/SvgFile.h"
-#include "drawing/WorkOrderPages.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -64,16 +64,8 @@ bool WriteLabelsFile(int argc, char** argv, const std::string& path, const std::
 
 bool WriteWorkOrdersFile(int argc, char** argv, const std::string& path, const std::vector<WorkOrderDocument>& orders,
                          const MaterialCatalogue& materials) {
-    UseOffscreenWithoutDisplay();
-    QGuiApplication application(argc, argv);
     std::size_t next = 0;
-    try {
-        WriteWorkOrderFile(
-            QFile::decodeName(path.c_str()),
-            [&]() { return next < orders.size() ? std::optional(orders[next++]) : std::nullopt; }, materials);
-    } catch (const PictureFileError& error) {
-        Complain(error.what());
-        return false;
-    }
-    return true;
+    return WriteWorkOrders(
+        argc, argv, path, [&]() { return next < orders.size() ? std::optional(orders[next++]) : std::nullopt; },
+        materials);
 }

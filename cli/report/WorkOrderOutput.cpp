@@ -2,18 +2,13 @@
 
 #include "cli/common/EachOrder.h"
 #include "cli/common/ExitStatus.h"
-#include "cli/common/GuiStart.h"
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/Program.h"
+#include "cli/common/WorkOrderFile.h"
 #include "cli/common/WorkOrderHardware.h"
 #include "cli/common/WorkOrderHeading.h"
-#include "drawing/PictureFileError.h"
-#include "drawing/WorkOrderPages.h"
 #include "quote/PriceListLocation.h"
 #include "quote/QuoteError.h"
-
-#include <QFile>
-#include <QGuiApplication>
 
 namespace {
 
@@ -60,20 +55,6 @@ private:
     std::optional<WorkOrderDocument> document_;
 };
 
-// Starts Qt's graphics and writes the file; false, with the reason on standard error, when it cannot be written.
-bool WriteFile(int argc, char** argv, const std::string& path, const NextWorkOrder& next,
-               const MaterialCatalogue& materials) {
-    UseOffscreenWithoutDisplay();
-    QGuiApplication application(argc, argv);
-    try {
-        WriteWorkOrderFile(QFile::decodeName(path.c_str()), next, materials);
-    } catch (const PictureFileError& error) {
-        Complain(error.what());
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int RunWorkOrders(int argc, char** argv, const ReportRequest& request, const CalculatedOrder& order) {
@@ -86,7 +67,7 @@ int RunWorkOrders(int argc, char** argv, const ReportRequest& request, const Cal
             std::optional<WorkOrderDocument> document = DocumentOf({order, {}}, {}, prices ? &*prices : nullptr);
             if (!document) return Fail("the order makes no piece to build", kExitUnusable);
             const NextWorkOrder once = [&document]() { return std::exchange(document, std::nullopt); };
-            return WriteFile(argc, argv, request.workOrderPath, once, materials) ? whole : kExitSomeFailed;
+            return WriteWorkOrders(argc, argv, request.workOrderPath, once, materials) ? whole : kExitSomeFailed;
         }
         GivenOrderFile orders(request.orderFile);
         FileWorkOrders documents(orders, prices ? &*prices : nullptr);
@@ -94,7 +75,7 @@ int RunWorkOrders(int argc, char** argv, const ReportRequest& request, const Cal
         std::optional<WorkOrderDocument> first = documents();
         if (!first) return Fail(request.orderFile.file + ": no order to build", kExitUnusable);
         const NextWorkOrder next = [&]() { return first ? std::exchange(first, std::nullopt) : documents(); };
-        if (!WriteFile(argc, argv, request.workOrderPath, next, materials)) return kExitSomeFailed;
+        if (!WriteWorkOrders(argc, argv, request.workOrderPath, next, materials)) return kExitSomeFailed;
         return documents.allMade() ? whole : kExitSomeFailed;
     } catch (const OrderFileError& error) {
         return Fail(error.what(), kExitUnusable);

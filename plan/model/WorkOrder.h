@@ -6,7 +6,9 @@
 #include "calc/Order.h"
 #include "plan/model/PieceLabels.h"
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,3 +68,6 @@ struct WorkOrderDocument {
     WorkOrder work;
     IdentifiedOrder sketch;
 };
+
+// The next order's work order; nullopt after the last.
+using NextWorkOrder = std::function<std::optional<WorkOrderDocument>()>;
