@@ -160,8 +160,9 @@ CommandOptions<PlanRequest> MakePlanOptions() {
               "sheet of the plan each of its pieces is cut from",
               0, [](PlanRequest& r, std::string_view value) { r.workOrderPath = PdfPathFrom("--work-order", value); }},
              {"--prices", "FILE",
-              "the price list whose hardware rows the work orders list; default the\n"
-              "one chosen in the window's settings, else the user's, else the example",
+              "the price list whose hardware rows the work orders list, and whose quote\n"
+              "an order of Расчёт agrees when --accept moves it; default the one\n"
+              "chosen in the window's settings, else the user's, else the example",
               0,
               [](PlanRequest& r, std::string_view value) {
                   r.pricesFile = std::string(value);

@@ -93,18 +93,26 @@ bool TakeStoreRemnants(PlanBook& book, bool fromPiecesFile, BarInput& input, She
     return true;
 }
 
-// The price list chosen in the window, else the user's, else the example: an order accepted on its way agrees its
-// quote by it. Without one it agrees none, said on standard error.
-std::optional<WorkshopPrices> AcceptancePrices(const std::filesystem::path& programDir,
-                                               const MaterialCatalogue& catalogue) {
+// The price list --prices names, else the one chosen in the window, else the user's, else the example: an order
+// accepted on its way agrees its quote by it. Without a default one it agrees none, said on standard error; a list
+// named that cannot be read refuses the acceptance (false).
+bool ReadAcceptancePrices(const std::string& named, const std::filesystem::path& programDir,
+                          const MaterialCatalogue& catalogue, std::optional<WorkshopPrices>& prices) {
+    std::string why;
     try {
-        return ReadChosenWorkshopPrices(WindowPriceListPath(), programDir, catalogue);
+        prices = ReadChosenWorkshopPrices(named.empty() ? WindowPriceListPath() : named, programDir, catalogue);
+        return true;
     } catch (const QuoteError& error) {
-        Complain(std::string(error.what()) + "; orders accepted with the plan agree no quote");
+        why = error.what();
     } catch (const DesignError& error) {
-        Complain(std::string(error.what()) + "; orders accepted with the plan agree no quote");
+        why = error.what();
     }
-    return std::nullopt;
+    if (!named.empty()) {
+        Complain(why + "; the plan is not accepted");
+        return false;
+    }
+    Complain(why + "; orders accepted with the plan agree no quote");
+    return true;
 }
 
 // Accepts the plan of every order planned, each named by its number in the book; the exit status.
@@ -244,10 +252,11 @@ int RunPlan(const ProgramArguments& program) {
     // A plan that leaves something out is not the one the workshop cuts; an accepted one is what the outputs show.
     if (request.accept) {
         if (!allPlaced) return Fail("the plan leaves orders or pieces out; it is not accepted", kExitSomeFailed);
-        const std::optional<WorkshopPrices> prices =
-            AcceptancePrices(ProgramDir(program.argv[0]), request.orderFile.catalogue);
+        std::optional<WorkshopPrices> agreed;
+        if (!ReadAcceptancePrices(request.pricesFile, ProgramDir(program.argv[0]), request.orderFile.catalogue, agreed))
+            return kExitUnusable;
         if (const int status = AcceptPlan(*book, planned, sheetRequest.bars ? &plan : nullptr,
-                                          sheetRequest.sheets ? &sheetPlan : nullptr, prices ? &*prices : nullptr);
+                                          sheetRequest.sheets ? &sheetPlan : nullptr, agreed ? &*agreed : nullptr);
             status != kExitSuccess)
             return status;
     }

@@ -227,6 +227,7 @@ private slots:
             {QStringList{"--orders", stranger, "--accept"} + book, 1},
             {QStringList{"--orders", noIds, "--accept"} + book, 1},
             {QStringList{"--orders", orders, "--accept", "--stock-length", "1000"} + book, 1},
+            {QStringList{"--orders", orders, "--accept", "--prices", BookFolder() + "/no-prices.csv"} + book, 2},
             {QStringList{"--accept"} + book, 2},
             {QStringList{"--orders", orders, "--accept", "--offcuts", offcuts} + book, 2},
             {QStringList{"--orders", orders, "--remnants-from-book", "--offcuts", offcuts} + book, 2},
