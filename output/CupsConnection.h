@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,6 +22,8 @@ public:
     virtual ~CupsConnection() = default;
 
     virtual std::optional<QString> defaultPrinter() = 0;
+    // Every printer the scheduler offers, by name.
+    virtual QStringList printers() = 0;
     virtual QueueStatus queue(const QString& printer) = 0;
     // `media` names the paper as IPP does ("Custom.58x40mm"); empty: the queue's default.
     virtual bool submitPdf(const QString& printer, const QByteArray& pdf, const QString& media) = 0;

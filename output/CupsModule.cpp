@@ -73,6 +73,7 @@ public:
     LibCupsConnection& operator=(const LibCupsConnection&) = delete;
 
     std::optional<QString> defaultPrinter() override;
+    QStringList printers() override;
     QueueStatus queue(const QString& printer) override;
     bool submitPdf(const QString& printer, const QByteArray& pdf, const QString& media) override;
 
@@ -84,6 +85,16 @@ std::optional<QString> LibCupsConnection::defaultPrinter() {
     Dest dest(cupsGetNamedDest(http_, nullptr, nullptr));
     if (!dest) return std::nullopt;
     return QString::fromUtf8(dest->name);
+}
+
+QStringList LibCupsConnection::printers() {
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(http_, &dests);
+    QStringList names;
+    for (int index = 0; index < count; ++index)
+        if (!dests[index].instance) names << QString::fromUtf8(dests[index].name);
+    cupsFreeDests(count, dests);
+    return names;
 }
 
 QueueStatus LibCupsConnection::queue(const QString& printer) {

@@ -22,6 +22,8 @@ public:
 
     // The user's default destination as CUPS chooses it; nullopt when there is none.
     std::optional<QString> defaultPrinter();
+    // Every printer the scheduler offers, by name; none when it is out of reach.
+    QStringList printers();
 
     QueueStatus queue(const QString& printer);
 

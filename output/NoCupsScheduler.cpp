@@ -11,6 +11,10 @@ std::optional<QString> CupsScheduler::defaultPrinter() {
     return std::nullopt;
 }
 
+QStringList CupsScheduler::printers() {
+    return {};
+}
+
 QueueStatus CupsScheduler::queue(const QString&) {
     return {};
 }

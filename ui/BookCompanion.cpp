@@ -4,6 +4,7 @@
 #include "platform/qt/ProgramModule.h"
 #include "quote/OrderTotal.h"
 #include "quote/QuoteError.h"
+#include "ui/DocumentsDialog.h"
 #include "ui/uMain.h"
 
 #include <QWidget>
@@ -92,4 +93,13 @@ void BookCompanion::attach(BookDocument* document) {
 void BookCompanion::planTogether(const std::vector<IdentifiedOrder>& orders) {
     // Their designs were calculated with the catalogue, whose sheets their panels are cut from.
     form_.PlanTogether(orders, materials());
+}
+
+void BookCompanion::makeDocuments(QWidget& parent, const std::vector<IdentifiedOrder>& orders,
+                                  const std::vector<WorkOrderHeading>& headings) {
+    DocumentsRequest request{orders, headings, materials(), std::nullopt, LoadCuttingSettings()};
+    try {
+        request.prices = prices_.prices(LoadQuoteSettings().pricesPath);
+    } catch (const QuoteError&) {}
+    DocumentsDialog::Open(parent, std::move(request));
 }

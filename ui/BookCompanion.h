@@ -33,6 +33,8 @@ public:
     void markChanged(const QString& number) override;
     void attach(BookDocument* document) override;
     void planTogether(const std::vector<IdentifiedOrder>& orders) override;
+    void makeDocuments(QWidget& parent, const std::vector<IdentifiedOrder>& orders,
+                       const std::vector<WorkOrderHeading>& headings) override;
 
 private:
     TForm1& form_;

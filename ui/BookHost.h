@@ -5,6 +5,7 @@
 
 #include "calc/Order.h"
 #include "drawing/QuotePage.h"
+#include "plan/model/WorkOrder.h"
 #include "quote/Quote.h"
 #include "ui/BookDocument.h"
 
@@ -14,6 +15,8 @@
 
 #include <optional>
 #include <vector>
+
+class QWidget;
 
 class BookHost {
 public:
@@ -47,6 +50,10 @@ public:
     virtual void attach(BookDocument* document) = 0;
     // Plans the orders together in the pictures window's cutting tab, off the window's thread.
     virtual void planTogether(const std::vector<IdentifiedOrder>& orders) = 0;
+    // Offers the workshop's papers of the orders (their work orders, labels, ...) in a dialog over `parent`, made
+    // of a plan of them together off the window's thread; `headings` are the book's fields of each order.
+    virtual void makeDocuments(QWidget& parent, const std::vector<IdentifiedOrder>& orders,
+                               const std::vector<WorkOrderHeading>& headings) = 0;
 
 protected:
     ~BookHost() = default;

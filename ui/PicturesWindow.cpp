@@ -6,6 +6,7 @@
 #include "ui/CuttingTab.h"
 #include "ui/DesignerSketch.h"
 #include "ui/DesignerTab.h"
+#include "ui/DocumentsDialog.h"
 #include "ui/QuoteTab.h"
 #include "ui/SketchView.h"
 #include "ui/WindowDesign.h"
@@ -47,10 +48,13 @@ PicturesWindow::PicturesWindow(QWidget& mainWindow, WindowDesign& design, std::f
 
     SavePdfButton = new QPushButton(QStringLiteral("Сохранить PDF…"));
     PrintButton = new QPushButton(QStringLiteral("Печать"));
+    DocumentsButton = new QPushButton(QStringLiteral("Документы…"));
+    DocumentsButton->setToolTip(QStringLiteral("Заказ-наряд и этикетки деталей этого заказа"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(SavePdfButton);
     buttons->addWidget(PrintButton);
+    buttons->addWidget(DocumentsButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Tabs, 1);
@@ -59,6 +63,7 @@ PicturesWindow::PicturesWindow(QWidget& mainWindow, WindowDesign& design, std::f
     connect(Quote, &QuoteTab::materialsChosen, this, std::move(materialsChosen));
     connect(SavePdfButton, &QPushButton::clicked, this, &PicturesWindow::SavePdfClick);
     connect(PrintButton, &QPushButton::clicked, this, &PicturesWindow::PrintClick);
+    connect(DocumentsButton, &QPushButton::clicked, this, &PicturesWindow::DocumentsClick);
     mainWindow_.installEventFilter(this);
     lastPdfPath_ = QDir::home().filePath(QStringLiteral("Эскиз.pdf"));
 }
@@ -102,6 +107,17 @@ void PicturesWindow::SavePdfClick() {
 
 void PicturesWindow::PrintClick() {
     RunGuarded(this, [this] { PrintPages(ShownPages()); });
+}
+
+// The main window's order alone, under the book's number while it holds one of the book's orders.
+void PicturesWindow::DocumentsClick() {
+    RunGuarded(this, [this] {
+        if (!Sketch->sketch()) return;
+        IdentifiedOrder order = *Sketch->sketch();
+        if (!Quote->bookOrder().id.empty()) order.identity = Quote->bookOrder();
+        DocumentsDialog::Open(*this,
+                              {{order}, {}, Sketch->materials(), Quote->workshopPrices(), LoadCuttingSettings()});
+    });
 }
 
 PagesForArea PicturesWindow::ShownPages() const {

@@ -44,6 +44,7 @@ public:
     QuoteTab* Quote = nullptr;
     QPushButton* SavePdfButton = nullptr;
     QPushButton* PrintButton = nullptr;
+    QPushButton* DocumentsButton = nullptr;  // the workshop's papers of the current order
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +52,7 @@ protected:
 private:
     void SavePdfClick();
     void PrintClick();
+    void DocumentsClick();
     PagesForArea ShownPages() const;
 
     QWidget& mainWindow_;

@@ -137,6 +137,14 @@ void QuoteTab::setMaterials(MaterialCatalogue materials) {
     content_.materials = std::move(materials);
 }
 
+std::optional<WorkshopPrices> QuoteTab::workshopPrices() {
+    try {
+        return prices_.prices(PricesPath->text());
+    } catch (const QuoteError&) {
+        return std::nullopt;
+    }
+}
+
 void QuoteTab::setBookOrder(const OrderIdentity& order) {
     bookOrder_ = order;
 }

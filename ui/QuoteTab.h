@@ -39,6 +39,10 @@ public:
     void setAgreedQuote(const std::optional<Quote>& quote, const QDate& agreedOn, const TOrderInputs& inputs);
     // The customer's page of the current order.
     std::vector<PagePainter> pages();
+    // The book's order the inputs hold; empty when they are not the book's.
+    const OrderIdentity& bookOrder() const { return bookOrder_; }
+    // The price list the tab prices with; nullopt when it cannot be used (Message says why).
+    std::optional<WorkshopPrices> workshopPrices();
     // The quote shown; empty when there is none (Message says why).
     const std::optional<Quote>& quote() const { return content_.quote; }
 

@@ -81,16 +81,6 @@ QStringList PiecesOfOrders() {
     return pieces;
 }
 
-// The page size in points, as pdfinfo gives it.
-QSizeF PageSize(const QString& pdf) {
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    info.waitForFinished(10'000);
-    const QRegularExpressionMatch size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)")
-                                             .match(QString::fromUtf8(info.readAllStandardOutput()));
-    return size.hasMatch() ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()) : QSizeF();
-}
-
 constexpr double kPointsPerMm = 72 / 25.4;
 
 }  // namespace
@@ -115,7 +105,7 @@ private slots:
         const ProgramRun run = Run(REPORT_COMMAND, {"--orders", orders_, "--labels", pdf, "--label-size", "70x45"});
         QVERIFY2(run.exitCode == 0, run.err);
         QVERIFY(run.out.isEmpty());
-        const QSizeF page = PageSize(pdf);
+        const QSizeF page = PdfPageSize(pdf);
         QVERIFY2(qAbs(page.width() - 70 * kPointsPerMm) < 1 && qAbs(page.height() - 45 * kPointsPerMm) < 1,
                  qPrintable(QString("%1 x %2").arg(page.width()).arg(page.height())));
         QCOMPARE(CodesByLabel(pdf), PiecesOfOrders());
@@ -130,7 +120,7 @@ private slots:
         const ProgramRun run = Run(REPORT_COMMAND, {"--orders", orders_, "--labels", pdf, "--label-size", "a4-3x8"});
         QVERIFY2(run.exitCode == 0, run.err);
         QCOMPARE(PdfPageCount(pdf), 3);
-        QCOMPARE(PageSize(pdf).toSize(), QSize(595, 842));
+        QCOMPARE(PdfPageSize(pdf).toSize(), QSize(595, 842));
         QCOMPARE(CodesByLabel(pdf, 3, 8, 70, 37), PiecesOfOrders());
     }
 

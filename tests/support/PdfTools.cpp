@@ -47,6 +47,12 @@ int PdfPageCount(const QString& pdf) {
     return pages.match(Run("pdfinfo", {pdf})).captured(1).toInt();
 }
 
+QSizeF PdfPageSize(const QString& pdf) {
+    const QRegularExpressionMatch size =
+        QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(Run("pdfinfo", {pdf}));
+    return size.hasMatch() ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()) : QSizeF();
+}
+
 QList<PdfWord> PdfWords(const QString& pdf) {
     const QString html = Run("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"});
     const QRegularExpression tag(

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,9 @@ QStringList PdfLayoutLines(const QString& pdf);
 QList<QStringList> PdfLayoutPages(const QString& pdf);
 
 int PdfPageCount(const QString& pdf);
+
+// The first page's size in points; empty when pdfinfo gives none.
+QSizeF PdfPageSize(const QString& pdf);
 
 // The text of each page, in reading order (pdftotext without -layout).
 QStringList PdfPageTexts(const QString& pdf);

@@ -10,6 +10,7 @@
 #include "platform/qt/ErrorBox.h"
 #include "quote/Money.h"
 #include "ui/BookHost.h"
+#include "ui/book/BookOrderHeading.h"
 #include "ui/book/BookWindowSettings.h"
 #include "ui/book/NewOrderDialog.h"
 #include "ui/book/OrderHistoryDialog.h"
@@ -70,11 +71,17 @@ BookWindow::BookWindow(BookHost& host, QWidget& mainWindow)
     problemRow->addWidget(Problem, 1);
     problemRow->addWidget(RetryButton);
 
+    // Beside the order opened rather than in the row of buttons, which is as wide as the window may be.
+    DocumentsButton = Button("Печать документов…");
+    auto* openedRow = new QHBoxLayout;
+    openedRow->addWidget(OpenedLabel, 1);
+    openedRow->addWidget(DocumentsButton);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(MakeFilterRow());
     layout->addLayout(MakeDateFilterRow());
     layout->addWidget(Orders, 1);
-    layout->addWidget(OpenedLabel);
+    layout->addLayout(openedRow);
     layout->addWidget(NewBookNotice);
     layout->addLayout(problemRow);
     layout->addLayout(MakeButtonRow());
@@ -214,6 +221,7 @@ void BookWindow::BindEvents() {
     connect(EmptyBinButton, &QPushButton::clicked, this, &BookWindow::EmptyBinClick);
     connect(ExportButton, &QPushButton::clicked, this, &BookWindow::ExportClick);
     connect(PlanButton, &QPushButton::clicked, this, &BookWindow::PlanClick);
+    connect(DocumentsButton, &QPushButton::clicked, this, &BookWindow::DocumentsClick);
     connect(OtherChangesCheck, &QTimer::timeout, this, [this] {
         if (book_) book_->checkForOtherChanges();
     });
@@ -624,6 +632,21 @@ void BookWindow::PlanClick() {
     });
 }
 
+// The orders as the book holds them now, each with the book's fields its work order is headed by.
+void BookWindow::DocumentsClick() {
+    RunOnBook([this] {
+        std::vector<IdentifiedOrder> orders;
+        std::vector<WorkOrderHeading> headings;
+        const MaterialCatalogue materials = host_.materials();
+        for (const BookOrder& order : SelectedOrders()) {
+            orders.push_back(
+                {CalculateOrder(order.inputs, materials), {order.number.toStdString(), order.customer.toStdString()}});
+            headings.push_back(WorkOrderHeadingOf(order));
+        }
+        if (!orders.empty()) host_.makeDocuments(*this, orders, headings);
+    });
+}
+
 void BookWindow::exportSelected(const QString& path, ExportForm form) {
     WriteOrdersCsv(path, SelectedOrders(), form);
 }
@@ -740,6 +763,7 @@ void BookWindow::EnableCommands() {
     DeleteButton->setEnabled(selected && !inBin);
     ExportButton->setEnabled(selected);
     PlanButton->setEnabled(selected);
+    DocumentsButton->setEnabled(selected);
     RestoreButton->setVisible(inBin);
     RestoreButton->setEnabled(selected);
     EmptyBinButton->setVisible(inBin);

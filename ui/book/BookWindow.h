@@ -93,6 +93,7 @@ public:
     QPushButton* EmptyBinButton = nullptr;
     QPushButton* ExportButton = nullptr;
     QPushButton* PlanButton = nullptr;
+    QPushButton* DocumentsButton = nullptr;  // the workshop's papers of the selected orders
     NewOrderDialog* NewOrder = nullptr;      // while it is open
     NewOrderDialog* CustomerEdit = nullptr;  // while it is open
     OrderHistoryDialog* History = nullptr;   // while it is open
@@ -132,6 +133,7 @@ private:
     void EmptyBinClick();
     void ExportClick();
     void PlanClick();
+    void DocumentsClick();
     void SelectKept(const QModelIndex& parent, int first, int last);
     void FitColumns(const QModelIndex& parent, int first);
     void RestoreColumns(const QByteArray& columns);

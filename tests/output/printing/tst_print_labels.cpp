@@ -17,16 +17,6 @@ namespace {
 
 const QString LabelPrinter = "korvena-labels";
 
-// The first page's size in points, as pdfinfo gives it.
-QSizeF PageSize(const QString& pdf) {
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    info.waitForFinished(10'000);
-    const QRegularExpressionMatch size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)")
-                                             .match(QString::fromUtf8(info.readAllStandardOutput()));
-    return size.hasMatch() ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()) : QSizeF();
-}
-
 std::vector<PieceLabel> Labels(int count) {
     std::vector<PieceLabel> labels;
     for (int piece = 1; piece <= count; ++piece)
@@ -77,7 +67,7 @@ private slots:
         QCOMPARE(PrintedPdfs().size(), 1);
         const QString printed = PrintedPdfs().first();
         QCOMPARE(PdfPageCount(printed), pages);
-        const QSizeF page = PageSize(printed);
+        const QSizeF page = PdfPageSize(printed);
         const QSizeF expected = pageMm * 72 / 25.4;
         QVERIFY2(qAbs(page.width() - expected.width()) < 1.5 && qAbs(page.height() - expected.height()) < 1.5,
                  qPrintable(QString("%1 x %2 pt").arg(page.width()).arg(page.height())));

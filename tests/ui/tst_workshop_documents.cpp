@@ -1,0 +1,219 @@
+// The workshop's papers from the windows: the book's «Печать документов…» for the orders selected and the pictures
+// window's «Документы…» for the current order, saved as PDF files and printed each on its own printer of the CUPS
+// scheduler the test runs under (with-cups).
+
+#include "BookEngines.h"
+#include "BookWindowSteps.h"
+#include "PdfTools.h"
+#include "TestScheduler.h"
+#include "WindowFixture.h"
+#include "orders/book/OrderBook.h"
+#include "plan/model/PieceLabels.h"
+#include "ui/BookCompanion.h"
+#include "ui/DocumentsDialog.h"
+#include "ui/PicturesWindow.h"
+#include "ui/book/BookWindow.h"
+
+#include <cups/cups.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace TestScheduler;
+
+namespace {
+
+const QString LabelPrinter = "korvena-labels";
+
+// The pieces the order's labels are, as its cut list gives them.
+std::vector<PieceLabel> PiecesOf(const TOrderInputs& inputs) {
+    return OrderLabels({CalculateOrder(inputs, {}), {}});
+}
+
+// The first page's size in millimetres.
+QSizeF PageSizeMm(const QString& pdf) {
+    return PdfPageSize(pdf) * 25.4 / 72;
+}
+
+bool NearlyOfSize(const QSizeF& page, const QSizeF& mm) {
+    return qAbs(page.width() - mm.width()) < 0.6 && qAbs(page.height() - mm.height()) < 0.6;
+}
+
+// The dialog the command opened over `parent`.
+DocumentsDialog* OpenedDialog(QWidget& parent) {
+    DocumentsDialog* dialog = parent.findChild<DocumentsDialog*>();
+    if (dialog && !QTest::qWaitForWindowExposed(dialog)) qWarning("the documents dialog is not shown");
+    return dialog;
+}
+
+// Sends the row's document to the printer of that name, once the dialog has the printers.
+bool SendTo(const DocumentsDialog::DocumentRow& row, const QString& printer) {
+    if (!QTest::qWaitFor([&] { return row.Destination->findText(printer) > 0; }, 10'000)) return false;
+    row.Destination->setCurrentIndex(row.Destination->findText(printer));
+    return true;
+}
+
+// Makes the papers and waits for them; false when some are not made.
+bool Make(DocumentsDialog& dialog) {
+    QSignalSpy made(&dialog, &DocumentsDialog::documentsMade);
+    dialog.MakeButton->click();
+    if (!made.wait(60'000)) return false;
+    return !dialog.Status->text().contains(QStringLiteral("не ")) && dialog.Status->text().startsWith("Готово");
+}
+
+}  // namespace
+
+class TestWorkshopDocuments : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        RemovePrintedPdfs();
+        fixture_.start();
+        fixture_.watchdog().expectModal(true);  // the dialog is modal to its window
+        host_ = std::make_unique<BookCompanion>(*fixture_.form());
+    }
+    void cleanup() {
+        window_.reset();
+        host_.reset();
+        fixture_.finish();
+        RunQuietly({"lpadmin", "-x", LabelPrinter});
+        Restore();
+    }
+    void cleanupTestCase() { RemoveBooks(); }
+
+    // Two orders of the book planned together: one PDF of both work orders with every figure of their cut lists,
+    // and a label for every piece of both, a page each on the roll.
+    void bookOrdersToPdfFiles() {
+        BookWindow& window = WindowOfTwoOrders();
+        DocumentsDialog* dialog = OpenedDialog(window);
+        QVERIFY(dialog);
+        QVERIFY(dialog->WorkOrders.Chosen->isChecked() && dialog->Labels.Chosen->isChecked());
+        const QTemporaryDir folder;
+        dialog->WorkOrders.File->setText(folder.filePath("наряды.pdf"));
+        dialog->Labels.File->setText(folder.filePath("этикетки.pdf"));
+        QVERIFY2(Make(*dialog), qPrintable(dialog->Status->text()));
+
+        const QString work = PdfLayoutLines(folder.filePath("наряды.pdf")).join('\n').simplified();
+        int pieces = 0;
+        for (const BookOrder& order : orders_) {
+            QVERIFY2(work.contains(order.number) && work.contains(order.customer), qPrintable(order.number));
+            for (const PieceLabel& piece : PiecesOf(order.inputs)) {
+                // A plan of the two orders gives each profile piece its bar.
+                QVERIFY2(work.contains(QString::fromStdString(piece.size)), piece.size.c_str());
+                ++pieces;
+            }
+        }
+        QVERIFY(work.contains(QStringLiteral("брус")));
+        QVERIFY(work.contains(QStringLiteral("Комплект колёс")));
+        const QString labels = folder.filePath("этикетки.pdf");
+        QCOMPARE(PdfPageCount(labels), pieces);
+        QVERIFY(NearlyOfSize(PageSizeMm(labels), {58, 40}));
+        // Each label names its order: every piece of both is there.
+        const QStringList pages = PdfPageTexts(labels);
+        for (const BookOrder& order : orders_)
+            QCOMPARE(pages.filter(order.number).size(), int(PiecesOf(order.inputs).size()));
+    }
+
+    // The labels to the label printer on a roll of the size typed, the work orders to the office's printer: a job on
+    // each, nothing saved.
+    void eachDocumentOnItsPrinter() {
+        AddPrinter(LabelPrinter);
+        const int lastJob = LastJobId();
+        BookWindow& window = WindowOfTwoOrders();
+        DocumentsDialog* dialog = OpenedDialog(window);
+        QVERIFY(dialog);
+        QVERIFY(SendTo(dialog->WorkOrders, PrinterName()));
+        QVERIFY(SendTo(dialog->Labels, LabelPrinter));
+        QVERIFY(!dialog->Labels.File->isEnabled());
+        dialog->LabelPaper->setCurrentIndex(2);
+        dialog->LabelSize->setText("100x50");
+        QVERIFY2(Make(*dialog), qPrintable(dialog->Status->text()));
+
+        const QList<Job> jobs = JobsAfter(lastJob);
+        QCOMPARE(jobs.size(), 2);
+        QCOMPARE(jobs[0].printer, PrinterName());
+        QCOMPARE(jobs[1].printer, LabelPrinter);
+        for (const Job& job : jobs) QCOMPARE(job.state, int(IPP_JSTATE_COMPLETED));
+        const QStringList printed = PrintedPdfs();
+        QCOMPARE(printed.size(), 2);
+        const int pieces = int(PiecesOf(orders_[0].inputs).size() + PiecesOf(orders_[1].inputs).size());
+        const QString labels = PdfPageCount(printed[0]) == pieces ? printed[0] : printed[1];
+        QCOMPARE(PdfPageCount(labels), pieces);
+        QVERIFY2(NearlyOfSize(PageSizeMm(labels), {100, 50}), qPrintable(labels));
+        const QString work = labels == printed[0] ? printed[1] : printed[0];
+        QVERIFY(NearlyOfSize(PageSizeMm(work), {210, 297}));
+        // The printer's PDF keeps no text to read back: each order's work order is a page at least.
+        QVERIFY(PdfPageCount(work) >= 2);
+    }
+
+    // A size the labels cannot take is said, and nothing is made.
+    void refusesALabelSizeThatDoesNotFit() {
+        BookWindow& window = WindowOfTwoOrders();
+        DocumentsDialog* dialog = OpenedDialog(window);
+        QVERIFY(dialog);
+        const QTemporaryDir folder;
+        dialog->WorkOrders.File->setText(folder.filePath("наряды.pdf"));
+        dialog->Labels.File->setText(folder.filePath("этикетки.pdf"));
+        dialog->LabelPaper->setCurrentIndex(2);
+        dialog->LabelSize->setText("10x500");
+        dialog->MakeButton->click();
+        QVERIFY(dialog->Status->text().contains("10x500"));
+        QVERIFY(!dialog->busy());
+        QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+    // The pictures window's «Документы…»: the current order alone, its labels on A4 sheets of 3 × 8.
+    void picturesWindowMakesTheCurrentOrdersLabels() {
+        TForm1& form = *fixture_.form();
+        form.SEWidth->setText("2400");
+        form.SketchAndCutting1Click();
+        QVERIFY(ShownPicturesWindow());
+        PicturesWindow& pictures = *ShownPicturesWindow();
+        pictures.DocumentsButton->click();
+        DocumentsDialog* dialog = OpenedDialog(pictures);
+        QVERIFY(dialog);
+        const QTemporaryDir folder;
+        dialog->WorkOrders.Chosen->setChecked(false);
+        dialog->Labels.File->setText(folder.filePath("этикетки.pdf"));
+        dialog->LabelPaper->setCurrentIndex(1);
+        QVERIFY2(Make(*dialog), qPrintable(dialog->Status->text()));
+        const int pieces = int(PiecesOf(form.ReadInputs()).size());
+        QCOMPARE(PdfPageCount(folder.filePath("этикетки.pdf")), (pieces + 23) / 24);
+        QVERIFY(NearlyOfSize(PageSizeMm(folder.filePath("этикетки.pdf")), {210, 297}));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+    }
+
+private:
+    // The book's window with two orders of its book selected and «Печать документов…» clicked.
+    BookWindow& WindowOfTwoOrders() {
+        const QString database = NewBook("sqlite");
+        OrderBook desk(BookLocationFrom(database));
+        orders_ = {OrderFor("Первый", "2000"), OrderFor("Второй", "2400")};
+        orders_[0].phone = "+7 900 111-22-33";
+        for (BookOrder& order : orders_) desk.add(order);
+        qputenv("KORVENA_DATABASE", database.toUtf8());
+        window_ = std::make_unique<BookWindow>(*host_, *fixture_.form());
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the book window is not shown");
+        window_->selectOrders({orders_[0].number, orders_[1].number});
+        window_->DocumentsButton->click();
+        return *window_;
+    }
+
+    WindowFixture fixture_;
+    std::unique_ptr<BookCompanion> host_;
+    std::unique_ptr<BookWindow> window_;
+    QList<BookOrder> orders_;
+};
+
+QTEST_MAIN(TestWorkshopDocuments)
+#include "tst_workshop_documents.moc"

@@ -1,0 +1,67 @@
+#pragma once
+// «Документы»: which of the workshop's papers to make for the orders given (their work orders, the piece labels on
+// the paper chosen) and where each goes, a file or the printer picked for it; then the orders are planned and the
+// papers made off the window's thread, and the dialog says what became of each.
+
+#include "ui/WorkshopDocuments.h"
+
+#include <QDialog>
+#include <QFutureWatcher>
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class DocumentsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // `request` holds the orders and what they are made with; the dialog adds the documents chosen.
+    DocumentsDialog(QWidget* parent, DocumentsRequest request);
+    // A dialog of its own for the orders, over `parent`, gone once closed.
+    static DocumentsDialog* Open(QWidget& parent, DocumentsRequest request);
+    // Waits for papers being made: they read nothing of the dialog's, but the modules they use must outlive them.
+    ~DocumentsDialog() override;
+
+    // One document's row: whether it is made, where it goes («В файл PDF» or a printer), and its file.
+    struct DocumentRow {
+        QCheckBox* Chosen = nullptr;
+        QComboBox* Destination = nullptr;
+        QLineEdit* File = nullptr;
+        QPushButton* Browse = nullptr;
+    };
+    DocumentRow WorkOrders;
+    DocumentRow Labels;
+    QComboBox* LabelPaper = nullptr;  // the roll of 58 × 40, A4 sheets of 3 × 8, or the size typed
+    QLineEdit* LabelSize = nullptr;   // «100x50», for a roll of another size
+    QLabel* Status = nullptr;
+    QPushButton* MakeButton = nullptr;
+
+    // Papers are being made.
+    bool busy() const { return running_.isRunning(); }
+
+signals:
+    // The papers asked for were made, or not, and Status says so.
+    void documentsMade();
+
+protected:
+    void reject() override;
+
+private:
+    DocumentRow MakeRow(QGridLayout& grid, int row, const QString& name, const QString& file);
+    void BindRow(DocumentRow& row);
+    void ShowPrinters();
+    void MakeClick();
+    void Made();
+    std::optional<DocumentTarget> TargetOf(const DocumentRow& row) const;
+    void EnableRows();
+    void Refuse(const QString& why);
+
+    DocumentsRequest request_;
+    QFutureWatcher<QStringList> printers_;
+    QFutureWatcher<DocumentsOutcome> running_;
+};
