@@ -26,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -506,6 +507,38 @@ private slots:
         QVERIFY(!listed.isEmpty());
         QCOMPARE(pictures->Quote->Total->text(), "Итого: " + listed + " руб.");
         SaveQuoteSettings({});
+    }
+
+    // «Заказчик…» shows an order's dates and sets or clears them, each change kept in the book as a
+    // change of status is; the list's columns show them.
+    void theDatesAreSetInTheCustomersDialog() {
+        const QString database = NewBook("sqlite");
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder order = OrderFor("С монтажом", "2400");
+        desk.add(order);
+        desk.setDue(order.number, QDate(2027, 2, 1));
+        BookWindow& window = OpenWindow(database);
+        window.selectOrders({order.number});
+        fixture_.watchdog().expectModal(true);
+        window.CustomerButton->click();
+        QPointer<NewOrderDialog> dialog = window.CustomerEdit;
+        QVERIFY(dialog);
+        QVERIFY(dialog->HasDue->isChecked() && !dialog->HasInstall->isChecked());
+        QCOMPARE(dialog->Due->date(), QDate(2027, 2, 1));
+        dialog->HasDue->setChecked(false);
+        dialog->HasInstall->setChecked(true);
+        dialog->Install->setDateTime(QDateTime(QDate(2027, 2, 3), QTime(9, 30)));
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        QTRY_VERIFY(!dialog);
+        fixture_.watchdog().expectModal(false);
+
+        const BookOrder stored = desk.order(order.number);
+        QCOMPARE(stored.due, std::nullopt);
+        QCOMPARE(stored.install, QDateTime(QDate(2027, 2, 3), QTime(9, 30)));
+        QCOMPARE(desk.dateChanges(order.number).size(), 3);
+        const int row = RowOf(window, order.number);
+        QCOMPARE(window.list()->index(row, OrderListModel::Due).data().toString(), "");
+        QCOMPARE(window.list()->index(row, OrderListModel::Install).data().toString(), "03.02.2027 09:30");
     }
 
     // «Оплата…» starts with the balance and enters the payment: the list's columns show what was paid

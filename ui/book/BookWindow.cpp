@@ -304,9 +304,7 @@ void BookWindow::SortChange(int column) {
 void BookWindow::PayClick() {
     RunOnBook([this] {
         if (PaymentEntry) return PaymentEntry->raise();
-        const QStringList numbers = SelectedNumbers();
-        const QString number =
-            numbers.isEmpty() ? (opened_.isOpen() ? opened_.order()->number : QString()) : numbers.first();
+        const QString number = ChosenNumber();
         if (number.isEmpty()) return;
         PaymentEntry = new PaymentDialog(this, OpenBook().order(number), [this, number](Payment& payment) {
             OpenBook().pay(number, payment);
@@ -503,9 +501,7 @@ void BookWindow::TellPriceChange(const QString& number, const PriceChange& chang
 void BookWindow::CustomerClick() {
     RunOnBook([this] {
         if (CustomerEdit) return CustomerEdit->raise();
-        const QStringList numbers = SelectedNumbers();
-        const QString number =
-            numbers.isEmpty() ? (opened_.isOpen() ? opened_.order()->number : QString()) : numbers.first();
+        const QString number = ChosenNumber();
         if (number.isEmpty()) return;
         CustomerEdit =
             new NewOrderDialog(this, OpenBook().order(number), [this](BookOrder& order) { StoreCustomer(order); });
@@ -775,6 +771,13 @@ OrderBook& BookWindow::OpenBook() {
     if (!book_) connectBook();
     if (!book_) throw BookUnavailableError(QStringLiteral("the order book cannot be opened"), Problem->text());
     return *book_;
+}
+
+// The first order selected, else the one opened; empty for neither.
+QString BookWindow::ChosenNumber() const {
+    const QStringList numbers = SelectedNumbers();
+    if (!numbers.isEmpty()) return numbers.first();
+    return opened_.isOpen() ? opened_.order()->number : QString();
 }
 
 QStringList BookWindow::SelectedNumbers() const {

@@ -148,6 +148,7 @@ private:
     void StoreNew(BookOrder& order);
     OrderBook& OpenBook();
     QStringList SelectedNumbers() const;
+    QString ChosenNumber() const;
     QList<BookOrder> SelectedOrders() const;
     void SaveSettings();
 
