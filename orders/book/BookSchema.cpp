@@ -123,6 +123,32 @@ const char* const kVersion7[] = {
     " change TEXT NOT NULL, count BIGINT NOT NULL, plan_id BIGINT REFERENCES cutting_plans (id), note TEXT NOT NULL)",
 };
 
+// An index of the search column's trigrams, so that a search looks at the orders holding its text instead
+// of at every order. On SQLite a full-text table of the column, which the triggers keep in step with every
+// insert, change and removal of an order; it compares the folded texts as they are. On PostgreSQL a trigram
+// index: a role without the right to add pg_trgm, or a server without it, keeps its book as it was and
+// searches without the index.
+const char* const kVersion8Sqlite[] = {
+    "CREATE VIRTUAL TABLE IF NOT EXISTS orders_search USING fts5(search_text, content='orders', content_rowid='id',"
+    " tokenize='trigram case_sensitive 1')",
+    "INSERT INTO orders_search (orders_search) VALUES ('rebuild')",
+    "CREATE TRIGGER IF NOT EXISTS orders_search_insert AFTER INSERT ON orders BEGIN"
+    " INSERT INTO orders_search (rowid, search_text) VALUES (new.id, new.search_text); END",
+    "CREATE TRIGGER IF NOT EXISTS orders_search_delete AFTER DELETE ON orders BEGIN"
+    " INSERT INTO orders_search (orders_search, rowid, search_text) VALUES ('delete', old.id, old.search_text); END",
+    "CREATE TRIGGER IF NOT EXISTS orders_search_update AFTER UPDATE OF id, search_text ON orders BEGIN"
+    " INSERT INTO orders_search (orders_search, rowid, search_text) VALUES ('delete', old.id, old.search_text);"
+    " INSERT INTO orders_search (rowid, search_text) VALUES (new.id, new.search_text); END",
+};
+
+const char* const kVersion8Postgres[] = {
+    "DO $$ BEGIN"
+    " CREATE EXTENSION IF NOT EXISTS pg_trgm;"
+    " CREATE INDEX IF NOT EXISTS orders_search ON orders USING gin (search_text gin_trgm_ops);"
+    " EXCEPTION WHEN insufficient_privilege OR undefined_file OR undefined_object OR feature_not_supported THEN NULL;"
+    " END $$",
+};
+
 }  // namespace
 
 QStringList MigrationStatements(int version, BookEngine engine) {
@@ -147,5 +173,9 @@ QStringList MigrationStatements(int version, BookEngine engine) {
     if (version == 7)
         for (const char* statement : kVersion7)
             statements << QString::fromUtf8(statement).replace(QStringLiteral("%ID%"), id);
+    if (version == 8 && engine == BookEngine::Sqlite)
+        for (const char* statement : kVersion8Sqlite) statements << QString::fromUtf8(statement);
+    if (version == 8 && engine == BookEngine::Postgres)
+        for (const char* statement : kVersion8Postgres) statements << QString::fromUtf8(statement);
     return statements;
 }

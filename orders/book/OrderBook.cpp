@@ -404,16 +404,36 @@ QList<OrderVersion> OrderBook::versions(const QString& number) const {
     return versions;
 }
 
+// The condition that an order's search column holds `folded`, its value appended to `values`. Nothing in
+// the text is taken for a wildcard or an operator. A text of three characters or more is found through the
+// trigram index; a shorter one, which has no trigram, and a book of an older schema are searched order by order.
+QString OrderBook::searchCondition(const QString& folded, QVariantList& values) const {
+    const bool indexed = connection_.schema() >= kFirstSchemaWithSearchIndex && folded.toUcs4().size() >= 3;
+    const bool sqlite = connection_.engine() == BookEngine::Sqlite;
+    if (!indexed) {
+        values << folded;
+        return sqlite ? QStringLiteral("instr(search_text, ?) > 0") : QStringLiteral("strpos(search_text, ?) > 0");
+    }
+    if (sqlite) {
+        // One quoted phrase: the trigram table finds the rows holding it as a substring.
+        values << u'"' + QString(folded).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        return QStringLiteral("id IN (SELECT rowid FROM orders_search WHERE orders_search MATCH ?)");
+    }
+    QString pattern = folded;
+    pattern.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'%', QStringLiteral("\\%"))
+        .replace(u'_', QStringLiteral("\\_"));
+    values << u'%' + pattern + u'%';
+    // OFFSET 0 keeps the search apart from the list's order: planned for any text, as a prepared statement is,
+    // the list would otherwise be walked in its order with every order's text compared.
+    return QStringLiteral("id IN (SELECT id FROM orders WHERE search_text LIKE ? ESCAPE '\\' OFFSET 0)");
+}
+
 // The WHERE clause of a filter, its values appended to `values`.
 QString OrderBook::whereClause(const OrderFilter& filter, QVariantList& values) const {
     QStringList conditions{QStringLiteral("in_bin = ?")};
     values << (filter.inBin ? 1 : 0);
-    if (!filter.search.isEmpty()) {
-        // A plain search for the text, so that nothing in it is taken for a wildcard.
-        conditions << (connection_.engine() == BookEngine::Sqlite ? QStringLiteral("instr(search_text, ?) > 0")
-                                                                  : QStringLiteral("strpos(search_text, ?) > 0"));
-        values << FoldedForSearch(filter.search);
-    }
+    if (!filter.search.isEmpty()) conditions << searchCondition(FoldedForSearch(filter.search), values);
     if (!filter.statuses.isEmpty()) {
         QStringList marks;
         for (const OrderStatus status : filter.statuses) {

@@ -139,6 +139,7 @@ private:
     void changeOne(const QString& number, const std::function<void(qint64 at, OrderStatus status)>& change);
     void setDate(const QString& number, OrderDate which, const QString& text);
     QString whereClause(const OrderFilter& filter, QVariantList& values) const;
+    QString searchCondition(const QString& folded, QVariantList& values) const;
     QSqlQuery run(const QString& statement, const QVariantList& values, bool writing) const;
     [[noreturn]] void refuseUnknown(const QString& number) const;
 

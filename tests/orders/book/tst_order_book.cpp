@@ -641,6 +641,10 @@ private slots:
             {"part of a phone as written", QStringLiteral("(916)"), any, 99, {"иваненко"}},
             {"a % finds only a %", QStringLiteral("%"), any, 99, {"50% скидка"}},
             {"an _ finds only an _", QStringLiteral("_"), any, 99, {}},
+            {"a % in a longer text", QStringLiteral("0% ск"), any, 99, {"50% скидка"}},
+            {"an _ in a longer text", QStringLiteral("_ск"), any, 99, {}},
+            {"a quote in a longer text", QStringLiteral("\"ива"), any, 99, {}},
+            {"two letters", QStringLiteral("ОВ"), any, 99, {"Иванов"}},
             {"status", {}, {OrderStatus::Ready, OrderStatus::Delivered}, 99, {"50% скидка", "Сёмин Семён"}},
             {"entered from today", {}, any, 0, {"50% скидка", "Сёмин Семён", "иваненко", "Иванов"}},
             {"entered from tomorrow", {}, any, 1, {}},
@@ -678,6 +682,42 @@ private slots:
         for (const BookOrder& order : book.orders(filter)) found << order.customer;
         QCOMPARE(found, customers);
         QCOMPARE(book.count(filter), qint64(customers.size()));
+    }
+
+    // The search finds an order kept from before the search's index, and follows every change of the orders:
+    // a new one, one saved with another customer, one deleted for good.
+    void theSearchFollowsTheOrders_data() { EngineRows(); }
+    void theSearchFollowsTheOrders() {
+        QFETCH(QString, engine);
+        const QString database = NewBook(engine), number = QStringLiteral("2401-0007");
+        MakeBookOfSchema(database, kFirstSchemaWithSearchIndex - 1, number, QStringLiteral("Старый заказчик"));
+        WithOwnConnection(database, [&](QSqlDatabase& db) {
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE orders SET search_text = 'старый заказчик'")));
+        });
+        OrderBook book(BookLocationFrom(database));
+        const auto found = [&](const QString& search, bool inBin = false) {
+            OrderFilter filter;
+            filter.search = search;
+            filter.inBin = inBin;
+            const QStringList numbers = Numbers(book.orders(filter));
+            if (book.count(filter) != numbers.size()) return QStringList{QStringLiteral("count differs")};
+            return numbers;
+        };
+        QCOMPARE(found(QStringLiteral("СТАРЫЙ")), QStringList{number});
+        QCOMPARE(found(QStringLiteral("ст")), QStringList{number});
+
+        BookOrder order = NewOrder(QStringLiteral("Петров"));
+        book.add(order);
+        QCOMPARE(found(QStringLiteral("петр")), QStringList{order.number});
+        order.customer = QStringLiteral("Сидоров");
+        book.save(order);
+        QCOMPARE(found(QStringLiteral("петр")), QStringList{});
+        QCOMPARE(found(QStringLiteral("сидор")), QStringList{order.number});
+        book.moveToBin(order.number);
+        QCOMPARE(found(QStringLiteral("сидор"), true), QStringList{order.number});
+        book.emptyBin();
+        QCOMPARE(found(QStringLiteral("сидор"), true), QStringList{});
+        QCOMPARE(found(QStringLiteral("заказчик")), QStringList{number});
     }
 
     // A book made by a newer version is refused and left exactly as it was.
