@@ -202,8 +202,13 @@ std::vector<PagePainter> WorkOrderPages(const WorkOrder& work, const IdentifiedO
                                         const MaterialCatalogue& materials, QSizeF pageArea) {
     const double pageHeight =
         kDiagramWidth * pageArea.height() / pageArea.width() - 2 * kDiagramMargin - kPageHeadingHeight;
-    const double sketchHeight = std::max(std::min(SketchHeight(sketch.order.params), pageHeight - 16), 40.0);
     std::vector<DiagramRow> rows = FieldRows(work);
+    double fields = 0;
+    for (const DiagramRow& row : rows) fields += row.height;
+    // On a low page the sketch stands under the fields rather than alone on the next page, unless that leaves it
+    // less than half the page.
+    const double room = std::max(pageHeight - fields - 16, pageHeight / 2);
+    const double sketchHeight = std::max(std::min(SketchHeight(sketch.order.params), room), 40.0);
     rows.push_back(SketchRow(std::make_shared<const IdentifiedOrder>(sketch),
                              std::make_shared<const MaterialCatalogue>(materials), sketchHeight));
     Append(rows, ProfileRows(work));
