@@ -3,7 +3,8 @@
 // I–VI of Berkey and Wang (1987), n = 20..100, from a generator of our own; then 200 panels and the time they take, and
 // the peak memory of the whole run; between them, panels cut from 3 and 5 whole sheets, board and glass, planned on
 // exactly their sheets or not. `bench_sheets quick` makes fewer class instances; `bench_sheets limits` plans the
-// slow instances at time limits of 2, 10 and 30 s, `bench_sheets whole` the whole sheets alone.
+// slow instances at time limits of 2, 10 and 30 s, `bench_sheets whole` the whole sheets alone,
+// `bench_sheets classes` the classes alone, 10 instances for each n.
 
 #include "GuillotineBaseline.h"
 
@@ -261,6 +262,10 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::strcmp(argv[1], "whole") == 0) {
         WholeSheets();
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "classes") == 0) {
+        Classes(10);
         return 0;
     }
     const bool quick = argc > 1 && std::strcmp(argv[1], "quick") == 0;
