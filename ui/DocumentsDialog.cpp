@@ -20,7 +20,8 @@
 
 namespace {
 
-const QString kToFile = QStringLiteral("В файл PDF");
+const QString kToFile = QStringLiteral("В файл");
+const QString kPdfFilter = QStringLiteral("PDF (*.pdf)");
 
 // The printing system's printers, or none when it cannot be reached: the papers then go to files.
 QStringList PrintersOrNone() {
@@ -36,6 +37,15 @@ QString WorkOrdersFileName(const std::vector<IdentifiedOrder>& orders) {
     if (orders.size() == 1 && !orders.front().identity.id.empty())
         return QStringLiteral("Заказ-наряд %1.pdf").arg(QString::fromStdString(orders.front().identity.id));
     return QStringLiteral("Заказ-наряды.pdf");
+}
+
+QString Heading(const std::vector<IdentifiedOrder>& orders) {
+    if (orders.size() > 1)
+        return QStringLiteral("Документы выбранных заказов (%1), по раскрою их вместе.").arg(orders.size());
+    if (orders.empty() || orders.front().identity.id.empty())
+        return QStringLiteral("Документы текущего заказа, по его раскрою.");
+    return QStringLiteral("Документы заказа %1, по его раскрою.")
+        .arg(QString::fromStdString(orders.front().identity.id));
 }
 
 }  // namespace
@@ -58,6 +68,8 @@ DocumentsDialog::DocumentsDialog(QWidget* parent, DocumentsRequest request)
     paperRow->addWidget(LabelSize);
     paperRow->addStretch();
     grid->addLayout(paperRow, 2, 0, 1, 4);
+    SupplierList = MakeRow(*grid, 3, QStringLiteral("Список для поставщика"), QStringLiteral("Поставщик.csv"));
+    SupplierList.File->setToolTip(QStringLiteral("Таблица CSV для Excel или страницы PDF — по окончанию имени файла"));
 
     Status = new QLabel;
     Status->setWordWrap(true);
@@ -68,19 +80,15 @@ DocumentsDialog::DocumentsDialog(QWidget* parent, DocumentsRequest request)
     MakeButton->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
-    const int count = int(request_.orders.size());
-    layout->addWidget(new QLabel(count == 1 ? QStringLiteral("Документы заказа %1, по его раскрою.")
-                                                  .arg(QString::fromStdString(request_.orders.front().identity.id))
-                                            : QStringLiteral("Документы выбранных заказов (%1), по раскрою их "
-                                                             "вместе.")
-                                                  .arg(count)));
+    layout->addWidget(new QLabel(Heading(request_.orders)));
     layout->addLayout(grid);
     layout->addWidget(Status);
     layout->addStretch();
     layout->addWidget(buttons);
 
-    BindRow(WorkOrders);
-    BindRow(Labels);
+    BindRow(WorkOrders, kPdfFilter);
+    BindRow(Labels, kPdfFilter);
+    BindRow(SupplierList, QStringLiteral("CSV для Excel (*.csv);;PDF (*.pdf)"));
     connect(LabelPaper, &QComboBox::currentIndexChanged, this, &DocumentsDialog::EnableRows);
     connect(buttons, &QDialogButtonBox::rejected, this, &DocumentsDialog::reject);
     connect(MakeButton, &QPushButton::clicked, this, &DocumentsDialog::MakeClick);
@@ -120,26 +128,27 @@ DocumentsDialog::DocumentRow DocumentsDialog::MakeRow(QGridLayout& grid, int row
     return made;
 }
 
-void DocumentsDialog::BindRow(DocumentRow& row) {
+void DocumentsDialog::BindRow(DocumentRow& row, const QString& filter) {
     connect(row.Chosen, &QCheckBox::toggled, this, &DocumentsDialog::EnableRows);
     connect(row.Destination, &QComboBox::currentIndexChanged, this, &DocumentsDialog::EnableRows);
-    connect(row.Browse, &QPushButton::clicked, this, [this, field = row.File] {
-        const QString chosen =
-            QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить PDF"), field->text(),
-                                         QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
-        if (!chosen.isEmpty()) field->setText(QFileInfo(chosen).suffix().isEmpty() ? chosen + ".pdf" : chosen);
+    connect(row.Browse, &QPushButton::clicked, this, [this, field = row.File, filter] {
+        QString kind;
+        const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить"), field->text(), filter,
+                                                            &kind, QFileDialog::DontUseNativeDialog);
+        const QString suffix = kind.contains(QStringLiteral("*.csv")) ? QStringLiteral(".csv") : QStringLiteral(".pdf");
+        if (!chosen.isEmpty()) field->setText(QFileInfo(chosen).suffix().isEmpty() ? chosen + suffix : chosen);
     });
 }
 
 // Each document keeps its own printer: the labels' is seldom the work orders'.
 void DocumentsDialog::ShowPrinters() {
     const QStringList printers = printers_.result();
-    for (DocumentRow* row : {&WorkOrders, &Labels}) row->Destination->addItems(printers);
+    for (DocumentRow* row : {&WorkOrders, &Labels, &SupplierList}) row->Destination->addItems(printers);
 }
 
 void DocumentsDialog::EnableRows() {
     const bool idle = !busy();
-    for (DocumentRow* row : {&WorkOrders, &Labels}) {
+    for (DocumentRow* row : {&WorkOrders, &Labels, &SupplierList}) {
         row->Chosen->setEnabled(idle);
         row->Destination->setEnabled(idle && row->Chosen->isChecked());
         const bool toFile = row->Destination->currentIndex() == 0;
@@ -148,7 +157,8 @@ void DocumentsDialog::EnableRows() {
     }
     LabelPaper->setEnabled(idle && Labels.Chosen->isChecked());
     LabelSize->setEnabled(LabelPaper->isEnabled() && LabelPaper->currentData().toString().isEmpty());
-    MakeButton->setEnabled(idle && (WorkOrders.Chosen->isChecked() || Labels.Chosen->isChecked()));
+    MakeButton->setEnabled(
+        idle && (WorkOrders.Chosen->isChecked() || Labels.Chosen->isChecked() || SupplierList.Chosen->isChecked()));
 }
 
 std::optional<DocumentTarget> DocumentsDialog::TargetOf(const DocumentRow& row) const {
@@ -161,7 +171,8 @@ void DocumentsDialog::MakeClick() {
     DocumentsRequest request = request_;
     request.workOrders = TargetOf(WorkOrders);
     request.labels = TargetOf(Labels);
-    for (const std::optional<DocumentTarget>& target : {request.workOrders, request.labels})
+    request.supplierList = TargetOf(SupplierList);
+    for (const std::optional<DocumentTarget>& target : {request.workOrders, request.labels, request.supplierList})
         if (target && target->queue.isEmpty() && target->file.isEmpty())
             return Refuse(QStringLiteral("Укажите файл для каждого документа, который сохраняется в файл."));
     if (request.labels) {

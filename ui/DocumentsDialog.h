@@ -1,7 +1,7 @@
 #pragma once
 // «Документы»: which of the workshop's papers to make for the orders given (their work orders, the piece labels on
-// the paper chosen) and where each goes, a file or the printer picked for it; then the orders are planned and the
-// papers made off the window's thread, and the dialog says what became of each.
+// the paper chosen, the supplier's list of panels) and where each goes, a file or the printer picked for it; then the
+// orders are planned and the papers made off the window's thread, and the dialog says what became of each.
 
 #include "ui/WorkshopDocuments.h"
 
@@ -27,7 +27,7 @@ public:
     // Waits for papers being made: they read nothing of the dialog's, but the modules they use must outlive them.
     ~DocumentsDialog() override;
 
-    // One document's row: whether it is made, where it goes («В файл PDF» or a printer), and its file.
+    // One document's row: whether it is made, where it goes (a file or a printer), and its file.
     struct DocumentRow {
         QCheckBox* Chosen = nullptr;
         QComboBox* Destination = nullptr;
@@ -38,6 +38,7 @@ public:
     DocumentRow Labels;
     QComboBox* LabelPaper = nullptr;  // the roll of 58 × 40, A4 sheets of 3 × 8, or the size typed
     QLineEdit* LabelSize = nullptr;   // «100x50», for a roll of another size
+    DocumentRow SupplierList;         // its file a spreadsheet's CSV or PDF pages, by the name's ending
     QLabel* Status = nullptr;
     QPushButton* MakeButton = nullptr;
 
@@ -53,7 +54,7 @@ protected:
 
 private:
     DocumentRow MakeRow(QGridLayout& grid, int row, const QString& name, const QString& file);
-    void BindRow(DocumentRow& row);
+    void BindRow(DocumentRow& row, const QString& filter);
     void ShowPrinters();
     void MakeClick();
     void Made();

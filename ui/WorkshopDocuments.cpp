@@ -1,12 +1,14 @@
 #include "ui/WorkshopDocuments.h"
 
+#include "cli/common/SupplierList.h"
+#include "cli/common/WorkOrderHardware.h"
 #include "drawing/LabelPages.h"
+#include "drawing/SupplierPages.h"
 #include "drawing/WorkOrderPages.h"
 #include "output/PrintLabels.h"
 #include "output/PrintOnQueue.h"
+#include "platform/WholeFile.h"
 #include "platform/qt/ErrorBox.h"
-#include "quote/HardwareLines.h"
-#include "quote/QuoteError.h"
 #include "ui/OrderPlan.h"
 
 #include <QFile>
@@ -42,17 +44,6 @@ PlannedOrders PlannedOf(const DocumentsRequest& request, const OrderPlan& plan, 
     return planned;
 }
 
-// The price list's hardware of the order after the cut list's; without a list, a line saying so, so that the list
-// does not pass for whole.
-void AddPriceListHardware(WorkOrder& work, const std::optional<WorkshopPrices>& prices, const CalculatedOrder& order) {
-    if (!prices) {
-        work.hardware.push_back({"Фурнитура по прайс-листу не указана: прайс-лист не прочитан", ""});
-        return;
-    }
-    for (const PricedHardware& line : HardwareLines(*prices, order))
-        work.hardware.push_back({line.name, std::to_string(line.quantity) + " шт."});
-}
-
 // Throws QuoteError for hardware sums past what kopecks can count.
 std::vector<WorkOrderDocument> WorkOrdersOf(const PlannedOrders& planned, const std::vector<PieceLabel>& labels,
                                             const std::optional<WorkshopPrices>& prices) {
@@ -64,7 +55,7 @@ std::vector<WorkOrderDocument> WorkOrdersOf(const PlannedOrders& planned, const 
         document.work.heading = planned.headings[index];
         if (document.work.heading.number.empty()) document.work.heading.number = order.identity.id;
         if (document.work.heading.customer.empty()) document.work.heading.customer = order.identity.customer;
-        AddPriceListHardware(document.work, prices, order.order);
+        AddPriceListHardware(document.work, prices ? &*prices : nullptr, order.order);
         documents.push_back(std::move(document));
     }
     return documents;
@@ -93,7 +84,7 @@ void Tell(const QString& name, const DocumentTarget& target, const std::function
                              ? QStringLiteral("%1: %2").arg(name, target.file)
                              : QStringLiteral("%1: отправлено на принтер «%2»").arg(name, target.queue));
     } catch (const std::exception& error) {
-        outcome.failed << QStringLiteral("%1 не готовы: %2").arg(name, WithFullStop(MessageOf(error)));
+        outcome.failed << QStringLiteral("%1: не сделано — %2").arg(name, WithFullStop(MessageOf(error)));
     }
 }
 
@@ -144,6 +135,20 @@ DocumentsOutcome MakeDocuments(const DocumentsRequest& request) {
             [&] {
                 if (target.queue.isEmpty()) WriteLabelFile(target.file, labels, request.labelLayout);
                 else PrintLabels(target.queue, labels, request.labelLayout);
+            },
+            outcome);
+    }
+    if (request.supplierList) {
+        const DocumentTarget& target = *request.supplierList;
+        Tell(
+            QStringLiteral("Список для поставщика"), target,
+            [&] {
+                const std::vector<SupplierMaterial> materials = SupplierOrder(planned.orders, &labels);
+                // A spreadsheet in a Russian locale is what the list is opened with: its byte-order mark and ';'.
+                if (target.queue.isEmpty() && target.file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+                    return WriteWholeFile(target.file.toStdU16String(), SupplierListCsv(materials, true, true));
+                Deliver(
+                    target, [&](const QString& path) { WriteSupplierListFile(path, materials, true); }, kA4Media);
             },
             outcome);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The workshop's papers of orders cut together: their work orders, a label for every cut piece and the
-// supplier's list of panels, each saved as a file or printed on the printer the user picked for it, all of one
-// plan of those orders made for them. Made on a worker thread: the request and the outcome travel by value, and
+// supplier's list of panels to cut to size, each saved as a file or printed on the printer the user picked for it, all
+// of one plan of those orders made for them. Made on a worker thread: the request and the outcome travel by value, and
 // nothing here touches a widget.
 
 #include "calc/MaterialCatalogue.h"
@@ -18,7 +18,7 @@
 
 // Where one document goes: a file, whole or not at all, or a job on a printer.
 struct DocumentTarget {
-    QString file;
+    QString file;   // the supplier's list as a spreadsheet's CSV when the name ends in .csv, else PDF
     QString queue;  // when named, the document is printed there instead
 };
 
@@ -31,6 +31,7 @@ struct DocumentsRequest {
     std::optional<DocumentTarget> workOrders = {};
     std::optional<DocumentTarget> labels = {};
     LabelLayout labelLayout = {};
+    std::optional<DocumentTarget> supplierList = {};
 };
 
 // What became of each document, in Russian: «Заказ-наряды: /home/anna/Заказ-наряды.pdf».

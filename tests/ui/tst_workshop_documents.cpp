@@ -91,15 +91,17 @@ private slots:
     void cleanupTestCase() { RemoveBooks(); }
 
     // Two orders of the book planned together: one PDF of both work orders with every figure of their cut lists,
-    // and a label for every piece of both, a page each on the roll.
+    // a label for every piece of both, a page each on the roll, and the supplier's table of every panel of both.
     void bookOrdersToPdfFiles() {
         BookWindow& window = WindowOfTwoOrders();
         DocumentsDialog* dialog = OpenedDialog(window);
         QVERIFY(dialog);
-        QVERIFY(dialog->WorkOrders.Chosen->isChecked() && dialog->Labels.Chosen->isChecked());
+        QVERIFY(dialog->WorkOrders.Chosen->isChecked() && dialog->Labels.Chosen->isChecked() &&
+                dialog->SupplierList.Chosen->isChecked());
         const QTemporaryDir folder;
         dialog->WorkOrders.File->setText(folder.filePath("наряды.pdf"));
         dialog->Labels.File->setText(folder.filePath("этикетки.pdf"));
+        dialog->SupplierList.File->setText(folder.filePath("стекло.csv"));
         QVERIFY2(Make(*dialog), qPrintable(dialog->Status->text()));
 
         const QString work = PdfLayoutLines(folder.filePath("наряды.pdf")).join('\n').simplified();
@@ -121,6 +123,24 @@ private slots:
         const QStringList pages = PdfPageTexts(labels);
         for (const BookOrder& order : orders_)
             QCOMPARE(pages.filter(order.number).size(), int(PiecesOf(order.inputs).size()));
+
+        // For a spreadsheet in a Russian locale; each order's panels counted under its number, each with its sheet.
+        QFile table(folder.filePath("стекло.csv"));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QByteArray bytes = table.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QMap<QString, int> panels;
+        for (const QString& row : QString::fromUtf8(bytes.mid(3)).split('\n', Qt::SkipEmptyParts).mid(1)) {
+            const QStringList fields = row.split(';');
+            panels[fields[6]] += fields[5].toInt();
+            QVERIFY2(fields.last().contains(QStringLiteral("лист")), qPrintable(row));
+        }
+        for (const BookOrder& order : orders_) {
+            const std::vector<PieceLabel> pieces = PiecesOf(order.inputs);
+            QCOMPARE(panels.value(order.number),
+                     int(std::count_if(pieces.begin(), pieces.end(),
+                                       [](const PieceLabel& piece) { return piece.part == "панель"; })));
+        }
     }
 
     // The labels to the label printer on a roll of the size typed, the work orders to the office's printer: a job on
@@ -133,6 +153,7 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(SendTo(dialog->WorkOrders, PrinterName()));
         QVERIFY(SendTo(dialog->Labels, LabelPrinter));
+        dialog->SupplierList.Chosen->setChecked(false);
         QVERIFY(!dialog->Labels.File->isEnabled());
         dialog->LabelPaper->setCurrentIndex(2);
         dialog->LabelSize->setText("100x50");
@@ -163,6 +184,7 @@ private slots:
         const QTemporaryDir folder;
         dialog->WorkOrders.File->setText(folder.filePath("наряды.pdf"));
         dialog->Labels.File->setText(folder.filePath("этикетки.pdf"));
+        dialog->SupplierList.File->setText(folder.filePath("стекло.csv"));
         dialog->LabelPaper->setCurrentIndex(2);
         dialog->LabelSize->setText("10x500");
         dialog->MakeButton->click();
@@ -183,6 +205,7 @@ private slots:
         QVERIFY(dialog);
         const QTemporaryDir folder;
         dialog->WorkOrders.Chosen->setChecked(false);
+        dialog->SupplierList.Chosen->setChecked(false);
         dialog->Labels.File->setText(folder.filePath("этикетки.pdf"));
         dialog->LabelPaper->setCurrentIndex(1);
         QVERIFY2(Make(*dialog), qPrintable(dialog->Status->text()));
