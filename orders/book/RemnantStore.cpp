@@ -2,6 +2,7 @@
 
 #include "orders/book/BookSchema.h"
 #include "orders/book/OrderColumns.h"
+#include "plan/model/DoorKinds.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -72,8 +73,12 @@ StoreChangedError StoreChanged(const RemnantSize& size) {
     const bool bar = size.shape == RemnantShape::Bar;
     const QString english = bar ? QStringLiteral("%1 %2 mm").arg(size.kind).arg(size.length)
                                 : QStringLiteral("%1 %2 x %3 mm").arg(size.kind).arg(size.length).arg(size.width);
-    const QString russian = bar ? QStringLiteral("%1 %2 мм").arg(size.kind).arg(size.length)
-                                : QStringLiteral("%1 %2 × %3 мм").arg(size.kind).arg(size.length).arg(size.width);
+    // The window says this: a bar by its profile's name, as the plan heads it, not by its code.
+    const QString russian =
+        bar ? QStringLiteral("«%1» %2 мм")
+                  .arg(QString::fromStdString(KindTitle(size.kind.toStdString(), size.colour.toStdString())))
+                  .arg(size.length)
+            : QStringLiteral("листа %1 %2 × %3 мм").arg(size.kind).arg(size.length).arg(size.width);
     return StoreChangedError(
         QStringLiteral("the store of remnants changed since the plan was made: it has too few remnants of %1 "
                        "now; make the plan again")

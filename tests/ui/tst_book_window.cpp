@@ -447,6 +447,10 @@ private slots:
         }
         QVERIFY2(cutting.AcceptResult->text().contains(QStringLiteral("Склад остатков изменился")),
                  qPrintable(cutting.AcceptResult->text()));
+        // The bars short are named as the plan names them, not by their kind's code.
+        QVERIFY2(cutting.AcceptResult->text().contains(QStringLiteral("«Направляющая верхняя» 2500 мм")) &&
+                     !cutting.AcceptResult->text().contains(QStringLiteral("upper_guide")),
+                 qPrintable(cutting.AcceptResult->text()));
         // The next plan takes the one remnant left.
         QTRY_VERIFY_WITH_TIMEOUT(takesRemnants(1), 60000);
     }
