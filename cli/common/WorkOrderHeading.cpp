@@ -1,5 +1,7 @@
 #include "cli/common/WorkOrderHeading.h"
 
+#include <ctime>
+
 namespace {
 
 std::string Field(const OrderRecord& record, CustomerField field) {
@@ -20,6 +22,22 @@ std::string DayOf(const std::string& isoDate) {
     if (text.size() < 10 || (text.size() > 10 && text[10] != 'T') || text[4] != '-' || text[7] != '-' ||
         !Digits(text.substr(0, 4)) || !Digits(text.substr(5, 2)) || !Digits(text.substr(8, 2)))
         return isoDate;
+    // A time in UTC falls on the day it is here, which near midnight is not the day it has in UTC.
+    if (text.size() == 20 && text.back() == 'Z' && text[13] == ':' && text[16] == ':' && Digits(text.substr(11, 2)) &&
+        Digits(text.substr(14, 2)) && Digits(text.substr(17, 2))) {
+        std::tm utc{};
+        utc.tm_year = std::stoi(isoDate.substr(0, 4)) - 1900;
+        utc.tm_mon = std::stoi(isoDate.substr(5, 2)) - 1;
+        utc.tm_mday = std::stoi(isoDate.substr(8, 2));
+        utc.tm_hour = std::stoi(isoDate.substr(11, 2));
+        utc.tm_min = std::stoi(isoDate.substr(14, 2));
+        utc.tm_sec = std::stoi(isoDate.substr(17, 2));
+        const std::time_t at = timegm(&utc);
+        std::tm local{};
+        char day[16];
+        if (at != std::time_t(-1) && localtime_r(&at, &local) && std::strftime(day, sizeof day, "%d.%m.%Y", &local))
+            return day;
+    }
     return isoDate.substr(8, 2) + "." + isoDate.substr(5, 2) + "." + isoDate.substr(0, 4);
 }
 
@@ -30,6 +48,7 @@ WorkOrderHeading WorkOrderHeadingOf(const OrderRecord& record) {
     heading.customer = Field(record, CustomerField::Customer);
     heading.phone = Field(record, CustomerField::Phone);
     heading.status = Field(record, CustomerField::Status);
+    heading.due = DayOf(Field(record, CustomerField::Due));
     heading.note = Field(record, CustomerField::Note);
     return heading;
 }

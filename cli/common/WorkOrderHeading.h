@@ -1,6 +1,6 @@
 #pragma once
 // A work order's heading from what an order file gives beside the order: the book's number, customer, phone,
-// status, dates and note, as its export writes them.
+// status, dates and note, as its export writes them, and the due date its list gives.
 
 #include "orders/OrderFile.h"
 #include "plan/model/WorkOrder.h"

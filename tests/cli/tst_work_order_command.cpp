@@ -12,10 +12,10 @@ namespace {
 // Orders as the book exports them: two uniform ones (the second with schlegel and middle frames) and a design of
 // the example catalogue's materials in a colour.
 constexpr char kOrders[] =
-    "id,profile,schlegel,width,height,doors,middle_frames,fill,design,colour,customer,phone,status,created,note\n"
-    "A-1,Н,0,1200,2500,2,0,4,,,Иванов Иван,+7 912 345-67-89,Принят,2026-12-03T10:15:00+03:00,Позвонить за день\n"
-    "A-2,С,1,3000,2600,4,2,8,,,ООО Ромашка,,В работе,,\n"
-    "D-1,С,0,2400,2600,,,,\"board_oak_sonoma/glass_matt:600/board_oak_sonoma | glass_matt\",шампань,,,,,\n";
+    "id,profile,schlegel,width,height,doors,middle_frames,fill,design,colour,customer,phone,status,created,note,due\n"
+    "A-1,Н,0,1200,2500,2,0,4,,,Иванов Иван,+7 912 345-67-89,Принят,2026-12-03T10:15:00+03:00,Позвонить за день,\n"
+    "A-2,С,1,3000,2600,4,2,8,,,ООО Ромашка,,В работе,,,2026-12-20\n"
+    "D-1,С,0,2400,2600,,,,\"board_oak_sonoma/glass_matt:600/board_oak_sonoma | glass_matt\",шампань,,,,,,\n";
 
 ProgramRun Run(const QString& program, const QStringList& arguments) {
     return RunProgram(program, arguments, {}, EnvironmentWithoutDisplay());
@@ -117,7 +117,7 @@ private slots:
         }
     }
 
-    // The heading gives what the book knows of the order, its date as a date; each order's sheets are counted on
+    // The heading gives what the book knows of the order, its dates as dates; each order's sheets are counted on
     // their own. An order without a due date has no line of it.
     void headingGivesTheBooksFields() {
         const QString pdf = path("heading.pdf");
@@ -131,7 +131,9 @@ private slots:
               "Тип профиля: +Профиль Н", "Шлегель: +нет", "Позвонить за день", "Лист 1 из 1"})
             QVERIFY2(QRegularExpression(field).match(first).hasMatch(), qPrintable(field + " not in\n" + first));
         QVERIFY(!first.contains("Срок"));
-        QVERIFY2(lines["A-2"].join('\n').contains("да, 22528 мм"), qPrintable(lines["A-2"].join('\n')));
+        const QString second = lines["A-2"].join('\n');
+        QVERIFY2(second.contains("да, 22528 мм"), qPrintable(second));
+        QVERIFY2(QRegularExpression("Срок: +20\\.12\\.2026").match(second).hasMatch(), qPrintable(second));
         QVERIFY2(lines["D-1"].join('\n').contains("Профиль С, цвет шампань"), qPrintable(lines["D-1"].join('\n')));
     }
 
