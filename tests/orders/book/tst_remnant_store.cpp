@@ -216,6 +216,7 @@ private slots:
         RemnantStore store(book);
         const QStringList orders = NewOrders(book, {OrderStatus::Accepted, OrderStatus::Accepted});
         store.add(kGuide, held, {});
+        const QString guide = Counts(store).firstKey();
 
         std::vector<Helper> desks;
         for (const QString& order : orders)
@@ -231,7 +232,7 @@ private slots:
         }
         QCOMPARE(won, 1);
         QCOMPARE(told, 1);
-        QCOMPARE(Counts(store).value(Counts(store).firstKey(), 0), held - each);
+        QCOMPARE(Counts(store).value(guide, 0), held - each);
         qint64 used = 0;
         for (const RemnantChange& change : store.history())
             if (change.kind == RemnantChangeKind::Used) used += change.count;
