@@ -51,7 +51,7 @@ QString Heading(const std::vector<IdentifiedOrder>& orders) {
 }  // namespace
 
 DocumentsDialog::DocumentsDialog(QWidget* parent, DocumentsRequest request)
-    : QDialog(parent), request_(std::move(request)) {
+    : QDialog(parent), request_(std::move(request)), settings_(LoadDocumentsSettings()) {
     setWindowTitle(QStringLiteral("Документы — Korvena"));
     auto* grid = new QGridLayout;
     WorkOrders = MakeRow(*grid, 0, QStringLiteral("Заказ-наряды"), WorkOrdersFileName(request_.orders));
@@ -60,7 +60,8 @@ DocumentsDialog::DocumentsDialog(QWidget* parent, DocumentsRequest request)
     LabelPaper->addItem(QStringLiteral("Рулон, 58 × 40 мм"), QStringLiteral("58x40"));
     LabelPaper->addItem(QStringLiteral("Листы A4, 3 × 8 по 70 × 37 мм"), QStringLiteral("a4-3x8"));
     LabelPaper->addItem(QStringLiteral("Рулон другого размера, мм:"), QString());
-    LabelSize = new QLineEdit(QStringLiteral("100x50"));
+    LabelPaper->setCurrentIndex(qBound(0, settings_.labelPaper, LabelPaper->count() - 1));
+    LabelSize = new QLineEdit(settings_.labelSize);
     LabelSize->setToolTip(QStringLiteral("Ширина и высота этикетки в миллиметрах, например 100x50"));
     auto* paperRow = new QHBoxLayout;
     paperRow->addWidget(new QLabel(QStringLiteral("Бумага этикеток:")));
@@ -86,6 +87,9 @@ DocumentsDialog::DocumentsDialog(QWidget* parent, DocumentsRequest request)
     layout->addStretch();
     layout->addWidget(buttons);
 
+    for (std::size_t document = 0; document < Rows().size(); ++document)
+        connect(Rows()[document]->Destination, &QComboBox::activated, this,
+                [this, document] { chosenByHand_[document] = true; });
     BindRow(WorkOrders, kPdfFilter);
     BindRow(Labels, kPdfFilter);
     BindRow(SupplierList, QStringLiteral("CSV для Excel (*.csv);;PDF (*.pdf)"));
@@ -118,7 +122,7 @@ DocumentsDialog::DocumentRow DocumentsDialog::MakeRow(QGridLayout& grid, int row
     made.Chosen->setChecked(true);
     made.Destination = new QComboBox;
     made.Destination->addItem(kToFile);
-    made.File = new QLineEdit(QDir::home().filePath(file));
+    made.File = new QLineEdit(QDir(settings_.folder.isEmpty() ? QDir::homePath() : settings_.folder).filePath(file));
     made.File->setMinimumWidth(320);
     made.Browse = new QPushButton(QStringLiteral("Обзор…"));
     grid.addWidget(made.Chosen, row, 0);
@@ -140,15 +144,38 @@ void DocumentsDialog::BindRow(DocumentRow& row, const QString& filter) {
     });
 }
 
-// Each document keeps its own printer: the labels' is seldom the work orders'.
+std::array<DocumentsDialog::DocumentRow*, 3> DocumentsDialog::Rows() {
+    return {&WorkOrders, &Labels, &SupplierList};
+}
+
+// Each document keeps its own printer, the one it went to last time while the printing system still has it.
 void DocumentsDialog::ShowPrinters() {
     const QStringList printers = printers_.result();
-    for (DocumentRow* row : {&WorkOrders, &Labels, &SupplierList}) row->Destination->addItems(printers);
+    for (std::size_t document = 0; document < Rows().size(); ++document) {
+        QComboBox& destination = *Rows()[document]->Destination;
+        destination.addItems(printers);
+        if (const int last = destination.findText(settings_.printers[document]); last > 0 && !chosenByHand_[document])
+            destination.setCurrentIndex(last);
+    }
+    printersListed_ = true;
+}
+
+void DocumentsDialog::KeepSettings() {
+    for (std::size_t document = 0; document < Rows().size(); ++document) {
+        const DocumentRow& row = *Rows()[document];
+        if (!row.Chosen->isChecked()) continue;
+        const bool toFile = row.Destination->currentIndex() == 0;
+        settings_.printers[document] = toFile ? QString() : row.Destination->currentText();
+        if (toFile) settings_.folder = QFileInfo(row.File->text().trimmed()).absolutePath();
+    }
+    settings_.labelPaper = LabelPaper->currentIndex();
+    settings_.labelSize = LabelSize->text().trimmed();
+    SaveDocumentsSettings(settings_);
 }
 
 void DocumentsDialog::EnableRows() {
     const bool idle = !busy();
-    for (DocumentRow* row : {&WorkOrders, &Labels, &SupplierList}) {
+    for (DocumentRow* row : Rows()) {
         row->Chosen->setEnabled(idle);
         row->Destination->setEnabled(idle && row->Chosen->isChecked());
         const bool toFile = row->Destination->currentIndex() == 0;
@@ -185,6 +212,7 @@ void DocumentsDialog::MakeClick() {
                               .arg(LabelSize->text().trimmed()));
         request.labelLayout = *layout;
     }
+    KeepSettings();
     Status->setStyleSheet(QString());
     Status->setText(QStringLiteral("Составляется раскрой и готовятся документы…"));
     running_.setFuture(QtConcurrent::run(MakeDocuments, request));

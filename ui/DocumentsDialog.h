@@ -3,10 +3,13 @@
 // the paper chosen, the supplier's list of panels) and where each goes, a file or the printer picked for it; then the
 // orders are planned and the papers made off the window's thread, and the dialog says what became of each.
 
+#include "ui/DocumentsSettings.h"
 #include "ui/WorkshopDocuments.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
+
+#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -44,6 +47,8 @@ public:
 
     // Papers are being made.
     bool busy() const { return running_.isRunning(); }
+    // The printing system's printers are offered (none when it cannot be reached).
+    bool printersListed() const { return printersListed_; }
 
 signals:
     // The papers asked for were made, or not, and Status says so.
@@ -61,8 +66,13 @@ private:
     std::optional<DocumentTarget> TargetOf(const DocumentRow& row) const;
     void EnableRows();
     void Refuse(const QString& why);
+    std::array<DocumentRow*, 3> Rows();
+    void KeepSettings();
 
     DocumentsRequest request_;
+    DocumentsSettings settings_;
+    std::array<bool, 3> chosenByHand_ = {};  // the user picked the row's destination before the printers came
+    bool printersListed_ = false;
     QFutureWatcher<QStringList> printers_;
     QFutureWatcher<DocumentsOutcome> running_;
 };

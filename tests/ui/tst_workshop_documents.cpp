@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,18 +48,26 @@ bool NearlyOfSize(const QSizeF& page, const QSizeF& mm) {
     return qAbs(page.width() - mm.width()) < 0.6 && qAbs(page.height() - mm.height()) < 0.6;
 }
 
-// The dialog the command opened over `parent`.
+// The dialog the command opened over `parent`, once it offers the printers.
 DocumentsDialog* OpenedDialog(QWidget& parent) {
     DocumentsDialog* dialog = parent.findChild<DocumentsDialog*>();
     if (dialog && !QTest::qWaitForWindowExposed(dialog)) qWarning("the documents dialog is not shown");
+    if (dialog && !QTest::qWaitFor([&] { return dialog->printersListed(); }, 10'000)) return nullptr;
     return dialog;
 }
 
-// Sends the row's document to the printer of that name, once the dialog has the printers.
-bool SendTo(const DocumentsDialog::DocumentRow& row, const QString& printer) {
-    if (!QTest::qWaitFor([&] { return row.Destination->findText(printer) > 0; }, 10'000)) return false;
+// Every document to a file of the folder: the work orders, labels and supplier's list of these names.
+void ToFiles(DocumentsDialog& dialog, const QTemporaryDir& folder) {
+    const std::pair<DocumentsDialog::DocumentRow*, const char*> files[] = {
+        {&dialog.WorkOrders, "наряды.pdf"}, {&dialog.Labels, "этикетки.pdf"}, {&dialog.SupplierList, "стекло.csv"}};
+    for (const auto& [row, name] : files) {
+        row->Destination->setCurrentIndex(0);
+        row->File->setText(folder.filePath(name));
+    }
+}
+
+void SendTo(const DocumentsDialog::DocumentRow& row, const QString& printer) {
     row.Destination->setCurrentIndex(row.Destination->findText(printer));
-    return true;
 }
 
 // Makes the papers and waits for them; false when some are not made.
@@ -76,6 +85,8 @@ class TestWorkshopDocuments : public QObject {
 
 private slots:
     void init() {
+        // Each case starts from the dialog's first offer, whatever an earlier run left.
+        QSettings(QStringLiteral("Korvena"), QStringLiteral("Korvena")).remove("documents");
         RemovePrintedPdfs();
         fixture_.start();
         fixture_.watchdog().expectModal(true);  // the dialog is modal to its window
@@ -99,9 +110,7 @@ private slots:
         QVERIFY(dialog->WorkOrders.Chosen->isChecked() && dialog->Labels.Chosen->isChecked() &&
                 dialog->SupplierList.Chosen->isChecked());
         const QTemporaryDir folder;
-        dialog->WorkOrders.File->setText(folder.filePath("наряды.pdf"));
-        dialog->Labels.File->setText(folder.filePath("этикетки.pdf"));
-        dialog->SupplierList.File->setText(folder.filePath("стекло.csv"));
+        ToFiles(*dialog, folder);
         QVERIFY2(Make(*dialog), qPrintable(dialog->Status->text()));
 
         const QString work = PdfLayoutLines(folder.filePath("наряды.pdf")).join('\n').simplified();
@@ -151,8 +160,8 @@ private slots:
         BookWindow& window = WindowOfTwoOrders();
         DocumentsDialog* dialog = OpenedDialog(window);
         QVERIFY(dialog);
-        QVERIFY(SendTo(dialog->WorkOrders, PrinterName()));
-        QVERIFY(SendTo(dialog->Labels, LabelPrinter));
+        SendTo(dialog->WorkOrders, PrinterName());
+        SendTo(dialog->Labels, LabelPrinter);
         dialog->SupplierList.Chosen->setChecked(false);
         QVERIFY(!dialog->Labels.File->isEnabled());
         dialog->LabelPaper->setCurrentIndex(2);
@@ -174,6 +183,17 @@ private slots:
         QVERIFY(NearlyOfSize(PageSizeMm(work), {210, 297}));
         // The printer's PDF keeps no text to read back: each order's work order is a page at least.
         QVERIFY(PdfPageCount(work) >= 2);
+
+        // Next time each document is offered its printer again.
+        dialog->close();
+        QTRY_VERIFY(!window.findChild<DocumentsDialog*>());
+        window.DocumentsButton->click();
+        dialog = OpenedDialog(window);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->WorkOrders.Destination->currentText(), PrinterName());
+        QCOMPARE(dialog->Labels.Destination->currentText(), LabelPrinter);
+        QCOMPARE(dialog->LabelSize->text(), "100x50");
+        QCOMPARE(dialog->LabelPaper->currentIndex(), 2);
     }
 
     // A size the labels cannot take is said, and nothing is made.
@@ -182,9 +202,7 @@ private slots:
         DocumentsDialog* dialog = OpenedDialog(window);
         QVERIFY(dialog);
         const QTemporaryDir folder;
-        dialog->WorkOrders.File->setText(folder.filePath("наряды.pdf"));
-        dialog->Labels.File->setText(folder.filePath("этикетки.pdf"));
-        dialog->SupplierList.File->setText(folder.filePath("стекло.csv"));
+        ToFiles(*dialog, folder);
         dialog->LabelPaper->setCurrentIndex(2);
         dialog->LabelSize->setText("10x500");
         dialog->MakeButton->click();
@@ -204,9 +222,9 @@ private slots:
         DocumentsDialog* dialog = OpenedDialog(pictures);
         QVERIFY(dialog);
         const QTemporaryDir folder;
+        ToFiles(*dialog, folder);
         dialog->WorkOrders.Chosen->setChecked(false);
         dialog->SupplierList.Chosen->setChecked(false);
-        dialog->Labels.File->setText(folder.filePath("этикетки.pdf"));
         dialog->LabelPaper->setCurrentIndex(1);
         QVERIFY2(Make(*dialog), qPrintable(dialog->Status->text()));
         const int pieces = int(PiecesOf(form.ReadInputs()).size());
