@@ -43,11 +43,13 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -605,6 +607,70 @@ private slots:
         QVERIFY2(page.contains("Оплачено " + QDate::currentDate().toString("dd.MM.yyyy") + ", карта: 3 000,50 руб."),
                  qPrintable(page));
         QVERIFY2(page.contains("Остаток к оплате:"), qPrintable(page));
+    }
+
+    // «Оплата…» lists the order's payments; «Отменить платёж» asks first and cancels the chosen one,
+    // which stays listed, marked, while the sums, the amount offered and the list follow. One that
+    // another desk cancelled meanwhile is refused with why, and the dialog shows it cancelled.
+    void aPaymentIsCancelledFromThePaymentDialog() {
+        const QString database = NewBook("sqlite");
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder order = OrderFor("Отмена", "2400");
+        order.total = 1000000;
+        desk.add(order);
+        Payment advance, wrong, other;
+        for (auto [payment, amount, way] :
+             {std::tuple{&advance, 300000, PaymentWay::Cash}, std::tuple{&wrong, 200000, PaymentWay::Card},
+              std::tuple{&other, 100000, PaymentWay::Transfer}}) {
+            payment->date = QDate(2027, 1, 2);
+            payment->amount = amount;
+            payment->way = way;
+            payment->note = "аванс";
+            desk.pay(order.number, *payment);
+        }
+
+        BookWindow& window = OpenWindow(database);
+        window.selectOrders({order.number});
+        fixture_.watchdog().expectModal(true);
+        window.PayButton->click();
+        QPointer<PaymentDialog> dialog = window.PaymentEntry;
+        QVERIFY(dialog);
+        QTableWidget& rows = *dialog->Payments;
+        QCOMPARE(rows.rowCount(), 3);
+        QCOMPARE(rows.item(1, 0)->text(), "02.01.2027");
+        QCOMPARE(rows.item(1, 1)->text(), "2 000,00");
+        QCOMPARE(rows.item(1, 2)->text(), "карта");
+        QCOMPARE(rows.item(1, 3)->text(), "аванс");
+        QVERIFY(!rows.item(1, 4)->text().isEmpty());
+        QCOMPARE(dialog->Amount->text(), "4 000,00");
+
+        rows.selectRow(1);
+        AnswerNextQuestion(QMessageBox::No);
+        dialog->CancelPaymentButton->click();
+        QVERIFY(!desk.payments(order.number)[1].cancelled);
+        AnswerNextQuestion(QMessageBox::Yes);
+        dialog->CancelPaymentButton->click();
+        QVERIFY(desk.payments(order.number)[1].cancelled);
+        QCOMPARE(desk.payments(order.number).size(), 3);
+        QVERIFY2(rows.item(1, 5)->text().startsWith("отменён"), qPrintable(rows.item(1, 5)->text()));
+        QVERIFY(rows.item(0, 5)->text().isEmpty());
+        QCOMPARE(dialog->Sums->text(), "Сумма 10 000,00, оплачено 4 000,00, остаток 6 000,00");
+        QCOMPARE(dialog->Amount->text(), "6 000,00");
+        rows.selectRow(1);
+        QVERIFY(!dialog->CancelPaymentButton->isEnabled());
+        QCOMPARE(window.list()->index(RowOf(window, order.number), OrderListModel::Paid).data().toString(), "4 000,00");
+
+        desk.cancelPayment(other.id);
+        rows.selectRow(2);
+        AnswerNextQuestion(QMessageBox::Yes);
+        dialog->CancelPaymentButton->click();
+        QVERIFY(dialog->Problem->isVisible());
+        QVERIFY(rows.item(2, 5)->text().startsWith("отменён"));
+        QCOMPARE(dialog->Sums->text(), "Сумма 10 000,00, оплачено 3 000,00, остаток 7 000,00");
+        QCOMPARE(desk.order(order.number).paid, 300000);
+        dialog->reject();
+        QTRY_VERIFY(!dialog);
+        fixture_.watchdog().expectModal(false);
     }
 
     // An order's colour and design, as typed, survive its opening and a save of its width from there, and the list

@@ -300,16 +300,24 @@ void BookWindow::SortChange(int column) {
     Orders->horizontalHeader()->setSortIndicator(model_->sortColumn(), model_->sortOrder());
 }
 
-// The selected order's payment, or the opened one's.
+// The selected order's payments, or the opened one's: a new one or a cancelled one.
 void BookWindow::PayClick() {
     RunOnBook([this] {
         if (PaymentEntry) return PaymentEntry->raise();
         const QString number = ChosenNumber();
         if (number.isEmpty()) return;
-        PaymentEntry = new PaymentDialog(this, OpenBook().order(number), [this, number](Payment& payment) {
+        PaymentDialogBook book;
+        book.order = [this, number] { return OpenBook().order(number); };
+        book.payments = [this, number] { return OpenBook().payments(number); };
+        book.pay = [this, number](Payment& payment) {
             OpenBook().pay(number, payment);
             ShowPaymentsOfOpened();
-        });
+        };
+        book.cancel = [this](qint64 id) {
+            OpenBook().cancelPayment(id);
+            ShowPaymentsOfOpened();
+        };
+        PaymentEntry = new PaymentDialog(this, std::move(book));
         PaymentEntry->setAttribute(Qt::WA_DeleteOnClose);
         connect(PaymentEntry, &QObject::destroyed, this, [this] { PaymentEntry = nullptr; });
         PaymentEntry->open();

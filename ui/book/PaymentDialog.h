@@ -1,12 +1,14 @@
 #pragma once
-// The small dialog «Оплата…» opens for an order of the book: the amount (the balance to begin
-// with), how it was paid, the day and a note. Like the customer's dialog it stays open with what was
-// typed until the payment is really in the book, showing why when the book refuses it.
+// The small dialog «Оплата…» opens for an order of the book: the order's payments so far, where a
+// mistaken one is cancelled (it stays listed, marked), and a new one: the amount (the balance to
+// begin with), how it was paid, the day and a note. Like the customer's dialog it stays open with
+// what was typed until the payment is really in the book, showing why when the book refuses it.
 
 #include "orders/book/BookOrder.h"
 #include "orders/book/Payment.h"
 
 #include <QDialog>
+#include <QList>
 
 #include <functional>
 
@@ -14,15 +16,26 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// What the dialog asks of the book; each throws BookError when it cannot.
+struct PaymentDialogBook {
+    std::function<BookOrder()> order;
+    std::function<QList<Payment>()> payments;
+    std::function<void(Payment&)> pay;
+    std::function<void(qint64 id)> cancel;
+};
 
 class PaymentDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // `store` enters the payment, throwing BookError when it cannot.
-    PaymentDialog(QWidget* parent, const BookOrder& order, std::function<void(Payment&)> store);
+    PaymentDialog(QWidget* parent, PaymentDialogBook book);
 
-    QLabel* Sums = nullptr;  // the order's total, paid and balance
+    QLabel* Sums = nullptr;            // the order's total, paid and balance
+    QTableWidget* Payments = nullptr;  // in the order they were entered
+    QPushButton* CancelPaymentButton = nullptr;
     QLineEdit* Amount = nullptr;
     QComboBox* Way = nullptr;
     QDateEdit* Date = nullptr;
@@ -32,5 +45,12 @@ public:
     void accept() override;
 
 private:
-    std::function<void(Payment&)> store_;
+    void ShowOrder();
+    void CancelPaymentClick();
+    void ShowProblem(const QString& russianMessage);
+    const Payment* SelectedPayment() const;
+
+    PaymentDialogBook book_;
+    QList<Payment> payments_;  // as the rows
+    QString prefilled_;        // the amount the dialog filled in, followed while the user keeps it
 };
