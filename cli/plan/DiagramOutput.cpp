@@ -1,27 +1,22 @@
 #include "cli/plan/DiagramOutput.h"
 
 #include "cli/common/GuiStart.h"
-#include "cli/common/Program.h"
 #include "cli/common/WorkOrderFile.h"
 #include "drawing/CuttingDiagram.h"
 #include "drawing/LabelPages.h"
-#include "drawing/PictureFileError.h"
 #include "drawing/PlanPages.h"
 #include "drawing/SheetDiagram.h"
 #include "drawing/SvgFile.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QPageLayout>
 
 #include <cmath>
 
 bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, const BarPlan& plan,
                       const std::vector<FailedOrder>& failed, bool bars, const SheetPlan* sheets) {
-    UseOffscreenWithoutDisplay();
-    QGuiApplication application(argc, argv);
-    const QString file = QFile::decodeName(path.c_str());
-    try {
+    return DrawPictureFile(argc, argv, [&] {
+        const QString file = QFile::decodeName(path.c_str());
         if (svg) {
             const int width = kSvgPageSize.width();
             const double barsHeight = bars ? std::ceil(CuttingDiagramHeight(plan, width, failed)) : 0.0;
@@ -42,24 +37,12 @@ bool WriteDiagramFile(int argc, char** argv, const std::string& path, bool svg, 
             const QSizeF page = PicturePageLayout().paintRect(QPageLayout::Point).size();
             WritePdfFile(file, PlanPages(bars ? &plan : nullptr, sheets, page, failed));
         }
-    } catch (const PictureFileError& error) {
-        Complain(error.what());
-        return false;
-    }
-    return true;
+    });
 }
 
 bool WriteLabelsFile(int argc, char** argv, const std::string& path, const std::vector<PieceLabel>& labels,
                      const LabelLayout& layout) {
-    UseOffscreenWithoutDisplay();
-    QGuiApplication application(argc, argv);
-    try {
-        WriteLabelFile(QFile::decodeName(path.c_str()), labels, layout);
-    } catch (const PictureFileError& error) {
-        Complain(error.what());
-        return false;
-    }
-    return true;
+    return DrawPictureFile(argc, argv, [&] { WriteLabelFile(QFile::decodeName(path.c_str()), labels, layout); });
 }
 
 bool WriteWorkOrdersFile(int argc, char** argv, const std::string& path, const std::vector<WorkOrderDocument>& orders,

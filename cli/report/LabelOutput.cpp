@@ -6,24 +6,16 @@
 #include "cli/common/OrderFileInput.h"
 #include "cli/common/Program.h"
 #include "drawing/LabelPages.h"
-#include "drawing/PictureFileError.h"
 
 #include <QFile>
-#include <QGuiApplication>
 
 namespace {
 
 int WriteLabels(int argc, char** argv, const std::string& path, const std::vector<PieceLabel>& labels,
                 const LabelLayout& layout) {
-    UseOffscreenWithoutDisplay();
-    QGuiApplication application(argc, argv);
-    try {
-        WriteLabelFile(QFile::decodeName(path.c_str()), labels, layout);
-    } catch (const PictureFileError& error) {
-        Complain(error.what());
-        return kExitSomeFailed;
-    }
-    return kExitSuccess;
+    return DrawPictureFile(argc, argv, [&] { WriteLabelFile(QFile::decodeName(path.c_str()), labels, layout); })
+               ? kExitSuccess
+               : kExitSomeFailed;
 }
 
 }  // namespace

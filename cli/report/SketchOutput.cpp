@@ -2,14 +2,11 @@
 
 #include "cli/common/ExitStatus.h"
 #include "cli/common/GuiStart.h"
-#include "cli/common/Program.h"
 
 #include "drawing/DocumentLine.h"
-#include "drawing/PictureFileError.h"
 #include "drawing/SvgFile.h"
 
 #include <QFile>
-#include <QGuiApplication>
 
 #include <cstdlib>
 
@@ -23,15 +20,8 @@ PagePainter SketchPage(const IdentifiedOrder& sketch, const MaterialCatalogue& m
 }
 
 int WritePdfPages(int argc, char** argv, const std::string& path, const NextPage& next) {
-    UseOffscreenWithoutDisplay();
-    QGuiApplication application(argc, argv);
-    try {
-        WritePdfFile(QFile::decodeName(path.c_str()), next);
-    } catch (const PictureFileError& error) {
-        Complain(error.what());
-        return kExitSomeFailed;
-    }
-    return kExitSuccess;
+    const bool written = DrawPictureFile(argc, argv, [&] { WritePdfFile(QFile::decodeName(path.c_str()), next); });
+    return written ? kExitSuccess : kExitSomeFailed;
 }
 
 void WriteSketchPages(const std::string& path, const std::vector<IdentifiedOrder>& sketches,
@@ -46,15 +36,10 @@ void WriteSketchPages(const std::string& path, const std::vector<IdentifiedOrder
 
 int WriteSketchFile(int argc, char** argv, const std::string& path, const IdentifiedOrder& sketch,
                     const MaterialCatalogue& materials) {
-    UseOffscreenWithoutDisplay();
-    QGuiApplication application(argc, argv);
-    try {
+    const bool written = DrawPictureFile(argc, argv, [&] {
         if (QString::fromStdString(path).endsWith(".svg", Qt::CaseInsensitive))
             WriteSvgFile(QFile::decodeName(path.c_str()), SketchPage(sketch, materials));
         else WriteSketchPages(path, {sketch}, materials);
-    } catch (const PictureFileError& error) {
-        Complain(error.what());
-        return kExitSomeFailed;
-    }
-    return kExitSuccess;
+    });
+    return written ? kExitSuccess : kExitSomeFailed;
 }
