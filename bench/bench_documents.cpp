@@ -65,9 +65,10 @@ int main(int argc, char** argv) {
         }
         if (best < 0 || seconds < best) best = seconds;
     }
-    std::printf("%d orders: plan, work orders, labels (58x40) and supplier's list (CSV) %.3f s; "
-                "work orders %.1f KiB, labels %.1f KiB, CSV %.1f KiB\n",
-                orders, best, KiB(work), KiB(labels), KiB(csv));
+    std::printf(
+        "%d orders: plan, work orders, labels (58x40) and supplier's list (CSV) %.3f s; "
+        "work orders %.1f KiB, labels %.1f KiB, CSV %.1f KiB\n",
+        orders, best, KiB(work), KiB(labels), KiB(csv));
     request.workOrders.reset();
     request.labels.reset();
     request.supplierList = DocumentTarget{pdf, {}};
