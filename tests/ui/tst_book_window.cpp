@@ -22,6 +22,7 @@
 #include "ui/book/BookWindow.h"
 #include "ui/book/BookWindowSettings.h"
 #include "ui/book/NewOrderDialog.h"
+#include "ui/book/OrderHistoryDialog.h"
 #include "ui/book/PaymentDialog.h"
 
 #include <QCheckBox>
@@ -670,6 +671,43 @@ private slots:
         QCOMPARE(desk.order(order.number).paid, 300000);
         dialog->reject();
         QTRY_VERIFY(!dialog);
+        fixture_.watchdog().expectModal(false);
+    }
+
+    // «История…» lists, under the saved versions, the order's changes of status and of its dates,
+    // newest first, as the book keeps them.
+    void theHistoryShowsStatusAndDateChanges() {
+        const QString database = NewBook("sqlite");
+        OrderBook desk(BookLocationFrom(database));
+        BookOrder order = OrderFor("Даты", "2400");
+        desk.add(order);
+        desk.setDue(order.number, QDate(2027, 2, 1));
+        desk.setInstall(order.number, QDateTime(QDate(2027, 2, 3), QTime(9, 30)));
+        desk.setStatus(order.number, OrderStatus::InWork);
+        desk.setDue(order.number, std::nullopt);
+
+        BookWindow& window = OpenWindow(database);
+        window.selectOrders({order.number});
+        fixture_.watchdog().expectModal(true);
+        window.HistoryButton->click();
+        QTRY_VERIFY(window.History);
+        QTableWidget& changes = *window.History->Changes;
+        QStringList shown;
+        for (int row = 0; row < changes.rowCount(); ++row) {
+            shown << changes.item(row, 2)->text();
+            QVERIFY(!changes.item(row, 1)->text().isEmpty());
+            if (row > 0)
+                QVERIFY(QDateTime::fromString(changes.item(row - 1, 0)->text(), "dd.MM.yyyy HH:mm:ss") >=
+                        QDateTime::fromString(changes.item(row, 0)->text(), "dd.MM.yyyy HH:mm:ss"));
+        }
+        for (const QString& expected :
+             {"Заказ внесён: Расчёт", "Срок: нет → 01.02.2027", "Монтаж: нет → 03.02.2027 09:30",
+              "Статус: Расчёт → В работе", "Срок: 01.02.2027 → нет"})
+            QVERIFY2(shown.contains(expected), qPrintable(shown.join(" | ")));
+        QCOMPARE(shown.size(), 5);
+        QVERIFY(shown.indexOf("Срок: 01.02.2027 → нет") < shown.indexOf("Срок: нет → 01.02.2027"));
+        window.History->reject();
+        QTRY_VERIFY(!window.History);
         fixture_.watchdog().expectModal(false);
     }
 

@@ -525,9 +525,9 @@ void BookWindow::HistoryClick() {
         if (numbers.isEmpty()) return;
         if (History) return History->raise();
         const QString number = numbers.first();
-        History =
-            new OrderHistoryDialog(this, number, OpenBook().versions(number),
-                                   [this, number](const OrderVersion& version) { RestoreVersion(number, version); });
+        History = new OrderHistoryDialog(
+            this, number, OpenBook().versions(number), OpenBook().history(number), OpenBook().dateChanges(number),
+            [this, number](const OrderVersion& version) { RestoreVersion(number, version); });
         History->setAttribute(Qt::WA_DeleteOnClose);
         connect(History, &QObject::destroyed, this, [this] { History = nullptr; });
         History->open();

@@ -3,6 +3,7 @@
 #include "orders/book/BookError.h"
 #include "platform/qt/Cp1251Text.h"
 #include "quote/Money.h"
+#include "ui/book/OrderChangesTable.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -41,10 +42,11 @@ QStringList Cells(const OrderVersion& version) {
 }  // namespace
 
 OrderHistoryDialog::OrderHistoryDialog(QWidget* parent, const QString& number, const QList<OrderVersion>& versions,
+                                       const QList<StatusChange>& statuses, const QList<DateChange>& dates,
                                        std::function<void(const OrderVersion&)> restore)
     : QDialog(parent), versions_(versions), restore_(std::move(restore)) {
     setWindowTitle(QStringLiteral("История заказа %1").arg(number));
-    resize(900, 360);
+    resize(900, 520);
     std::reverse(versions_.begin(), versions_.end());
 
     const QStringList titles{QStringLiteral("Сохранён"), QStringLiteral("Кто"), QStringLiteral("Заказ"),
@@ -63,6 +65,8 @@ OrderHistoryDialog::OrderHistoryDialog(QWidget* parent, const QString& number, c
     }
     Versions->resizeColumnsToContents();
 
+    Changes = NewOrderChangesTable(statuses, dates);
+
     Problem = new QLabel;
     Problem->setWordWrap(true);
     Problem->setStyleSheet(QStringLiteral("color: #b00020"));
@@ -78,7 +82,10 @@ OrderHistoryDialog::OrderHistoryDialog(QWidget* parent, const QString& number, c
             [this] { RestoreButton->setEnabled(Versions->selectionModel()->hasSelection()); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Versions, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Версии заказа:")));
+    layout->addWidget(Versions, 3);
+    layout->addWidget(new QLabel(QStringLiteral("Статус и даты:")));
+    layout->addWidget(Changes, 2);
     layout->addWidget(Problem);
     layout->addWidget(buttons);
 }
