@@ -229,12 +229,17 @@ OrderStatus RemnantStore::checkedStatus(const QString& number) const {
 // guarded update keeps a count from going below 0 even so.
 void RemnantStore::take(const RemnantCount& used, qint64 plan, qint64 at) const {
     if (used.count <= 0) return;
-    QSqlQuery rows = run(QStringLiteral("SELECT id, count FROM remnants WHERE shape = ? AND kind = ? AND colour = ? "
-                                        "AND length = ? AND width = ? AND count > 0 ORDER BY id"),
-                         SizeValues(used.size), true);
+    // A plan takes remnants of one colour typed two ways («Белый», «белый ») as one, named as its first piece
+    // spells it; the store keeps each as it was typed.
+    QSqlQuery rows =
+        run(QStringLiteral("SELECT id, count, colour FROM remnants WHERE shape = ? AND kind = ? AND length = ? "
+                           "AND width = ? AND count > 0 ORDER BY id"),
+            {ShapeValue(used.size.shape), used.size.kind, used.size.length, used.size.width}, true);
+    const std::string colour = BarColourKey(used.size.colour.toStdString());
     QList<std::pair<qint64, qint64>> held;
     qint64 total = 0;
     while (rows.next()) {
+        if (BarColourKey(rows.value(2).toString().toStdString()) != colour) continue;
         held.append({rows.value(0).toLongLong(), rows.value(1).toLongLong()});
         total += held.back().second;
     }

@@ -158,6 +158,29 @@ private slots:
         QCOMPARE(usedRows.front(), older);
     }
 
+    // A plan names a colour typed two ways as its first piece spells it, and takes the remnants of both
+    // spellings; those of another colour stay.
+    void anAcceptedPlanTakesItsColourHoweverItWasTyped_data() { EngineRows(); }
+    void anAcceptedPlanTakesItsColourHoweverItWasTyped() {
+        QFETCH(QString, engine);
+        OrderBook book(BookLocationFrom(NewBook(engine)));
+        RemnantStore store(book);
+        const QStringList orders = NewOrders(book, {OrderStatus::Accepted});
+        RemnantSize capital = kSilverGuide, spaced = kSilverGuide, gold = kSilverGuide;
+        capital.colour = QStringLiteral("Серебро");
+        spaced.colour = QStringLiteral("серебро ");
+        gold.colour = QStringLiteral("золото");
+        store.add(capital, 1, {});
+        store.add(spaced, 1, {});
+        store.add(gold, 1, {});
+        store.accept({orders, {{kSilverGuide, 2}}, {}});
+        const QList<StoredRemnant> held = store.remnants();
+        QCOMPARE(held.size(), 1);
+        QVERIFY(held[0].size == gold);
+        QCOMPARE(held[0].count, 1);
+        QCOMPARE(book.order(orders[0]).status, OrderStatus::InWork);
+    }
+
     // A plan the book cannot accept leaves the store and every order as they were.
     void aRefusedPlanChangesNothing_data() {
         QTest::addColumn<QString>("engine");
