@@ -5,6 +5,7 @@
 
 #include "plan/model/BarInput.h"
 #include "plan/model/SheetPlan.h"
+#include "plan/model/WorkOrder.h"
 
 #include <QString>
 
@@ -29,6 +30,9 @@ public:
     // empty text once it is recorded, else why it is not (the store changed since the plan was made, ...).
     virtual void acceptPlan(const BarPlan& bars, const std::optional<SheetPlan>& sheets,
                             const std::vector<std::string>& orders, std::function<void(const QString&)> done) = 0;
+    // The book's fields of its order `number` as its work order is headed by them; the number alone when the book
+    // cannot give them.
+    virtual WorkOrderHeading headingOf(const std::string& number) = 0;
 
 protected:
     ~BookDocument() = default;

@@ -48,6 +48,7 @@ public:
     // The order book's window, whose store the plans may take and whose orders' plans may be accepted; null when
     // that window goes.
     void setBook(BookDocument* book);
+    BookDocument* book() const { return book_; }
 
     QSpinBox* StockLength = nullptr;
     QSpinBox* Kerf = nullptr;

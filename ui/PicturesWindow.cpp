@@ -3,6 +3,7 @@
 #include "drawing/DocumentLine.h"
 #include "output/PrintPages.h"
 #include "platform/qt/ErrorBox.h"
+#include "ui/BookDocument.h"
 #include "ui/CuttingTab.h"
 #include "ui/DesignerSketch.h"
 #include "ui/DesignerTab.h"
@@ -114,9 +115,13 @@ void PicturesWindow::DocumentsClick() {
     RunGuarded(this, [this] {
         if (!Sketch->sketch()) return;
         IdentifiedOrder order = *Sketch->sketch();
-        if (!Quote->bookOrder().id.empty()) order.identity = Quote->bookOrder();
+        std::vector<WorkOrderHeading> headings;
+        if (!Quote->bookOrder().id.empty()) {
+            order.identity = Quote->bookOrder();
+            if (BookDocument* book = Cutting->book()) headings.push_back(book->headingOf(order.identity.id));
+        }
         DocumentsDialog::Open(*this,
-                              {{order}, {}, Sketch->materials(), Quote->workshopPrices(), LoadCuttingSettings()});
+                              {{order}, headings, Sketch->materials(), Quote->workshopPrices(), LoadCuttingSettings()});
     });
 }
 

@@ -233,6 +233,28 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
     }
 
+    // An order of the book the main window holds: its work order from the pictures window is headed by the book's
+    // fields of it.
+    void picturesWindowHeadsABookOrdersWorkOrder() {
+        BookWindow& window = WindowOfTwoOrders();
+        OpenedDialog(window)->close();
+        window.openOrder(orders_[0].number);
+        TForm1& form = *fixture_.form();
+        form.SketchAndCutting1Click();
+        QVERIFY(ShownPicturesWindow());
+        ShownPicturesWindow()->DocumentsButton->click();
+        DocumentsDialog* dialog = OpenedDialog(*ShownPicturesWindow());
+        QVERIFY(dialog);
+        const QTemporaryDir folder;
+        ToFiles(*dialog, folder);
+        QVERIFY2(Make(*dialog), qPrintable(dialog->Status->text()));
+        const QString work = PdfLayoutLines(folder.filePath("наряды.pdf")).join('\n');
+        for (const QString& field :
+             {orders_[0].number, orders_[0].customer, orders_[0].phone, QStringLiteral("Расчёт")})
+            QVERIFY2(work.contains(field), qPrintable(field));
+        QVERIFY(!work.contains(orders_[1].number));
+    }
+
 private:
     // The book's window with two orders of its book selected and «Печать документов…» clicked.
     BookWindow& WindowOfTwoOrders() {

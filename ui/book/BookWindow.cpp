@@ -478,6 +478,14 @@ void BookWindow::acceptPlan(const BarPlan& bars, const std::optional<SheetPlan>&
                       });
 }
 
+WorkOrderHeading BookWindow::headingOf(const std::string& number) {
+    try {
+        return WorkOrderHeadingOf(OpenBook().order(QString::fromStdString(number)));
+    } catch (const BookError&) {
+        return {number};
+    }
+}
+
 void BookWindow::SaveNewClick() {
     RunGuarded(this, [this] {
         if (NewOrder) return NewOrder->raise();

@@ -57,6 +57,7 @@ public:
     void storeRemnants(std::vector<BarRemnant>& bars, std::vector<SheetRemnant>& sheets) override;
     void acceptPlan(const BarPlan& bars, const std::optional<SheetPlan>& sheets, const std::vector<std::string>& orders,
                     std::function<void(const QString&)> done) override;
+    WorkOrderHeading headingOf(const std::string& number) override;
 
     // Writes the selected orders, as an order file unless told otherwise. Throws FileWriteError or
     // BookError.
