@@ -121,6 +121,9 @@ private slots:
             QVERIFY2(run.exitCode == status && !run.err.isEmpty(), qPrintable(arguments.join(u' ')));
         }
         QCOMPARE(Store(database), before);
+        // What was typed for the shape reaches the terminal quoted, its control characters escaped.
+        const ProgramRun shape = Orders(database, {"add-remnant", "\x1b[2Jrod", "upper_guide", "2000"});
+        QVERIFY2(shape.err.contains("not '\\x1B[2Jrod'"), shape.err.constData());
 
         const ProgramRun history = Orders(database, {"remnants", "--history"});
         QCOMPARE(history.exitCode, 0);

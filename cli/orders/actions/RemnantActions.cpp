@@ -3,6 +3,7 @@
 #include "cli/common/ExitStatus.h"
 #include "cli/common/OptionValues.h"
 #include "cli/common/Program.h"
+#include "cli/common/QuotedArgument.h"
 #include "cli/orders/BookOutput.h"
 #include "cli/orders/RemnantOutput.h"
 #include "cli/orders/actions/Actions.h"
@@ -51,7 +52,7 @@ RemnantSize SizeOf(const BookRequest& request) {
         size.length = length;
         size.width = width;
     } else {
-        throw UsageError("add-remnant takes bar KIND LEN or sheet MATERIAL LxW, not " + given[0]);
+        throw UsageError("add-remnant takes bar KIND LEN or sheet MATERIAL LxW, not " + QuotedArgument(given[0]));
     }
     return size;
 }
