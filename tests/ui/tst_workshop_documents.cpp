@@ -75,7 +75,7 @@ bool Make(DocumentsDialog& dialog) {
     QSignalSpy made(&dialog, &DocumentsDialog::documentsMade);
     dialog.MakeButton->click();
     if (!made.wait(60'000)) return false;
-    return !dialog.Status->text().contains(QStringLiteral("не ")) && dialog.Status->text().startsWith("Готово");
+    return !dialog.Status->text().contains(QStringLiteral("не сделано")) && dialog.Status->text().startsWith("Готово");
 }
 
 }  // namespace
@@ -194,6 +194,27 @@ private slots:
         QCOMPARE(dialog->Labels.Destination->currentText(), LabelPrinter);
         QCOMPARE(dialog->LabelSize->text(), "100x50");
         QCOMPARE(dialog->LabelPaper->currentIndex(), 2);
+    }
+
+    // The label printer stopped: the labels are said not to be made, and why; the work orders are made all the same.
+    void aPrinterThatCannotPrintIsSaid() {
+        AddPrinter(LabelPrinter);
+        BookWindow& window = WindowOfTwoOrders();
+        DocumentsDialog* dialog = OpenedDialog(window);
+        QVERIFY(dialog);
+        const QTemporaryDir folder;
+        ToFiles(*dialog, folder);
+        dialog->SupplierList.Chosen->setChecked(false);
+        SendTo(dialog->Labels, LabelPrinter);
+        Run({"cupsdisable", LabelPrinter});
+        const int lastJob = LastJobId();
+        QVERIFY(!Make(*dialog));
+        const QString status = dialog->Status->text();
+        QVERIFY2(status.contains(QStringLiteral("Этикетки: не сделано")) && status.contains("is stopped"),
+                 qPrintable(status));
+        QVERIFY2(status.contains(QStringLiteral("Готово — Заказ-наряды")), qPrintable(status));
+        QVERIFY(PdfPageCount(folder.filePath("наряды.pdf")) >= 2);
+        QCOMPARE(JobsAfter(lastJob).size(), 0);
     }
 
     // A size the labels cannot take is said, and nothing is made.
