@@ -11,6 +11,23 @@ std::string Field(const OrderRecord& record, CustomerField field) {
     return first == std::string::npos ? std::string() : text->substr(first, last - first + 1);
 }
 
+// The C library's UTC and local time conversions, which the Windows one spells its own way.
+std::time_t FromUtc(std::tm& utc) {
+#ifdef _WIN32
+    return _mkgmtime(&utc);
+#else
+    return timegm(&utc);
+#endif
+}
+
+bool ToLocal(std::time_t at, std::tm& local) {
+#ifdef _WIN32
+    return localtime_s(&local, &at) == 0;
+#else
+    return localtime_r(&at, &local) != nullptr;
+#endif
+}
+
 bool Digits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -32,10 +49,10 @@ std::string DayOf(const std::string& isoDate) {
         utc.tm_hour = std::stoi(isoDate.substr(11, 2));
         utc.tm_min = std::stoi(isoDate.substr(14, 2));
         utc.tm_sec = std::stoi(isoDate.substr(17, 2));
-        const std::time_t at = timegm(&utc);
+        const std::time_t at = FromUtc(utc);
         std::tm local{};
         char day[16];
-        if (at != std::time_t(-1) && localtime_r(&at, &local) && std::strftime(day, sizeof day, "%d.%m.%Y", &local))
+        if (at != std::time_t(-1) && ToLocal(at, local) && std::strftime(day, sizeof day, "%d.%m.%Y", &local))
             return day;
     }
     return isoDate.substr(8, 2) + "." + isoDate.substr(5, 2) + "." + isoDate.substr(0, 4);
