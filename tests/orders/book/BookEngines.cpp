@@ -2,7 +2,9 @@
 
 #include "PrivatePostgres.h"
 #include "TestFiles.h"
+#include "orders/book/BookLocation.h"
 
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +24,21 @@ void AddEngineColumn() {
 
 void NewEngineRow(const QString& engine, const char* row) {
     QTest::addRow("%s: %s", qPrintable(engine), row) << engine;
+}
+
+void WithOwnConnection(const QString& database, const std::function<void(QSqlDatabase&)>& use) {
+    const BookLocation location = BookLocationFrom(database);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            location.engine == BookEngine::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
+            QStringLiteral("own"));
+        if (location.engine == BookEngine::Sqlite) db.setDatabaseName(location.sqlitePath);
+        else db.setConnectOptions(location.postgresOptions);
+        QVERIFY(db.open());
+        use(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("own"));
 }
 
 PrivatePostgres& Postgres() {

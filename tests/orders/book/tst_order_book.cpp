@@ -131,22 +131,6 @@ HelperRun RunHelperUnprivileged(const QStringList& arguments) {
     return {helper.exitCode(), QString::fromUtf8(helper.readAllStandardOutput())};
 }
 
-// Runs `use` on a connection of its own to the book's database, as another program would.
-void WithOwnConnection(const QString& database, const std::function<void(QSqlDatabase&)>& use) {
-    const BookLocation location = BookLocationFrom(database);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(
-            location.engine == BookEngine::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
-            QStringLiteral("own"));
-        if (location.engine == BookEngine::Sqlite) db.setDatabaseName(location.sqlitePath);
-        else db.setConnectOptions(location.postgresOptions);
-        QVERIFY(db.open());
-        use(db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("own"));
-}
-
 // Changes the schema version a book says it has, as a newer program would leave it.
 void SetSchemaVersion(const QString& database, int version) {
     WithOwnConnection(database, [version](QSqlDatabase& db) {

@@ -57,22 +57,6 @@ QList<BookOrder> InPages(const OrderBook& book, const OrderFilter& filter, int p
     }
 }
 
-// Runs `use` on a connection of its own to the book's database.
-void WithOwnConnection(const QString& database, const std::function<void(QSqlDatabase&)>& use) {
-    const BookLocation location = BookLocationFrom(database);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(
-            location.engine == BookEngine::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
-            QStringLiteral("own"));
-        if (location.engine == BookEngine::Sqlite) db.setDatabaseName(location.sqlitePath);
-        else db.setConnectOptions(location.postgresOptions);
-        QVERIFY(db.open());
-        use(db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("own"));
-}
-
 // Whether every order's paid sum is that of its payments not cancelled; `payments` is how many
 // the book holds.
 bool PaidSumsAddUp(const QString& database, int& payments) {

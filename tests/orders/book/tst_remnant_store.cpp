@@ -298,22 +298,13 @@ private slots:
         QFETCH(QString, engine);
         const QString database = NewBook(engine);
         NewOrders(*std::make_unique<OrderBook>(BookLocationFrom(database)), {OrderStatus::Calculation});
-        {
-            const BookLocation location = BookLocationFrom(database);
-            QSqlDatabase db = QSqlDatabase::addDatabase(
-                location.engine == BookEngine::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
-                QStringLiteral("own"));
-            if (location.engine == BookEngine::Sqlite) db.setDatabaseName(location.sqlitePath);
-            else db.setConnectOptions(location.postgresOptions);
-            QVERIFY(db.open());
+        WithOwnConnection(database, [](QSqlDatabase& db) {
             for (const char* statement :
                  {"DROP TABLE remnant_changes", "DROP TABLE remnants", "DROP TABLE cutting_plans"})
                 QVERIFY2(QSqlQuery(db).exec(QString::fromLatin1(statement)), statement);
             QVERIFY(QSqlQuery(db).exec(
                 QStringLiteral("UPDATE book_schema SET version = %1").arg(kFirstSchemaWithRemnants - 1)));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("own"));
+        });
         {
             OrderBook old(BookLocationFrom(database), BookAccess::Inspect);
             RemnantStore store(old);
