@@ -111,8 +111,15 @@ CommandOptions<PlanRequest> MakePlanOptions() {
               "remnants in the workshop, CSV kind,length,count and an optional\n"
               "colour; used before new bars",
               0, [](PlanRequest& r, std::string_view value) { r.remnantsFile = value; }},
-             {"--time-limit", "S", "seconds for the search; the best plan found by then is given; default 10", 0,
-              [](PlanRequest& r, std::string_view value) { r.timeLimitSeconds = Seconds("--time-limit", value); }},
+             {"--time-limit", "S",
+              "seconds for the search; the best plan found by then is given; default 10;\n"
+              "given, the sheets' search goes on to it while a sheet may be saved, else\n"
+              "it ends after its first steps (about 1.5 s)",
+              0,
+              [](PlanRequest& r, std::string_view value) {
+                  r.timeLimitSeconds = Seconds("--time-limit", value);
+                  r.timeLimitGiven = true;
+              }},
          }});
     command.sections.push_back(
         {"Fill sheets (FILL is the fill's thickness 4, 8 or 10, or a material of --panels):",

@@ -28,9 +28,10 @@ struct PlanRequest {
     PlanSettings settings;                  // kerf, trim, min-offcut, and the lengths of --stock
     std::vector<std::int64_t> stockForAll;  // --stock-length; empty for the defaults
     double timeLimitSeconds = 10.0;
-    SheetRequest sheets;      // the fill sheets
-    std::string labelsPath;   // also write the plan's piece labels there (.pdf)
-    LabelLayout labelLayout;  // the labels' paper: a roll of 58 × 40 unless --label-size says otherwise
+    bool timeLimitGiven = false;  // the sheets' search goes on to the limit only when it is asked for
+    SheetRequest sheets;          // the fill sheets
+    std::string labelsPath;       // also write the plan's piece labels there (.pdf)
+    LabelLayout labelLayout;      // the labels' paper: a roll of 58 × 40 unless --label-size says otherwise
     bool labelSizeGiven = false;
     bool remnantsFromBook = false;  // the book's store of remnants, taken before new stock
     bool accept = false;            // record the plan in the book: its remnants and its orders

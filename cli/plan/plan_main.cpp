@@ -224,6 +224,7 @@ int RunPlan(const ProgramArguments& program) {
     if (sheetRequest.sheets)
         if (const auto refusal = MakeSheetInput(sheetRequest, sheetSources, request.timeLimitSeconds, sheetInput))
             return Fail(*refusal, kExitUnusable);
+    sheetInput.searchToTheTimeLimit = request.timeLimitGiven;
 
     BarPlan plan;
     SheetPlan sheetPlan;

@@ -54,6 +54,9 @@ struct SheetInput {
     SheetSize smallestRemnant{300, 300};  // a leftover at least this large (either way round) is kept
     int stages = 3;                       // at most this many stages of guillotine cuts, 2 or more
     double timeLimitSeconds = 10.0;
+    // After the first steps (about a second and a half), search on to the time limit while a plan may save a
+    // sheet; otherwise the first steps' plan is the plan, as a workshop waiting at the desk wants it.
+    bool searchToTheTimeLimit = true;
 };
 
 struct SheetRect {

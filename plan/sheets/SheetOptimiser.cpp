@@ -553,7 +553,8 @@ SheetOptimum OptimiseSheets(const SheetProblem& problem, const Deadline& deadlin
     }
     // Where pricing is slow, value correction may take all the first steps' time; the search goes on all the same,
     // to the time limit, rather than stop at a plan that more time would improve.
-    if (!exhausted()) SearchOn(problem, lp, incumbent, result.modelBound, values, deadline);
+    if (!exhausted() && problem.searchToTheTimeLimit)
+        SearchOn(problem, lp, incumbent, result.modelBound, values, deadline);
     // The staged patterns hold every plan of two stages, and of three; a fourth stage may cut what they do not,
     // and then only the area and the large panels are bounds that hold.
     result.lowerBound = std::max(area, large);

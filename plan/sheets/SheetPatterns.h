@@ -33,6 +33,7 @@ struct SheetProblem {
     std::int64_t trim = 0;
     std::int64_t kerf = 0;
     int stages = 3;
+    bool searchToTheTimeLimit = true;
 };
 
 struct StripPanel {

@@ -80,6 +80,7 @@ MaterialProblem ProblemOf(const SheetInput& input, const SheetMaterial& material
     problem.trim = material.trim;
     problem.kerf = material.kerf;
     problem.stages = input.stages;
+    problem.searchToTheTimeLimit = input.searchToTheTimeLimit;
     std::map<std::tuple<std::int64_t, std::int64_t>, std::int64_t> remnants;
     for (const SheetRemnant& remnant : input.remnants)
         if (remnant.material == material.name && remnant.count > 0)
