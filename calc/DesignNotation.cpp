@@ -25,9 +25,7 @@ std::string_view Trimmed(std::string_view text) {
 class Parts {
 public:
     Parts(std::string_view text, char separator)
-        : text_(text),
-          separator_(separator),
-          count_(std::size_t(std::count(text.begin(), text.end(), separator)) + 1) {}
+        : text_(text), separator_(separator), count_(CountOf(text, separator)) {}
 
     std::size_t Count() const { return count_; }
 
@@ -40,6 +38,14 @@ public:
     }
 
 private:
+    // Looked for with find, which skips to each separator, rather than byte by byte.
+    static std::size_t CountOf(std::string_view text, char separator) {
+        std::size_t count = 1;
+        for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, at + 1))
+            ++count;
+        return count;
+    }
+
     std::string_view text_;
     char separator_;
     std::size_t count_;
@@ -86,19 +92,18 @@ std::int32_t HeightOf(std::string_view text, SectionIndex at) {
     return height;
 }
 
-DesignSection SectionOf(std::string_view text, SectionIndex at, const MaterialCatalogue& catalogue) {
+// Reads into `section` where the door keeps it, which spares moving each section's code into place.
+void ReadSection(std::string_view text, SectionIndex at, const MaterialCatalogue& catalogue, DesignSection& section) {
     if (text.empty()) RefuseSection(at, "the section is empty", "секция пуста, нужен материал");
     const std::size_t mark = text.find(kHeightMark);
     const std::string_view code = Trimmed(text.substr(0, mark));
     if (code.empty()) RefuseSection(at, "no material before the height", "перед высотой нет материала");
-    DesignSection section;
     try {
         section.material = catalogue.Named(code).code;
     } catch (const DesignError& error) {
         RefuseSection(at, error.what(), error.russian());
     }
     if (mark != std::string_view::npos) section.height = HeightOf(Trimmed(text.substr(mark + 1)), at);
-    return section;
 }
 
 DesignDoor DoorOf(std::string_view text, std::size_t door, const MaterialCatalogue& catalogue) {
@@ -115,7 +120,7 @@ DesignDoor DoorOf(std::string_view text, std::size_t door, const MaterialCatalog
     DesignDoor result;
     result.sections.reserve(parts.Count());
     for (std::size_t section = 0; section < parts.Count(); ++section)
-        result.sections.push_back(SectionOf(parts.Next(), {door, section}, catalogue));
+        ReadSection(parts.Next(), {door, section}, catalogue, result.sections.emplace_back());
     return result;
 }
 
