@@ -143,7 +143,8 @@ CalculatedOrder CalculateOrder(const TOrderInputs& inputs, const MaterialCatalog
         order.design.doors = FieldsDesign(order.params, catalogue).doors;
     }
     order.results = CalculateDoorSet(order.params);
-    const bool uniform = order.design.doors.empty() || IsUniform(order.design);
+    // The fields' own design is uniform by how it is made; only a design text needs looking at.
+    const bool uniform = inputs.DesignText.empty() || order.design.doors.empty() || IsUniform(order.design);
     if (!order.design.doors.empty())
         order.designFigures = CalculateDesign(order.params, order.results, order.design, catalogue);
     if (uniform) order.figures = FiguresOf(order.params, order.results);

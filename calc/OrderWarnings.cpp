@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -63,16 +65,19 @@ std::string Millimetres(double length) {
 }
 
 OrderWarning DoorWidthOutsideLimits(double doorWidth) {
-    const std::string width = Millimetres(doorWidth);
-    const std::string outside = ", outside " + std::to_string(RoundHalfEven(kNarrowestDoor)) + " to " +
-                                std::to_string(RoundHalfEven(kWidestDoor)) + " mm: a door this ";
-    const std::string english = "each door is " + std::to_string(RoundHalfEven(doorWidth)) + " mm wide" + outside;
-    if (doorWidth < kNarrowestDoor)
-        return {kDoorWidthWarning, english + "narrow binds",
-                "дверь шириной " + width + " уже " + Millimetres(kNarrowestDoor) +
-                    " — узкая дверь заклинивает в направляющих"};
-    return {kDoorWidthWarning, english + "wide sags",
-            "дверь шириной " + width + " шире " + Millimetres(kWidestDoor) + " — широкая дверь провисает"};
+    // The limits' texts are made once: many orders of a batch are warned.
+    static const std::string outside = ", outside " + std::to_string(RoundHalfEven(kNarrowestDoor)) + " to " +
+                                       std::to_string(RoundHalfEven(kWidestDoor)) + " mm: a door this ";
+    static const std::string narrower =
+        " уже " + Millimetres(kNarrowestDoor) + " — узкая дверь заклинивает в направляющих";
+    static const std::string wider = " шире " + Millimetres(kWidestDoor) + " — широкая дверь провисает";
+    const std::string width = std::to_string(RoundHalfEven(doorWidth));
+    std::string english = "each door is " + width + " mm wide" + outside;
+    std::string russian = "дверь шириной " + width + " мм";
+    const bool narrow = doorWidth < kNarrowestDoor;
+    english += narrow ? "narrow binds" : "wide sags";
+    russian += narrow ? narrower : wider;
+    return {kDoorWidthWarning, std::move(english), std::move(russian)};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,7 +39,7 @@ public:
             if (column == kNoColumn) continue;
             if (column >= row_.fields.size())  // a row cut short, not an empty cell
                 return FailRecord(record, ShortRowError(row_.fields.size(), OrderField(field)));
-            texts_[field] = WithoutFormulaGuard(row_.fields[column]);
+            texts_[field] = WithoutFormulaGuard(std::move(row_.fields[column]));  // no other field reads its column
         }
         for (std::size_t field = 0; field < kCustomerFieldCount; ++field) {
             const std::size_t column = customerColumns_[field];

@@ -74,9 +74,9 @@ std::string_view Trimmed(std::string_view text) {
 
 // The text lowered and trimmed, in Windows-1251; nullopt when it has characters the code page lacks.
 std::optional<std::string> Folded(std::string_view utf8) {
-    const std::optional<std::string> text = cp1251::FromUtf8(Trimmed(utf8));
+    std::optional<std::string> text = cp1251::FromUtf8(Trimmed(utf8));
     if (!text) return std::nullopt;
-    return Lowered(*text);
+    return Lowered(std::move(*text));
 }
 
 // A column name or key as the table of names holds it: folded, '_' taken for a space, one space

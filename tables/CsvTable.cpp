@@ -1,5 +1,6 @@
 #include "tables/CsvTable.h"
 
+#include "platform/Cp1251.h"
 #include "tables/EncodingDetection.h"
 #include "tables/TextFile.h"
 #include "tables/Utf8Check.h"
@@ -94,7 +95,8 @@ bool CsvTable::Next(CsvTableRow& row) {
     } else if (utf8_ && !IsUtf8Row(record_)) {
         row.error = NotUtf8Error("row");
     } else {
-        for (const std::string& field : record_.fields) row.fields.push_back(*DecodedText(field, utf8_));
+        // A UTF-8 row was checked whole just above, so its fields are taken as they are.
+        for (const std::string& field : record_.fields) row.fields.push_back(utf8_ ? field : cp1251::ToUtf8(field));
     }
     return true;
 }
