@@ -103,8 +103,23 @@ struct Choice {
     std::string_view value;
 };
 
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// An ASCII text is its own Windows-1251 and folds byte by byte, so it is compared as it is folded.
+bool FoldsTo(std::string_view ascii, std::string_view name) {
+    const auto folds = [](char c, char lower) { return (c >= 'A' && c <= 'Z' ? char(c + 0x20) : c) == lower; };
+    return ascii.size() == name.size() && std::equal(ascii.begin(), ascii.end(), name.begin(), folds);
+}
+
 // The value of the choice the text names, in any case; nullopt when it names none.
 std::optional<std::string_view> Chosen(std::string_view utf8, std::span<const Choice> choices) {
+    if (const std::string_view trimmed = Trimmed(utf8); IsAscii(trimmed)) {
+        for (const Choice& choice : choices)
+            if (FoldsTo(trimmed, choice.name)) return choice.value;
+        return std::nullopt;
+    }
     const std::optional<std::string> folded = Folded(utf8);
     for (const Choice& choice : choices)
         if (choice.name == folded) return choice.value;
