@@ -94,9 +94,10 @@ bool CsvTable::Next(CsvTableRow& row) {
         row.tooLong = true;
     } else if (utf8_ && !IsUtf8Row(record_)) {
         row.error = NotUtf8Error("row");
+    } else if (utf8_) {
+        row.fields.swap(record_.fields);  // checked whole just above; the reader refills its own next time
     } else {
-        // A UTF-8 row was checked whole just above, so its fields are taken as they are.
-        for (const std::string& field : record_.fields) row.fields.push_back(utf8_ ? field : cp1251::ToUtf8(field));
+        for (const std::string& field : record_.fields) row.fields.push_back(cp1251::ToUtf8(field));
     }
     return true;
 }
