@@ -1,5 +1,6 @@
 #include "../plan/PlanCheck.h"
 #include "ProgramRun.h"
+#include "TestFiles.h"
 
 #include "calc/OrderInputs.h"
 #include "plan/model/DoorKinds.h"
@@ -13,13 +14,6 @@ using Run = ProgramRun;
 
 Run RunPlan(const QStringList& arguments) {
     return RunProgram(PLAN_COMMAND, arguments);
-}
-
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(name));
-    return file.fileName();
 }
 
 std::map<std::int64_t, std::int64_t> CountsByLength(const QJsonObject& object) {

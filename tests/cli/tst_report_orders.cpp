@@ -1,6 +1,7 @@
 // korvena-report --orders, run as the real program on real files.
 
 #include "ProgramRun.h"
+#include "TestFiles.h"
 
 #include <QtTest>
 
@@ -87,13 +88,7 @@ class TestReportOrders : public QObject {
 
     QTemporaryDir folder_;
 
-    QString WriteFile(const QString& name, const QByteArray& bytes) {
-        const QString path = folder_.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    QString WriteFile(const QString& name, const QByteArray& bytes) { return ::WriteFile(folder_, name, bytes); }
 
 private slots:
     void readsEveryInputForm_data() {

@@ -1,6 +1,7 @@
 #include "../plan/SheetCheck.h"
 #include "PdfTools.h"
 #include "ProgramRun.h"
+#include "TestFiles.h"
 
 #include "calc/Order.h"
 #include "plan/model/DoorFills.h"
@@ -11,13 +12,6 @@ namespace {
 
 ProgramRun RunPlan(const QStringList& arguments) {
     return RunProgram(PLAN_COMMAND, arguments);
-}
-
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(name));
-    return file.fileName();
 }
 
 QJsonObject Json(const ProgramRun& run) {

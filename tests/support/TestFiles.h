@@ -5,8 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+class QTemporaryDir;
+
 // Writes the bytes or ends the test run: a fixture that cannot be written tests nothing.
 void WriteFile(const QString& path, const QByteArray& bytes);
+
+// The same, to the file `name` in `folder`; returns its path.
+QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes);
 
 // The file's bytes, or "(unreadable)" when it cannot be opened.
 QByteArray Contents(const QString& path);

@@ -1,6 +1,7 @@
 // The materials file chosen in the window's settings: the designer offers its materials and the quote
 // prices them, and with none chosen the window keeps to the materials it had; the catalogue is read
 // again when the file changes on disk or another is chosen, a bad one leaving the default materials.
+#include "TestFiles.h"
 #include "calc/DesignNotation.h"
 #include "drawing/QuoteSettings.h"
 #include "ui/CatalogueWatch.h"
@@ -17,13 +18,7 @@ class TestWindowMaterials : public QObject {
 
     QTemporaryDir dir_;
 
-    QString WriteFile(const QString& name, const QByteArray& bytes) {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    QString WriteFile(const QString& name, const QByteArray& bytes) { return ::WriteFile(dir_, name, bytes); }
 
 private slots:
     void init() {
